@@ -1,0 +1,11 @@
+# Benchmarks (bench/*.cpp -> bench_<name>), run by `make bench` through scripts/bench.
+find_package(benchmark REQUIRED)
+file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+foreach(src ${BENCH_SOURCES})
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(bench_${name} ${src})
+  target_include_directories(bench_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/bench)
+  target_link_libraries(bench_${name} PRIVATE velmora_gameplay velmora_harness benchmark::benchmark)
+  target_compile_definitions(bench_${name} PRIVATE VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  add_dependencies(bench_${name} velmora_data)
+endforeach()

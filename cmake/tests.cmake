@@ -1,0 +1,37 @@
+# One GoogleTest binary per folder of tests/ (tests/<area>/*.cpp -> test_<area>), all run by CTest.
+# Files in tests/support/ are shared helpers linked into every test binary.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+file(GLOB TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+file(GLOB TEST_AREAS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
+foreach(area_dir ${TEST_AREAS})
+  get_filename_component(area ${area_dir} NAME)
+  if(NOT IS_DIRECTORY ${area_dir} OR area STREQUAL "support" OR area STREQUAL "fuzz"
+     OR area STREQUAL "e2e" OR area STREQUAL "corpus")
+    continue()
+  endif()
+  file(GLOB area_sources CONFIGURE_DEPENDS ${area_dir}/*.cpp)
+  if(NOT area_sources)
+    continue()
+  endif()
+  add_executable(test_${area} ${area_sources} ${TEST_SUPPORT})
+  target_include_directories(test_${area} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(test_${area} PRIVATE velmora_gameplay velmora_harness GTest::gtest GTest::gtest_main)
+  target_compile_definitions(test_${area} PRIVATE
+    VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VELMORA_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  add_dependencies(test_${area} velmora_data velmora)
+  if(TARGET velmora-gen)
+    add_dependencies(test_${area} velmora-gen)
+  endif()
+  gtest_discover_tests(test_${area} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endforeach()
+
+# Shell-driven tests (the real binary under Xvfb, CLI checks): tests/e2e/*.sh
+file(GLOB E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.sh)
+foreach(script ${E2E_SCRIPTS})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME e2e_${name} COMMAND bash ${script} ${CMAKE_BINARY_DIR})
+  set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 300)
+endforeach()

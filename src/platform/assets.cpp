@@ -1,0 +1,135 @@
+#include "platform/assets.h"
+
+#include <filesystem>
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/text.h"
+#include "platform/xml.h"
+
+namespace platform {
+namespace {
+
+// The index lines of a pack folder, without comments and blanks.
+std::optional<std::vector<std::string>> readIndex(const std::string& folder) {
+  auto index = readTextFile(folder + "/index.txt");
+  if (!index) return std::nullopt;
+  std::vector<std::string> lines;
+  for (std::string& line : text::split(*index, '\n')) {
+    line = text::trim(line.substr(0, line.find('#')));
+    if (!line.empty()) lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::optional<std::vector<std::string>> packIndex(const std::string& packPath) {
+  auto lines = readIndex(packPath);
+  if (!lines) logOnce("pack:" + packPath, "missing asset pack " + packPath);
+  return lines;
+}
+
+std::string stem(const std::string& file) { return std::filesystem::path(file).stem().string(); }
+
+// "24", "24px" or "24.5" as a number of pixels; 0 when unreadable.
+float pixels(const std::optional<std::string>& value) {
+  if (!value) return 0;
+  try {
+    return std::stof(*value);
+  } catch (...) {
+    return 0;
+  }
+}
+
+bool readSvgSize(const std::string& path, Sprite& sprite) {
+  XmlDocument doc;
+  if (!doc.loadFile(path)) return false;
+  XmlNode svg = doc.document().child("svg");
+  sprite.pixelWidth = pixels(svg.attribute("width"));
+  sprite.pixelHeight = pixels(svg.attribute("height"));
+  return sprite.pixelWidth > 0 && sprite.pixelHeight > 0;
+}
+
+std::unique_ptr<Sprite> readSpriteLine(const std::string& folder, const std::string& line) {
+  std::vector<std::string> words;
+  for (std::string& w : text::split(line, ' ')) {
+    if (!w.empty()) words.push_back(std::move(w));
+  }
+  auto sprite = std::make_unique<Sprite>();
+  sprite->name = words[0];
+  sprite->svgPath = folder + "/" + words[0] + ".svg";
+  if (!readSvgSize(sprite->svgPath, *sprite)) {
+    log("missing or unreadable sprite " + sprite->svgPath);
+    return nullptr;
+  }
+  if (words.size() == 6 && words[1] == "slice") {
+    sprite->slice = NineSlice{pixels(words[2]), pixels(words[3]), pixels(words[4]), pixels(words[5])};
+  }
+  return sprite;
+}
+
+}  // namespace
+
+const Sprite* SpriteSheet::find(const std::string& name) const {
+  for (const auto& s : sprites_) {
+    if (s->name == name) return s.get();
+  }
+  return nullptr;
+}
+
+void SpriteSheet::add(std::unique_ptr<Sprite> sprite) {
+  sprite->sheet = this;
+  sprite->index = static_cast<int>(sprites_.size());
+  sprites_.push_back(std::move(sprite));
+}
+
+std::vector<std::shared_ptr<SpriteSheet>> loadSpriteSheets(const std::string& packPath) {
+  std::vector<std::shared_ptr<SpriteSheet>> sheets;
+  auto names = packIndex(packPath);
+  if (!names) return sheets;
+  for (const std::string& name : *names) {
+    std::string folder = packPath + "/" + name;
+    auto lines = readIndex(folder);
+    if (!lines) {
+      log("missing sprite sheet " + folder);
+      continue;
+    }
+    auto sheet = std::make_shared<SpriteSheet>(name);
+    for (const std::string& line : *lines) {
+      if (auto sprite = readSpriteLine(folder, line)) sheet->add(std::move(sprite));
+    }
+    sheets.push_back(std::move(sheet));
+  }
+  return sheets;
+}
+
+std::vector<std::shared_ptr<TextResource>> loadTextResources(const std::string& packPath) {
+  std::vector<std::shared_ptr<TextResource>> resources;
+  auto files = packIndex(packPath);
+  if (!files) return resources;
+  for (const std::string& file : *files) {
+    auto bytes = readFileBytes(packPath + "/" + file);
+    if (!bytes) {
+      log("missing text resource " + packPath + "/" + file);
+      continue;
+    }
+    resources.push_back(std::make_shared<TextResource>(TextResource{stem(file), std::move(*bytes)}));
+  }
+  return resources;
+}
+
+std::vector<std::shared_ptr<AudioClip>> loadAudioClips(const std::string& packPath) {
+  std::vector<std::shared_ptr<AudioClip>> clips;
+  auto files = packIndex(packPath);
+  if (!files) return clips;
+  for (const std::string& file : *files) {
+    std::string path = packPath + "/" + file;
+    if (!fileExists(path)) {
+      log("missing audio clip " + path);
+      continue;
+    }
+    clips.push_back(std::make_shared<AudioClip>(AudioClip{stem(file), path}));
+  }
+  return clips;
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+// Audio players: one clip each, over SDL_mixer. Without a sound device every player is silent
+// and the game goes on.
+#pragma once
+
+#include <memory>
+
+#include "platform/assets.h"
+#include "platform/scene.h"
+
+namespace platform {
+
+class AudioPlayer : public Component {
+ public:
+  AudioPlayer();
+  ~AudioPlayer() override;
+
+  std::shared_ptr<const AudioClip> clip;  // a player without a clip is silent
+  bool loop = false;
+  float volume = 1.0f;  // 0 to 1
+
+  // Starts the clip from its beginning; restarts it if it is sounding.
+  void play();
+  void stop();
+  bool isPlaying() const;
+
+ private:
+  int channel_ = -1;
+};
+
+// False when no sound device could be opened (the game then runs silently).
+bool audioAvailable();
+
+// Pauses or resumes every player (used when the window loses or regains focus).
+void pauseAllAudio(bool paused);
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+// The engine: window, renderer, audio device, the frame loop and the desktop services.
+//
+// One frame: gather events; route pointer events (the UI first, then the front-most world object
+// under the pointer); start, update, resume routines; the contact pass; end of frame (deletions,
+// then a pending scene switch); lay out the UI and draw when anything changed or animates. When
+// nothing moves, no routine waits and no input arrives, the loop sleeps in SDL_WaitEventTimeout
+// until the next event or routine deadline and draws nothing, so an idle game costs almost no
+// CPU. While something animates it runs at up to 60 frames per second, capped by the loop itself.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+struct EngineOptions {
+  std::string title = "Velmora";
+  int width = 0;   // 0: 80 % of the display, 16:9
+  int height = 0;
+  bool headless = false;  // dummy video and audio drivers, software renderer (tests)
+  std::string firstScene = "boot";
+};
+
+// Opens the window, renderer and audio (audio failure is not an error). False with a log line
+// when no window can be made.
+bool startEngine(const EngineOptions& options);
+// Runs frames until quitApp(); returns the process exit status.
+int runEngine();
+// Destroys every scene object and closes SDL (harnesses start and stop it per test).
+void stopEngine();
+bool engineRunning();
+
+// Runs exactly one frame, `dt` seconds of game time after the last (harnesses and benchmarks).
+void stepFrame(float dt);
+
+// Ends the frame loop after this frame.
+void quitApp();
+
+// Asks for another frame soon (a behaviour that animates something itself calls it in update).
+void requestFrame();
+
+// Desktop services.
+void openUrl(const std::string& url);  // SDL_OpenURL, never through a shell; cannot report failure
+bool setClipboardText(const std::string& text);
+// The current frame as a PNG file (written atomically); false with a log line on failure.
+bool captureScreen(const std::string& path);
+// "English", "Chinese", "ChineseSimplified", "ChineseTraditional", or another language's English
+// name ("French", ...), from LC_ALL, LC_MESSAGES, LANGUAGE, LANG, then SDL's preferred locales.
+std::string systemLanguage();
+// For tests: fixes what systemLanguage() returns ("" restores the lookup).
+void setSystemLanguageOverride(const std::string& name);
+
+// Window size in pixels (render output pixels on hi-DPI screens).
+int windowWidth();
+int windowHeight();
+void setFullscreen(bool on);
+bool fullscreen();
+
+}  // namespace platform

@@ -1,0 +1,149 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/log.h"
+#include "platform/text.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+namespace {
+
+std::string& shipped() {
+  static std::string path;
+  return path;
+}
+
+std::string& persistent() {
+  static std::string path;
+  return path;
+}
+
+std::string executableFolder() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string(".") : exe.parent_path().string();
+}
+
+std::string defaultShippedPath() {
+  if (const char* env = std::getenv("VELMORA_DATA_DIR"); env && *env) return env;
+  std::string exe = executableFolder();
+  if (folderExists(exe + "/data")) return exe + "/data";
+  return (fs::path(exe) / ".." / "share" / "velmora").lexically_normal().string();
+}
+
+std::string defaultPersistentPath() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/velmora";
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : ".") + "/.local/share/velmora";
+}
+
+std::string systemError(const char* what) {
+  return std::string(what) + ": " + std::strerror(errno);
+}
+
+// Writes everything, retrying short writes and interrupted calls.
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+const std::string& shippedDataPath() {
+  if (shipped().empty()) shipped() = defaultShippedPath();
+  return shipped();
+}
+
+void setShippedDataPath(std::string path) { shipped() = std::move(path); }
+
+const std::string& persistentDataPath() {
+  if (persistent().empty()) {
+    persistent() = defaultPersistentPath();
+    createFolder(persistent());
+  }
+  return persistent();
+}
+
+void setPersistentDataPath(std::string path) { persistent() = std::move(path); }
+
+bool folderExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+bool createFolder(const std::string& path) {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  return folderExists(path);
+}
+
+bool fileExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+std::optional<std::string> readFileBytes(const std::string& path) {
+  if (!fileExists(path)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(bytes).str();
+}
+
+std::optional<std::string> readTextFile(const std::string& path) {
+  auto bytes = readFileBytes(path);
+  if (bytes && text::hasByteOrderMark(*bytes)) bytes->erase(0, 3);
+  return bytes;
+}
+
+WriteResult writeFileAtomic(const std::string& path, std::string_view bytes) {
+  fs::path target(path);
+  fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) return {false, systemError("cannot create temporary file")};
+  ::fchmod(fd, 0644);
+
+  std::string error;
+  if (!writeAll(fd, bytes)) error = systemError("write failed");
+  else if (::fsync(fd) != 0) error = systemError("fsync failed");
+  if (::close(fd) != 0 && error.empty()) error = systemError("close failed");
+  if (error.empty() && ::rename(temp.c_str(), path.c_str()) != 0) error = systemError("rename failed");
+  if (!error.empty()) {
+    ::unlink(temp.c_str());
+    return {false, error};
+  }
+  if (int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return {};
+}
+
+bool writeFileAtomicLogged(const std::string& path, std::string_view bytes) {
+  WriteResult result = writeFileAtomic(path, bytes);
+  if (!result) log("cannot write " + path + " (" + result.error + ")");
+  return result.ok;
+}
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+// A test harness: the engine on SDL's dummy video and audio drivers with the software renderer,
+// a clock that the test steps, injected pointer and key input, and a fresh persistent data folder
+// per harness. Under CTest every test runs in its own process, so the game's singletons start
+// fresh in each test.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/input.h"
+#include "platform/scene.h"
+
+namespace platform {
+
+struct HarnessOptions {
+  int width = 1280;
+  int height = 720;
+  std::string dataPath;         // shipped data folder; empty: the build's data folder
+  std::string persistentPath;   // empty: a new temporary folder, removed afterwards
+  std::string systemLanguage = "English";
+};
+
+class Harness {
+ public:
+  explicit Harness(HarnessOptions options = {});
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  // Requests the scene and steps one frame, so it is built when this returns.
+  void loadScene(const std::string& name);
+  // Each frame advances game time by 1/60 s.
+  void step(int frames = 1);
+  // Steps frames until `seconds` of game time have passed.
+  void advance(float seconds);
+
+  // Pointer input at window pixels; each call is delivered in one frame that it steps.
+  void pressScreen(Vec2 p);
+  void moveScreen(Vec2 p);
+  void releaseScreen(Vec2 p);
+  // The same at world positions (through the main camera).
+  void pressWorld(Vec3 p);
+  void moveWorld(Vec3 p);
+  void releaseWorld(Vec3 p);
+  // Press at `from`, `steps` moves to `to`, release there.
+  void dragWorld(Vec3 from, Vec3 to, int steps = 5);
+  // Press and release at the centre of a UI object's rect.
+  void click(const SceneObject& uiObject);
+  // Down in one frame, up in the next.
+  void tapKey(Key key);
+  void wheel(Vec2 screen, float notches);
+
+  Vec2 screenOf(Vec3 world) const;
+  Vec2 screenCenterOf(const SceneObject& uiObject) const;
+
+  bool screenshot(const std::string& path);
+  const std::string& persistentPath() const { return persistentPath_; }
+  // Every log line since the harness started.
+  const std::vector<std::string>& logLines() const { return logLines_; }
+  bool logged(const std::string& fragment) const;
+
+ private:
+  std::string persistentPath_;
+  bool ownsPersistentPath_ = false;
+  std::vector<std::string> logLines_;
+};
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#include "platform/log.h"
+
+#include <cstdio>
+#include <set>
+#include <string>
+
+namespace platform {
+namespace {
+LogSink& sink() {
+  static LogSink s;
+  return s;
+}
+}  // namespace
+
+void log(std::string_view line) {
+  if (sink()) {
+    sink()(line);
+    return;
+  }
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+void logOnce(std::string_view key, std::string_view line) {
+  static std::set<std::string, std::less<>> seen;
+  if (seen.insert(std::string(key)).second) log(line);
+}
+
+void setLogSink(LogSink s) { sink() = std::move(s); }
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+// The debug log. Lines go to standard error, or to the engine's log once it runs;
+// tests install a sink to read them back.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace platform {
+
+using LogSink = std::function<void(std::string_view line)>;
+
+void log(std::string_view line);
+
+// Logs `line` only the first time `key` is seen in this run (for faults that repeat every frame).
+void logOnce(std::string_view key, std::string_view line);
+
+// Replaces where lines go; an empty sink restores standard error.
+void setLogSink(LogSink sink);
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+// The engine-wide source of uniform random integers. Tests replace it to script the draws.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  // A uniform integer in [lo, hi); lo when hi <= lo.
+  virtual int range(int lo, int hi) = 0;
+};
+
+// Draws from the current source.
+int randomRange(int lo, int hi);
+
+// Replaces the source for the whole process; nullptr restores the built-in generator.
+void setRandomSource(RandomSource* source);
+
+// Reseeds the built-in generator (it starts from a seed taken from the clock).
+void seedRandom(std::uint64_t seed);
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#include "platform/text.h"
+
+#include <charconv>
+
+namespace platform::text {
+
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string removeWhitespace(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s) {
+    if (!isSpace(c)) out.push_back(c);
+  }
+  return out;
+}
+
+std::vector<std::string> split(std::string_view s, char sep) {
+  std::vector<std::string> items;
+  size_t begin = 0;
+  for (;;) {
+    size_t end = s.find(sep, begin);
+    if (end == std::string_view::npos) {
+      items.emplace_back(s.substr(begin));
+      return items;
+    }
+    items.emplace_back(s.substr(begin, end - begin));
+    begin = end + 1;
+  }
+}
+
+std::string trim(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && isSpace(s[b])) ++b;
+  while (e > b && isSpace(s[e - 1])) --e;
+  return std::string(s.substr(b, e - b));
+}
+
+std::optional<int> parseInt(std::string_view s) {
+  std::string t = trim(s);
+  std::string_view v = t;
+  if (!v.empty() && v.front() == '+') v.remove_prefix(1);
+  if (v.empty() || v.front() == '+') return std::nullopt;
+  int value = 0;
+  auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
+  if (ec != std::errc() || ptr != v.data() + v.size()) return std::nullopt;
+  return value;
+}
+
+std::string format(std::string_view pattern, const std::vector<std::string>& args) {
+  std::string out;
+  size_t i = 0;
+  while (i < pattern.size()) {
+    if (pattern[i] == '{') {
+      size_t close = pattern.find('}', i);
+      if (close != std::string_view::npos) {
+        auto index = parseInt(pattern.substr(i + 1, close - i - 1));
+        if (index && *index >= 0 && static_cast<size_t>(*index) < args.size()) {
+          out += args[static_cast<size_t>(*index)];
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    out.push_back(pattern[i++]);
+  }
+  return out;
+}
+
+std::string replaceAll(std::string_view s, std::string_view from, std::string_view to) {
+  std::string out;
+  size_t begin = 0;
+  for (;;) {
+    size_t at = s.find(from, begin);
+    if (at == std::string_view::npos) {
+      out += s.substr(begin);
+      return out;
+    }
+    out += s.substr(begin, at - begin);
+    out += to;
+    begin = at + from.size();
+  }
+}
+
+bool hasByteOrderMark(std::string_view s) {
+  return s.size() >= 3 && static_cast<unsigned char>(s[0]) == 0xEF &&
+         static_cast<unsigned char>(s[1]) == 0xBB && static_cast<unsigned char>(s[2]) == 0xBF;
+}
+
+}  // namespace platform::text

@@ -1,0 +1,36 @@
+// Text utilities shared by the rules, the tools and the screens. Nothing here throws.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::text {
+
+// True for the characters of the regular-expression class \s (blank, tab, line breaks, \v, \f).
+bool isSpace(char c);
+
+// The text with every \s character removed, wherever it stands.
+std::string removeWhitespace(std::string_view s);
+
+// Splits at every `sep`; empty items are kept ("a,,b" gives three items, "" gives one empty item).
+std::vector<std::string> split(std::string_view s, char sep);
+
+// The text without \s characters at either end.
+std::string trim(std::string_view s);
+
+// A 32-bit decimal integer with an optional sign; surrounding \s characters are allowed.
+// Anything else (no digits, other characters, overflow) gives no value.
+std::optional<int> parseInt(std::string_view s);
+
+// Composite formatting: "{0}:{1}" with the arguments in order. An unknown index stays as written.
+std::string format(std::string_view pattern, const std::vector<std::string>& args);
+
+// Every occurrence of `from` replaced by `to` (`from` must not be empty).
+std::string replaceAll(std::string_view s, std::string_view from, std::string_view to);
+
+// True when `s` begins with the UTF-8 byte-order mark.
+bool hasByteOrderMark(std::string_view s);
+
+}  // namespace platform::text

@@ -1,0 +1,109 @@
+#include "platform/xml.h"
+
+#include <pugixml.hpp>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+pugi::xml_node wrap(pugi::xml_node_struct* n) { return pugi::xml_node(n); }
+
+void collectText(const pugi::xml_node& node, std::string& out) {
+  for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+    if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) out += c.value();
+    else if (c.type() == pugi::node_element) collectText(c, out);
+  }
+}
+
+}  // namespace
+
+std::string XmlNode::name() const { return wrap(node_).name(); }
+
+XmlNode XmlNode::child(std::string_view name) const {
+  if (!node_) return {};
+  return XmlNode(wrap(node_).child(std::string(name).c_str()).internal_object());
+}
+
+std::vector<XmlNode> XmlNode::children() const {
+  std::vector<XmlNode> out;
+  if (!node_) return out;
+  for (pugi::xml_node c : wrap(node_).children()) {
+    if (c.type() == pugi::node_element) out.push_back(XmlNode(c.internal_object()));
+  }
+  return out;
+}
+
+std::optional<std::string> XmlNode::attribute(std::string_view name) const {
+  if (!node_) return std::nullopt;
+  pugi::xml_attribute a = wrap(node_).attribute(std::string(name).c_str());
+  if (!a) return std::nullopt;
+  return std::string(a.value());
+}
+
+std::string XmlNode::text() const { return node_ ? wrap(node_).text().get() : ""; }
+
+std::string XmlNode::allText() const {
+  std::string out;
+  if (node_) collectText(wrap(node_), out);
+  return out;
+}
+
+XmlNode XmlNode::appendChild(std::string_view name) {
+  if (!node_) return {};
+  return XmlNode(wrap(node_).append_child(std::string(name).c_str()).internal_object());
+}
+
+void XmlNode::setText(std::string_view text) {
+  if (node_) wrap(node_).text().set(std::string(text).c_str());
+}
+
+void XmlNode::setAttribute(std::string_view name, std::string_view value) {
+  if (!node_) return;
+  pugi::xml_node n = wrap(node_);
+  std::string key(name);
+  pugi::xml_attribute a = n.attribute(key.c_str());
+  if (!a) a = n.append_attribute(key.c_str());
+  a.set_value(std::string(value).c_str());
+}
+
+struct XmlDocument::Impl {
+  pugi::xml_document doc;
+};
+
+XmlDocument::XmlDocument() : impl_(std::make_unique<Impl>()) {}
+XmlDocument::~XmlDocument() = default;
+
+bool XmlDocument::parse(std::string_view text, std::string* error) {
+  pugi::xml_parse_result r = impl_->doc.load_buffer(text.data(), text.size());
+  if (!r) {
+    impl_->doc.reset();
+    if (error) *error = std::string(r.description()) + " at offset " + std::to_string(r.offset);
+  }
+  return static_cast<bool>(r);
+}
+
+bool XmlDocument::loadFile(const std::string& path, std::string* error) {
+  auto bytes = readFileBytes(path);
+  if (!bytes) {
+    impl_->doc.reset();
+    if (error) *error = "cannot read " + path;
+    return false;
+  }
+  return parse(*bytes, error);
+}
+
+void XmlDocument::clear() { impl_->doc.reset(); }
+
+XmlNode XmlDocument::document() const { return XmlNode(impl_->doc.internal_object()); }
+
+std::string XmlDocument::toString() const {
+  std::ostringstream out;
+  impl_->doc.save(out, "  ", pugi::format_indent | pugi::format_no_declaration);
+  return std::move(out).str();
+}
+
+WriteResult XmlDocument::save(const std::string& path) const {
+  return writeFileAtomic(path, toString());
+}
+
+}  // namespace platform
