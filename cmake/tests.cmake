@@ -33,5 +33,6 @@ file(GLOB E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.sh)
 foreach(script ${E2E_SCRIPTS})
   get_filename_component(name ${script} NAME_WE)
   add_test(NAME e2e_${name} COMMAND bash ${script} ${CMAKE_BINARY_DIR})
-  set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 300)
+  # The real binary under Xvfb: run by the normal build, not again under the sanitizers.
+  set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 300 LABELS no-sanitizer)
 endforeach()
