@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the .deb, unpacks it into a scratch root, runs the installed game there under Xvfb from a
+# fresh XDG_DATA_HOME, and checks that it seeded its level files and user data.
+set -euo pipefail
+build="$(cd "$1" && pwd)"
+scratch="$(mktemp -d)"
+trap 'kill "${game:-0}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+(cd "$build" && cpack -G DEB -B "$scratch/pkg" >/dev/null)
+deb="$(ls "$scratch"/pkg/*.deb)"
+dpkg-deb --info "$deb" | grep -q 'Section: games'
+dpkg-deb --info "$deb" | grep -q 'Depends: .*libsdl2'
+dpkg-deb -x "$deb" "$scratch/root"
+for f in usr/bin/velmora usr/bin/velmora-gen usr/share/velmora/atlas/index.txt \
+         usr/share/applications/io.velmora.Velmora.desktop \
+         usr/share/metainfo/io.velmora.Velmora.metainfo.xml \
+         usr/share/icons/hicolor/scalable/apps/io.velmora.Velmora.svg \
+         usr/share/icons/hicolor/256x256/apps/io.velmora.Velmora.png; do
+  [ -e "$scratch/root/$f" ] || { echo "missing in package: $f"; exit 1; }
+done
+
+export XDG_DATA_HOME="$scratch/home"
+mkdir -p "$XDG_DATA_HOME"
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x900x24" "$scratch/root/usr/bin/velmora" &
+game=$!
+for _ in $(seq 1 100); do
+  [ -f "$XDG_DATA_HOME/velmora/user_data.xml" ] && [ -f "$XDG_DATA_HOME/velmora/ms5/level_200.txt" ] && break
+  sleep 0.1
+done
+kill "$game" 2>/dev/null || true
+[ -f "$XDG_DATA_HOME/velmora/user_data.xml" ] || { echo "no user data written"; exit 1; }
+for order in 3 4 5; do
+  [ -f "$XDG_DATA_HOME/velmora/ms$order/level_1.txt" ] || { echo "ms$order not seeded"; exit 1; }
+done
+cmp "$XDG_DATA_HOME/velmora/ms3/level_1.txt" "$scratch/root/usr/share/velmora/ms3/level_1.txt"
+echo "installed game seeded its files"
