@@ -1,0 +1,149 @@
+// The packs, the level catalogue and the lookups by number and by name.
+#include "game/game.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace {
+
+// Sheets are chosen by a fragment of their name: the first match in load order, and no further,
+// even when that sheet lacks the sprite.
+const platform::Sprite* spriteOfSheet(const std::string& name, const std::string& fragment) {
+  for (const auto& sheet : Game::mAtlasList) {
+    if (sheet->name().find(fragment) != std::string::npos) return sheet->find(name);
+  }
+  return nullptr;
+}
+
+template <class T>
+void appendAll(std::vector<std::shared_ptr<const T>>& list, std::vector<std::shared_ptr<T>> loaded) {
+  list.insert(list.end(), loaded.begin(), loaded.end());
+}
+
+}  // namespace
+
+void Game::loadAssets() {
+  const std::string& shipped = platform::shippedDataPath();
+  for (auto& sheet : platform::loadSpriteSheets(shipped + "/atlas")) {
+    if (sheet && sheet->spriteCount() >= 1) mAtlasList.push_back(std::move(sheet));
+  }
+  appendAll(mAllMS3Assets, platform::loadTextResources(shipped + "/ms3"));
+  appendAll(mAllMS4Assets, platform::loadTextResources(shipped + "/ms4"));
+  appendAll(mAllMS5Assets, platform::loadTextResources(shipped + "/ms5"));
+  appendAll(mAllMusicAssets, platform::loadAudioClips(shipped + "/music"));
+}
+
+// A missing seed stops the loading of this order and of every later one.
+void Game::loadAllLevels() {
+  for (int order : {3, 4, 5}) {
+    if (!loadLevelsOfOrder(order)) return;
+  }
+}
+
+// An existing level file always wins over its seed. A seed is parsed from memory: its bytes are
+// what the file now holds, and a folder that cannot be written still gives a playable level.
+bool Game::loadLevelsOfOrder(int order) {
+  const std::string folderName = *levelFolderName(order);
+  const std::string folder = platform::persistentDataPath() + platform::kDirSeparator + folderName;
+  if (!platform::folderExists(folder)) platform::createFolder(folder);
+  std::vector<Level>& levels = *getLevelList(order);
+  const size_t seedCount = getSeedList(order)->size();
+  for (size_t n = 1; n <= seedCount; ++n) {
+    const std::string path = levelFilePath(folderName, std::to_string(n));
+    std::optional<Level> level;
+    if (std::optional<std::string> content = platform::readTextFile(path)) {
+      level = Level::fromFileString(*content, path);
+    } else if (!platform::fileExists(path)) {  // an existing file that cannot be read is left alone
+      const platform::TextResource* seed = getLevelAsset(static_cast<int>(n), order);
+      if (!seed) return false;
+      platform::writeFileAtomicLogged(path, seed->bytes);
+      level = Level::fromFileString(seed->bytes, path);
+    }
+    if (level) levels.push_back(std::move(*level));
+  }
+  return true;
+}
+
+std::vector<std::shared_ptr<const platform::TextResource>>* Game::getSeedList(int order) {
+  switch (order) {
+    case 3: return &mAllMS3Assets;
+    case 4: return &mAllMS4Assets;
+    case 5: return &mAllMS5Assets;
+    default: return nullptr;
+  }
+}
+
+std::vector<Level>* Game::getLevelList(int order) {
+  switch (order) {
+    case 3: return &mAllLevelDatas3;
+    case 4: return &mAllLevelDatas4;
+    case 5: return &mAllLevelDatas5;
+    default: return nullptr;
+  }
+}
+
+const platform::TextResource* Game::getLevelAsset(int n, int order) const {
+  auto* seeds = getSeedList(order);
+  if (!seeds) return nullptr;
+  const std::string name = "level_" + std::to_string(n);
+  for (const auto& seed : *seeds) {
+    if (seed->name == name) return seed.get();
+  }
+  return nullptr;
+}
+
+// By name, not by position, so a gap in the list does not shift the numbers after it.
+Level* Game::catalogueRecord(int n, int order) {
+  Instance();
+  std::vector<Level>* levels = getLevelList(order);
+  if (!levels) return nullptr;
+  const std::string name = std::to_string(n);
+  for (Level& level : *levels) {
+    if (level.mName == name) return &level;
+  }
+  return nullptr;
+}
+
+const Level* Game::getLevel(int n, int order) const { return catalogueRecord(n, order); }
+
+Game::UnlockType Game::unlockTypeOf(const Level& level) {
+  const std::string mark = platform::text::trim(level.mUnlocked.value_or(""));
+  if (mark == "1") return UT_InProgress;
+  if (mark == "2") return UT_Unlocked;
+  return UT_Locked;
+}
+
+const platform::Sprite* Game::GetSpriteByName(const std::string& name, const std::string& atlas) const {
+  return spriteOfSheet(name, atlas);
+}
+
+const platform::Sprite* Game::getGridSpriteByName(const std::string& name, int bundle_number) const {
+  return spriteOfSheet(name + "_" + std::to_string(bundle_number), "grid");
+}
+
+const platform::Sprite* Game::getGridSprite(bool active, int bundle_number) const {
+  return getGridSpriteByName(active ? "grid_a" : "grid", bundle_number);
+}
+
+const platform::Sprite* Game::GetGameMusicSprite(bool active) const {
+  return spriteOfSheet(active ? "music_on" : "music_off", "start");
+}
+
+const platform::Sprite* Game::GetGameSoundSprite(bool active) const {
+  return spriteOfSheet(active ? "sound_on" : "sound_off", "start");
+}
+
+const platform::Sprite* Game::getLevelIconSprite(UnlockType t) const {
+  switch (t) {
+    case UT_Locked: return spriteOfSheet("level_locked", "main");
+    case UT_InProgress: return spriteOfSheet("level_in_progress", "main");
+    case UT_Unlocked: return spriteOfSheet("level_unlocked", "main");
+    default: return spriteOfSheet("", "main");
+  }
+}
+
+std::shared_ptr<const platform::AudioClip> Game::GetAudioClip(const std::string& name) const {
+  for (const auto& clip : mAllMusicAssets) {
+    if (clip->name == name) return clip;
+  }
+  return nullptr;
+}

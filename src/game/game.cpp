@@ -1,0 +1,84 @@
+#include "game/game.h"
+
+#include "platform/clock.h"
+#include "platform/log.h"
+
+std::unique_ptr<Game> Game::mInstance;
+
+Game& Game::Instance() {
+  if (!mInstance) {
+    std::unique_ptr<Game> game(new Game());
+    game->init();
+    mInstance = std::move(game);
+  }
+  return *mInstance;
+}
+
+// Levels come after the packs (a missing level file is seeded from them); user data comes last.
+void Game::init() {
+  loadAssets();
+  loadAllLevels();
+  loadUserData();
+  mPrevSystemTime = platform::gameTime();
+  mStartSystemTime = platform::gameTime();
+}
+
+void Game::SetGameStatus(GameStatus newGameStatus) { mGameStatus = newGameStatus; }
+
+void Game::setOrder(int order) { mOrder = order; }
+
+int Game::levelBound(int order) {
+  switch (order) {
+    case 3: return 8;
+    case 4:
+    case 5: return 200;
+    default: return 1;
+  }
+}
+
+bool Game::setCurrentLevel(int n) {
+  if (n < 1 || n > levelBound(mOrder)) return false;
+  mCurrentLevel = n;
+  return true;
+}
+
+int Game::getCurrentLevel() const { return mCurrentLevel; }
+
+void Game::changeNumber() {
+  Game& game = Instance();
+  mNumberShown = !mNumberShown;
+  game.saveUserData();
+}
+
+void Game::changeEye() {
+  Game& game = Instance();
+  mEyeOpen = !mEyeOpen;
+  game.saveUserData();
+}
+
+void Game::changeGridType() {
+  Game& game = Instance();
+  mGridType = mGridType > 4 ? 1 : mGridType + 1;
+  game.saveUserData();
+}
+
+void Game::ResumeGameFromInterstitialAd() { mGameStatus = GS_Over_Ad_Closed; }
+
+void Game::ResumeGameFromVideoAd() { mGameStatus = GS_Video_Ad_Closed; }
+
+// The sum is not capped: rewards stop only once the coins have reached the maximum.
+void Game::RewardVideoCoins(int coins) {
+  platform::log("RewardVideoCoins" + std::to_string(coins));
+  if (mUserCoins >= mMaxCoins) return;
+  mUserCoins += coins;
+  saveUserData();
+}
+
+bool Game::IsUserCoinFull() const { return mUserCoins >= mMaxCoins; }
+
+bool Game::ConsumeCoins(int coins) {
+  if (mUserCoins < coins) return false;
+  mUserCoins -= coins;
+  saveUserData();
+  return true;
+}

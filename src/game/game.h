@@ -1,0 +1,142 @@
+// The game-wide state of one run: board order, current level, play status, settings and coins,
+// the level catalogue and the loaded assets. Class-wide fields are static members; the one
+// instance holds the current level, the play status and the two times. Game::Instance() creates
+// everything on first use: the packs, the level files and the user data, in that order.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/level.h"
+#include "platform/assets.h"
+
+class Game {
+ public:
+  enum GameStatus : std::int32_t {
+    GS_None = -1,
+    GS_Running = 0,
+    GS_Paused = 1,
+    GS_Over = 2,
+    GS_Over_Showing_Ad = 3,
+    GS_Over_Ad_Closed = 4,
+    GS_Video_Ad_Showing = 5,
+    GS_Video_Ad_Closed = 6,
+  };
+
+  enum UnlockType : std::int32_t {
+    UT_Locked = 0,
+    UT_InProgress = 1,
+    UT_Unlocked = 2,
+  };
+
+  using Level = ::Level;
+
+  // The single instance, created and loaded on first use. Code that reads a class-wide field
+  // before anything else has touched the game state goes through here first.
+  static Game& Instance();
+
+  // --- class-wide fields
+  static inline std::vector<std::shared_ptr<const platform::SpriteSheet>> mAtlasList;
+  static inline std::vector<std::shared_ptr<const platform::AudioClip>> mAllMusicAssets;
+  static inline std::vector<Level> mAllLevelDatas3;
+  static inline std::vector<Level> mAllLevelDatas4;
+  static inline std::vector<Level> mAllLevelDatas5;
+  static inline std::vector<std::shared_ptr<const platform::TextResource>> mAllMS3Assets;
+  static inline std::vector<std::shared_ptr<const platform::TextResource>> mAllMS4Assets;
+  static inline std::vector<std::shared_ptr<const platform::TextResource>> mAllMS5Assets;
+
+  static inline std::int32_t mGridType = 0;
+  static inline bool mNumberShown = false;
+  static inline bool mEyeOpen = false;
+  static inline bool mMusicStatus = false;
+  static inline bool mSoundStatus = false;
+  static inline bool mRating = false;
+  static inline bool mGuided = false;
+  static inline bool mRateDialogAlreadyShown = false;
+
+  static inline const std::string LEVEL_FILE_STRING_SOLUTION = "SOLUTION";
+  static inline const std::string LEVEL_FILE_STRING_PUZZLE = "PUZZLE";
+  static inline const std::string LEVEL_FILE_STRING_CURRENT = "CURRENT";
+  static inline const std::string LEVEL_FILE_STRING_UNLOCKED = "UNLOCKED";
+  static inline const std::string LEVEL_FILE_STRING_SLTUNLOCKED = "SLTUNLOCKED";
+  static inline const std::string LEVEL_FILE_STRING_COMMA = ",";
+  static inline const std::string LEVEL_FILE_STRING_EQUAL = "=";
+  static inline const std::string LEVEL_FILE_STRING_SEMICOLON = ";";
+
+  static inline const std::string mUserDataFileName = "user_data.xml";
+  static inline std::int32_t mInitCoins = 5;
+  static inline std::int32_t mMaxCoins = 10;
+  static inline std::int32_t mUserCoins = 0;
+  static inline std::int32_t mScreenShotNumber = 0;
+  static inline std::int32_t mOrder = 0;
+
+  // --- instance fields
+  std::int32_t mCurrentLevel = 0;
+  // Atomic because the advert plug-in's callback may store it from its own thread.
+  std::atomic<GameStatus> mGameStatus{GS_Running};
+  float mStartSystemTime = 0;
+  float mPrevSystemTime = 0;
+
+  // --- state and settings
+  void SetGameStatus(GameStatus newGameStatus);
+  void setOrder(int order);
+  // Accepts 1 to the bound of the current order (8 for 3, 200 for 4 and 5, 1 otherwise).
+  bool setCurrentLevel(int n);
+  int getCurrentLevel() const;
+  static int levelBound(int order);
+  static void changeNumber();
+  static void changeEye();
+  static void changeGridType();  // 1, 2, 3, 4, 5, 1, ...
+  void ResumeGameFromInterstitialAd();
+  void ResumeGameFromVideoAd();
+  void RewardVideoCoins(int coins);
+  bool IsUserCoinFull() const;
+  bool ConsumeCoins(int coins);
+
+  // --- catalogue and lookups (nothing = nullptr)
+  const Level* getLevel(int n, int order) const;
+  // The catalogue list of order 3, 4 or 5; nullptr for any other order.
+  static std::vector<Level>* getLevelList(int order);
+  // "1" in progress, "2" solved (surrounding white space ignored), anything else locked.
+  static UnlockType unlockTypeOf(const Level& level);
+  const platform::Sprite* GetSpriteByName(const std::string& name, const std::string& atlas) const;
+  const platform::Sprite* getGridSpriteByName(const std::string& name, int bundle_number) const;
+  const platform::Sprite* getGridSprite(bool active, int bundle_number) const;
+  const platform::Sprite* GetGameMusicSprite(bool active) const;
+  const platform::Sprite* GetGameSoundSprite(bool active) const;
+  const platform::Sprite* getLevelIconSprite(UnlockType t) const;
+  std::shared_ptr<const platform::AudioClip> GetAudioClip(const std::string& name) const;
+
+  // --- user data file
+  // Reads the file, or creates it with the defaults of a new player.
+  void loadUserData();
+  // Rewrites the whole file from the current fields; a failed write is logged.
+  void saveUserData() const;
+
+ private:
+  friend Level;
+
+  Game() = default;
+  void init();
+  void loadAssets();
+  void loadAllLevels();
+  // Seeds and reads the levels of one order; false when a seed was missing and loading stops.
+  bool loadLevelsOfOrder(int order);
+  const platform::TextResource* getLevelAsset(int n, int order) const;
+  static std::vector<std::shared_ptr<const platform::TextResource>>* getSeedList(int order);
+  // The catalogue record of level n; creates the game state first.
+  static Level* catalogueRecord(int n, int order);
+  // Reads the stored fields from a document's "root" (an empty node gives the values of missing
+  // elements); returns what could not be read, empty when everything could.
+  std::string readUserData(const std::string& bytes);
+  void setNewPlayerDefaults();
+  static std::string userDataPath();
+
+  static std::unique_ptr<Game> mInstance;
+};
+
+using GameStatus = Game::GameStatus;
+using UnlockType = Game::UnlockType;

@@ -1,0 +1,166 @@
+#include "game/level.h"
+
+#include <algorithm>
+
+#include "game/game.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/text.h"
+
+namespace text = platform::text;
+
+namespace {
+
+// The text after the last "_" of a path that names a level file, cut before its first ".".
+std::optional<std::string> nameFromPath(std::string_view level_name) {
+  if (level_name.find("level_") == std::string_view::npos) return std::nullopt;
+  std::string_view after = level_name.substr(level_name.rfind('_') + 1);
+  return std::string(after.substr(0, after.find('.')));
+}
+
+// The key's field, or nullptr for a key the format does not know.
+std::optional<std::string>* fieldOf(Level& lv, std::string_view key) {
+  if (key == Game::LEVEL_FILE_STRING_SOLUTION) return &lv.mSolution;
+  if (key == Game::LEVEL_FILE_STRING_PUZZLE) return &lv.mPuzzle;
+  if (key == Game::LEVEL_FILE_STRING_CURRENT) return &lv.mCurrent;
+  if (key == Game::LEVEL_FILE_STRING_UNLOCKED) return &lv.mUnlocked;
+  if (key == Game::LEVEL_FILE_STRING_SLTUNLOCKED) return &lv.mSolutionUnlocked;
+  return nullptr;
+}
+
+// Calls `each` with every item between `sep`s, the empty ones included.
+template <class Each>
+void forEachItem(std::string_view list, char sep, Each each) {
+  for (size_t start = 0;;) {
+    size_t end = list.find(sep, start);
+    if (!each(list.substr(start, end - start)) || end == std::string_view::npos) return;
+    start = end + 1;
+  }
+}
+
+// A key that occurs twice takes its last value: a later entry overrides an earlier one, the way
+// a line appended to the file would read.
+void readEntries(std::string_view compact, Level& lv) {
+  forEachItem(compact, ';', [&lv](std::string_view piece) {
+    size_t equal = piece.find('=');
+    if (equal == std::string_view::npos || piece.find('=', equal + 1) != std::string_view::npos) return true;
+    if (std::optional<std::string>* field = fieldOf(lv, piece.substr(0, equal))) *field = piece.substr(equal + 1);
+    return true;
+  });
+}
+
+// Appends the items of a "," list up to the first empty one.
+void appendUntilEmpty(std::string_view list, std::vector<std::string>& out) {
+  out.reserve(out.size() + std::count(list.begin(), list.end(), ',') + 1);
+  forEachItem(list, ',', [&out](std::string_view item) {
+    if (item.empty()) return false;
+    out.emplace_back(item);
+    return true;
+  });
+}
+
+void appendEntry(std::string& out, const std::string& key, const std::optional<std::string>& value) {
+  out += key;
+  out += Game::LEVEL_FILE_STRING_EQUAL;
+  if (value) out += *value;
+  out += Game::LEVEL_FILE_STRING_SEMICOLON;
+}
+
+// The folder of a solution with this many entries; nothing below an order-3 board.
+std::optional<std::string> folderForSolutionSize(size_t entries) {
+  if (entries >= 25) return levelFolderName(5);
+  if (entries >= 16) return levelFolderName(4);
+  if (entries >= 9) return levelFolderName(3);
+  return std::nullopt;
+}
+
+void writeLevelFile(const Level& lv, int order) {
+  platform::writeFileAtomicLogged(levelFilePath(*levelFolderName(order), lv.mName.value_or("")),
+                                  lv.toFileString());
+}
+
+}  // namespace
+
+std::optional<std::string> levelFolderName(int order) {
+  if (order < 3 || order > 5) return std::nullopt;
+  return "ms" + std::to_string(order);
+}
+
+std::string levelFilePath(std::string_view folderName, std::string_view number) {
+  std::string path = platform::persistentDataPath();
+  path += platform::kDirSeparator;
+  path += folderName;
+  path += platform::kDirSeparator;
+  path += "level_";
+  path += number;
+  path += ".txt";
+  return path;
+}
+
+bool Level::getNumbers() {
+  if (!mPuzzle || mPuzzle->empty() || !mSolution || mSolution->empty()) return false;
+  appendUntilEmpty(*mPuzzle, mNumbers);
+  appendUntilEmpty(*mSolution, mSLTNumbers);
+  return true;
+}
+
+std::string Level::toFileString() const {
+  std::string out;
+  appendEntry(out, Game::LEVEL_FILE_STRING_SOLUTION, mSolution);
+  appendEntry(out, Game::LEVEL_FILE_STRING_PUZZLE, mPuzzle);
+  appendEntry(out, Game::LEVEL_FILE_STRING_CURRENT, mCurrent);
+  appendEntry(out, Game::LEVEL_FILE_STRING_UNLOCKED, mUnlocked);
+  appendEntry(out, Game::LEVEL_FILE_STRING_SLTUNLOCKED, mSolutionUnlocked);
+  return out;
+}
+
+std::optional<Level> Level::getLevelFromFile(const std::string& level_name) {
+  std::optional<std::string> content = platform::readTextFile(level_name);
+  if (!content) return std::nullopt;
+  return fromFileString(*content, level_name);
+}
+
+std::optional<Level> Level::fromFileString(std::string_view text, std::string_view level_name) {
+  if (text::hasByteOrderMark(text)) text.remove_prefix(3);
+  if (text.empty()) return std::nullopt;
+  Level lv;
+  readEntries(text::removeWhitespace(text), lv);
+  lv.mName = nameFromPath(level_name);
+  lv.getNumbers();
+  if (!lv.mSolution || lv.mSolution->empty()) return std::nullopt;
+  return lv;
+}
+
+bool Level::saveLevel(const Level& lv) {
+  std::optional<std::string> folder = folderForSolutionSize(text::split(lv.mSolution.value_or(""), ',').size());
+  if (!folder) return false;
+  // Without a name the file would be "level_.txt", which no start ever reads.
+  if (!lv.mName || lv.mName->empty()) {
+    platform::log("cannot save a level without a name");
+    return false;
+  }
+  return platform::writeFileAtomicLogged(levelFilePath(*folder, *lv.mName), lv.toFileString());
+}
+
+void Level::completeLevel(int n, int order) {
+  Level* lv = Game::catalogueRecord(n, order);
+  if (!lv) return;
+  if (lv->mUnlocked == "1") lv->mUnlocked = "2";
+  if (lv->mSolutionUnlocked == "0") lv->mSolutionUnlocked = "1";
+  lv->mCurrent = lv->mPuzzle;
+  writeLevelFile(*lv, order);
+}
+
+void Level::unlockLevel(int n, int order) {
+  Level* lv = Game::catalogueRecord(n, order);
+  if (!lv || lv->mUnlocked != "0") return;
+  lv->mUnlocked = "1";
+  writeLevelFile(*lv, order);
+}
+
+void Level::unlockLevelSolution(int n, int order) {
+  Level* lv = Game::catalogueRecord(n, order);
+  if (!lv || lv->mSolutionUnlocked != "0") return;
+  lv->mSolutionUnlocked = "1";
+  writeLevelFile(*lv, order);
+}

@@ -1,0 +1,53 @@
+// One level: its record in memory and its file in the persistent data folder. The reader is
+// lenient (white space anywhere, entries in any order, unknown or malformed entries skipped);
+// the writer always produces the one compact line. The marking operations change the catalogue
+// record first and then rewrite its file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Level {
+ public:
+  // Text fields are absent until a file sets them; an absent field is written with an empty value.
+  std::optional<std::string> mName;  // level number in decimal, from the file name
+  std::optional<std::string> mSolution;
+  std::optional<std::string> mPuzzle;
+  std::optional<std::string> mCurrent;
+  std::optional<std::string> mUnlocked;          // lock mark "0", "1" or "2"
+  std::optional<std::string> mSolutionUnlocked;  // solution mark "0" or "1"
+  std::vector<std::string> mNumbers;     // puzzle entries in cell order
+  std::vector<std::string> mSLTNumbers;  // solution entries in cell order
+
+  // Appends the puzzle and solution entries to the two lists; false when either text is
+  // absent or empty.
+  bool getNumbers();
+  // The compact file form: SOLUTION, PUZZLE, CURRENT, UNLOCKED, SLTUNLOCKED, each ended by ";".
+  std::string toFileString() const;
+
+  // Reads the level file at the full path `level_name`; nothing when the file is unreadable,
+  // empty or has no SOLUTION value.
+  static std::optional<Level> getLevelFromFile(const std::string& level_name);
+  // The same reading applied to text already in memory (a seed); `level_name` gives the name.
+  static std::optional<Level> fromFileString(std::string_view text, std::string_view level_name);
+
+  // Writes `lv` into ms3, ms4 or ms5 by the size of its solution; false when nothing was written.
+  static bool saveLevel(const Level& lv);
+  // Solved: lock mark "1" becomes "2", solution mark "0" becomes "1", CURRENT becomes PUZZLE;
+  // the file is rewritten even when nothing changed.
+  static void completeLevel(int n, int order);
+  // Opens a locked level ("0" becomes "1"); anything else is left and not written.
+  static void unlockLevel(int n, int order);
+  // Opens a locked solution ("0" becomes "1"); anything else is left and not written.
+  static void unlockLevelSolution(int n, int order);
+
+ private:
+  Level() = default;  // records come only from the reader
+};
+
+// "ms3", "ms4" or "ms5"; nothing for any other order.
+std::optional<std::string> levelFolderName(int order);
+// The persistent data folder, the order's folder and "level_" + number + ".txt".
+std::string levelFilePath(std::string_view folderName, std::string_view number);

@@ -1,0 +1,166 @@
+// Seeding the level files from the packs, reading them into the catalogue, and the lookups.
+// Every test is one start of the game in its own process.
+#include <gtest/gtest.h>
+
+#include "game/game.h"
+#include "game/game_fixture.h"
+
+namespace {
+
+std::vector<std::string> namesOf(const std::vector<Level>& levels) {
+  std::vector<std::string> names;
+  for (const Level& lv : levels) names.push_back(lv.mName.value_or("?"));
+  return names;
+}
+
+std::vector<std::string> numbers(int from, int to) {
+  std::vector<std::string> out;
+  for (int n = from; n <= to; ++n) out.push_back(std::to_string(n));
+  return out;
+}
+
+class Catalogue : public GameDataTest {
+ protected:
+  void SetUp() override {
+    GameDataTest::SetUp();
+    seeds3 = fixture::seedFiles(8, 9);
+    seeds3[2].second = "SOLUTION=2,7,6,\n9,5,1,\n4,3,8;\r\nPUZZLE=0,7,6,9,5,1,4,3,8;\nUNLOCKED=0;SLTUNLOCKED=0;\n";
+    fixture::writePack(shipped + "/ms3", seeds3);
+    fixture::writePack(shipped + "/ms4", fixture::seedFiles(3, 16));
+  }
+
+  fixture::PackFiles seeds3;
+};
+
+TEST_F(Catalogue, FirstStartCopiesEverySeedUnchanged) {
+  Game::Instance();
+  EXPECT_EQ(namesOf(Game::mAllLevelDatas3), numbers(1, 8));
+  EXPECT_EQ(namesOf(Game::mAllLevelDatas4), numbers(1, 3));
+  for (int n = 1; n <= 8; ++n) EXPECT_EQ(fixture::readFile(levelPath(3, n)), seeds3[n - 1].second) << n;
+  EXPECT_TRUE(platform::folderExists(persistent + "/ms5"));
+  EXPECT_EQ(Game::mAllLevelDatas3[2].mSLTNumbers.size(), 9u);
+}
+
+TEST_F(Catalogue, ExistingFilesWinAndMissingOnesAreSeededAgain) {
+  const std::string solved = fixture::levelText("2,7,6,9,5,1,4,3,8", "2,7,6,9,5,1,4,3,8", "2", "1");
+  for (int n = 1; n <= 8; ++n) {
+    if (n != 4) fixture::writeFile(levelPath(3, n), n == 3 ? solved : seeds3[n - 1].second);
+  }
+  Game& game = Game::Instance();
+
+  EXPECT_EQ(fixture::readFile(levelPath(3, 3)), solved);
+  EXPECT_EQ(Game::unlockTypeOf(*game.getLevel(3, 3)), Game::UT_Unlocked);
+  EXPECT_EQ(fixture::readFile(levelPath(3, 4)), seeds3[3].second);
+  EXPECT_EQ(game.getLevel(4, 3)->mUnlocked, "0");
+  EXPECT_EQ(namesOf(Game::mAllLevelDatas3), numbers(1, 8));
+}
+
+TEST_F(Catalogue, AMissingSeedStopsTheLoadingOfEveryLaterLevel) {
+  fixture::PackFiles ms4 = fixture::seedFiles(4, 16);
+  ms4.erase(ms4.begin() + 2);  // level_1, level_2, level_4
+  fixture::writePack(shipped + "/ms4", ms4);
+  fixture::writePack(shipped + "/ms5", fixture::seedFiles(2, 25));
+  Game& game = Game::Instance();
+
+  EXPECT_EQ(namesOf(Game::mAllLevelDatas3), numbers(1, 8));
+  EXPECT_EQ(namesOf(Game::mAllLevelDatas4), numbers(1, 2));
+  EXPECT_FALSE(platform::fileExists(levelPath(4, 3)));
+  EXPECT_FALSE(platform::fileExists(levelPath(4, 4)));
+  EXPECT_TRUE(Game::mAllLevelDatas5.empty());
+  EXPECT_FALSE(platform::fileExists(levelPath(5, 1)));
+  EXPECT_EQ(game.getLevel(4, 4), nullptr);
+}
+
+TEST_F(Catalogue, AnEmptiedFileLeavesAGapThatLookupsStepOver) {
+  fixture::writeFile(levelPath(3, 5), "");
+  Game& game = Game::Instance();
+
+  EXPECT_EQ(Game::mAllLevelDatas3.size(), 7u);
+  EXPECT_EQ(game.getLevel(5, 3), nullptr);
+  ASSERT_NE(game.getLevel(4, 3), nullptr);
+  ASSERT_NE(game.getLevel(6, 3), nullptr);
+  EXPECT_EQ(game.getLevel(6, 3)->mName, "6");
+  EXPECT_EQ(fixture::readFile(levelPath(3, 5)), "");  // an existing file is never replaced
+}
+
+TEST_F(Catalogue, LookupsOutsideTheCatalogueGiveNothing) {
+  Game& game = Game::Instance();
+  EXPECT_EQ(game.getLevel(1, 6), nullptr);
+  EXPECT_EQ(game.getLevel(1, 2), nullptr);
+  EXPECT_EQ(game.getLevel(9, 3), nullptr);
+  EXPECT_EQ(game.getLevel(0, 3), nullptr);
+  EXPECT_EQ(game.getLevel(1, 5), nullptr);
+  EXPECT_EQ(game.getLevel(3, 4)->mName, "3");
+}
+
+// A persistent folder that cannot be written: the levels still come from the seeds in memory,
+// and each failed write says where and why.
+TEST_F(Catalogue, AnUnwritableFolderStillGivesPlayableLevels) {
+  fixture::writeFile(root.path() + "/occupied", "a file where the folder should be");
+  platform::setPersistentDataPath(root.path() + "/occupied/velmora");
+  Game& game = Game::Instance();
+
+  EXPECT_EQ(namesOf(Game::mAllLevelDatas3), numbers(1, 8));
+  EXPECT_EQ(game.getLevel(1, 3)->mUnlocked, "1");
+  EXPECT_EQ(logged("cannot write " + root.path() + "/occupied/velmora/ms3/level_1.txt (").size(), 1u);
+  EXPECT_EQ(Game::mUserCoins, 5);
+  EXPECT_EQ(logged("user_data.xml (").size(), 1u);
+}
+
+class AssetLookups : public GameDataTest {
+ protected:
+  void SetUp() override {
+    GameDataTest::SetUp();
+    const std::string atlas = shipped + "/atlas";
+    fixture::writeSheet(atlas, "main_empty", {});
+    fixture::writeSheet(atlas, "grid", {"grid_off", "grid_3", "grid_a_3", "base_5", "grid_on_2"});
+    fixture::writeSheet(atlas, "grid_extra", {"grid_only_here"});
+    fixture::writeSheet(atlas, "main", {"level_locked", "level_in_progress", "level_unlocked", "smaller"});
+    fixture::writeSheet(atlas, "start", {"music_on", "music_off", "sound_on", "sound_off"});
+    fixture::writeFile(atlas + "/index.txt", "main_empty\ngrid\ngrid_extra\nmain\nstart\n");
+    fixture::writePack(shipped + "/music", {{"music.wav", "RIFF"}, {"click.wav", "RIFF"}, {"click.ogg", "OggS"}});
+  }
+
+  static std::string where(const platform::Sprite* sprite) {
+    return sprite ? sprite->sheet->name() + "/" + sprite->name : "nothing";
+  }
+};
+
+TEST_F(AssetLookups, TheFirstSheetWithTheFragmentAnswersAlone) {
+  Game& game = Game::Instance();
+  ASSERT_EQ(Game::mAtlasList.size(), 4u);  // the sheet without sprites is not kept
+
+  const std::pair<const platform::Sprite*, const char*> cases[] = {
+      {game.GetSpriteByName("grid_off", "grid"), "grid/grid_off"},
+      {game.GetSpriteByName("grid_only_here", "grid"), "nothing"},  // the later sheet is not asked
+      {game.GetSpriteByName("grid_only_here", "extra"), "grid_extra/grid_only_here"},
+      {game.GetSpriteByName("smaller", "main"), "main/smaller"},
+      {game.GetSpriteByName("smaller", "Main"), "nothing"},
+      {game.GetSpriteByName("bg", "common"), "nothing"},
+      {game.getGridSprite(true, 3), "grid/grid_a_3"},
+      {game.getGridSprite(false, 3), "grid/grid_3"},
+      {game.getGridSprite(true, 4), "nothing"},
+      {game.getGridSpriteByName("base", 5), "grid/base_5"},
+      {game.getGridSpriteByName("grid_on", 2), "grid/grid_on_2"},
+      {game.GetGameMusicSprite(true), "start/music_on"},
+      {game.GetGameMusicSprite(false), "start/music_off"},
+      {game.GetGameSoundSprite(true), "start/sound_on"},
+      {game.GetGameSoundSprite(false), "start/sound_off"},
+      {game.getLevelIconSprite(Game::UT_Locked), "main/level_locked"},
+      {game.getLevelIconSprite(Game::UT_InProgress), "main/level_in_progress"},
+      {game.getLevelIconSprite(Game::UT_Unlocked), "main/level_unlocked"},
+      {game.getLevelIconSprite(static_cast<Game::UnlockType>(7)), "nothing"},
+  };
+  for (const auto& [sprite, expected] : cases) EXPECT_EQ(where(sprite), expected);
+}
+
+TEST_F(AssetLookups, ClipsAreFoundByTheirExactName) {
+  Game& game = Game::Instance();
+  ASSERT_NE(game.GetAudioClip("click"), nullptr);
+  EXPECT_EQ(game.GetAudioClip("click")->path, shipped + "/music/click.wav");  // the first of two
+  EXPECT_EQ(game.GetAudioClip("music")->name, "music");
+  EXPECT_EQ(game.GetAudioClip("Click"), nullptr);
+  EXPECT_EQ(game.GetAudioClip("win"), nullptr);
+}
+
+}  // namespace

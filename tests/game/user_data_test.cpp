@@ -1,0 +1,160 @@
+// The user data file: defaults of a new player, reading what exists, keeping an unreadable file
+// aside, and a rewrite after each change of a stored value.
+#include <gtest/gtest.h>
+
+#include "game/game.h"
+#include "game/game_fixture.h"
+#include "platform/xml.h"
+
+namespace {
+
+struct Stored {
+  int coin, grid;
+  bool music, sound, rating, guided, eye;
+  bool operator==(const Stored&) const = default;
+};
+
+void PrintTo(const Stored& s, std::ostream* os) {
+  *os << "coin " << s.coin << " grid " << s.grid << " music " << s.music << " sound " << s.sound << " rating "
+      << s.rating << " guided " << s.guided << " eye " << s.eye;
+}
+
+Stored fields() {
+  return {Game::mUserCoins, Game::mGridType, Game::mMusicStatus, Game::mSoundStatus,
+          Game::mRating,    Game::mGuided,   Game::mEyeOpen};
+}
+
+// The stored values as written, in the writer's element order.
+std::vector<std::pair<std::string, std::string>> fileValues(const std::string& path) {
+  platform::XmlDocument doc;
+  std::vector<std::pair<std::string, std::string>> values;
+  if (!doc.loadFile(path)) return values;
+  for (const platform::XmlNode& child : doc.document().child("root").children()) {
+    values.emplace_back(child.name(), child.text());
+  }
+  return values;
+}
+
+std::vector<std::pair<std::string, std::string>> written(const Stored& s) {
+  auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
+  return {{"coin", std::to_string(s.coin)}, {"grid", std::to_string(s.grid)}, {"music", flag(s.music)},
+          {"sound", flag(s.sound)},         {"rating", flag(s.rating)},       {"guided", flag(s.guided)},
+          {"eye", flag(s.eye)}};
+}
+
+const Stored kNewPlayer{5, 1, true, true, false, false, false};
+const Stored kMissingElements{5, 1, false, false, false, false, false};
+
+class UserData : public GameDataTest {};
+
+TEST_F(UserData, FirstStartWritesTheNewPlayerDefaults) {
+  Game::Instance();
+  EXPECT_EQ(fields(), kNewPlayer);
+  EXPECT_FALSE(Game::mRateDialogAlreadyShown);
+  EXPECT_EQ(fileValues(userDataPath()), written(kNewPlayer));
+}
+
+struct ReadCase {
+  const char* what;
+  std::string content;
+  Stored expected;
+  bool keptAside;  // unreadable: kept as user_data.xml.bad and rewritten from the fields
+};
+
+const ReadCase kReadCases[] = {
+    {"all stored", "<root><coin>7</coin><grid>3</grid><music>1</music><sound>0</sound><rating>1</rating>"
+                   "<guided>1</guided><eye>1</eye></root>",
+     {7, 3, true, false, true, true, true}, false},
+    {"only root", "<root/>", kMissingElements, false},
+    {"trimmed switches", "<root><music> 1 </music><sound>\n1\t</sound><eye>  1</eye></root>",
+     {5, 1, true, true, false, false, true}, false},
+    {"other switch texts", "<root><music>true</music><sound>yes</sound><rating>2</rating><guided>on</guided>"
+                           "<eye></eye></root>",
+     kMissingElements, false},
+    {"reordered with extras and a declaration",
+     "<?xml version=\"1.0\"?>\n<root>\n  <eye>1</eye>\n  <extra>9</extra>\n  <grid> 4 </grid>\n  <coin>-2</coin>\n"
+     "  <music>1</music>\n</root>\n",
+     {-2, 4, true, false, false, false, true}, false},
+    {"grid out of range stays", "<root><grid>9</grid><coin>12</coin></root>", {12, 9, false, false, false, false, false},
+     false},
+    {"not well-formed", "<root><coin>7</coin><music>1</music>", kMissingElements, true},
+    {"empty file", "", kMissingElements, true},
+    {"binary garbage", std::string("\x00\xff<root\x01>\x9c", 9), kMissingElements, true},
+    {"no root", "<settings><coin>7</coin><music>1</music></settings>", kMissingElements, true},
+    {"root not at the top", "<data><root><coin>7</coin></root></data>", kMissingElements, true},
+    {"coin not a number", "<root><coin>lots</coin><grid>2</grid><music>1</music></root>",
+     {5, 2, true, false, false, false, false}, true},
+    {"grid not a number", "<root><coin>3</coin><grid>2.5</grid><sound>1</sound></root>",
+     {3, 1, false, true, false, false, false}, true},
+    {"empty coin", "<root><coin/><eye>1</eye></root>", {5, 1, false, false, false, false, true}, true},
+};
+
+// Each case is loaded in the same run, after a start that found no file.
+TEST_F(UserData, ExistingFilesReadByTheRules) {
+  Game& game = Game::Instance();
+  for (const ReadCase& c : kReadCases) {
+    SCOPED_TRACE(c.what);
+    fixture::writeFile(userDataPath(), c.content);
+    std::filesystem::remove(userDataPath() + ".bad");
+    logLines.clear();
+
+    game.loadUserData();
+
+    EXPECT_EQ(fields(), c.expected);
+    EXPECT_EQ(Game::mRateDialogAlreadyShown, c.expected.rating);
+    if (c.keptAside) {
+      EXPECT_EQ(fixture::readFile(userDataPath() + ".bad"), c.content);
+      EXPECT_EQ(fileValues(userDataPath()), written(c.expected));
+      ASSERT_EQ(logLines.size(), 1u);
+      EXPECT_NE(logLines[0].find(userDataPath() + ".bad"), std::string::npos) << logLines[0];
+    } else {
+      EXPECT_EQ(fixture::readFile(userDataPath()), c.content);  // loading writes nothing back
+      EXPECT_FALSE(platform::fileExists(userDataPath() + ".bad"));
+      EXPECT_TRUE(logLines.empty());
+    }
+  }
+}
+
+TEST_F(UserData, ARatedPlayerIsNeverAskedAgainNextStart) {
+  fixture::writeFile(userDataPath(), "<root><rating>1</rating></root>");
+  Game::Instance();
+  EXPECT_TRUE(Game::mRating);
+  EXPECT_TRUE(Game::mRateDialogAlreadyShown);
+}
+
+// Callers rely on the file holding every stored field as soon as a change returns.
+TEST_F(UserData, EveryChangeIsInTheFileAtOnce) {
+  Game& game = Game::Instance();
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"eye on", [] { Game::changeEye(); }},
+      {"eye off again", [] { Game::changeEye(); }},
+      {"colour set", [] { Game::changeGridType(); }},
+      {"number shown (not stored)", [] { Game::changeNumber(); }},
+      {"coins spent", [&] { game.ConsumeCoins(2); }},
+      {"coins rewarded", [&] { game.RewardVideoCoins(4); }},
+      {"guided by the board", [&] {
+         Game::mGuided = true;
+         game.saveUserData();
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    std::filesystem::remove(userDataPath());
+    change();
+    EXPECT_EQ(fileValues(userDataPath()), written(fields())) << what;
+  }
+  EXPECT_EQ(fields(), (Stored{7, 2, true, true, false, true, false}));
+}
+
+TEST_F(UserData, AFailedWriteIsLoggedAndTheGameKeepsItsValues) {
+  Game::Instance();
+  const std::string before = fixture::readFile(userDataPath());
+  {
+    DiskFull full;
+    Game::changeEye();
+  }
+  EXPECT_TRUE(Game::mEyeOpen);
+  EXPECT_EQ(fixture::readFile(userDataPath()), before);
+  ASSERT_EQ(logged("cannot write " + userDataPath() + " (").size(), 1u);
+}
+
+}  // namespace
