@@ -1,0 +1,145 @@
+// velmora-gen: prints the magic squares of one order as a square list, the text the level
+// editor reads from ms3.txt, ms4.txt and ms5.txt.
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "generator/magic_square_generator.h"
+#include "generator/seeded_random_source.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+#ifndef VELMORA_VERSION
+#define VELMORA_VERSION "1.0.0"
+#endif
+
+namespace {
+
+constexpr int kExitWriteFailed = 1;
+constexpr int kExitUsage = 2;
+
+constexpr const char* kUsage =
+    "usage: velmora-gen 3|4|5 [--single] [--seed N] [-o FILE]\n"
+    "       velmora-gen --help | --version\n";
+
+constexpr const char* kHelp =
+    "Prints normal magic squares as a square list: each square is its numbers row by row,\n"
+    "joined by \",\" and closed by \";\". Save it as ms3.txt, ms4.txt or ms5.txt for the editor.\n"
+    "\n"
+    "  3          all 8 squares of order 3\n"
+    "  4          all 7040 squares of order 4\n"
+    "  5          the squares of 500 random order-5 searches (a search may find none)\n"
+    "  --single   order 5 only: one random search; prints an empty line when it finds none\n"
+    "  --seed N   order 5 only: draw from seed N (0 or more), so the output repeats\n"
+    "  -o FILE    write the list to FILE, replacing it atomically, instead of printing it\n"
+    "  --help     show this text\n"
+    "  --version  show the version\n";
+
+struct Options {
+  int order = 0;
+  bool single = false;
+  std::optional<int> seed;
+  std::string outPath;
+  bool help = false;
+  bool version = false;
+};
+
+using ParseResult = std::variant<Options, std::string>;  // the options or an error
+
+std::optional<int> parseOrder(std::string_view arg) {
+  if (arg == "3" || arg == "4" || arg == "5") return arg[0] - '0';
+  return std::nullopt;
+}
+
+// Reads the value that follows option `name`.
+std::optional<std::string> takeValue(int& i, int argc, char** argv) {
+  if (i + 1 >= argc) return std::nullopt;
+  return std::string(argv[++i]);
+}
+
+std::optional<std::string> checkCombination(const Options& o) {
+  if (o.help || o.version) return std::nullopt;
+  if (o.order == 0) return "missing order (3, 4 or 5)";
+  if (o.single && o.order != 5) return "--single works with order 5 only";
+  if (o.seed && o.order != 5) return "--seed works with order 5 only";
+  return std::nullopt;
+}
+
+ParseResult parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
+    } else if (arg == "--single") {
+      o.single = true;
+    } else if (arg == "--seed") {
+      const auto value = takeValue(i, argc, argv);
+      if (!value) return std::string("--seed needs a number");
+      o.seed = platform::text::parseInt(*value);
+      if (!o.seed || *o.seed < 0) return "bad seed '" + *value + "' (expected 0 or more)";
+    } else if (arg == "-o") {
+      const auto value = takeValue(i, argc, argv);
+      if (!value || value->empty()) return std::string("-o needs a file name");
+      o.outPath = *value;
+    } else if (const auto order = parseOrder(arg); order && o.order == 0) {
+      o.order = *order;
+    } else {
+      return "unexpected argument '" + std::string(arg) + "'";
+    }
+  }
+  if (auto error = checkCombination(o)) return *error;
+  return o;
+}
+
+std::string generate(const Options& o) {
+  if (o.order == 3) return MagicSquareGenerator::getMagicSquare3();
+  if (o.order == 4) return MagicSquareGenerator::getMagicSquare4();
+  std::optional<generator::SeededRandomSource> seeded;
+  if (o.seed) {
+    seeded.emplace(static_cast<std::uint64_t>(*o.seed));
+    platform::setRandomSource(&*seeded);
+  }
+  std::string list = o.single ? MagicSquareGenerator::getSingleSquare5()
+                              : MagicSquareGenerator::getMagicSquare5();
+  platform::setRandomSource(nullptr);
+  return list;
+}
+
+int emit(const Options& o, const std::string& list) {
+  if (o.outPath.empty()) {
+    std::fputs(list.c_str(), stdout);
+    std::fputc('\n', stdout);
+    return 0;
+  }
+  const platform::WriteResult written = platform::writeFileAtomic(o.outPath, list);
+  if (written) return 0;
+  std::fprintf(stderr, "velmora-gen: cannot write %s: %s\n", o.outPath.c_str(),
+               written.error.c_str());
+  return kExitWriteFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const ParseResult parsed = parse(argc, argv);
+  if (const auto* error = std::get_if<std::string>(&parsed)) {
+    std::fprintf(stderr, "velmora-gen: %s\n%s", error->c_str(), kUsage);
+    return kExitUsage;
+  }
+  const Options& o = std::get<Options>(parsed);
+  if (o.help) {
+    std::fputs(kUsage, stdout);
+    std::fputs(kHelp, stdout);
+    return 0;
+  }
+  if (o.version) {
+    std::puts("velmora-gen " VELMORA_VERSION);
+    return 0;
+  }
+  return emit(o, generate(o));
+}

@@ -1,0 +1,235 @@
+// The order-4 search. It appends the same squares in the same order as a plain loop over 1..16
+// per cell with the tests of each step, but takes each loop's feasible values from bit masks
+// (free numbers, the parity the line still allows, the range that keeps the line's last cell
+// within 1..16, a free partner for the computed cell) instead of trying all sixteen, and drops
+// early the values for which the four centre cells can no longer close their lines. Only values
+// that cannot lead to a square are skipped, so the output stays the same.
+#include <bit>
+#include <cstdint>
+
+#include "generator/magic_square_generator.h"
+#include "generator/square_record.h"
+
+namespace {
+
+using Mask = std::uint32_t;
+
+constexpr int kSum = 34;
+constexpr int kSquareCount = 7040;
+constexpr int kRecordLength = 39;
+constexpr Mask kOdd = 0xAAAA;     // 1, 3, ..., 15
+constexpr Mask kEven = 0x15554;   // 2, 4, ..., 16
+
+constexpr Mask bit(int v) { return Mask{1} << v; }
+
+// Bits 0..15 in reverse order.
+constexpr Mask mirror16(Mask m) {
+  m = ((m >> 1) & 0x5555) | ((m & 0x5555) << 1);
+  m = ((m >> 2) & 0x3333) | ((m & 0x3333) << 2);
+  m = ((m >> 4) & 0x0F0F) | ((m & 0x0F0F) << 4);
+  return ((m >> 8) & 0x00FF) | ((m & 0x00FF) << 8);
+}
+
+// The numbers lo..hi, clipped to 1..16.
+constexpr Mask span(int lo, int hi) {
+  lo = lo < 1 ? 1 : lo;
+  hi = hi > 16 ? 16 : hi;
+  return lo > hi ? 0 : (Mask{2} << hi) - (Mask{1} << lo);
+}
+
+// Three cells of a line must add up to 18..33 so that the fourth is 34 - sum within 1..16.
+constexpr bool inRange(int sum) { return sum >= 18 && sum <= 33; }
+
+// The values v that bring a line whose two other known cells add up to `rest` into range.
+constexpr Mask lineRange(int rest) { return span(18 - rest, 33 - rest); }
+
+}  // namespace
+
+bool MagicSquareGenerator::isDuplicate_4(int index) {
+  for (int k = 0; k < index; ++k) {
+    if (v_sqr4[k] == v_sqr4[index]) return true;
+  }
+  return false;
+}
+
+bool MagicSquareGenerator::isOddEvenError_4(int i) {
+  const auto& s = v_sqr4;
+  auto sameParity = [&](int a, int b) { return s[i] % 2 == s[a] % 2 && s[i] % 2 == s[b] % 2; };
+  switch (i) {
+    case 2:
+    case 4: return sameParity(0, 1);
+    case 6: return sameParity(1, 2);
+    case 8: return sameParity(2, 3);
+    case 10: return sameParity(0, 3);
+    case 12: return sameParity(4, 9) || sameParity(6, 11);
+    default: return false;
+  }
+}
+
+namespace generator {
+
+class Order4Search {
+ public:
+  explicit Order4Search(std::string& out) : out_(out) {}
+
+  void run() {
+    each(0, span(1, 16), [&] { corners(); });
+  }
+
+ private:
+  // Runs `next` for every free candidate of loop cell k, in ascending order.
+  template <class Next>
+  void each(int k, Mask candidates, Next&& next) {
+    for (Mask m = candidates & ~used_; m != 0; m &= m - 1) {
+      s[k] = std::countr_zero(m);
+      used_ |= bit(s[k]);
+      next();
+      used_ &= ~bit(s[k]);
+    }
+  }
+
+  // Runs `next` when the computed cell k gets a free number within 1..16.
+  template <class Next>
+  void computed(int k, int value, Next&& next) {
+    if (value < 1 || value > 16 || (used_ & bit(value)) != 0) return;
+    s[k] = value;
+    used_ |= bit(value);
+    next();
+    used_ &= ~bit(value);
+  }
+
+  // The parities cell i may take; the parity test looks only at the parity of s[i].
+  Mask parityAllowed(int i) {
+    Mask allowed = 0;
+    s[i] = 1;
+    if (!MagicSquareGenerator::isOddEvenError_4(i)) allowed |= kOdd;
+    s[i] = 2;
+    if (!MagicSquareGenerator::isOddEvenError_4(i)) allowed |= kEven;
+    return allowed;
+  }
+
+  void corners() {
+    each(1, span(1, 16), [&] {
+      each(2, lineRange(s[0] + s[1]) & parityAllowed(2) & freePartners(kSum - s[0] - s[1]),
+           [&] { computed(3, kSum - s[0] - s[1] - s[2], [&] { row0(); }); });
+    });
+  }
+
+  void row0() {
+    each(4, lineRange(s[0] + s[1]) & parityAllowed(4) & freePartners(kSum - s[0] - s[1]),
+         [&] { computed(5, kSum - s[0] - s[1] - s[4], [&] { column3(); }); });
+  }
+
+  void column3() {
+    each(6, lineRange(s[1] + s[2]) & parityAllowed(6) & freePartners(kSum - s[1] - s[2]),
+         [&] { computed(7, kSum - s[1] - s[2] - s[6], [&] { row3(); }); });
+  }
+
+  // The values of s[8] for which the centre can still close, not yet counting the cells still
+  // to come: the main diagonal's s[12] + s[14] and the anti-diagonal's s[13] + s[15] must be
+  // pairs of free numbers, and column 1 then ties s[8] to them:
+  // s[12] + s[15] = 34 - s[4] - s[9] = s[2] + s[3] + s[8] - s[4].
+  Mask eightsWithCentre() const {
+    const Mask free = span(1, 16) & ~used_;
+    const Mask mirrored = mirroredFree();
+    Mask twelves = free & partnersOf(mirrored, kSum - s[0] - s[2]);
+    const std::uint64_t fifteens = free & partnersOf(mirrored, kSum - s[1] - s[3]);
+    std::uint64_t column1 = 0;  // the possible sums s[12] + s[15]
+    for (; twelves != 0; twelves &= twelves - 1) column1 |= fifteens << std::countr_zero(twelves);
+    const int shift = s[4] - s[2] - s[3];  // s[8] minus that sum
+    const std::uint64_t eights = shift >= 0 ? column1 << shift : column1 >> -shift;
+    return static_cast<Mask>(eights) & span(1, 16);
+  }
+
+  void row3() {
+    each(8, lineRange(s[2] + s[3]) & parityAllowed(8) & freePartners(kSum - s[2] - s[3]) &
+                eightsWithCentre(),
+         [&] { computed(9, kSum - s[2] - s[3] - s[8], [&] { column0(); }); });
+  }
+
+  void column0() {
+    const Mask tens =
+        lineRange(s[0] + s[3]) & parityAllowed(10) & freePartners(kSum - s[0] - s[3]) & ~used_;
+    if (tens == 0) return;
+    each(10, tens & tensWithCentre(),
+         [&] { computed(11, kSum - s[0] - s[3] - s[10], [&] { centre(); }); });
+  }
+
+  // The values x for which sum - x is free, from the free numbers mirrored: number v stands at
+  // bit 16 - v, so shifting by sum - 16 moves it to bit sum - v.
+  static Mask partnersOf(Mask mirroredFree, int sum) {
+    const int shift = sum - 16;
+    return shift >= 0 ? mirroredFree << shift : mirroredFree >> -shift;
+  }
+
+  Mask mirroredFree() const { return mirror16((span(1, 16) & ~used_) >> 1); }
+
+  // The values v of a loop cell whose computed partner sum - v is free.
+  Mask freePartners(int sum) const { return partnersOf(mirroredFree(), sum); }
+
+  // The values of s[10] for which the centre can still close: once s[12] is chosen, the main
+  // diagonal gives s[14], column 1 gives s[15], the anti-diagonal s[13] and row 2 s[10], and
+  // the first three must be free. All candidates for s[12] are tested at once on bit masks.
+  Mask tensWithCentre() const {
+    const int diagonal = kSum - s[0] - s[2];  // s[12] + s[14]
+    const int column1 = kSum - s[4] - s[9];   // s[12] + s[15]
+    const int anti = kSum - s[1] - s[3];      // s[13] + s[15]
+    const Mask free = span(1, 16) & ~used_;
+    const Mask mirrored = mirroredFree();
+    const int step = anti - column1;  // s[13] - s[12]
+    const Mask thirteens = step >= 0 ? free >> step : free << -step;
+    Mask centres = free & partnersOf(mirrored, diagonal) & partnersOf(mirrored, column1) &
+                   thirteens & span(1, 16);
+    const int base = kSum - s[7] - column1 - diagonal;  // s[10] - 2 s[12], from row 2
+    Mask tens = 0;
+    for (; centres != 0; centres &= centres - 1) {
+      const int ten = 2 * std::countr_zero(centres) + base;
+      tens |= span(ten, ten);
+    }
+    return tens;
+  }
+
+  // The main diagonal, column 1 and row 2 leave one value for s[12]:
+  // 2 s[12] = s[10] + s[7] + (34 - s[4] - s[9]) + (34 - s[0] - s[2]) - 34.
+  Mask centreAllowed() const {
+    const int twice = s[10] + s[7] + kSum - s[4] - s[9] - s[0] - s[2];
+    return twice % 2 == 0 ? span(twice / 2, twice / 2) : 0;
+  }
+
+  // Row 1 and column 1 bound s[12]; s[13], s[14] and s[15] follow from their lines.
+  void centre() {
+    const Mask candidates = centreAllowed() & lineRange(s[11] + s[6]) &
+                            lineRange(s[4] + s[9]) & parityAllowed(12);
+    each(12, candidates, [&] {
+      computed(13, kSum - s[11] - s[12] - s[6], [&] {
+        if (!inRange(s[5] + s[13] + s[8]) || !inRange(s[1] + s[13] + s[3])) return;
+        computed(14, kSum - s[8] - s[13] - s[5], [&] {
+          if (!inRange(s[7] + s[14] + s[10]) || s[0] + s[12] + s[14] + s[2] != kSum) return;
+          finish();
+        });
+      });
+    });
+  }
+
+  // The last cell is rare enough to take the plain duplicate test.
+  void finish() {
+    s[15] = kSum - s[7] - s[14] - s[10];
+    if (MagicSquareGenerator::isDuplicate_4(15)) return;
+    if (s[4] + s[12] + s[15] + s[9] != kSum || s[1] + s[3] + s[13] + s[15] != kSum) return;
+    generator::appendRecord(out_, {s[0], s[4], s[5], s[1], s[11], s[12], s[13], s[6], s[10],
+                                   s[15], s[14], s[7], s[3], s[9], s[8], s[2]});
+  }
+
+  std::array<int, 16>& s = MagicSquareGenerator::v_sqr4;
+  std::string& out_;
+  Mask used_ = 0;
+};
+
+}  // namespace generator
+
+std::string MagicSquareGenerator::getMagicSquare4() {
+  std::string result;
+  result.reserve(kSquareCount * kRecordLength);
+  generator::Order4Search(result).run();
+  return result;
+}
