@@ -1,0 +1,83 @@
+#include "ads/house_ad_card.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "game/game.h"
+#include "i18n/language_manager.h"
+#include "platform/input.h"
+#include "platform/ui.h"
+#include "scenes/scene_kit.h"
+
+namespace {
+
+constexpr int kAboveEverything = 1000;
+constexpr platform::Vec2 kCardSize{1080, 620};
+constexpr platform::Vec2 kCoverSize{285, 380};
+constexpr float kCoverSpacing = 330;
+constexpr float kCloseSide = 64;
+
+struct SiblingGame {
+  const char* title;
+  const char* cover;
+};
+
+constexpr std::array<SiblingGame, 3> kSiblings = {{
+    {"Orrinfell", "cover_orrinfell"},
+    {"Sablewick", "cover_sablewick"},
+    {"Cardelune", "cover_cardelune"},
+}};
+
+const platform::Sprite* adSprite(const std::string& name) { return Game::Instance().GetSpriteByName(name, "ads"); }
+
+void addCover(platform::SceneObject& card, const SiblingGame& game, float x) {
+  using scenes::anchor::kCenter;
+  constexpr float kCoverY = -40;
+  platform::UiImage& frame = scenes::image(card, std::string("Frame_") + game.title, adSprite("ad_frame"), kCenter,
+                                           {x, kCoverY}, {kCoverSize.x + 24, kCoverSize.y + 24});
+  frame.type = platform::UiImage::Type::Sliced;
+  // The covers carry the games' names in their art.
+  scenes::image(card, std::string("Cover_") + game.title, adSprite(game.cover), kCenter, {x, kCoverY}, kCoverSize)
+      .preserveAspect = true;
+}
+
+}  // namespace
+
+bool HouseAdCard::artAvailable() {
+  if (!adSprite("ad_frame")) return false;
+  for (const SiblingGame& game : kSiblings) {
+    if (!adSprite(game.cover)) return false;
+  }
+  return true;
+}
+
+HouseAdCard& HouseAdCard::show(std::function<void()> onClosed) {
+  platform::SceneObject& root = scenes::canvas(kObjectName, kAboveEverything);
+  // Like a network's advert it covers the app until closed, whatever the game does below it.
+  root.keepAcrossScenes();
+  HouseAdCard& ad = root.add<HouseAdCard>();
+  ad.onClosed_ = std::move(onClosed);
+
+  scenes::dimLayer(root, "Dim");
+  platform::SceneObject& card = scenes::card(root, "Card", scenes::anchor::kCenter, {}, kCardSize);
+  const std::string heading =
+      LanguageManager::Instance().getStringByEnumValue(LanguageManager::GameLanguageString::more_apps);
+  scenes::label(card, "Heading", heading, 40, scenes::anchor::kTop, {0, -56}, {kCardSize.x - 200, 64});
+  for (size_t i = 0; i < kSiblings.size(); ++i) {
+    addCover(card, kSiblings[i], (static_cast<float>(i) - 1) * kCoverSpacing);
+  }
+  scenes::iconButton(card, kCloseButtonName, scenes::sprite("close", "icons"), scenes::anchor::kTopRight,
+                     {-48, -48}, kCloseSide, [&ad] { ad.close(); });
+  return ad;
+}
+
+void HouseAdCard::update() {
+  if (platform::keyReleased(platform::Key::Back)) close();
+}
+
+void HouseAdCard::close() {
+  if (object().destroyed()) return;
+  object().destroy();
+  if (auto closed = std::exchange(onClosed_, nullptr)) closed();
+}

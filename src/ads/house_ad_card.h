@@ -1,0 +1,26 @@
+// The house advert on screen: a full-window card promoting Orrinfell, Sablewick and Cardelune,
+// above everything else and kept over scene changes, that closes with its close button or the
+// back key.
+#pragma once
+
+#include <functional>
+
+#include "platform/scene.h"
+
+class HouseAdCard : public platform::Behaviour {
+ public:
+  // Names of the card's canvas and of its close button.
+  static inline const char* const kObjectName = "HouseAd";
+  static inline const char* const kCloseButtonName = "HouseAdClose";
+
+  // Whether the covers and frame of the "ads" sheet are loaded.
+  static bool artAvailable();
+  // Builds the card in the current scene; `onClosed` runs once, when the player closes it.
+  static HouseAdCard& show(std::function<void()> onClosed);
+
+  void update() override;
+  void close();
+
+ private:
+  std::function<void()> onClosed_;
+};

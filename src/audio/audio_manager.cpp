@@ -1,0 +1,68 @@
+#include "audio/audio_manager.h"
+
+#include "game/game.h"
+
+AudioManager& AudioManager::Instance() {
+  if (_instance) return *_instance;
+  for (AudioManager* placed : platform::findAll<AudioManager>()) placed->object().destroy();
+  platform::SceneObject& holder = platform::createObject("AudioManager");
+  _instance = &holder.add<AudioManager>();
+  holder.keepAcrossScenes();
+  _instance->initAudio();
+  return *_instance;
+}
+
+void AudioManager::onDestroy() {
+  if (_instance == this) _instance = nullptr;
+}
+
+void AudioManager::initAudio() {
+  source_music = createPlayer("music", true);
+  source_click = createPlayer("click", false);
+  source_correct = createPlayer("correct", false);
+  source_win = createPlayer("win", false);
+  source_error = createPlayer("error", false);
+  PlayMusic(Game::mMusicStatus);
+}
+
+platform::AudioPlayer* AudioManager::createPlayer(const char* clipName, bool loop) {
+  platform::AudioPlayer& player = object().add<platform::AudioPlayer>();
+  player.loop = loop;
+  // A clip missing from the pack leaves the player silent.
+  player.clip = Game::Instance().GetAudioClip(clipName);
+  return &player;
+}
+
+platform::AudioPlayer* AudioManager::playerFor(GameSoundType t) const {
+  switch (t) {
+    case GameSoundType::click: return source_click;
+    case GameSoundType::correct: return source_correct;
+    case GameSoundType::win: return source_win;
+    case GameSoundType::error: return source_error;
+    default: return nullptr;
+  }
+}
+
+void AudioManager::Play(GameSoundType t) {
+  if (!Game::mSoundStatus) return;
+  if (platform::AudioPlayer* player = playerFor(t)) player->play();
+}
+
+void AudioManager::PlayMusic(bool play) {
+  SetMusicStatus(play);
+  if (play) {
+    source_music->play();
+  } else {
+    source_music->stop();
+  }
+}
+
+void AudioManager::SetMusicStatus(bool status) {
+  Game::mMusicStatus = status;
+  Game::Instance().saveUserData();
+}
+
+void AudioManager::SetSoundStatus(bool status) {
+  Game::mSoundStatus = status;
+  Game::Instance().saveUserData();
+}

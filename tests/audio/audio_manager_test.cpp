@@ -1,0 +1,179 @@
+// The sound manager: its players, the two switches, and the music across scene loads.
+#include "audio/audio_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "audio/audio_fixture.h"
+#include "platform/audio_player.h"
+
+namespace {
+
+struct EffectCase {
+  GameSoundType type;
+  platform::AudioPlayer* AudioManager::*player;  // nullptr: no player sounds
+  const char* name;
+};
+
+const EffectCase kEffects[] = {
+    {GameSoundType::click, &AudioManager::source_click, "click"},
+    {GameSoundType::correct, &AudioManager::source_correct, "correct"},
+    {GameSoundType::win, &AudioManager::source_win, "win"},
+    {GameSoundType::error, &AudioManager::source_error, "error"},
+    {GameSoundType::pop, nullptr, "pop"},
+    {GameSoundType::none, nullptr, "none"},
+    {static_cast<GameSoundType>(7), nullptr, "out of range"},
+};
+
+TEST_F(AudioTest, PlayersHoldTheirClipsAndOnlyTheMusicLoops) {
+  AudioManager& audio = AudioManager::Instance();
+
+  ASSERT_EQ(players(audio).size(), 5u);
+  EXPECT_TRUE(audio.source_music->loop);
+  ASSERT_TRUE(audio.source_music->clip);
+  EXPECT_EQ(audio.source_music->clip->name, "music");
+  for (const EffectCase& c : kEffects) {
+    if (!c.player) continue;
+    platform::AudioPlayer* p = audio.*c.player;
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(p->loop);
+    ASSERT_TRUE(p->clip);
+    EXPECT_EQ(p->clip->name, c.name);
+  }
+}
+
+TEST_F(AudioTest, EachEffectSoundsOnItsOwnPlayerOnly) {
+  AudioManager& audio = AudioManager::Instance();
+  audio.PlayMusic(false);
+  audio.SetSoundStatus(true);
+
+  for (const EffectCase& c : kEffects) {
+    SCOPED_TRACE(c.name);
+    for (platform::AudioPlayer* p : effectPlayers(audio)) p->stop();
+
+    audio.Play(c.type);
+
+    EXPECT_EQ(effectsPlaying(audio), c.player ? 1 : 0);
+    if (c.player) {
+      EXPECT_TRUE((audio.*c.player)->isPlaying());
+    }
+    EXPECT_FALSE(audio.source_music->isPlaying());
+  }
+}
+
+TEST_F(AudioTest, SoundOffSilencesEffectsButNotTheMusic) {
+  AudioManager& audio = AudioManager::Instance();
+  audio.PlayMusic(true);
+
+  audio.SetSoundStatus(false);
+  for (const EffectCase& c : kEffects) audio.Play(c.type);
+
+  EXPECT_EQ(effectsPlaying(audio), 0);
+  EXPECT_TRUE(audio.source_music->isPlaying());
+  EXPECT_FALSE(storedSound());
+  EXPECT_TRUE(storedMusic());
+}
+
+TEST_F(AudioTest, SoundOffLetsAnEffectAlreadySoundingFinish) {
+  AudioManager& audio = AudioManager::Instance();
+  audio.SetSoundStatus(true);
+  audio.Play(GameSoundType::win);
+
+  audio.SetSoundStatus(false);
+
+  EXPECT_TRUE(audio.source_win->isPlaying());
+}
+
+TEST_F(AudioTest, TheSameEffectTwiceRestartsItsOnePlayer) {
+  AudioManager& audio = AudioManager::Instance();
+  audio.SetSoundStatus(true);
+
+  audio.Play(GameSoundType::win);
+  audio.Play(GameSoundType::win);
+
+  EXPECT_EQ(players(audio).size(), 5u);
+  EXPECT_EQ(effectsPlaying(audio), 1);
+  EXPECT_TRUE(audio.source_win->isPlaying());
+}
+
+TEST_F(AudioTest, DifferentEffectsOverlapEachOther) {
+  AudioManager& audio = AudioManager::Instance();
+  audio.SetSoundStatus(true);
+
+  audio.Play(GameSoundType::win);
+  audio.Play(GameSoundType::correct);
+
+  EXPECT_TRUE(audio.source_win->isPlaying());
+  EXPECT_TRUE(audio.source_correct->isPlaying());
+}
+
+TEST_F(AudioTest, MusicSwitchStopsAndStartsTheMusicAndIsStoredEachTime) {
+  AudioManager& audio = AudioManager::Instance();
+
+  audio.PlayMusic(false);
+  EXPECT_FALSE(audio.source_music->isPlaying());
+  EXPECT_FALSE(storedMusic());
+
+  audio.PlayMusic(true);
+  EXPECT_TRUE(audio.source_music->isPlaying());
+  EXPECT_TRUE(storedMusic());
+}
+
+TEST_F(AudioTest, MusicStoredOffStaysSilentAtStartAndStaysOff) {
+  Game::Instance();
+  Game::mMusicStatus = false;
+  Game::Instance().saveUserData();
+
+  AudioManager& audio = AudioManager::Instance();
+
+  EXPECT_FALSE(audio.source_music->isPlaying());
+  EXPECT_FALSE(storedMusic());
+}
+
+TEST_F(AudioTest, MusicStoredOnStartsWithTheManager) {
+  Game::Instance();
+  Game::mMusicStatus = true;
+
+  EXPECT_TRUE(AudioManager::Instance().source_music->isPlaying());
+}
+
+TEST_F(AudioTest, MusicPlaysOnThroughSceneLoadsWithTheSamePlayers) {
+  AudioManager& audio = AudioManager::Instance();
+  audio.PlayMusic(true);
+  platform::AudioPlayer* music = audio.source_music;
+
+  harness_.loadScene("second");  // its builder asks for the manager again
+  harness_.loadScene("first");
+
+  EXPECT_EQ(&AudioManager::Instance(), &audio);
+  EXPECT_EQ(AudioManager::Instance().source_music, music);
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_EQ(platform::findAll<AudioManager>().size(), 1u);
+  EXPECT_EQ(players(audio).size(), 5u);
+}
+
+TEST_F(AudioTest, InstanceIsCreatedOnceOnAKeptObject) {
+  AudioManager& audio = AudioManager::Instance();
+
+  EXPECT_EQ(&AudioManager::Instance(), &audio);
+  EXPECT_EQ(audio.object().name(), "AudioManager");
+  EXPECT_TRUE(audio.object().keptAcrossScenes());
+  EXPECT_EQ(platform::findObject("AudioManager"), &audio.object());
+}
+
+TEST_F(AudioTest, AManagerPlacedInASceneIsRemoved) {
+  platform::registerScene("placed", [] { platform::createObject("Placed").add<AudioManager>(); });
+  harness_.loadScene("placed");
+  ASSERT_EQ(platform::findAll<AudioManager>().size(), 1u);
+
+  AudioManager& audio = AudioManager::Instance();
+  harness_.step();
+
+  EXPECT_EQ(platform::findObject("Placed"), nullptr);
+  ASSERT_EQ(platform::findAll<AudioManager>().size(), 1u);
+  EXPECT_EQ(platform::findAll<AudioManager>().front(), &audio);
+  EXPECT_EQ(&AudioManager::Instance(), &audio);
+}
+
+}  // namespace
