@@ -1,0 +1,114 @@
+#include "i18n/language_manager.h"
+
+#include <array>
+#include <set>
+#include <string_view>
+
+#include "platform/engine.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/xml.h"
+
+namespace {
+
+using Table = std::map<std::string, std::string>;
+
+// Indexed by GameLanguageString value.
+constexpr std::array<std::string_view, 27> kKeys = {
+    "app_name",        "loading",         "exit_dialog_title", "exit",
+    "rate",            "play",            "choose_level",      "preview",
+    "cancel",          "well_done",       "get_hints",         "tip_title_3",
+    "tip_title_4",     "tip_3_content_1", "tip_3_content_2",   "tip_3_content_3",
+    "tip_4_content_1", "tip_4_content_2", "tip_4_content_3",   "tip_4_content_4",
+    "tip_4_content_5", "level",           "how_to_play_title", "how_to_play",
+    "rate_content",    "more_apps",       "what_is_magic_square",
+};
+
+Table* tableNamed(const std::string& resourceName) {
+  if (resourceName == LanguageManager::LANGUAGE_STRING_ENGLISH) return &LanguageManager::mEnglish;
+  if (resourceName == LanguageManager::LANGUAGE_STRING_CHINESE) return &LanguageManager::mChinese;
+  if (resourceName == LanguageManager::LANGUAGE_STRING_CHINESETRADITIONAL) {
+    return &LanguageManager::mChineseTraditional;
+  }
+  return nullptr;
+}
+
+// One entry per child element of "root": key from its "name", text from everything inside it.
+// Entries without a name are skipped and a repeated key keeps its first text, both logged, so a
+// slip in a text file shows up in the log instead of as a wrong label.
+void readEntries(platform::XmlDocument& doc, const platform::TextResource& resource, Table& table) {
+  std::string error;
+  if (!doc.parse(resource.bytes, &error)) {
+    platform::log("LanguageManager: " + resource.name + " is not XML: " + error);
+    return;
+  }
+  platform::XmlNode root = doc.document().child("root");
+  if (!root) {
+    platform::log("LanguageManager: " + resource.name + " has no element root");
+    return;
+  }
+  std::set<std::string> seen;
+  for (const platform::XmlNode& entry : root.children()) {
+    std::optional<std::string> key = entry.attribute("name");
+    if (!key) {
+      platform::log("LanguageManager: " + resource.name + ": an entry <" + entry.name() + "> has no name");
+      continue;
+    }
+    if (!seen.insert(*key).second) {
+      platform::log("LanguageManager: " + resource.name + ": key " + *key + " repeats; the first text is kept");
+      continue;
+    }
+    table.insert_or_assign(*key, entry.allText());
+  }
+}
+
+}  // namespace
+
+LanguageManager& LanguageManager::Instance() {
+  if (_instance) return *_instance;
+  if (mSystemLanguage.empty()) mSystemLanguage = platform::systemLanguage();
+  for (LanguageManager* placed : platform::findAll<LanguageManager>()) placed->object().destroy();
+  platform::SceneObject& holder = platform::createObject("LanguageManager");
+  _instance = &holder.add<LanguageManager>();
+  holder.keepAcrossScenes();
+  _instance->loadLanguageAssets();
+  return *_instance;
+}
+
+void LanguageManager::onDestroy() {
+  if (_instance == this) _instance = nullptr;
+}
+
+void LanguageManager::loadLanguageAssets() {
+  platform::log("Application.systemLanguage" + mSystemLanguage);
+  platform::XmlDocument doc;
+  auto resources = platform::loadTextResources(platform::shippedDataPath() + "/language");
+  mAllLanguages.clear();
+  for (const auto& resource : resources) {
+    mAllLanguages.push_back(resource);
+    if (Table* table = tableNamed(resource->name)) readEntries(doc, *resource, *table);
+  }
+}
+
+const std::map<std::string, std::string>& LanguageManager::tableForSystemLanguage() {
+  if (mSystemLanguage == LANGUAGE_STRING_CHINESE) return mChinese;
+  if (mSystemLanguage == LANGUAGE_STRING_CHINESESIMPLIFIED) return mChinese;
+  if (mSystemLanguage == LANGUAGE_STRING_CHINESETRADITIONAL) return mChineseTraditional;
+  return mEnglish;
+}
+
+std::string LanguageManager::getStringByKey(const std::string& key) const {
+  if (key.empty()) return "";
+  const Table& table = tableForSystemLanguage();
+  if (auto it = table.find(key); it != table.end()) return it->second;
+  platform::logOnce("LanguageManager.missing:" + key,
+                    "LanguageManager: no text for " + key + " (system language " + mSystemLanguage + ")");
+  if (auto it = mEnglish.find(key); it != mEnglish.end()) return it->second;
+  return key;
+}
+
+std::string LanguageManager::getStringByEnumValue(GameLanguageString id) const {
+  const int value = static_cast<int>(id);
+  if (value >= 0 && value < static_cast<int>(kKeys.size())) return getStringByKey(std::string(kKeys[value]));
+  return getStringByKey(std::to_string(value));
+}
