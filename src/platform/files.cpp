@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/log.h"
 #include "platform/text.h"
@@ -100,13 +98,29 @@ bool fileExists(const std::string& path) {
 }
 
 std::optional<std::string> readFileBytes(const std::string& path) {
-  if (!fileExists(path)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(bytes).str();
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string bytes;
+  bytes.resize(static_cast<size_t>(info.st_size));
+  size_t filled = 0;
+  // The size is a hint: a file that grows or shrinks while it is read is still read whole.
+  for (;;) {
+    if (filled == bytes.size()) bytes.resize(bytes.size() + 4096);
+    ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ::close(fd);
+      if (n < 0) return std::nullopt;
+      bytes.resize(filled);
+      return bytes;
+    }
+    filled += static_cast<size_t>(n);
+  }
 }
 
 std::optional<std::string> readTextFile(const std::string& path) {
@@ -118,7 +132,10 @@ std::optional<std::string> readTextFile(const std::string& path) {
 WriteResult writeFileAtomic(const std::string& path, std::string_view bytes) {
   fs::path target(path);
   fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string name = target.filename().string();
+  name.insert(0, 1, '.');
+  name.append(".XXXXXX");
+  std::string temp = (folder / name).string();
 
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return {false, systemError("cannot create temporary file")};
