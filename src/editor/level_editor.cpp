@@ -1,0 +1,129 @@
+#include "editor/level_editor.h"
+
+#include <optional>
+#include <vector>
+
+#include "editor/level_icon_controller.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr char kSep = platform::kDirSeparator;
+
+LevelIconController* controllerOf(const platform::SceneObject& entry) {
+  return entry.getInChildren<LevelIconController>(true);
+}
+
+// A record of exactly order x order decimal numbers.
+bool isSquareOf(const std::vector<std::string>& items, int order) {
+  if (static_cast<int>(items.size()) != order * order) return false;
+  for (const std::string& item : items) {
+    if (!platform::text::parseInt(item)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string LevelEditor::folderName(int order) {
+  return order >= 3 && order <= 5 ? "ms" + std::to_string(order) : std::string();
+}
+
+std::string LevelEditor::squareListPath(int order) {
+  const std::string folder = folderName(order);
+  return folder.empty() ? std::string() : platform::persistentDataPath() + kSep + folder + ".txt";
+}
+
+void LevelEditor::start() { loadSquareFiles(order); }
+
+const LevelEditor::IconTemplate* LevelEditor::templateFor(int n) const {
+  const IconTemplate* t = n == 3 ? &LevelIcon3 : n == 4 ? &LevelIcon4 : n == 5 ? &LevelIcon5 : nullptr;
+  return t && *t && ScrollContent ? t : nullptr;
+}
+
+void LevelEditor::loadSquareFiles(int n) {
+  const IconTemplate* make = templateFor(n);
+  if (!make) return;
+  const std::string base = platform::persistentDataPath() + kSep + folderName(n) + kSep + "level_";
+  for (int i = 1; i <= kMaxLevels; ++i) {
+    const std::string path = base + std::to_string(i) + ".txt";
+    if (!platform::fileExists(path)) return;
+    std::optional<std::string> text = platform::readTextFile(path);
+    if (!text || text->empty()) return;
+    LevelIconController* icon = controllerOf((*make)(*ScrollContent));
+    if (!icon) continue;
+    icon->mShowingMode = LevelIconController::SM_ShowEvenNumbers;
+    icon->mUnlocked = mUnlocked;
+    icon->mSLTUnlocked = mSLTUnlocked;
+    // A level that does not parse still takes its place in the list, so the numbering holds.
+    icon->parseSquareFileString(*text);
+  }
+}
+
+// Each square is handed over as a level without blank cells, so the icon holds its numbers and
+// can be edited and saved like a loaded level.
+LevelEditor::LoadResult LevelEditor::loadLevelFile(int n) {
+  LoadResult result;
+  const IconTemplate* make = templateFor(n);
+  if (!make || !platform::fileExists(squareListPath(n))) return result;
+  std::optional<std::string> text = platform::readTextFile(squareListPath(n));
+  if (!text) return result;
+  result.found = true;
+  for (const std::string& piece : platform::text::split(platform::text::removeWhitespace(*text), ';')) {
+    if (piece.empty()) continue;
+    if (!isSquareOf(platform::text::split(piece, ','), n)) {
+      ++result.skipped;
+      continue;
+    }
+    LevelIconController* icon = controllerOf((*make)(*ScrollContent));
+    if (icon && icon->parseSquareFileString("SOLUTION=" + piece + ";")) ++result.added;
+  }
+  if (result.skipped > 0) {
+    platform::log("editor: " + std::to_string(result.skipped) + " records of " + squareListPath(n) +
+                  " are not squares of order " + std::to_string(n));
+  }
+  return result;
+}
+
+LevelEditor::SaveResult LevelEditor::saveAllLevelsToLocal() {
+  SaveResult result;
+  if (folderName(order).empty() || !ScrollContent) {
+    result.error = "no levels of order " + std::to_string(order);
+    return result;
+  }
+  // Every text is made before the first write, so an icon that holds no level leaves all files
+  // as they were instead of ending the list early.
+  std::vector<std::string> texts;
+  for (size_t i = 0; i < ScrollContent->childCount(); ++i) {
+    const platform::SceneObject& entry = *ScrollContent->child(i);
+    if (entry.destroyed()) continue;
+    LevelIconController* icon = controllerOf(entry);
+    if (icon) {
+      icon->mUnlocked = mUnlocked;
+      icon->mSLTUnlocked = mSLTUnlocked;
+    }
+    texts.push_back(icon ? icon->toLevelString() : std::string());
+    if (texts.back().empty()) {
+      result.error = "icon " + std::to_string(texts.size()) + " holds no level; nothing was saved";
+      return result;
+    }
+  }
+  const std::string folder = platform::persistentDataPath() + kSep + folderName(order);
+  if (!platform::createFolder(folder)) {
+    result.error = "cannot create " + folder;
+    return result;
+  }
+  for (const std::string& level : texts) {
+    const std::string path = folder + kSep + "level_" + std::to_string(result.written + 1) + ".txt";
+    platform::WriteResult written = platform::writeFileAtomic(path, level);
+    if (!written) {
+      result.error = path + ": " + written.error;
+      platform::log("editor: cannot write " + result.error);
+      return result;
+    }
+    ++result.written;
+  }
+  return result;
+}

@@ -1,0 +1,53 @@
+// The level editor's list: the level files of one order as level icons under ScrollContent, a
+// square list file appended as more icons, and the save that writes every icon back as a level
+// file numbered by its place among ScrollContent's children.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/scene.h"
+
+class LevelEditor : public platform::Behaviour {
+ public:
+  // Makes one icon entry under `parent`; its LevelIconController sits on it or a descendant.
+  using IconTemplate = std::function<platform::SceneObject&(platform::SceneObject& parent)>;
+
+  static constexpr int kMaxLevels = 200;
+
+  struct LoadResult {
+    int added = 0;
+    int skipped = 0;  // records that are not a square of the order
+    bool found = false;
+  };
+
+  struct SaveResult {
+    int written = 0;
+    std::string error;  // empty when every icon was written
+    bool ok() const { return error.empty(); }
+  };
+
+  platform::SceneObject* ScrollContent = nullptr;
+  IconTemplate LevelIcon3;
+  IconTemplate LevelIcon4;
+  IconTemplate LevelIcon5;
+  int order = 3;
+  int mUnlocked = 0;
+  int mSLTUnlocked = 0;
+
+  void start() override;
+
+  // Appends one icon per square of the square list file "ms<order>.txt" in the persistent folder.
+  LoadResult loadLevelFile(int order);
+  // Writes every icon as "level_<position>.txt" of the folder of `order`, with the editor's two
+  // marks. Nothing is written when an icon holds no level.
+  SaveResult saveAllLevelsToLocal();
+
+  // "ms3", "ms4" or "ms5"; empty for any other order.
+  static std::string folderName(int order);
+  static std::string squareListPath(int order);
+
+ private:
+  void loadSquareFiles(int order);
+  const IconTemplate* templateFor(int order) const;
+};

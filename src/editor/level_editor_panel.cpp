@@ -1,0 +1,159 @@
+#include "editor/level_editor_panel.h"
+
+#include <algorithm>
+
+#include "editor/level_icon_controller.h"
+#include "platform/input.h"
+
+namespace {
+
+constexpr platform::Color kSelectedFrame{0xFF / 255.f, 0xD1 / 255.f, 0x66 / 255.f, 0.85f};
+constexpr platform::Color kNoFrame{0, 0, 0, 0};
+
+std::string onOff(bool on) { return on ? "on" : "off"; }
+
+// A redraw of the icon in its current mode: the icon redraws whenever it becomes enabled.
+void redraw(LevelIconController& icon) {
+  icon.setEnabled(false);
+  icon.setEnabled(true);
+}
+
+void applyEditing(LevelIconController& icon, bool editing) {
+  if (icon.mIsEditable == editing) return;
+  icon.mIsEditable = editing;
+  icon.mShowingMode = editing ? LevelIconController::SM_Normal : LevelIconController::SM_ShowEvenNumbers;
+  redraw(icon);
+}
+
+}  // namespace
+
+void LevelEditorPanel::start() {
+  if (ConfirmDialog) ConfirmDialog->setActive(false);
+  showMarks();
+  refresh();
+}
+
+void LevelEditorPanel::update() {
+  if (content() && content()->childCount() != mKnownCount) refresh();
+  if (ConfirmDialog && ConfirmDialog->activeSelf()) {
+    if (platform::keyReleased(platform::Key::Back)) cancelSave();
+    return;
+  }
+  if (platform::keyReleased(platform::Key::Left)) moveSelected(-1);
+  if (platform::keyReleased(platform::Key::Right)) moveSelected(1);
+}
+
+// Captions follow the child order, since that order numbers the files of the next save.
+void LevelEditorPanel::refresh() {
+  platform::SceneObject* list = content();
+  if (!list) return;
+  mKnownCount = list->childCount();
+  for (size_t i = 0; i < list->childCount(); ++i) {
+    platform::SceneObject& entry = *list->child(i);
+    if (auto* frame = entry.get<platform::UiImage>()) frame->color = &entry == mSelected ? kSelectedFrame : kNoFrame;
+    if (platform::SceneObject* caption = entry.findChild("Caption")) {
+      if (auto* text = caption->get<platform::UiText>()) text->text = std::to_string(i + 1);
+    }
+    if (auto* icon = entry.getInChildren<LevelIconController>(true)) applyEditing(*icon, mEditing);
+  }
+}
+
+void LevelEditorPanel::select(platform::SceneObject& entry) {
+  mSelected = &entry;
+  refresh();
+}
+
+void LevelEditorPanel::moveSelected(int step) {
+  platform::SceneObject* list = content();
+  if (!list || !mSelected || mSelected->parent() != list) return;
+  const int last = static_cast<int>(list->childCount()) - 1;
+  mSelected->setSiblingIndex(std::clamp(mSelected->siblingIndex() + step, 0, last));
+  refresh();
+  scrollToSelected();
+}
+
+void LevelEditorPanel::scrollToSelected() {
+  auto* grid = content()->get<platform::GridLayout>();
+  if (!List || !grid || grid->columns < 1) return;
+  const int row = mSelected->siblingIndex() / grid->columns;
+  // The entry with the padding on both sides, so the first and last rows scroll to the ends.
+  const float top = row * (grid->cellSize.y + grid->spacing.y);
+  const float bottom = top + grid->cellSize.y + 2 * grid->padding;
+  if (top < List->offset()) List->setOffset(top);
+  if (bottom > List->offset() + List->viewportHeight()) List->setOffset(bottom - List->viewportHeight());
+}
+
+void LevelEditorPanel::toggleEditing() {
+  mEditing = !mEditing;
+  if (EditText) EditText->text = "Edit cells: " + onOff(mEditing);
+  refresh();
+}
+
+void LevelEditorPanel::cycleUnlocked() {
+  if (!Editor) return;
+  Editor->mUnlocked = (Editor->mUnlocked + 1) % 3;
+  showMarks();
+}
+
+void LevelEditorPanel::toggleSLTUnlocked() {
+  if (!Editor) return;
+  Editor->mSLTUnlocked = Editor->mSLTUnlocked ? 0 : 1;
+  showMarks();
+}
+
+void LevelEditorPanel::showMarks() {
+  if (!Editor) return;
+  if (UnlockedText) UnlockedText->text = "UNLOCKED=" + std::to_string(Editor->mUnlocked);
+  if (SLTUnlockedText) SLTUnlockedText->text = "SLTUNLOCKED=" + std::to_string(Editor->mSLTUnlocked);
+}
+
+void LevelEditorPanel::loadSquareList() {
+  if (!Editor) return;
+  const std::string file = LevelEditor::folderName(Editor->order) + ".txt";
+  const LevelEditor::LoadResult loaded = Editor->loadLevelFile(Editor->order);
+  refresh();
+  if (!loaded.found) {
+    setStatus("No square list: " + LevelEditor::squareListPath(Editor->order));
+    return;
+  }
+  std::string status = "Added " + std::to_string(loaded.added) + " squares from " + file;
+  if (loaded.skipped > 0) status += "; skipped " + std::to_string(loaded.skipped) + " records of another size";
+  setStatus(status);
+}
+
+void LevelEditorPanel::askSave() {
+  if (!Editor || !ConfirmDialog) return;
+  const size_t icons = content() ? content()->childCount() : 0;
+  if (icons == 0) {
+    setStatus("Nothing to save");
+    return;
+  }
+  const std::string count = std::to_string(icons);
+  if (ConfirmText) {
+    ConfirmText->text = "Overwrite level_1 to level_" + count + " in " + LevelEditor::folderName(Editor->order) +
+                        " with UNLOCKED=" + std::to_string(Editor->mUnlocked) +
+                        " and SLTUNLOCKED=" + std::to_string(Editor->mSLTUnlocked) +
+                        "?\nThe player's progress in these levels is lost.";
+  }
+  ConfirmDialog->setActive(true);
+}
+
+void LevelEditorPanel::confirmSave() {
+  if (ConfirmDialog) ConfirmDialog->setActive(false);
+  if (!Editor) return;
+  const LevelEditor::SaveResult saved = Editor->saveAllLevelsToLocal();
+  if (!saved.ok()) {
+    setStatus("Save failed after " + std::to_string(saved.written) + " levels: " + saved.error);
+    return;
+  }
+  setStatus("Saved level_1 to level_" + std::to_string(saved.written) + " in " +
+            LevelEditor::folderName(Editor->order));
+}
+
+void LevelEditorPanel::cancelSave() {
+  if (ConfirmDialog) ConfirmDialog->setActive(false);
+}
+
+void LevelEditorPanel::setStatus(const std::string& text) {
+  if (StatusText) StatusText->text = text;
+}

@@ -1,0 +1,53 @@
+// The editor scene's controls around LevelEditor: selecting and moving icons, the two marks, the
+// cell editing switch, loading the square list and the save with its confirmation step. Each
+// entry under ScrollContent carries a UiImage (its selection frame) and a child "Caption" with a
+// UiText that shows the level number the entry gets on the next save.
+#pragma once
+
+#include <string>
+
+#include "editor/level_editor.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+class LevelEditorPanel : public platform::Behaviour {
+ public:
+  LevelEditor* Editor = nullptr;
+  platform::SceneObject* ConfirmDialog = nullptr;  // hidden until a save is asked for
+  platform::UiText* ConfirmText = nullptr;
+  platform::UiText* StatusText = nullptr;
+  platform::UiText* UnlockedText = nullptr;
+  platform::UiText* SLTUnlockedText = nullptr;
+  platform::UiText* EditText = nullptr;
+  platform::ScrollView* List = nullptr;  // scrolled so a moved entry stays in view
+
+  void select(platform::SceneObject& entry);
+  // Moves the selected entry `step` places (negative: towards level 1).
+  void moveSelected(int step);
+  // Editing shows the puzzle (given numbers, blank cells off) and lets clicks blank or fill cells;
+  // otherwise the list shows the parity view.
+  void toggleEditing();
+  void cycleUnlocked();  // 0, 1, 2, 0, ...
+  void toggleSLTUnlocked();
+  void loadSquareList();
+  void askSave();
+  void confirmSave();
+  void cancelSave();
+
+  platform::SceneObject* selected() const { return mSelected; }
+  bool editing() const { return mEditing; }
+
+  void start() override;
+  void update() override;
+
+ private:
+  platform::SceneObject* content() const { return Editor ? Editor->ScrollContent : nullptr; }
+  void refresh();
+  void scrollToSelected();
+  void showMarks();
+  void setStatus(const std::string& text);
+
+  platform::SceneObject* mSelected = nullptr;
+  bool mEditing = false;
+  size_t mKnownCount = 0;
+};

@@ -1,0 +1,146 @@
+// The editor scene's controls: the save's confirmation step, cell editing, marks, reordering,
+// the square list button and the order buttons.
+#include <string>
+
+#include "editor_fixture.h"
+#include "platform/input.h"
+#include "platform/ui.h"
+
+namespace editor_test {
+namespace {
+
+class EditorSceneTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    for (int n = 1; n <= 3; ++n) writePlayed3(n);
+    open(3);
+    harness.step();  // laid out
+  }
+  void click(const std::string& name) { harness.click(control(name)); }
+  bool dialogShown() const { return control("ConfirmDialog").activeSelf(); }
+  std::string status() const { return control("Status").get<platform::UiText>()->text; }
+  platform::SceneObject& cell(size_t entryIndex, int k) const {
+    return *icon(entryIndex).object().findChild(std::to_string(k + 1));
+  }
+  std::string cellText(size_t entryIndex, int k) const {
+    return cell(entryIndex, k).getInChildren<platform::UiText>(true)->text;
+  }
+};
+
+TEST_F(EditorSceneTest, SaveWritesOnlyAfterConfirmation) {
+  const std::optional<std::string> before = readLevel(3, 1);
+  click("SaveButton");
+  EXPECT_TRUE(dialogShown());
+  EXPECT_NE(control("ConfirmText").get<platform::UiText>()->text.find("level_1 to level_3 in ms3"),
+            std::string::npos);
+  click("CancelButton");
+  EXPECT_FALSE(dialogShown());
+  EXPECT_EQ(readLevel(3, 1), before);
+
+  click("SaveButton");
+  harness.tapKey(platform::Key::Back);
+  EXPECT_FALSE(dialogShown());
+  EXPECT_EQ(readLevel(3, 1), before);
+
+  click("SaveButton");
+  click("OverwriteButton");
+  EXPECT_FALSE(dialogShown());
+  EXPECT_EQ(readLevel(3, 1), savedLevel(kSquares3[0], puzzleOf(kSquares3[0]), 0, 0));
+  EXPECT_EQ(status(), "Saved level_1 to level_3 in ms3");
+}
+
+TEST_F(EditorSceneTest, ParityViewUntilEditingIsSwitchedOn) {
+  // Square 1 is 2,9,4,7,...: cell 1 holds an odd number, cell 0 is blank in the puzzle.
+  EXPECT_EQ(icon(0).mShowingMode, LevelIconController::SM_ShowEvenNumbers);
+  EXPECT_EQ(cellText(0, 1), "");
+  harness.click(cell(0, 1));  // not editable: nothing changes
+  click("EditButton");
+  EXPECT_TRUE(icon(0).mIsEditable);
+  EXPECT_EQ(icon(0).mShowingMode, LevelIconController::SM_Normal);
+  EXPECT_EQ(control("EditButton").getInChildren<platform::UiText>()->text, "Edit cells: on");
+  EXPECT_EQ(cellText(0, 0), "");
+  EXPECT_EQ(cellText(0, 1), "9");
+
+  harness.click(cell(0, 1));  // blank it
+  harness.click(cell(0, 0));  // fill it
+  EXPECT_EQ(cellText(0, 1), "");
+  EXPECT_EQ(cellText(0, 0), "2");
+  ASSERT_TRUE(editor().saveAllLevelsToLocal().ok());
+  EXPECT_EQ(readLevel(3, 1), savedLevel(kSquares3[0], "2,0,4,7,5,3,6,1,8", 0, 0));
+
+  click("EditButton");
+  EXPECT_FALSE(icon(0).mIsEditable);
+  EXPECT_EQ(cellText(0, 0), "");
+}
+
+TEST_F(EditorSceneTest, MarkButtonsShowAndSetTheMarks) {
+  click("UnlockedButton");
+  click("UnlockedButton");
+  click("SLTUnlockedButton");
+  EXPECT_EQ(control("UnlockedButton").getInChildren<platform::UiText>()->text, "UNLOCKED=2");
+  EXPECT_EQ(control("SLTUnlockedButton").getInChildren<platform::UiText>()->text, "SLTUNLOCKED=1");
+  EXPECT_EQ(editor().mUnlocked, 2);
+  EXPECT_EQ(editor().mSLTUnlocked, 1);
+}
+
+TEST_F(EditorSceneTest, ClickSelectsAndKeysOrButtonsMoveTheSelection) {
+  EXPECT_EQ(caption(0), "1");
+  EXPECT_EQ(caption(2), "3");
+  platform::SceneObject& first = entry(0);
+  harness.click(cell(0, 4));  // a click on a cell selects its entry
+  EXPECT_EQ(panel().selected(), &first);
+  harness.tapKey(platform::Key::Right);
+  EXPECT_EQ(first.siblingIndex(), 1);
+  click("LaterButton");
+  EXPECT_EQ(first.siblingIndex(), 2);
+  EXPECT_EQ(caption(2), "3");
+  click("EarlierButton");
+  harness.tapKey(platform::Key::Left);
+  EXPECT_EQ(first.siblingIndex(), 0);
+}
+
+TEST_F(EditorSceneTest, MovedEntryStaysInView) {
+  for (int n = 4; n <= 40; ++n) writePlayed3(n);
+  open(3);
+  harness.step();
+  auto* list = platform::findObject("LevelList")->get<platform::ScrollView>();
+  ASSERT_GT(list->maxOffset(), 0);
+  panel().select(entry(0));
+  panel().moveSelected(39);
+  harness.step();
+  EXPECT_FLOAT_EQ(list->offset(), list->maxOffset());
+  panel().moveSelected(-39);
+  harness.step();
+  EXPECT_FLOAT_EQ(list->offset(), 0);
+}
+
+TEST_F(EditorSceneTest, LoadButtonAppendsTheSquareList) {
+  click("LoadButton");
+  EXPECT_EQ(iconCount(), 3u);
+  EXPECT_NE(status().find("No square list"), std::string::npos) << status();
+
+  ASSERT_TRUE(platform::writeFileAtomic(LevelEditor::squareListPath(3), kSquares3[6] + ";\n" + kSquares3[7] + ";\n"));
+  click("LoadButton");
+  harness.step();
+  ASSERT_EQ(iconCount(), 5u);
+  EXPECT_EQ(caption(4), "5");
+  EXPECT_EQ(status(), "Added 2 squares from ms3.txt");
+}
+
+TEST_F(EditorSceneTest, OrderButtonReopensOnThatOrder) {
+  const std::string square4 = "16,3,2,13,5,10,11,8,9,6,7,12,4,15,14,1";
+  clearLevels(4);
+  writeLevel(4, 1, playedLevel(square4, "0" + square4.substr(2)));
+  writeLevel(4, 2, playedLevel(square4, square4));
+  click("Order4");
+  harness.step();
+  EXPECT_EQ(editor().order, 4);
+  ASSERT_EQ(iconCount(), 2u);
+  EXPECT_EQ(icon(0).mOrder, 4);
+  EXPECT_EQ(icon(0).object().childCount(), 16u);
+  EXPECT_EQ(control("LoadButton").getInChildren<platform::UiText>()->text, "Load ms4.txt");
+}
+
+}  // namespace
+}  // namespace editor_test

@@ -1,0 +1,177 @@
+// LevelEditor: which level files make the list, what a save writes back, and the square list
+// file as a second source of icons.
+#include <string>
+#include <vector>
+
+#include "editor_fixture.h"
+
+namespace editor_test {
+namespace {
+
+TEST_F(EditorTest, ListEndsAtTheFirstMissingOrEmptyFile) {
+  struct Case {
+    const char* name;
+    std::vector<int> present;
+    int emptyAt;  // 0: none
+    size_t icons;
+  };
+  const Case cases[] = {
+      {"gap at 6", {1, 2, 3, 4, 5, 7}, 0, 5},
+      {"empty file at 3", {1, 2, 4, 5}, 3, 2},
+      {"empty first file", {2, 3}, 1, 0},
+      {"no level_1", {2, 3}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clearLevels(3);
+    for (int n : c.present) writePlayed3(n);
+    if (c.emptyAt) writeLevel(3, c.emptyAt, "");
+    open(3);
+    EXPECT_EQ(iconCount(), c.icons);
+  }
+}
+
+TEST_F(EditorTest, SaveRewritesTheLoadedLevelsAndLeavesTheRest) {
+  for (int n : {1, 2, 3, 4, 5, 7}) writePlayed3(n);
+  const std::optional<std::string> seventh = readLevel(3, 7);
+  open(3);
+  ASSERT_EQ(iconCount(), 5u);
+  const LevelEditor::SaveResult saved = editor().saveAllLevelsToLocal();
+  EXPECT_TRUE(saved.ok()) << saved.error;
+  EXPECT_EQ(saved.written, 5);
+  for (int n = 1; n <= 5; ++n) {
+    const std::string& s = kSquares3[n - 1];
+    EXPECT_EQ(readLevel(3, n), savedLevel(s, puzzleOf(s), 0, 0)) << "level " << n;
+  }
+  EXPECT_FALSE(readLevel(3, 6));
+  EXPECT_EQ(readLevel(3, 7), seventh);
+}
+
+TEST_F(EditorTest, NeverLoadsMoreThanTwoHundredLevels) {
+  for (int n = 1; n <= LevelEditor::kMaxLevels + 1; ++n) writePlayed3(n);
+  const std::optional<std::string> last = readLevel(3, LevelEditor::kMaxLevels + 1);
+  open(3);
+  EXPECT_EQ(iconCount(), static_cast<size_t>(LevelEditor::kMaxLevels));
+  EXPECT_EQ(editor().saveAllLevelsToLocal().written, LevelEditor::kMaxLevels);
+  EXPECT_EQ(readLevel(3, LevelEditor::kMaxLevels + 1), last);
+}
+
+TEST_F(EditorTest, MovedIconTakesTheNumberOfItsNewPlace) {
+  for (int n = 1; n <= 4; ++n) writePlayed3(n);
+  open(3);
+  panel().select(entry(0));
+  panel().moveSelected(2);
+  EXPECT_EQ(caption(2), "3");
+  ASSERT_TRUE(editor().saveAllLevelsToLocal().ok());
+  const int from[] = {2, 3, 1, 4};  // the old number of each saved level
+  for (int n = 1; n <= 4; ++n) {
+    const std::string& s = kSquares3[from[n - 1] - 1];
+    EXPECT_EQ(readLevel(3, n), savedLevel(s, puzzleOf(s), 0, 0)) << "level " << n;
+  }
+  // The ends hold: no move past the first or last place.
+  panel().moveSelected(-10);
+  EXPECT_EQ(panel().selected()->siblingIndex(), 0);
+  panel().moveSelected(10);
+  EXPECT_EQ(panel().selected()->siblingIndex(), 3);
+}
+
+TEST_F(EditorTest, EditorMarksGoIntoEveryLevelWithCurrentResetToPuzzle) {
+  struct Case {
+    int unlockClicks, sltClicks;
+    int unlocked, slt;
+  };
+  const Case cases[] = {{0, 0, 0, 0}, {1, 0, 1, 0}, {2, 1, 2, 1}, {3, 2, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.unlocked) + "/" + std::to_string(c.slt));
+    for (int n = 1; n <= 3; ++n) writePlayed3(n);
+    open(3);
+    for (int i = 0; i < c.unlockClicks; ++i) panel().cycleUnlocked();
+    for (int i = 0; i < c.sltClicks; ++i) panel().toggleSLTUnlocked();
+    ASSERT_TRUE(editor().saveAllLevelsToLocal().ok());
+    for (int n = 1; n <= 3; ++n) {
+      const std::string& s = kSquares3[n - 1];
+      EXPECT_EQ(readLevel(3, n), savedLevel(s, puzzleOf(s), c.unlocked, c.slt)) << "level " << n;
+    }
+  }
+}
+
+TEST_F(EditorTest, IconWithoutALevelStopsTheSaveBeforeAnyWrite) {
+  writePlayed3(1);
+  writeLevel(3, 2, " \n\t");  // not empty, so it makes an icon, but holds no numbers
+  writePlayed3(3);
+  const std::optional<std::string> first = readLevel(3, 1);
+  open(3);
+  ASSERT_EQ(iconCount(), 3u);
+  const LevelEditor::SaveResult saved = editor().saveAllLevelsToLocal();
+  EXPECT_FALSE(saved.ok());
+  EXPECT_EQ(saved.written, 0);
+  EXPECT_NE(saved.error.find("icon 2"), std::string::npos) << saved.error;
+  EXPECT_EQ(readLevel(3, 1), first);
+}
+
+TEST_F(EditorTest, ListWithoutOrderFolderSavesIntoANewOne) {
+  std::filesystem::remove_all(folder(3));
+  open(3);
+  EXPECT_EQ(iconCount(), 0u);
+  platform::writeFileAtomic(LevelEditor::squareListPath(3), kSquares3[0] + ";");
+  ASSERT_EQ(editor().loadLevelFile(3).added, 1);
+  ASSERT_TRUE(editor().saveAllLevelsToLocal().ok());
+  EXPECT_EQ(readLevel(3, 1), savedLevel(kSquares3[0], kSquares3[0], 0, 0));
+}
+
+// The level text every icon would save, in list order.
+std::vector<std::string> levelsOf(const LevelEditor& editor) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < editor.ScrollContent->childCount(); ++i) {
+    out.push_back(editor.ScrollContent->child(i)->getInChildren<LevelIconController>(true)->toLevelString());
+  }
+  return out;
+}
+
+TEST_F(EditorTest, SquareListLayoutDoesNotChangeTheIcons) {
+  std::string oneLine, perLine = "\xEF\xBB\xBF";  // a byte-order mark is skipped
+  for (const std::string& s : kSquares3) {
+    oneLine += s + ";";
+    perLine += " " + s + ";\r\n;\n";  // blank pieces between two ';' make no icon
+  }
+  std::vector<std::vector<std::string>> seen;
+  for (const std::string& text : {oneLine, perLine}) {
+    open(3);
+    ASSERT_TRUE(platform::writeFileAtomic(LevelEditor::squareListPath(3), text));
+    const LevelEditor::LoadResult loaded = editor().loadLevelFile(3);
+    EXPECT_TRUE(loaded.found);
+    EXPECT_EQ(loaded.added, 8);
+    EXPECT_EQ(loaded.skipped, 0);
+    seen.push_back(levelsOf(editor()));
+  }
+  ASSERT_EQ(seen[0].size(), 8u);
+  EXPECT_EQ(seen[0], seen[1]);
+  EXPECT_EQ(seen[0][1], savedLevel(kSquares3[1], kSquares3[1], 0, 0));
+}
+
+TEST_F(EditorTest, SquareListAppendsOnlySquaresOfTheOrder) {
+  writePlayed3(1);
+  open(3);
+  const std::string order4 = "16,3,2,13,5,10,11,8,9,6,7,12,4,15,14,1";
+  ASSERT_TRUE(platform::writeFileAtomic(LevelEditor::squareListPath(3),
+                                        kSquares3[2] + ";" + order4 + ";1,2,x,4,5,6,7,8,9;" + kSquares3[3] + ";"));
+  const LevelEditor::LoadResult loaded = editor().loadLevelFile(3);
+  EXPECT_EQ(loaded.added, 2);
+  EXPECT_EQ(loaded.skipped, 2);
+  ASSERT_EQ(iconCount(), 3u);
+  EXPECT_EQ(icon(1).toLevelString(), savedLevel(kSquares3[2], kSquares3[2], 0, 0));
+  EXPECT_EQ(icon(2).toLevelString(), savedLevel(kSquares3[3], kSquares3[3], 0, 0));
+}
+
+TEST_F(EditorTest, MissingOrEmptySquareListLeavesTheList) {
+  writePlayed3(1);
+  open(3);
+  EXPECT_FALSE(editor().loadLevelFile(3).found);
+  ASSERT_TRUE(platform::writeFileAtomic(LevelEditor::squareListPath(3), ""));
+  EXPECT_EQ(editor().loadLevelFile(3).added, 0);
+  EXPECT_EQ(editor().loadLevelFile(7).added, 0);  // no order 7: no file name, no template
+  EXPECT_EQ(iconCount(), 1u);
+}
+
+}  // namespace
+}  // namespace editor_test
