@@ -1,10 +1,97 @@
-#include "platform/engine.h"
-#include "scenes/scenes.h"
+// velmora: the game, or with options one level straight away or the level editor.
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
-int main() {
+#include "game/game.h"
+#include "platform/engine.h"
+#include "platform/text.h"
+#include "scenes/editor_scene.h"
+#include "scenes/scenes.h"
+#include "screens/load_game.h"
+
+namespace {
+
+constexpr const char* kVersion = VELMORA_VERSION;
+
+constexpr const char* kUsage =
+    "Usage: velmora [OPTION]\n"
+    "A calm number puzzle built on magic squares.\n"
+    "\n"
+    "  --play ORDER LEVEL  start level LEVEL of the ORDER x ORDER board (ORDER 3, 4 or 5)\n"
+    "  --editor [ORDER]    open the level editor on the levels of ORDER (3, 4 or 5; default 3)\n"
+    "  --help              show this help and exit\n"
+    "  --version           show the version and exit\n";
+
+enum class Exit { Run, Ok, Usage };
+
+std::optional<int> orderArg(const std::string& s) {
+  std::optional<int> n = platform::text::parseInt(s);
+  return n && *n >= 3 && *n <= 5 ? n : std::nullopt;
+}
+
+Exit fail(const std::string& message) {
+  std::fprintf(stderr, "velmora: %s\n%s", message.c_str(), kUsage);
+  return Exit::Usage;
+}
+
+Exit parsePlay(const std::vector<std::string>& args) {
+  if (args.size() != 3) return fail("--play needs ORDER and LEVEL, for example --play 3 1");
+  std::optional<int> order = orderArg(args[1]);
+  if (!order) return fail("--play: ORDER must be 3, 4 or 5, not '" + args[1] + "'");
+  std::optional<int> level = platform::text::parseInt(args[2]);
+  const int bound = Game::levelBound(*order);
+  if (!level || *level < 1 || *level > bound) {
+    return fail("--play: LEVEL of order " + args[1] + " must be 1 to " + std::to_string(bound) + ", not '" +
+                args[2] + "'");
+  }
+  LoadGame::mDestination = {"main", *order, *level};
+  return Exit::Run;
+}
+
+Exit parseEditor(const std::vector<std::string>& args) {
+  if (args.size() > 2) return fail("--editor takes at most one ORDER");
+  std::optional<int> order = args.size() == 2 ? orderArg(args[1]) : 3;
+  if (!order) return fail("--editor: ORDER must be 3, 4 or 5, not '" + args[1] + "'");
+  scenes::openEditor(*order);
+  LoadGame::mDestination = {"editor", 0, 0};
+  return Exit::Run;
+}
+
+Exit parse(const std::vector<std::string>& args) {
+  if (args.empty()) return Exit::Run;
+  const std::string& option = args[0];
+  if (option == "--help" || option == "-h") {
+    std::fputs(kUsage, stdout);
+    return Exit::Ok;
+  }
+  if (option == "--version") {
+    std::printf("velmora %s\n", kVersion);
+    return Exit::Ok;
+  }
+  if (option == "--play") return parsePlay(args);
+  if (option == "--editor") return parseEditor(args);
+  return fail("unknown option '" + option + "'");
+}
+
+int statusOf(Exit e) {
+  switch (e) {
+    case Exit::Run:
+    case Exit::Ok: return 0;
+    case Exit::Usage: return 2;
+  }
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   scenes::registerAllScenes();
+  const Exit parsed = parse(std::vector<std::string>(argv + 1, argv + argc));
+  if (parsed != Exit::Run) return statusOf(parsed);
   if (!platform::startEngine({})) return 1;
-  int status = platform::runEngine();
+  const int status = platform::runEngine();
   platform::stopEngine();
   return status;
 }

@@ -1,0 +1,58 @@
+// A level drawn as a small N x N board of UI cells, and turned back into level file text. The
+// cells are the icon object's direct children named "1" to N x N (row by row), each with a UI
+// image, a UI button and a UI text among its descendants; the icon's parent may carry the board
+// base image.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/scene.h"
+
+class LevelIconController : public platform::Behaviour {
+ public:
+  enum ShowingMode : int {
+    SM_Normal = 0,            // the puzzle: given numbers, blank cells off
+    SM_ShowAll = 1,           // cells enabled, sprites and texts as they are
+    SM_ShowEvenNumbers = 2,   // parity view: even on the normal cell, odd on the off cell
+    SM_ShowNothing = 3,       // base only, every button disabled
+  };
+
+  int mOrder = 3;
+  int mUnlocked = 0;
+  int mSLTUnlocked = 0;
+  bool mIsEditable = false;
+  ShowingMode mShowingMode = SM_Normal;
+
+  // Level file text (only SOLUTION and PUZZLE are used); false when it cannot be shown.
+  bool parseSquareFileString(const std::string& str);
+  // One bare square record "a,b,c,...": the numbers go into the cells' texts only.
+  bool parseSquareString(const std::string& sqr);
+  // Kept and parsed on the next frame, so it may be handed to an icon not yet set up.
+  void setSquareFileString(const std::string& str);
+  // The content as level file text; empty when no level is loaded.
+  std::string toLevelString() const;
+
+  void awake() override;
+  void onEnable() override;
+  void update() override;
+
+ private:
+  static int orderForCount(size_t count);
+  platform::SceneObject* cell(int k) const;
+  bool checked(int k) const;
+  bool writeCellTexts(const std::vector<std::string>& items);
+  void applyPuzzle(const std::vector<std::string>& items);
+  void disableAllButtons(platform::SceneObject& o);
+  void drawNoLevel();
+  void drawCell(int k);
+  void onNumberClicked(int i);
+  void updateUI();
+
+  std::vector<bool> mCheckedStatus;
+  std::vector<std::string> mNumberList;
+  std::string mSquareFileString;
+  bool mNeedUpdate = false;
+  int tmp_ret = 0;
+  bool mSetUp = false;
+};

@@ -1,0 +1,101 @@
+#include "scenes/level_scene.h"
+
+#include "i18n/language_manager.h"
+#include "platform/ui.h"
+#include "scenes/scene_kit.h"
+#include "scenes/screen_kit.h"
+#include "screens/level_select_ui_controller.h"
+
+namespace scenes {
+namespace {
+
+using platform::SceneObject;
+using platform::Vec2;
+using Text = LanguageManager::GameLanguageString;
+
+constexpr float kMargin = 24;
+constexpr float kCornerButton = 72;
+constexpr int kColumns = 5;
+constexpr float kEntry = 96;
+constexpr float kSpacing = 16;
+constexpr float kGridPadding = 8;
+constexpr float kListWidth = kColumns * kEntry + (kColumns - 1) * kSpacing + 2 * kGridPadding;
+constexpr float kListHeight = 544;
+constexpr float kListTop = 128;
+constexpr float kListLeft = 112;
+constexpr float kPreviewX = 300;  // centre of the preview column, right of the window's centre
+constexpr float kPreviewBoard = 320;
+
+std::string text(Text id) { return LanguageManager::Instance().getStringByEnumValue(id); }
+
+// One list entry: the state badge as the button's face, the number in the middle.
+SceneObject& levelEntry(SceneObject& parent) {
+  SceneObject& entry = platform::createUiObject("Level", &parent);
+  entry.add<platform::UiImage>();
+  entry.add<platform::UiButton>();
+  platform::UiText& number = label(entry, "Number", "", 38, anchor::kCenter, {0, 2}, {kEntry, kEntry});
+  number.font = numberFont();
+  number.bold = true;
+  return entry;
+}
+
+void levelList(SceneObject& canvas, LevelSelectUIController& ui) {
+  SceneObject& view = panel(canvas, "LevelList", anchor::kTopLeft,
+                            {kListLeft + kListWidth / 2, -(kListTop + kListHeight / 2)}, {kListWidth, kListHeight});
+  auto& scroll = view.add<platform::ScrollView>();
+  SceneObject& content = panel(view, "Content", anchor::kTop, {0, 0}, {kListWidth, kListHeight});
+  auto& grid = content.add<platform::GridLayout>();
+  grid.cellSize = {kEntry, kEntry};
+  grid.spacing = {kSpacing, kSpacing};
+  grid.columns = kColumns;
+  grid.padding = kGridPadding;
+  scroll.content = &content;
+  ui.mScrollView = &view;
+  ui.ScrollContent = &content;
+  ui.LevelIconPref = levelEntry;
+}
+
+// The three mini boards wait, hidden, in a holder; the preview moves the one of the order into
+// the preview panel.
+void preview(SceneObject& canvas, LevelSelectUIController& ui) {
+  SceneObject& column = card(canvas, "PreviewCard", anchor::kCenter, {kPreviewX, 10}, {440, 560});
+  SceneObject& title = panel(column, "PreviewTitle", anchor::kTop, {0, -52}, {400, 56});
+  platform::UiText& t = title.add<platform::UiText>();
+  t.font = uiFont();
+  t.fontSize = 34;
+  t.bold = true;
+  t.color = palette::kText;
+  ui.PreviewTitle = &title;
+  ui.PreviewPanel = &panel(column, "PreviewPanel", anchor::kCenter, {0, 16}, {kPreviewBoard, kPreviewBoard});
+  SceneObject& holder = panel(column, "PreviewBoards", anchor::kCenter, {0, 16}, {kPreviewBoard, kPreviewBoard});
+  SceneObject* boards[] = {nullptr, nullptr, nullptr};
+  for (int order = 3; order <= 5; ++order) {
+    boards[order - 3] = &levelIconBoard(holder, "LevelIcon" + std::to_string(order), order, anchor::kCenter, {0, 0},
+                                        kPreviewBoard, LevelIconController::SM_Normal);
+  }
+  for (SceneObject* board : boards) board->setActive(false);
+  ui.LevelIcon3 = boards[0];
+  ui.LevelIcon4 = boards[1];
+  ui.LevelIcon5 = boards[2];
+  textButton(column, "PlayButton", text(Text::play), anchor::kBottom, {0, 64}, {280, 80}, true,
+             [&ui] { ui.Play(); });
+}
+
+void buildLevelScene() {
+  menuBackground();
+  SceneObject& root = canvas("LevelCanvas");
+  auto& ui = root.add<LevelSelectUIController>();
+  const float y = -(kMargin + kCornerButton / 2);
+  iconButton(root, "BackButton", sprite("back", "icons"), anchor::kTopLeft, {kMargin + kCornerButton / 2, y},
+             kCornerButton, [] { platform::loadScene("start"); });
+  label(root, "Heading", text(Text::choose_level), 40, anchor::kTopLeft,
+        {kListLeft + kListWidth / 2, y}, {kListWidth, 64}).bold = true;
+  levelList(root, ui);
+  preview(root, ui);
+}
+
+}  // namespace
+
+void registerLevelScene() { platform::registerScene("level", buildLevelScene); }
+
+}  // namespace scenes

@@ -1,0 +1,28 @@
+// Building blocks of the menu screens and the level editor: the level icon's mini board, and
+// the picture part of a kit button.
+#pragma once
+
+#include <string>
+
+#include "editor/level_icon_controller.h"
+#include "platform/geometry.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+namespace scenes {
+
+// A level icon of `order`: a board base image of `side` x `side` (reference units) whose child
+// "Icon" carries the LevelIconController and the cells "1" to order x order, each an image, a
+// button and a number text. Returns the base object.
+platform::SceneObject& levelIconBoard(platform::SceneObject& parent, const std::string& name, int order,
+                                      platform::Vec2 at, platform::Vec2 position, float side,
+                                      LevelIconController::ShowingMode mode);
+
+// The paper background of a menu screen: a world sprite that BackGroundController stretches
+// over the camera's view.
+platform::SceneObject& menuBackground();
+
+// The object that shows a kit icon button's picture ("Icon"), or the button itself.
+platform::SceneObject& iconOf(platform::UiButton& button);
+
+}  // namespace scenes

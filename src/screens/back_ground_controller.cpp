@@ -1,0 +1,23 @@
+#include "screens/back_ground_controller.h"
+
+#include "game/game.h"
+#include "platform/world.h"
+
+namespace {
+
+// The main camera's view in world units.
+platform::Vec2 cameraViewSize() {
+  const platform::Camera& camera = platform::mainCamera();
+  return {camera.aspect() * camera.orthographicSize() * 2, camera.orthographicSize() * 2};
+}
+
+}  // namespace
+
+void BackGroundController::start() {
+  const platform::Vec2 view = cameraViewSize();
+  auto* drawer = object().get<platform::SpriteRenderer>();
+  if (!drawer) return;
+  if (!drawer->sprite) drawer->sprite = Game::Instance().GetSpriteByName("bg", "common");
+  drawer->drawMode = platform::SpriteRenderer::DrawMode::Sliced;
+  drawer->size = view;
+}

@@ -1,0 +1,30 @@
+// A frame-rate display: "FPS:" and the rate over the last interval of at least f_UpdateInterval
+// seconds of real time, with two decimals. Hidden until Show() turns it on.
+#pragma once
+
+#include <string>
+
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+class FPS : public platform::Behaviour {
+ public:
+  static inline float f_Fps = 0;
+  float f_UpdateInterval = 0.5f;
+  bool need_update = false;  // the display starts hidden
+
+  // Toggles the display on and off.
+  void Show();
+  void reset();
+
+  void awake() override;
+  void update() override;
+
+  // "FPS:" and the rate with two decimals.
+  static std::string formatRate(float fps);
+
+ private:
+  double f_LastInterval = 0;
+  int i_Frames = 0;
+  platform::UiText* fps_text = nullptr;
+};

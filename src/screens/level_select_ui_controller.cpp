@@ -1,0 +1,142 @@
+#include "screens/level_select_ui_controller.h"
+
+#include "editor/level_icon_controller.h"
+#include "i18n/language_manager.h"
+#include "platform/input.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+
+namespace {
+
+constexpr platform::Color kSolvedText{176 / 255.f, 73 / 255.f, 60 / 255.f, 1};
+constexpr platform::Color kInProgressText{89 / 255.f, 176 / 255.f, 0, 1};
+
+std::string trimmedMark(const Game::Level& level) {
+  return level.mUnlocked ? platform::text::trim(*level.mUnlocked) : std::string();
+}
+
+}  // namespace
+
+LevelSelectUIController::EntryLook LevelSelectUIController::entryLookFor(const std::optional<std::string>& unlocked) {
+  const std::string mark = unlocked ? platform::text::trim(*unlocked) : std::string();
+  if (mark == "2") return {Game::UT_Unlocked, true, true, kSolvedText};
+  if (mark == "1") return {Game::UT_InProgress, true, true, kInProgressText};
+  return {Game::UT_Locked, false, false, std::nullopt};
+}
+
+std::optional<float> LevelSelectUIController::scrollOffsetFor(int n, float cellHeight, float spacing, int columns,
+                                                              float contentHeight, float viewHeight) {
+  const float overflow = contentHeight - viewHeight;
+  if (overflow <= 0 || columns <= 0) return std::nullopt;
+  const float offset = (cellHeight + spacing) * static_cast<float>((n - 1) / columns);
+  return offset > overflow ? overflow : offset;
+}
+
+void LevelSelectUIController::start() {
+  hideLevelIcons();
+  loadLevels();
+}
+
+void LevelSelectUIController::update() {
+  if (platform::keyReleased(platform::Key::Back)) platform::loadScene("start");
+}
+
+void LevelSelectUIController::hideLevelIcons() {
+  if (!PreviewPanel) return;
+  for (size_t i = 0; i < PreviewPanel->childCount(); ++i) PreviewPanel->child(i)->setActive(false);
+}
+
+void LevelSelectUIController::loadLevels() {
+  const std::vector<Game::Level>* levels = Game::getLevelList(Game::mOrder);
+  if (!levels) {
+    platform::loadScene("start");
+    return;
+  }
+  Game& game = Game::Instance();
+  for (int n = 1; n <= static_cast<int>(levels->size()); ++n) addEntry(n, game.getLevel(n, Game::mOrder));
+  makeFirstPreview(*levels);
+}
+
+// A number missing from the catalogue (an unreadable level file) shows as a locked entry.
+void LevelSelectUIController::addEntry(int n, const Game::Level* level) {
+  if (!ScrollContent || !LevelIconPref) return;
+  platform::SceneObject& entry = LevelIconPref(*ScrollContent);
+  entry.setName("Level_" + std::to_string(n));
+  const EntryLook look = entryLookFor(level ? level->mUnlocked : std::nullopt);
+  if (auto* image = entry.get<platform::UiImage>()) image->sprite = Game::Instance().getLevelIconSprite(look.type);
+  auto* button = entry.get<platform::UiButton>();
+  if (button) button->interactable = look.enabled;
+  if (auto* text = entry.getInChildren<platform::UiText>(true)) {
+    text->text = look.showsNumber ? level->mName.value_or("") : "";
+    if (look.textColor) text->color = *look.textColor;
+  }
+  if (button && level) {
+    const std::string name = level->mName.value_or("");
+    button->onClick.add([this, name] { onLevelIconClick(name); });
+  }
+}
+
+// The lowest level in progress, scrolled into view; else level 1 where the list is.
+void LevelSelectUIController::makeFirstPreview(const std::vector<Game::Level>& levels) {
+  Game& game = Game::Instance();
+  for (int n = 1; n <= static_cast<int>(levels.size()); ++n) {
+    const Game::Level* level = game.getLevel(n, Game::mOrder);
+    if (level && trimmedMark(*level) == "1") {
+      ScrollContentListToCurrentLevel();
+      onLevelIconClick(level->mName.value_or(""));
+      return;
+    }
+  }
+  onLevelIconClick("1");
+}
+
+platform::SceneObject* LevelSelectUIController::previewBoardOf(int order) const {
+  switch (order) {
+    case 3: return LevelIcon3;
+    case 4: return LevelIcon4;
+    case 5: return LevelIcon5;
+    default: return nullptr;
+  }
+}
+
+void LevelSelectUIController::onLevelIconClick(const std::string& name) {
+  hideLevelIcons();
+  std::optional<int> n = platform::text::parseInt(name);
+  const Game::Level* level = n ? Game::Instance().getLevel(*n, Game::mOrder) : nullptr;
+  if (!level) return;
+  mSelectedLevelName = name;
+  if (PreviewTitle) {
+    if (auto* title = PreviewTitle->getInChildren<platform::UiText>(true)) {
+      title->text = LanguageManager::Instance().getStringByEnumValue(LanguageManager::GameLanguageString::preview) +
+                    "  " + mSelectedLevelName;
+    }
+  }
+  platform::SceneObject* board = previewBoardOf(Game::mOrder);
+  if (!board) return;
+  if (auto* icon = board->getInChildren<LevelIconController>(true)) icon->setSquareFileString(level->toFileString());
+  board->setActive(true);
+  if (PreviewPanel && board->parent() != PreviewPanel) board->setParent(PreviewPanel);
+}
+
+void LevelSelectUIController::ScrollContentListToCurrentLevel() {
+  startRoutine("ScrollContentListLater", ScrollContentListLater());
+}
+
+// One frame later, once the grid has laid out the new entries.
+platform::Routine LevelSelectUIController::ScrollContentListLater() {
+  co_await platform::nextFrame();
+  std::optional<int> n = platform::text::parseInt(mSelectedLevelName);
+  if (!n || !ScrollContent || !mScrollView) co_return;
+  auto* grid = ScrollContent->get<platform::GridLayout>();
+  auto* view = mScrollView->get<platform::ScrollView>();
+  if (!grid || !view) co_return;
+  std::optional<float> offset = scrollOffsetFor(*n, grid->cellSize.y, grid->spacing.y, grid->columns,
+                                                view->contentHeight(), view->viewportHeight());
+  if (offset) view->setOffset(*offset);
+}
+
+void LevelSelectUIController::Play() {
+  if (mSelectedLevelName.empty()) return;
+  std::optional<int> n = platform::text::parseInt(mSelectedLevelName);
+  if (n && Game::Instance().setCurrentLevel(*n)) platform::loadScene("main");
+}

@@ -1,0 +1,61 @@
+// The level list of the chosen order: a scrolling grid of entries (locked, in progress,
+// solved), a preview mini board of the selected level under "<preview>  <n>", and the play
+// button. It opens on the first level in progress, scrolled to its row; the back key leads to
+// the start screen.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "game/game.h"
+#include "platform/geometry.h"
+#include "platform/routine.h"
+#include "platform/scene.h"
+
+class LevelSelectUIController : public platform::Behaviour {
+ public:
+  platform::SceneObject* mScrollView = nullptr;    // carries the ScrollView
+  platform::SceneObject* ScrollContent = nullptr;  // carries the GridLayout; entries go here
+  // Makes one list entry under the given parent: a UI button with its background image on the
+  // entry's own object and a UI text among its children.
+  std::function<platform::SceneObject&(platform::SceneObject& parent)> LevelIconPref;
+  platform::SceneObject* LevelIcon3 = nullptr;
+  platform::SceneObject* LevelIcon4 = nullptr;
+  platform::SceneObject* LevelIcon5 = nullptr;
+  platform::SceneObject* PreviewPanel = nullptr;
+  platform::SceneObject* PreviewTitle = nullptr;
+
+  // How an entry looks for a lock mark.
+  struct EntryLook {
+    UnlockType type;
+    bool enabled;
+    bool showsNumber;
+    std::optional<platform::Color> textColor;  // none: the template's own colour
+  };
+  static EntryLook entryLookFor(const std::optional<std::string>& unlocked);
+
+  // The scroll offset that brings level n's row to the top of the view, clamped to what the
+  // list can scroll; none when the whole list fits in the view.
+  static std::optional<float> scrollOffsetFor(int n, float cellHeight, float spacing, int columns,
+                                              float contentHeight, float viewHeight);
+
+  void loadLevels();
+  void hideLevelIcons();
+  void onLevelIconClick(const std::string& name);
+  void ScrollContentListToCurrentLevel();
+  void Play();
+
+  const std::string& selectedLevelName() const { return mSelectedLevelName; }
+
+  void start() override;
+  void update() override;
+
+ private:
+  void addEntry(int n, const Game::Level* level);
+  void makeFirstPreview(const std::vector<Game::Level>& levels);
+  platform::SceneObject* previewBoardOf(int order) const;
+  platform::Routine ScrollContentListLater();
+
+  std::string mSelectedLevelName;
+};

@@ -1,0 +1,26 @@
+#include "screens/load_game.h"
+
+#include "audio/audio_manager.h"
+#include "game/game.h"
+#include "i18n/language_manager.h"
+
+void LoadGame::start() { startRoutine("loadGame", loadGame()); }
+
+platform::Routine LoadGame::loadGame() {
+  LanguageManager::Instance();
+  co_await platform::wait(kFirstWait);
+  Game::Instance();
+  AudioManager::Instance();
+  openDestination();
+}
+
+// A level that cannot be set falls back to the start screen.
+void LoadGame::openDestination() {
+  Game& game = Game::Instance();
+  if (mDestination.order != 0) game.setOrder(mDestination.order);
+  if (mDestination.level != 0 && !game.setCurrentLevel(mDestination.level)) {
+    platform::loadScene("start");
+    return;
+  }
+  platform::loadScene(mDestination.scene);
+}

@@ -1,0 +1,29 @@
+// The boot scene's behaviour: its routine "loadGame" creates the language manager, waits a
+// moment so the loading screen is drawn, creates the game state and the audio manager, and
+// opens the first screen: "start", or the scene a command line option asked for.
+#pragma once
+
+#include <string>
+
+#include "platform/routine.h"
+#include "platform/scene.h"
+
+// What the boot opens once loading is done. order 0 leaves the order unset.
+struct BootDestination {
+  std::string scene = "start";
+  int order = 0;
+  int level = 0;  // 0: none; otherwise the current level to set before the scene opens
+};
+
+class LoadGame : public platform::Behaviour {
+ public:
+  static constexpr float kFirstWait = 0.1f;
+
+  static inline BootDestination mDestination;
+
+  void start() override;
+
+ private:
+  platform::Routine loadGame();
+  static void openDestination();
+};

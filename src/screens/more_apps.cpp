@@ -1,0 +1,36 @@
+#include "screens/more_apps.h"
+
+#include "i18n/language_manager.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "screens/notice.h"
+#include "screens/share_intent.h"
+#include "screens/store_links.h"
+
+namespace {
+
+// The desktop cannot tell whether a browser opened, so the link also goes on the clipboard.
+void openLink(const char* url) {
+  platform::openUrl(url);
+  if (platform::setClipboardText(url)) Notice::show(share::linkCopiedText(LanguageManager::mSystemLanguage));
+}
+
+}  // namespace
+
+void MoreApps::GoToMoreApps() { openLink(store_links::kMakerPage); }
+void MoreApps::GoToRatePage() { openLink(store_links::kGamePage); }
+void MoreApps::GoToOrrinfellPage() { openLink(store_links::kOrrinfellPage); }
+void MoreApps::GoToSablewickPage() { openLink(store_links::kSablewickPage); }
+void MoreApps::GoToCardelunePage() { openLink(store_links::kCardelunePage); }
+
+void MoreApps::share() {
+  share::Intent intent;
+  intent.setAction(share::ACTION_SEND);
+  intent.setType("text/plain");
+  intent.putExtra(share::EXTRA_SUBJECT, store_links::kProductName);
+  intent.putExtra(share::EXTRA_TITLE, store_links::kProductName);
+  intent.putExtra(share::EXTRA_TEXT, store_links::kGamePage);
+  share::Activity* activity = share::currentActivity();
+  platform::log("share from " + (activity ? activity->name() : std::string("no activity")));
+  if (activity) activity->startActivity(intent);
+}

@@ -1,0 +1,45 @@
+#include "screens/notice.h"
+
+#include "platform/font.h"
+#include "platform/ui.h"
+
+namespace {
+
+const char* const kObjectName = "Notice";
+const char* const kHideRoutine = "hideNoticeLater";
+
+platform::SceneObject& build() {
+  platform::SceneObject& root = platform::createUiObject(kObjectName, nullptr, 1000);
+  root.get<platform::UiRect>()->stretch(0);
+  platform::SceneObject& pill = platform::createUiObject("Pill", &root);
+  pill.get<platform::UiRect>()->place({0.5f, 0}, {0, 72}, {420, 64});
+  auto& back = pill.add<platform::UiImage>();
+  back.fill = true;
+  back.color = {0.18f, 0.2f, 0.25f, 0.92f};
+  back.cornerRadius = 32;
+  back.raycastTarget = false;
+  platform::SceneObject& label = platform::createUiObject("Text", &pill);
+  label.get<platform::UiRect>()->stretch(8);
+  auto& text = label.add<platform::UiText>();
+  text.font = platform::font("ui");
+  text.fontSize = 26;
+  text.color = {1, 1, 1, 1};
+  root.add<Notice>();
+  return root;
+}
+
+}  // namespace
+
+void Notice::show(const std::string& text) {
+  platform::SceneObject* root = platform::findObject(kObjectName);
+  if (!root || root->destroyed()) root = &build();
+  root->getInChildren<platform::UiText>()->text = text;
+  Notice* notice = root->get<Notice>();
+  notice->stopRoutine(kHideRoutine);
+  notice->startRoutine(kHideRoutine, notice->hideLater());
+}
+
+platform::Routine Notice::hideLater() {
+  co_await platform::wait(kShowSeconds);
+  object().destroy();
+}

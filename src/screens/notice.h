@@ -1,0 +1,18 @@
+// A short message at the bottom of the window ("Link copied") that goes away by itself after a
+// moment. A second message replaces the first.
+#pragma once
+
+#include <string>
+
+#include "platform/routine.h"
+#include "platform/scene.h"
+
+class Notice : public platform::Behaviour {
+ public:
+  static constexpr float kShowSeconds = 2.0f;
+
+  static void show(const std::string& text);
+
+ private:
+  platform::Routine hideLater();
+};

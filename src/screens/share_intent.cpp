@@ -1,0 +1,39 @@
+#include "screens/share_intent.h"
+
+#include "i18n/language_manager.h"
+#include "platform/engine.h"
+#include "screens/notice.h"
+
+namespace share {
+
+namespace {
+DesktopActivity desktopActivity;
+Activity* activity = &desktopActivity;
+}  // namespace
+
+std::string Intent::extra(const std::string& key) const {
+  for (const auto& [k, v] : extras_) {
+    if (k == key) return v;
+  }
+  return {};
+}
+
+void DesktopActivity::startActivity(const Intent& intent) {
+  if (intent.action() != ACTION_SEND || intent.type() != "text/plain") return;
+  if (!platform::setClipboardText(intent.extra(EXTRA_TEXT))) return;
+  Notice::show(linkCopiedText(LanguageManager::mSystemLanguage));
+}
+
+Activity* currentActivity() { return activity; }
+void setCurrentActivity(Activity* a) { activity = a; }
+
+std::string linkCopiedText(const std::string& systemLanguage) {
+  if (systemLanguage == LanguageManager::LANGUAGE_STRING_CHINESETRADITIONAL) return "連結已複製";
+  if (systemLanguage == LanguageManager::LANGUAGE_STRING_CHINESE ||
+      systemLanguage == LanguageManager::LANGUAGE_STRING_CHINESESIMPLIFIED) {
+    return "链接已复制";
+  }
+  return "Link copied";
+}
+
+}  // namespace share

@@ -1,0 +1,66 @@
+#include "screens/start_ui_controller.h"
+
+#include "audio/audio_manager.h"
+#include "game/game.h"
+#include "i18n/language_manager.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/ui.h"
+
+namespace {
+
+void setImage(platform::SceneObject* button, const platform::Sprite* sprite) {
+  if (!button) return;
+  if (auto* image = button->get<platform::UiImage>()) image->sprite = sprite;
+}
+
+}  // namespace
+
+bool StartUIController::isChinese(const std::string& language) {
+  return language == LanguageManager::LANGUAGE_STRING_CHINESE ||
+         language == LanguageManager::LANGUAGE_STRING_CHINESESIMPLIFIED ||
+         language == LanguageManager::LANGUAGE_STRING_CHINESETRADITIONAL;
+}
+
+void StartUIController::start() { init(); }
+
+void StartUIController::init() {
+  LanguageManager::Instance();
+  Game::Instance();
+  AudioManager::Instance();
+  showSwitches();
+  const bool chinese = isChinese(LanguageManager::mSystemLanguage);
+  if (TitleImage) TitleImage->setActive(!chinese);
+  if (TitleImage2) TitleImage2->setActive(chinese);
+}
+
+void StartUIController::showSwitches() {
+  const Game& game = Game::Instance();
+  setImage(SoundButton, game.GetGameSoundSprite(Game::mSoundStatus));
+  setImage(MusicButton, game.GetGameMusicSprite(Game::mMusicStatus));
+}
+
+void StartUIController::update() {
+  if (platform::keyReleased(platform::Key::Back)) Exit();
+}
+
+void StartUIController::openLevels(int order) {
+  Game::Instance().setOrder(order);
+  platform::loadScene("level");
+}
+
+void StartUIController::OnOrder3Clicked() { openLevels(3); }
+void StartUIController::OnOrder4Clicked() { openLevels(4); }
+void StartUIController::OnOrder5Clicked() { openLevels(5); }
+
+void StartUIController::OnSoundButtonClicked() {
+  AudioManager::Instance().SetSoundStatus(!Game::mSoundStatus);
+  showSwitches();
+}
+
+void StartUIController::OnMusicButtonClicked() {
+  AudioManager::Instance().PlayMusic(!Game::mMusicStatus);
+  showSwitches();
+}
+
+void StartUIController::Exit() { platform::quitApp(); }

@@ -1,0 +1,33 @@
+// The start screen: the three order buttons open the level list, music and sound toggles show
+// the stored switches, the title picture follows the system language, and the back key quits.
+#pragma once
+
+#include <string>
+
+#include "platform/scene.h"
+
+class StartUIController : public platform::Behaviour {
+ public:
+  // The objects whose own UI image shows the switch.
+  platform::SceneObject* MusicButton = nullptr;
+  platform::SceneObject* SoundButton = nullptr;
+  platform::SceneObject* TitleImage = nullptr;   // every language but Chinese
+  platform::SceneObject* TitleImage2 = nullptr;  // the Chinese languages
+
+  void OnOrder3Clicked();
+  void OnOrder4Clicked();
+  void OnOrder5Clicked();
+  void OnSoundButtonClicked();
+  void OnMusicButtonClicked();
+  void Exit();
+
+  void start() override;
+  void update() override;
+
+  static bool isChinese(const std::string& language);
+
+ private:
+  void init();
+  void openLevels(int order);
+  void showSwitches();
+};

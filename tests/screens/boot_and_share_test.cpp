@@ -1,0 +1,93 @@
+// The boot routine's order and destinations, and the share intent.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "platform/harness.h"
+#include "scenes/boot_scene.h"
+#include "screens/load_game.h"
+#include "screens/more_apps.h"
+#include "screens/share_intent.h"
+#include "screens/store_links.h"
+
+namespace {
+
+void registerTargets() {
+  scenes::registerBootScene();
+  for (const char* name : {"start", "main"}) platform::registerScene(name, [] {});
+}
+
+TEST(Boot, OpensTheStartScreenAfterTheLanguageManagerAndAWait) {
+  platform::Harness harness;
+  registerTargets();
+  harness.loadScene("boot");
+  harness.step();
+  EXPECT_NE(platform::findObject("LanguageManager"), nullptr);
+  EXPECT_EQ(platform::findObject("AudioManager"), nullptr);
+  harness.advance(0.05f);
+  EXPECT_EQ(platform::currentSceneName(), "boot");
+  harness.advance(0.1f);
+  EXPECT_EQ(platform::currentSceneName(), "start");
+  EXPECT_NE(platform::findObject("AudioManager"), nullptr);
+  EXPECT_NE(platform::findObject("ScreenShot"), nullptr);
+}
+
+void bootTowards(platform::Harness& harness, BootDestination destination) {
+  registerTargets();
+  LoadGame::mDestination = destination;
+  harness.loadScene("boot");
+  harness.advance(0.2f);
+}
+
+TEST(Boot, PlayOptionOpensItsLevel) {
+  platform::Harness harness;
+  bootTowards(harness, {"main", 3, 2});
+  EXPECT_EQ(platform::currentSceneName(), "main");
+  EXPECT_EQ(Game::mOrder, 3);
+  EXPECT_EQ(Game::Instance().mCurrentLevel, 2);
+}
+
+TEST(Boot, PlayOptionWithARefusedLevelFallsBackToStart) {
+  platform::Harness harness;
+  bootTowards(harness, {"main", 3, 9});
+  EXPECT_EQ(platform::currentSceneName(), "start");
+  EXPECT_EQ(Game::Instance().mCurrentLevel, 0);
+}
+
+class RecordingActivity : public share::Activity {
+ public:
+  std::vector<share::Intent> started;
+  std::string name() const override { return "RecordingActivity"; }
+  void startActivity(const share::Intent& intent) override { started.push_back(intent); }
+};
+
+TEST(Share, SendsOnePlainTextIntentWithTheGamesLink) {
+  platform::Harness harness;
+  RecordingActivity activity;
+  share::setCurrentActivity(&activity);
+  MoreApps& more = platform::createObject("MoreApps").add<MoreApps>();
+  more.share();
+  ASSERT_EQ(activity.started.size(), 1u);
+  const share::Intent& intent = activity.started[0];
+  EXPECT_EQ(intent.action(), share::ACTION_SEND);
+  EXPECT_EQ(intent.type(), "text/plain");
+  const std::vector<std::pair<std::string, std::string>> extras = {
+      {share::EXTRA_SUBJECT, "Velmora"}, {share::EXTRA_TITLE, "Velmora"}, {share::EXTRA_TEXT, store_links::kGamePage}};
+  EXPECT_EQ(intent.extras(), extras);
+  EXPECT_TRUE(harness.logged("RecordingActivity"));
+  share::setCurrentActivity(nullptr);
+  more.share();
+  EXPECT_EQ(activity.started.size(), 1u);
+}
+
+TEST(Share, NoticeIsInThePlayersLanguage) {
+  EXPECT_EQ(share::linkCopiedText("English"), "Link copied");
+  EXPECT_EQ(share::linkCopiedText("French"), "Link copied");
+  EXPECT_EQ(share::linkCopiedText("Chinese"), "链接已复制");
+  EXPECT_EQ(share::linkCopiedText("ChineseSimplified"), "链接已复制");
+  EXPECT_EQ(share::linkCopiedText("ChineseTraditional"), "連結已複製");
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+// The level select screen: entry looks by lock mark, the first preview and the scroll to it,
+// the preview title, and the play button.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "i18n/language_manager.h"
+#include "platform/files.h"
+#include "platform/harness.h"
+#include "platform/ui.h"
+#include "scenes/level_scene.h"
+#include "screens/level_select_ui_controller.h"
+
+namespace {
+
+using platform::SceneObject;
+using Look = LevelSelectUIController::EntryLook;
+
+constexpr platform::Color kSolved{176 / 255.f, 73 / 255.f, 60 / 255.f, 1};
+constexpr platform::Color kInProgress{89 / 255.f, 176 / 255.f, 0, 1};
+
+TEST(EntryLook, FollowsTheTrimmedLockMark) {
+  struct Case {
+    std::optional<std::string> mark;
+    UnlockType type;
+    bool enabled;
+    std::optional<platform::Color> color;
+  };
+  const Case cases[] = {
+      {"2", Game::UT_Unlocked, true, kSolved},       {" 2\n", Game::UT_Unlocked, true, kSolved},
+      {"1", Game::UT_InProgress, true, kInProgress}, {"0", Game::UT_Locked, false, std::nullopt},
+      {"", Game::UT_Locked, false, std::nullopt},    {std::nullopt, Game::UT_Locked, false, std::nullopt},
+      {"3", Game::UT_Locked, false, std::nullopt},   {"12", Game::UT_Locked, false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mark.value_or("(absent)"));
+    const Look look = LevelSelectUIController::entryLookFor(c.mark);
+    EXPECT_EQ(look.type, c.type);
+    EXPECT_EQ(look.enabled, c.enabled);
+    EXPECT_EQ(look.showsNumber, c.enabled);
+    EXPECT_EQ(look.textColor.has_value(), c.color.has_value());
+    if (c.color && look.textColor) {
+      EXPECT_EQ(*look.textColor, *c.color);
+    }
+  }
+}
+
+TEST(ScrollOffset, BringsTheRowToTheTopWithinWhatTheListCanScroll) {
+  struct Case {
+    int level, columns;
+    float cell, spacing, content, view;
+    std::optional<float> offset;
+  };
+  const Case cases[] = {
+      {9, 4, 200, 20, 2000, 500, 440.0f},  // row 2
+      {9, 4, 200, 20, 800, 500, 300.0f},   // clamped to the overflow
+      {1, 4, 200, 20, 2000, 500, 0.0f},    // the first row
+      {4, 4, 200, 20, 2000, 500, 0.0f},    // still the first row
+      {5, 4, 200, 20, 2000, 500, 220.0f},
+      {9, 4, 200, 20, 500, 500, std::nullopt},  // fits exactly
+      {9, 4, 200, 20, 300, 500, std::nullopt},  // fits with room to spare
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    EXPECT_EQ(LevelSelectUIController::scrollOffsetFor(c.level, c.cell, c.spacing, c.columns, c.content, c.view),
+              c.offset);
+  }
+}
+
+std::string levelText(int order, const std::string& mark) {
+  std::string solution, puzzle;
+  for (int k = 0; k < order * order; ++k) {
+    solution += (k ? "," : "") + std::to_string(k + 1);
+    puzzle += (k ? "," : "") + std::string(k % 2 ? "0" : std::to_string(k + 1));
+  }
+  return "SOLUTION=" + solution + ";PUZZLE=" + puzzle + ";CURRENT=" + puzzle + ";UNLOCKED=" + mark +
+         ";SLTUNLOCKED=0;";
+}
+
+// The level files of one order with the given marks (level 1 first), written before the game
+// state reads them; levels beyond the marks come from the shipped seeds.
+class LevelScreen : public ::testing::Test {
+ protected:
+  platform::Harness harness;
+
+  void writeLevels(int order, const std::vector<std::string>& marks) {
+    const std::string folder = harness.persistentPath() + "/ms" + std::to_string(order);
+    platform::createFolder(folder);
+    for (size_t i = 0; i < marks.size(); ++i) {
+      platform::writeFileAtomic(folder + "/level_" + std::to_string(i + 1) + ".txt", levelText(order, marks[i]));
+    }
+  }
+  LevelSelectUIController& open(int order, const std::vector<std::string>& marks) {
+    writeLevels(order, marks);
+    scenes::registerLevelScene();
+    platform::registerScene("main", [] {});
+    platform::registerScene("start", [] {});
+    Game::Instance().setOrder(order);
+    harness.loadScene("level");
+    harness.step(3);
+    return *platform::findAll<LevelSelectUIController>().at(0);
+  }
+  static SceneObject& entry(int n) { return *platform::findObject("Level_" + std::to_string(n)); }
+  static std::string entryText(int n) { return entry(n).getInChildren<platform::UiText>(true)->text; }
+  static float offset() { return platform::findAll<platform::ScrollView>().at(0)->offset(); }
+  static std::string title() { return platform::findObject("PreviewTitle")->get<platform::UiText>()->text; }
+};
+
+TEST_F(LevelScreen, EntriesShowTheirState) {
+  open(3, {"2", "2", "2", "2", "1", "0", "0", "0"});
+  for (int n = 1; n <= 8; ++n) {
+    SCOPED_TRACE(n);
+    platform::UiText* text = entry(n).getInChildren<platform::UiText>(true);
+    auto* button = entry(n).get<platform::UiButton>();
+    if (n <= 4) {
+      EXPECT_EQ(text->text, std::to_string(n));
+      EXPECT_EQ(text->color, kSolved);
+      EXPECT_EQ(entry(n).get<platform::UiImage>()->sprite, Game::Instance().getLevelIconSprite(Game::UT_Unlocked));
+    } else if (n == 5) {
+      EXPECT_EQ(text->color, kInProgress);
+      EXPECT_EQ(entry(n).get<platform::UiImage>()->sprite, Game::Instance().getLevelIconSprite(Game::UT_InProgress));
+    } else {
+      EXPECT_EQ(text->text, "");
+      EXPECT_EQ(entry(n).get<platform::UiImage>()->sprite, Game::Instance().getLevelIconSprite(Game::UT_Locked));
+    }
+    EXPECT_EQ(button->interactable, n <= 5);
+  }
+}
+
+struct FirstPreviewCase {
+  std::vector<std::string> marks;
+  std::string previewed;
+};
+
+void PrintTo(const FirstPreviewCase& c, std::ostream* os) {
+  for (const std::string& m : c.marks) *os << m;
+  *os << " previews " << c.previewed;
+}
+
+class FirstPreview : public LevelScreen, public ::testing::WithParamInterface<FirstPreviewCase> {};
+
+TEST_P(FirstPreview, IsTheLowestLevelInProgressElseLevelOne) {
+  LevelSelectUIController& ui = open(3, GetParam().marks);
+  EXPECT_EQ(ui.selectedLevelName(), GetParam().previewed);
+  const std::string expected =
+      LanguageManager::Instance().getStringByEnumValue(LanguageManager::GameLanguageString::preview) + "  " +
+      GetParam().previewed;
+  EXPECT_EQ(title(), expected);
+  EXPECT_TRUE(platform::findObject("LevelIcon3")->activeSelf());
+  EXPECT_EQ(platform::findObject("LevelIcon3")->parent(), platform::findObject("PreviewPanel"));
+  EXPECT_FALSE(platform::findObject("LevelIcon4")->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, FirstPreview,
+                         ::testing::Values(FirstPreviewCase{{"2", "2", "2", "2", "1", "0", "0", "0"}, "5"},
+                                           FirstPreviewCase{{"2", "1", "2", "1", "1", "0", "0", "0"}, "2"},
+                                           FirstPreviewCase{{"2", "2", "2", "2", "2", "2", "2", "2"}, "1"},
+                                           FirstPreviewCase{{"0", "0", "0", "0", "0", "0", "0", "0"}, "1"}),
+                         [](const ::testing::TestParamInfo<FirstPreviewCase>& info) {
+                           std::string name;
+                           for (const std::string& m : info.param.marks) name += m;
+                           return "marks_" + name;
+                         });
+
+TEST_F(LevelScreen, ALongListScrollsToTheLevelInProgress) {
+  std::vector<std::string> marks(56, "2");
+  marks.push_back("1");
+  open(4, marks);
+  // 5 columns of 96 + 16: level 57 is in row 11.
+  EXPECT_FLOAT_EQ(offset(), 11 * 112.0f);
+}
+
+TEST_F(LevelScreen, TheLastLevelScrollsOnlyAsFarAsTheListGoes) {
+  std::vector<std::string> marks(199, "2");
+  marks.push_back("1");
+  open(5, marks);
+  auto* view = platform::findAll<platform::ScrollView>().at(0);
+  EXPECT_GT(view->maxOffset(), 0);
+  EXPECT_FLOAT_EQ(offset(), view->maxOffset());
+}
+
+TEST_F(LevelScreen, AListThatFitsStaysPut) {
+  open(3, {"2", "2", "2", "2", "2", "2", "2", "1"});
+  EXPECT_EQ(offset(), 0);
+}
+
+TEST_F(LevelScreen, TappingASolvedLevelPreviewsItAndPlayStartsIt) {
+  open(3, {"2", "2", "1", "0", "0", "0", "0", "0"});
+  harness.click(entry(2));
+  harness.step();
+  EXPECT_EQ(title().substr(title().size() - 3), "  2");
+  platform::findAll<LevelSelectUIController>().at(0)->Play();
+  harness.step();
+  EXPECT_EQ(platform::currentSceneName(), "main");
+  EXPECT_EQ(Game::Instance().mCurrentLevel, 2);
+}
+
+TEST_F(LevelScreen, TappingALockedLevelChangesNothing) {
+  LevelSelectUIController& ui = open(3, {"2", "1", "0", "0", "0", "0", "0", "0"});
+  harness.click(entry(6));
+  harness.step();
+  EXPECT_EQ(ui.selectedLevelName(), "2");
+}
+
+TEST_F(LevelScreen, AFailedPreviewKeepsTheSelectionThatPlayStarts) {
+  LevelSelectUIController& ui = open(3, {"1"});
+  ui.onLevelIconClick("x");
+  ui.onLevelIconClick("99");
+  EXPECT_EQ(ui.selectedLevelName(), "1");
+  EXPECT_EQ(title().substr(title().size() - 3), "  1");
+  ui.Play();
+  harness.step();
+  EXPECT_EQ(platform::currentSceneName(), "main");
+  EXPECT_EQ(Game::Instance().mCurrentLevel, 1);
+}
+
+TEST_F(LevelScreen, PlayWithoutASelectionDoesNothing) {
+  platform::registerScene("main", [] {});
+  Game::Instance().setOrder(3);
+  LevelSelectUIController& ui = platform::createObject("Bare").add<LevelSelectUIController>();
+  ui.Play();
+  harness.step();
+  EXPECT_NE(platform::currentSceneName(), "main");
+  EXPECT_EQ(Game::Instance().mCurrentLevel, 0);
+}
+
+TEST_F(LevelScreen, BackKeyReturnsToStart) {
+  open(3, {"1"});
+  harness.tapKey(platform::Key::Back);
+  harness.step();
+  EXPECT_EQ(platform::currentSceneName(), "start");
+}
+
+TEST_F(LevelScreen, AnOrderOutsideThreeToFiveGoesBackToStart) {
+  scenes::registerLevelScene();
+  platform::registerScene("start", [] {});
+  Game::Instance().setOrder(6);
+  harness.loadScene("level");
+  harness.step();
+  EXPECT_EQ(platform::currentSceneName(), "start");
+}
+
+}  // namespace

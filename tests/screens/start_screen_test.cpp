@@ -1,0 +1,114 @@
+// The start screen: switch pictures from the stored state, the toggles and their saves, the
+// title by language, and the order buttons.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/game.h"
+#include "platform/files.h"
+#include "platform/harness.h"
+#include "platform/ui.h"
+#include "scenes/start_scene.h"
+#include "screens/start_ui_controller.h"
+
+namespace {
+
+using platform::SceneObject;
+
+const platform::Sprite* imageOf(const std::string& button) {
+  return platform::findObject(button)->findChild("Icon")->get<platform::UiImage>()->sprite;
+}
+
+void openStart(platform::Harness& harness) {
+  scenes::registerStartScene();
+  platform::registerScene("level", [] {});
+  harness.loadScene("start");
+  harness.step(2);
+}
+
+std::string userData(const platform::Harness& harness) {
+  return platform::readTextFile(harness.persistentPath() + "/user_data.xml").value_or("");
+}
+
+TEST(StartScreen, SwitchPicturesShowTheStoredState) {
+  struct Case {
+    bool music, sound;
+    const char *musicSprite, *soundSprite;
+  };
+  const Case cases[] = {{true, false, "music_on", "sound_off"}, {false, true, "music_off", "sound_on"},
+                        {true, true, "music_on", "sound_on"},   {false, false, "music_off", "sound_off"}};
+  platform::Harness harness;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.musicSprite) + " " + c.soundSprite);
+    Game::Instance();
+    Game::mMusicStatus = c.music;
+    Game::mSoundStatus = c.sound;
+    openStart(harness);
+    EXPECT_EQ(imageOf("MusicButton"), Game::Instance().GetSpriteByName(c.musicSprite, "start"));
+    EXPECT_EQ(imageOf("SoundButton"), Game::Instance().GetSpriteByName(c.soundSprite, "start"));
+  }
+}
+
+TEST(StartScreen, SoundButtonTogglesPictureAndStoredSwitch) {
+  platform::Harness harness;
+  openStart(harness);
+  ASSERT_TRUE(Game::mSoundStatus);  // a new player
+  StartUIController& ui = *platform::findAll<StartUIController>().at(0);
+  ui.OnSoundButtonClicked();
+  EXPECT_FALSE(Game::mSoundStatus);
+  EXPECT_EQ(imageOf("SoundButton"), Game::Instance().GetGameSoundSprite(false));
+  EXPECT_NE(userData(harness).find("<sound>0</sound>"), std::string::npos);
+  ui.OnSoundButtonClicked();
+  EXPECT_TRUE(Game::mSoundStatus);
+  EXPECT_EQ(imageOf("SoundButton"), Game::Instance().GetGameSoundSprite(true));
+  EXPECT_NE(userData(harness).find("<sound>1</sound>"), std::string::npos);
+}
+
+TEST(StartScreen, MusicButtonTogglesPictureAndStoredSwitch) {
+  platform::Harness harness;
+  openStart(harness);
+  StartUIController& ui = *platform::findAll<StartUIController>().at(0);
+  ui.OnMusicButtonClicked();
+  EXPECT_FALSE(Game::mMusicStatus);
+  EXPECT_EQ(imageOf("MusicButton"), Game::Instance().GetGameMusicSprite(false));
+  EXPECT_NE(userData(harness).find("<music>0</music>"), std::string::npos);
+  ui.OnMusicButtonClicked();
+  EXPECT_TRUE(Game::mMusicStatus);
+  EXPECT_EQ(imageOf("MusicButton"), Game::Instance().GetGameMusicSprite(true));
+}
+
+TEST(StartScreen, TitlePictureFollowsTheSystemLanguage) {
+  struct Case {
+    const char* language;
+    bool chinese;
+  };
+  const Case cases[] = {{"English", false},
+                        {"German", false},
+                        {"Chinese", true},
+                        {"ChineseSimplified", true},
+                        {"ChineseTraditional", true},
+                        {"chinese", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    EXPECT_EQ(StartUIController::isChinese(c.language), c.chinese);
+  }
+  platform::HarnessOptions options;
+  options.systemLanguage = "ChineseTraditional";
+  platform::Harness harness(options);
+  openStart(harness);
+  EXPECT_FALSE(platform::findObject("TitleImage")->activeSelf());
+  EXPECT_TRUE(platform::findObject("TitleImage2")->activeSelf());
+  EXPECT_EQ(platform::findObject("TitleImage2")->get<platform::UiImage>()->sprite,
+            Game::Instance().GetSpriteByName("title_chinese", "title"));
+}
+
+TEST(StartScreen, OrderButtonSetsTheOrderBeforeTheLevelList) {
+  platform::Harness harness;
+  openStart(harness);
+  harness.click(*platform::findObject("Order4"));
+  harness.step();
+  EXPECT_EQ(Game::mOrder, 4);
+  EXPECT_EQ(platform::currentSceneName(), "level");
+}
+
+}  // namespace
