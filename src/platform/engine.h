@@ -46,6 +46,9 @@ bool captureScreen(const std::string& path);
 // "English", "Chinese", "ChineseSimplified", "ChineseTraditional", or another language's English
 // name ("French", ...), from LC_ALL, LC_MESSAGES, LANGUAGE, LANG, then SDL's preferred locales.
 std::string systemLanguage();
+// The language name of one locale ("zh_TW.UTF-8" -> "ChineseTraditional", "fr_FR" -> "French",
+// "C" -> "English"); "Unknown" for a language it does not know.
+std::string languageNameOfLocale(const std::string& locale);
 // For tests: fixes what systemLanguage() returns ("" restores the lookup).
 void setSystemLanguageOverride(const std::string& name);
 

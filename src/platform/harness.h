@@ -55,6 +55,8 @@ class Harness {
   Vec2 screenCenterOf(const SceneObject& uiObject) const;
 
   bool screenshot(const std::string& path);
+  // The colour of one pixel of the current frame (render output pixels, origin top left).
+  Color pixelAt(int x, int y) const;
   const std::string& persistentPath() const { return persistentPath_; }
   // Every log line since the harness started.
   const std::vector<std::string>& logLines() const { return logLines_; }

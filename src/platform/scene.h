@@ -44,6 +44,7 @@ class Component {
 
  private:
   friend class SceneObject;
+  friend class Scene;
   SceneObject* object_ = nullptr;
   bool enabled_ = true;
 };
@@ -88,15 +89,24 @@ class Behaviour : public Component {
   void resumeRoutines(float now, std::uint64_t frame);
   bool hasRoutines() const { return !routines_.empty(); }
   float earliestWake() const;
-  void stopAllRoutines() { routines_.clear(); }
+  void stopAllRoutines();
 
   // Engine bookkeeping.
   bool awoken = false;
   bool started = false;
+  bool enableSent = false;         // onEnable was the last of onEnable/onDisable it got
+  std::uint64_t bornFrame = 0;     // start() waits for a later frame
 
  private:
   void enabledChanged() override;
+  // A routine may stop itself (or others) while it runs: those are parked here and destroyed
+  // once no routine of this behaviour is running any more.
+  void retire(std::vector<std::pair<std::string, Routine>>::iterator first,
+              std::vector<std::pair<std::string, Routine>>::iterator last);
+  void sweepRoutines();
   std::vector<std::pair<std::string, Routine>> routines_;
+  std::vector<Routine> retired_;
+  int resuming_ = 0;
 };
 
 class SceneObject {

@@ -50,6 +50,12 @@ class UiRect : public Component {
     screenRect_ = screen;
   }
 
+  // Engine bookkeeping of the last layout pass: the object's scale without animation (textures
+  // are rasterised for it), and the window-pixel clip of an enclosing scroll view.
+  Vec2 drawScale{1, 1};
+  bool clipped = false;
+  Rect clip{};
+
  private:
   Rect canvasRect_{};
   Rect screenRect_{};
@@ -144,6 +150,8 @@ class Animator : public Component {
   // Engine bookkeeping.
   float startedAt = 0;
   bool playing() const;
+  // The factor on the object's scale at this game time (1 when not playing).
+  float factor() const;
 
  private:
   void enabledChanged() override;

@@ -47,6 +47,7 @@ class TextLabel : public Component {
 // overlaps with the last frame's and calls onContactBegin/End on both objects' behaviours.
 class ContactCircle : public Component {
  public:
+  ~ContactCircle() override;
   float radiusFactor = 1.0f;
   bool sensor = true;
 

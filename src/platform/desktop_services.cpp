@@ -1,0 +1,79 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/engine_state.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/renderer.h"
+
+namespace platform {
+namespace {
+
+// An SDL write stream that appends to a string, so the PNG goes through the atomic file write.
+SDL_RWops* stringWriter(std::string& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &out;
+  rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t n) -> size_t {
+    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * n);
+    return n;
+  };
+  rw->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return rw;
+}
+
+std::string resolve(const std::string& path) {
+  if (!path.empty() && path[0] == kDirSeparator) return path;
+  return persistentDataPath() + kDirSeparator + path;
+}
+
+bool encodePng(SDL_Surface* surface, std::string& png) {
+  SDL_RWops* rw = stringWriter(png);
+  return rw && IMG_SavePNG_RW(surface, rw, 1) == 0 && !png.empty();
+}
+
+}  // namespace
+
+void openUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) log("cannot open link " + url + ": " + SDL_GetError());
+}
+
+bool setClipboardText(const std::string& text) {
+  if (!engineRunning()) return false;
+  return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+bool captureScreen(const std::string& path) {
+  EngineState& s = engineState();
+  std::string target = resolve(path);
+  if (!s.renderer) {
+    log("cannot capture the screen to " + target + ": the engine is not running");
+    return false;
+  }
+  drawFrame();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(s.renderer, &w, &h);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  bool read = shot && SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  std::string png;
+  bool encoded = read && encodePng(shot, png);
+  if (shot) SDL_FreeSurface(shot);
+  SDL_RenderPresent(s.renderer);
+  if (!encoded) {
+    log("cannot capture the screen to " + target + ": " + SDL_GetError());
+    return false;
+  }
+  return writeFileAtomicLogged(target, png);
+}
+
+}  // namespace platform

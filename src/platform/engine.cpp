@@ -1,0 +1,236 @@
+#include "platform/engine.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/audio_device.h"
+#include "platform/clock.h"
+#include "platform/contacts.h"
+#include "platform/engine_state.h"
+#include "platform/frame.h"
+#include "platform/input_queue.h"
+#include "platform/log.h"
+#include "platform/pointer_routing.h"
+#include "platform/renderer.h"
+#include "platform/scene.h"
+#include "platform/scene_store.h"
+#include "platform/sdl_events.h"
+#include "platform/window_size.h"
+
+namespace platform {
+namespace {
+
+constexpr double kFrameInterval = 1.0 / 60.0;
+// The idle loop wakes at least this often (milliseconds) even when nothing waits.
+constexpr int kLongestSleep = 1000;
+
+bool dummyVideo() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+}
+
+// 80 % of the display, at 16:9.
+void defaultWindowSize(int& w, int& h) {
+  SDL_Rect usable{0, 0, 1600, 900};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  float fw = usable.w * 0.8f, fh = usable.h * 0.8f;
+  if (fw / fh > 16.0f / 9.0f) fw = fh * 16.0f / 9.0f;
+  else fh = fw * 9.0f / 16.0f;
+  w = std::max(static_cast<int>(fw), 640);
+  h = std::max(static_cast<int>(fh), 360);
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window, bool software) {
+  if (!software) {
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return r;
+    log(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+  }
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+void installSdlLog() {
+  setLogSink([](std::string_view line) {
+    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "%.*s", static_cast<int>(line.size()), line.data());
+  });
+}
+
+void drawAndPresent() {
+  EngineState& s = engineState();
+  if (!s.renderer) return;
+  drawFrame();
+  SDL_RenderPresent(s.renderer);
+  if (!s.presented) {
+    s.presented = true;  // scripts/measure-first-frame waits for this line
+    log("first frame presented");
+    // Probing for a sound device can take 100 ms: the window shows something first.
+    if (!s.audio) s.audio = openAudioDevice();
+  }
+}
+
+// Sleeps until an event arrives or `seconds` have passed.
+void sleepFor(double seconds) {
+  int ms = static_cast<int>(std::ceil(seconds * 1000));
+  SDL_WaitEventTimeout(nullptr, std::clamp(ms, 1, kLongestSleep));
+}
+
+}  // namespace
+
+EngineState& engineState() {
+  static EngineState s;
+  return s;
+}
+
+double secondsSinceStart() {
+  EngineState& s = engineState();
+  return static_cast<double>(SDL_GetPerformanceCounter() - s.startCounter) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void refreshWindowSize() {
+  EngineState& s = engineState();
+  if (!s.window) return;
+  int w = 0, h = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(s.window, &w, &h);
+  if (s.renderer) SDL_GetRendererOutputSize(s.renderer, &pw, &ph);
+  if (w <= 0 || h <= 0) return;
+  float ratio = pw > 0 ? static_cast<float>(pw) / static_cast<float>(w) : 1.0f;
+  setWindowSize({static_cast<float>(w), static_cast<float>(h), ratio});
+}
+
+bool startEngine(const EngineOptions& options) {
+  EngineState& s = engineState();
+  if (s.running) return true;
+  if (options.headless) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  }
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    log(std::string("cannot start SDL: ") + SDL_GetError());
+    return false;
+  }
+  bool software = options.headless || dummyVideo();
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+
+  int w = options.width, h = options.height;
+  if (w <= 0 || h <= 0) defaultWindowSize(w, h);
+  s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!s.window) {
+    log(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_Quit();
+    return false;
+  }
+  s.renderer = createRenderer(s.window, software);
+  if (!s.renderer) {
+    log(std::string("cannot create a renderer: ") + SDL_GetError());
+    SDL_DestroyWindow(s.window);
+    s.window = nullptr;
+    SDL_Quit();
+    return false;
+  }
+  SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetWindowMinimumSize(s.window, 480, 270);
+  SDL_StopTextInput();
+  IMG_Init(IMG_INIT_PNG);
+  TTF_Init();
+  if (options.headless || dummyVideo()) s.audio = openAudioDevice();
+
+  s.running = true;
+  s.quit = false;
+  s.startCounter = SDL_GetPerformanceCounter();
+  setFrameTimes(0, 0, 0);
+  refreshWindowSize();
+  installSdlLog();
+  if (!options.firstScene.empty()) loadScene(options.firstScene);
+  requestFrame();
+  return true;
+}
+
+int runEngine() {
+  EngineState& s = engineState();
+  if (!s.running) return 1;
+  double lastFrame = -1;
+  while (!s.quit) {
+    pumpSdlEvents();
+    if (s.quit) break;
+    double now = secondsSinceStart();
+    bool due = takeFrameRequest() || hasQueuedInput() || Scene::hasPendingScene() || anyAnimationPlaying() ||
+               earliestRoutineWake() <= static_cast<float>(now);
+    if (!due) {
+      sleepFor(std::min(static_cast<double>(earliestRoutineWake()) - now, kLongestSleep / 1000.0));
+      continue;
+    }
+    if (lastFrame >= 0 && now - lastFrame < kFrameInterval) {
+      requestFrame();  // still due once the cap allows it
+      SDL_Delay(static_cast<Uint32>(std::ceil((kFrameInterval - (now - lastFrame)) * 1000)));
+      continue;
+    }
+    lastFrame = now;
+    beginFrame(static_cast<float>(now), now);
+    runFrameLogic();
+    drawAndPresent();
+  }
+  return 0;
+}
+
+void stepFrame(float dt) {
+  if (!engineRunning()) return;
+  pumpSdlEvents();
+  takeFrameRequest();
+  beginFrame(gameTime() + dt, realTime() + dt);
+  runFrameLogic();
+  drawAndPresent();
+}
+
+void stopEngine() {
+  EngineState& s = engineState();
+  if (!s.running) return;
+  Scene::clearAll();
+  clearContacts();
+  resetPointerRouting();
+  resetInput();
+  releaseRenderCaches();
+  closeAudioDevice();
+  TTF_Quit();
+  IMG_Quit();
+  SDL_DestroyRenderer(s.renderer);
+  SDL_DestroyWindow(s.window);
+  s = EngineState{};
+  SDL_Quit();
+  setLogSink({});
+  setFrameTimes(0, 0, 0);
+}
+
+bool engineRunning() { return engineState().running; }
+
+void quitApp() { engineState().quit = true; }
+
+int windowWidth() {
+  WindowSize w = windowSizeInPoints();
+  return static_cast<int>(std::lround(w.width * w.pixelRatio));
+}
+
+int windowHeight() {
+  WindowSize w = windowSizeInPoints();
+  return static_cast<int>(std::lround(w.height * w.pixelRatio));
+}
+
+void setFullscreen(bool on) {
+  EngineState& s = engineState();
+  if (!s.window) return;
+  SDL_SetWindowFullscreen(s.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  refreshWindowSize();
+  requestFrame();
+}
+
+bool fullscreen() {
+  EngineState& s = engineState();
+  return s.window && (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+// The SDL objects the engine owns while it runs (internal to src/platform).
+#pragma once
+
+#include <SDL.h>
+
+namespace platform {
+
+struct EngineState {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  bool running = false;
+  bool quit = false;
+  bool audio = false;
+  bool presented = false;
+  Uint64 startCounter = 0;
+};
+
+EngineState& engineState();
+
+// Seconds since the engine started, from the performance counter.
+double secondsSinceStart();
+
+// Reads the window and render output sizes into the layout's WindowSize.
+void refreshWindowSize();
+
+}  // namespace platform

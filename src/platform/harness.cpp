@@ -1,0 +1,155 @@
+#include "platform/harness.h"
+
+#include <SDL.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/engine.h"
+#include "platform/engine_state.h"
+#include "platform/files.h"
+#include "platform/input_queue.h"
+#include "platform/log.h"
+#include "platform/renderer.h"
+#include "platform/ui.h"
+#include "platform/ui_layout.h"
+#include "platform/world.h"
+
+namespace platform {
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+
+std::string makeTempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "velmora-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
+Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+
+}  // namespace
+
+Harness::Harness(HarnessOptions options) {
+  setShippedDataPath(options.dataPath.empty() ? std::string(VELMORA_TEST_DATA_DIR) : options.dataPath);
+  persistentPath_ = options.persistentPath;
+  if (persistentPath_.empty()) {
+    persistentPath_ = makeTempFolder();
+    ownsPersistentPath_ = true;
+  }
+  createFolder(persistentPath_);
+  setPersistentDataPath(persistentPath_);
+  setSystemLanguageOverride(options.systemLanguage);
+
+  EngineOptions engine;
+  engine.headless = true;
+  engine.width = options.width;
+  engine.height = options.height;
+  engine.firstScene.clear();
+  if (!startEngine(engine)) std::fprintf(stderr, "harness: the engine did not start\n");
+  setLogSink([this](std::string_view line) {
+    logLines_.emplace_back(line);
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  });
+}
+
+Harness::~Harness() {
+  stopEngine();
+  setLogSink({});
+  setSystemLanguageOverride("");
+  if (ownsPersistentPath_) {
+    std::error_code ec;
+    std::filesystem::remove_all(persistentPath_, ec);
+  }
+}
+
+void Harness::loadScene(const std::string& name) {
+  platform::loadScene(name);
+  step();
+}
+
+void Harness::step(int frames) {
+  for (int i = 0; i < frames; ++i) stepFrame(kStep);
+}
+
+void Harness::advance(float seconds) {
+  // A hair less than whole frames, so 0.5 s is 30 frames and not 31 by rounding.
+  step(static_cast<int>(std::ceil(seconds / kStep - 1e-3f)));
+}
+
+void Harness::pressScreen(Vec2 p) {
+  queueInput({InputEvent::Kind::PointerDown, p});
+  step();
+}
+
+void Harness::moveScreen(Vec2 p) {
+  queueInput({InputEvent::Kind::PointerMove, p});
+  step();
+}
+
+void Harness::releaseScreen(Vec2 p) {
+  queueInput({InputEvent::Kind::PointerUp, p});
+  step();
+}
+
+void Harness::pressWorld(Vec3 p) { pressScreen(screenOf(p)); }
+void Harness::moveWorld(Vec3 p) { moveScreen(screenOf(p)); }
+void Harness::releaseWorld(Vec3 p) { releaseScreen(screenOf(p)); }
+
+void Harness::dragWorld(Vec3 from, Vec3 to, int steps) {
+  pressWorld(from);
+  for (int i = 1; i <= steps; ++i) moveWorld(lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+  releaseWorld(to);
+}
+
+void Harness::click(const SceneObject& uiObject) {
+  Vec2 p = screenCenterOf(uiObject);
+  pressScreen(p);
+  releaseScreen(p);
+}
+
+void Harness::tapKey(Key key) {
+  queueInput({InputEvent::Kind::KeyDown, {}, key});
+  step();
+  queueInput({InputEvent::Kind::KeyUp, {}, key});
+  step();
+}
+
+void Harness::wheel(Vec2 screen, float notches) {
+  queueInput({InputEvent::Kind::Wheel, screen, Key::Count, notches});
+  step();
+}
+
+Vec2 Harness::screenOf(Vec3 world) const { return mainCamera().worldToScreen(world); }
+
+Vec2 Harness::screenCenterOf(const SceneObject& uiObject) const {
+  layoutUi();
+  const auto* rect = uiObject.get<UiRect>();
+  if (!rect) return {};
+  Rect r = rect->screenRect();
+  return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+bool Harness::screenshot(const std::string& path) { return captureScreen(path); }
+
+Color Harness::pixelAt(int x, int y) const {
+  SDL_Renderer* renderer = engineState().renderer;
+  if (!renderer) return {0, 0, 0, 0};
+  drawFrame();
+  Uint32 argb = 0;
+  SDL_Rect one{x, y, 1, 1};
+  if (SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &argb, 4) != 0) return {0, 0, 0, 0};
+  auto channel = [&](int shift) { return static_cast<float>((argb >> shift) & 0xFF) / 255.0f; };
+  return {channel(16), channel(8), channel(0), channel(24)};
+}
+
+bool Harness::logged(const std::string& fragment) const {
+  for (const std::string& line : logLines_) {
+    if (line.find(fragment) != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,233 @@
+#include "platform/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/draw_list.h"
+#include "platform/engine_state.h"
+#include "platform/texture_cache.h"
+#include "platform/ui.h"
+#include "platform/ui_layout.h"
+#include "platform/window_size.h"
+
+namespace platform {
+namespace {
+
+// What the frame is drawn into: render output pixels.
+struct View {
+  SDL_Renderer* renderer = nullptr;
+  float outW = 0, outH = 0;
+  float ratio = 1;        // output pixels per window pixel
+  float pixelsPerUnit = 0;  // output pixels per world unit
+  float worldWidth = 0;
+  float uiScale = 1;      // window pixels per reference unit
+};
+
+struct Borders {
+  float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+int rounded(float v) { return std::max(1, static_cast<int>(std::lround(std::fabs(v)))); }
+
+void tint(const CachedTexture& t, Color c) {
+  SDL_SetTextureColorMod(t.texture, channel(c.r), channel(c.g), channel(c.b));
+  SDL_SetTextureAlphaMod(t.texture, channel(c.a));
+}
+
+// Nine-slice: corners keep their size, edges stretch one way, the centre both ways.
+void drawNine(const View& v, const CachedTexture& t, Borders src, SDL_FRect dst, Borders d) {
+  float fitX = d.left + d.right > dst.w && d.left + d.right > 0 ? dst.w / (d.left + d.right) : 1;
+  float fitY = d.top + d.bottom > dst.h && d.top + d.bottom > 0 ? dst.h / (d.top + d.bottom) : 1;
+  d = {d.left * fitX, d.top * fitY, d.right * fitX, d.bottom * fitY};
+  float sx[4] = {0, src.left, t.width - src.right, static_cast<float>(t.width)};
+  float sy[4] = {0, src.top, t.height - src.bottom, static_cast<float>(t.height)};
+  float dx[4] = {dst.x, dst.x + d.left, dst.x + dst.w - d.right, dst.x + dst.w};
+  float dy[4] = {dst.y, dst.y + d.top, dst.y + dst.h - d.bottom, dst.y + dst.h};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      SDL_Rect s{static_cast<int>(std::lround(sx[col])), static_cast<int>(std::lround(sy[row])), 0, 0};
+      s.w = static_cast<int>(std::lround(sx[col + 1])) - s.x;
+      s.h = static_cast<int>(std::lround(sy[row + 1])) - s.y;
+      SDL_FRect r{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+      if (s.w > 0 && s.h > 0 && r.w > 0 && r.h > 0) SDL_RenderCopyF(v.renderer, t.texture, &s, &r);
+    }
+  }
+}
+
+// A sliced sprite whose SVG pixels are `density` output pixels each before animation.
+void drawSliced(const View& v, const Sprite& sp, float densityX, float densityY, SDL_FRect dst, float anim, Color c) {
+  CachedTexture t = spriteTexture(sp, rounded(sp.pixelWidth * densityX), rounded(sp.pixelHeight * densityY));
+  if (!t.texture) return;
+  tint(t, c);
+  NineSlice n = *sp.slice;
+  float tx = t.width / sp.pixelWidth, ty = t.height / sp.pixelHeight;
+  Borders src{n.left * tx, n.top * ty, n.right * tx, n.bottom * ty};
+  Borders d{n.left * densityX * anim, n.top * densityY * anim, n.right * densityX * anim, n.bottom * densityY * anim};
+  drawNine(v, t, src, dst, d);
+}
+
+void drawWorldSprite(const View& v, const WorldItem& item) {
+  const SpriteRenderer& r = *item.sprite;
+  const Sprite& sp = *r.sprite;
+  float cx = (item.position.x + v.worldWidth / 2) * v.pixelsPerUnit;
+  float cy = (5.0f - item.position.y) * v.pixelsPerUnit;
+  bool sliced = r.drawMode == SpriteRenderer::DrawMode::Sliced && sp.slice;
+  Vec2 size = r.drawMode == SpriteRenderer::DrawMode::Sliced ? r.size : Vec2{sp.width(), sp.height()};
+  float w = std::fabs(size.x * item.scale.x) * v.pixelsPerUnit, h = std::fabs(size.y * item.scale.y) * v.pixelsPerUnit;
+  SDL_FRect dst{cx - w * item.animation / 2, cy - h * item.animation / 2, w * item.animation, h * item.animation};
+  if (sliced) {
+    float density = v.pixelsPerUnit / kPixelsPerUnit;
+    drawSliced(v, sp, density * std::fabs(item.scale.x), density * std::fabs(item.scale.y), dst, item.animation, r.color);
+    return;
+  }
+  CachedTexture t = spriteTexture(sp, rounded(w), rounded(h));
+  if (!t.texture) return;
+  tint(t, r.color);
+  int flip = (item.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(v.renderer, t.texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+// Column and row of a nine-way anchor or alignment: 0 left/upper, 1 centre, 2 right/lower.
+int columnOf(int nineWay) { return nineWay % 3; }
+int rowOf(int nineWay) { return nineWay / 3; }
+TextAlign alignOfColumn(int col) { return col == 0 ? TextAlign::Left : col == 1 ? TextAlign::Center : TextAlign::Right; }
+
+void drawWorldLabel(const View& v, const WorldItem& item) {
+  const TextLabel& l = *item.label;
+  if (!l.font) return;
+  float lineWorld = l.fontSize * l.characterSize / 10.0f * std::fabs(item.scale.y);
+  int anchor = static_cast<int>(l.anchor);
+  CachedTexture t = textTexture(l.text, *l.font, rounded(lineWorld * v.pixelsPerUnit), false, 0, alignOfColumn(columnOf(anchor)));
+  if (!t.texture) return;
+  tint(t, l.color);
+  float w = t.width * item.animation, h = t.height * item.animation;
+  float cx = (item.position.x + v.worldWidth / 2) * v.pixelsPerUnit;
+  float cy = (5.0f - item.position.y) * v.pixelsPerUnit;
+  SDL_FRect dst{cx - w * columnOf(anchor) / 2.0f, cy - h * rowOf(anchor) / 2.0f, w, h};
+  SDL_RenderCopyF(v.renderer, t.texture, nullptr, &dst);
+}
+
+SDL_FRect toOutput(const View& v, Rect r) { return {r.x * v.ratio, r.y * v.ratio, r.w * v.ratio, r.h * v.ratio}; }
+
+Color buttonTint(const SceneObject& o, Color c) {
+  const auto* b = o.get<UiButton>();
+  if (!b || !b->enabled()) return c;
+  if (!b->interactable) return {c.r, c.g, c.b, c.a * 0.5f};
+  if (b->pressed) return {c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, c.a};
+  return c;
+}
+
+// Fits a w:h box inside `dst`, centred.
+SDL_FRect fitted(SDL_FRect dst, float w, float h) {
+  if (w <= 0 || h <= 0 || dst.w <= 0 || dst.h <= 0) return dst;
+  float k = std::min(dst.w / w, dst.h / h);
+  return {dst.x + (dst.w - w * k) / 2, dst.y + (dst.h - h * k) / 2, w * k, h * k};
+}
+
+void drawUiImage(const View& v, const SceneObject& o, const UiImage& img, const UiRect& r, SDL_FRect dst, float anim) {
+  Color c = buttonTint(o, img.color);
+  float density = v.uiScale * v.ratio;
+  if (img.sprite) {
+    const Sprite& sp = *img.sprite;
+    if (img.type == UiImage::Type::Sliced && sp.slice) {
+      drawSliced(v, sp, density * std::fabs(r.drawScale.x), density * std::fabs(r.drawScale.y), dst, anim, c);
+      return;
+    }
+    if (img.preserveAspect) dst = fitted(dst, sp.pixelWidth, sp.pixelHeight);
+    CachedTexture t = spriteTexture(sp, rounded(dst.w / anim), rounded(dst.h / anim));
+    if (!t.texture) return;
+    tint(t, c);
+    SDL_RenderCopyF(v.renderer, t.texture, nullptr, &dst);
+    return;
+  }
+  if (!img.fill) return;
+  if (img.cornerRadius > 0) {
+    int radius = rounded(img.cornerRadius * density * std::fabs(r.drawScale.x));
+    CachedTexture t = roundedRectTexture(rounded(dst.w / anim), rounded(dst.h / anim), radius);
+    if (!t.texture) return;
+    tint(t, c);
+    SDL_RenderCopyF(v.renderer, t.texture, nullptr, &dst);
+    return;
+  }
+  SDL_SetRenderDrawColor(v.renderer, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+  SDL_RenderFillRectF(v.renderer, &dst);
+}
+
+void drawUiText(const View& v, const UiText& txt, const UiRect& r, SDL_FRect dst, float anim) {
+  if (!txt.font || txt.text.empty()) return;
+  int align = static_cast<int>(txt.align);
+  int px = rounded(txt.fontSize * v.uiScale * v.ratio * std::fabs(r.drawScale.y));
+  int wrap = txt.wrap ? rounded(dst.w / anim) : 0;
+  CachedTexture t = textTexture(txt.text, *txt.font, px, txt.bold, wrap, alignOfColumn(columnOf(align)));
+  if (!t.texture) return;
+  tint(t, txt.color);
+  float w = t.width * anim, h = t.height * anim;
+  SDL_FRect box{dst.x + (dst.w - w) * columnOf(align) / 2.0f, dst.y + (dst.h - h) * rowOf(align) / 2.0f, w, h};
+  SDL_RenderCopyF(v.renderer, t.texture, nullptr, &box);
+}
+
+void setClip(const View& v, const UiRect& r) {
+  if (!r.clipped) {
+    SDL_RenderSetClipRect(v.renderer, nullptr);
+    return;
+  }
+  SDL_FRect c = toOutput(v, r.clip);
+  SDL_Rect clip{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
+                static_cast<int>(std::ceil(c.w)), static_cast<int>(std::ceil(c.h))};
+  if (clip.w <= 0 || clip.h <= 0) clip = {-1, -1, 1, 1};  // nothing of it is visible
+  SDL_RenderSetClipRect(v.renderer, &clip);
+}
+
+void drawUi(const View& v) {
+  for (SceneObject* o : layoutUi()) {
+    const auto* r = o->get<UiRect>();
+    const auto* img = o->get<UiImage>();
+    const auto* txt = o->get<UiText>();
+    if ((!img || !img->enabled()) && (!txt || !txt->enabled())) continue;
+    SDL_FRect dst = toOutput(v, r->screenRect());
+    float staticW = std::fabs(r->canvasRect().w * v.uiScale * v.ratio * r->drawScale.x);
+    float anim = staticW > 0 && dst.w > 0 ? dst.w / staticW : 1;
+    setClip(v, *r);
+    if (img && img->enabled()) drawUiImage(v, *o, *img, *r, dst, anim);
+    if (txt && txt->enabled()) drawUiText(v, *txt, *r, dst, anim);
+  }
+  SDL_RenderSetClipRect(v.renderer, nullptr);
+}
+
+View currentView() {
+  View v;
+  v.renderer = engineState().renderer;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(v.renderer, &w, &h);
+  v.outW = static_cast<float>(w);
+  v.outH = static_cast<float>(h);
+  WindowSize ws = windowSizeInPoints();
+  v.ratio = ws.width > 0 ? v.outW / ws.width : 1;
+  v.pixelsPerUnit = v.outH / 10.0f;
+  v.worldWidth = v.outH > 0 ? 10.0f * v.outW / v.outH : 0;
+  v.uiScale = uiScale();
+  return v;
+}
+
+}  // namespace
+
+void drawFrame() {
+  if (!engineState().renderer) return;
+  refreshWindowSize();
+  View v = currentView();
+  SDL_RenderSetClipRect(v.renderer, nullptr);
+  SDL_SetRenderDrawColor(v.renderer, 0xF6, 0xF1, 0xE7, 0xFF);
+  SDL_RenderClear(v.renderer);
+  for (const WorldItem& item : collectWorldItems()) {
+    if (item.sprite) drawWorldSprite(v, item);
+    else drawWorldLabel(v, item);
+  }
+  drawUi(v);
+  trimTextureCaches();
+}
+
+void releaseRenderCaches() { releaseTextureCaches(); }
+
+}  // namespace platform

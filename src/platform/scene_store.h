@@ -1,0 +1,52 @@
+// The engine's side of the scene objects: who owns the roots, the held-back awake/onEnable calls
+// of a running scene builder, end-of-frame deletion and the scene switch. Not for game code.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene.h"
+
+namespace platform {
+
+class Scene {
+ public:
+  using Owned = std::vector<std::unique_ptr<SceneObject>>;
+
+  // Roots of the current scene, and the roots kept across scene changes.
+  static Owned& roots();
+  static Owned& kept();
+  static std::uint64_t nextSerial();
+
+  static SceneObject& create(std::string name, SceneObject* parent);
+  // Moves an object out of whatever owns it (a parent, the scene or the kept roots).
+  static std::unique_ptr<SceneObject> detach(SceneObject& o);
+  static Owned& ownerOf(const SceneObject& o);
+
+  // Brings a component in line with its object's state: awake, onEnable/onDisable (held back
+  // while a builder runs).
+  static void componentAttached(Component& c);
+  static void syncBehaviour(Behaviour& b);
+  // The object's active-in-hierarchy state went from `wasActive` to whatever it is now.
+  static void activationChanged(SceneObject& o, bool wasActive);
+
+  // End of frame. Each returns true when it changed anything.
+  static bool deleteDestroyed();
+  static void requestScene(const std::string& name);
+  static bool switchPendingScene();
+  static bool hasPendingScene();
+
+  // Every object, kept ones included, with onDisable/onDestroy (engine shutdown).
+  static void clearAll();
+
+ private:
+  static void propagate(SceneObject& o, bool nowActive);
+  static void retire(SceneObject& o);
+  static void deleteAll(Owned& list);
+  static void beginBuild();
+  static void endBuild();
+};
+
+}  // namespace platform

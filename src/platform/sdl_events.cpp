@@ -1,0 +1,91 @@
+#include "platform/sdl_events.h"
+
+#include "platform/audio_player.h"
+#include "platform/engine.h"
+#include "platform/engine_state.h"
+#include "platform/input_queue.h"
+
+namespace platform {
+namespace {
+
+Key keyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_c: return Key::C;
+    case SDLK_F11: return Key::F11;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    default: return Key::Count;
+  }
+}
+
+void handleKey(const SDL_KeyboardEvent& k, bool down) {
+  if (down && !k.repeat) {
+    bool altEnter = k.keysym.sym == SDLK_RETURN && (k.keysym.mod & KMOD_ALT);
+    if (k.keysym.sym == SDLK_F11 || altEnter) setFullscreen(!fullscreen());
+  }
+  if (k.repeat) return;
+  Key key = keyOf(k.keysym.sym);
+  if (key == Key::Count) return;
+  queueInput({down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, key, 0});
+}
+
+void handleWindow(const SDL_WindowEvent& w) {
+  switch (w.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST: pauseAllAudio(true); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: pauseAllAudio(false); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+      refreshWindowSize();
+      requestFrame();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: requestFrame(); break;
+    default: break;
+  }
+}
+
+Vec2 at(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+}  // namespace
+
+void handleSdlEvent(const SDL_Event& e) {
+  using Kind = InputEvent::Kind;
+  switch (e.type) {
+    case SDL_QUIT: quitApp(); break;
+    case SDL_WINDOWEVENT: handleWindow(e.window); break;
+    case SDL_KEYDOWN: handleKey(e.key, true); break;
+    case SDL_KEYUP: handleKey(e.key, false); break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT) queueInput({Kind::PointerDown, at(e.button.x, e.button.y)});
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT) queueInput({Kind::PointerUp, at(e.button.x, e.button.y)});
+      break;
+    case SDL_MOUSEMOTION: queueInput({Kind::PointerMove, at(e.motion.x, e.motion.y)}); break;
+    case SDL_MOUSEWHEEL: {
+      float notches = e.wheel.preciseY;
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+      queueInput({Kind::Wheel, pointerScreenPosition(), Key::Count, notches});
+      break;
+    }
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: requestFrame(); break;
+    default: break;
+  }
+}
+
+void pumpSdlEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handleSdlEvent(e);
+}
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+// Turns SDL's events into the frame loop's input events and window reactions.
+#pragma once
+
+#include <SDL.h>
+
+namespace platform {
+
+// Handles one SDL event: input goes to the input queue, window changes ask for a frame,
+// focus pauses audio, F11 and Alt+Enter toggle fullscreen, a quit request ends the loop.
+void handleSdlEvent(const SDL_Event& event);
+// Every event waiting in SDL's queue.
+void pumpSdlEvents();
+
+}  // namespace platform

@@ -1,0 +1,175 @@
+#include "platform/texture_cache.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "platform/engine_state.h"
+#include "platform/log.h"
+#include "platform/text_wrap.h"
+
+namespace platform {
+namespace {
+
+// Entries not drawn for this many frames go once the cache holds more than kKeep.
+constexpr std::uint64_t kIdleFrames = 120;
+constexpr size_t kKeep = 192;
+constexpr int kLargest = 8192;
+
+struct Entry {
+  CachedTexture tex;
+  std::uint64_t lastUsed = 0;
+};
+
+struct Caches {
+  std::map<std::string, Entry> textures;
+  std::map<std::string, TTF_Font*> fonts;
+  std::uint64_t frame = 0;
+};
+
+Caches& caches() {
+  static Caches c;
+  return c;
+}
+
+CachedTexture fromSurface(SDL_Surface* surface) {
+  CachedTexture t;
+  if (!surface) return t;
+  t.texture = SDL_CreateTextureFromSurface(engineState().renderer, surface);
+  t.width = surface->w;
+  t.height = surface->h;
+  SDL_FreeSurface(surface);
+  if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+template <class Make>
+CachedTexture cached(const std::string& key, Make make) {
+  Caches& c = caches();
+  auto it = c.textures.find(key);
+  if (it == c.textures.end()) it = c.textures.emplace(key, Entry{make(), 0}).first;
+  it->second.lastUsed = c.frame;
+  return it->second.tex;
+}
+
+int clampSize(int v) { return std::clamp(v, 1, kLargest); }
+
+SDL_Surface* rasteriseSvg(const std::string& svg, int w, int h) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  return surface;
+}
+
+TTF_Font* ttfFont(const Font& font, int px, bool bold) {
+  std::string key = font.path() + "#" + std::to_string(font.faceIndex()) + "@" + std::to_string(px) + (bold ? "b" : "");
+  Caches& c = caches();
+  if (auto it = c.fonts.find(key); it != c.fonts.end()) return it->second;
+  TTF_Font* f = TTF_OpenFontIndex(font.path().c_str(), px, font.faceIndex());
+  if (!f) logOnce("ttf:" + font.path(), "cannot open font " + font.path() + ": " + TTF_GetError());
+  else if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+  c.fonts[key] = f;
+  return f;
+}
+
+int textWidth(TTF_Font* f, std::string_view s) {
+  if (s.empty()) return 0;
+  int w = 0, h = 0;
+  TTF_SizeUTF8(f, std::string(s).c_str(), &w, &h);
+  return w;
+}
+
+SDL_Surface* renderLines(TTF_Font* f, const std::vector<std::string>& lines, TextAlign align) {
+  std::vector<SDL_Surface*> rendered;
+  int width = 1;
+  for (const std::string& line : lines) {
+    SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
+    if (s) width = std::max(width, s->w);
+    rendered.push_back(s);
+  }
+  int skip = TTF_FontLineSkip(f);
+  int height = std::max(1, skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(f));
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (size_t i = 0; i < rendered.size(); ++i) {
+    SDL_Surface* s = rendered[i];
+    if (!s) continue;
+    int x = align == TextAlign::Left ? 0 : align == TextAlign::Center ? (width - s->w) / 2 : width - s->w;
+    SDL_Rect dst{x, static_cast<int>(i) * skip, s->w, s->h};
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+    if (out) SDL_BlitSurface(s, nullptr, out, &dst);
+    SDL_FreeSurface(s);
+  }
+  return out;
+}
+
+}  // namespace
+
+CachedTexture spriteTexture(const Sprite& sprite, int w, int h) {
+  w = clampSize(w);
+  h = clampSize(h);
+  return cached(sprite.svgPath + "|" + std::to_string(w) + "x" + std::to_string(h), [&] {
+    SDL_RWops* rw = SDL_RWFromFile(sprite.svgPath.c_str(), "rb");
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!surface) logOnce("svg:" + sprite.svgPath, "cannot draw sprite " + sprite.name + " (" + sprite.svgPath + ")");
+    return fromSurface(surface);
+  });
+}
+
+CachedTexture roundedRectTexture(int w, int h, int r) {
+  w = clampSize(w);
+  h = clampSize(h);
+  r = std::clamp(r, 0, std::min(w, h) / 2);
+  std::string size = std::to_string(w) + "x" + std::to_string(h);
+  return cached("rounded|" + size + "|" + std::to_string(r), [&] {
+    std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(w) + "' height='" +
+                      std::to_string(h) + "'><rect width='" + std::to_string(w) + "' height='" + std::to_string(h) +
+                      "' rx='" + std::to_string(r) + "' fill='#ffffff'/></svg>";
+    return fromSurface(rasteriseSvg(svg, w, h));
+  });
+}
+
+CachedTexture textTexture(const std::string& text, const Font& font, int pixelSize, bool bold, int wrapWidth,
+                          TextAlign align) {
+  if (text.empty() || pixelSize <= 0) return {};
+  pixelSize = std::min(pixelSize, 1024);
+  std::string key = "text|" + font.path() + "|" + std::to_string(pixelSize) + (bold ? "b|" : "|") +
+                    std::to_string(wrapWidth) + "|" + std::to_string(static_cast<int>(align)) + "|" + text;
+  return cached(key, [&] {
+    TTF_Font* f = ttfFont(font, pixelSize, bold);
+    if (!f) return CachedTexture{};
+    auto lines = wrapText(text, wrapWidth, [&](std::string_view s) { return textWidth(f, s); });
+    return fromSurface(renderLines(f, lines, align));
+  });
+}
+
+void trimTextureCaches() {
+  Caches& c = caches();
+  ++c.frame;
+  if (c.textures.size() <= kKeep) return;
+  for (auto it = c.textures.begin(); it != c.textures.end();) {
+    if (c.frame - it->second.lastUsed > kIdleFrames) {
+      if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
+      it = c.textures.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void releaseTextureCaches() {
+  Caches& c = caches();
+  for (auto& [key, e] : c.textures) {
+    if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
+  }
+  for (auto& [key, f] : c.fonts) {
+    if (f) TTF_CloseFont(f);
+  }
+  c = Caches{};
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+// Textures rasterised for the size they are drawn at: sprites from their SVG source, rounded
+// rectangles for filled UI images, and texts. Each is kept while it is drawn and dropped some
+// frames after its last use.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/assets.h"
+#include "platform/font.h"
+
+namespace platform {
+
+struct CachedTexture {
+  SDL_Texture* texture = nullptr;  // nullptr: nothing to draw
+  int width = 0;
+  int height = 0;
+};
+
+// The sprite rasterised at w x h pixels.
+CachedTexture spriteTexture(const Sprite& sprite, int w, int h);
+// A white rounded rectangle of w x h pixels with corner radius r pixels.
+CachedTexture roundedRectTexture(int w, int h, int r);
+
+enum class TextAlign { Left, Center, Right };
+// White text in `font` at `pixelSize`, wrapped to `wrapWidth` pixels (0: only at '\n'), the
+// lines aligned within the widest.
+CachedTexture textTexture(const std::string& text, const Font& font, int pixelSize, bool bold, int wrapWidth,
+                          TextAlign align);
+
+// Marks the end of a drawn frame: textures unused for a while are freed.
+void trimTextureCaches();
+void releaseTextureCaches();
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+// Audio players on SDL's dummy sound driver: one channel each, play restarts, missing clips are
+// silent and logged once.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/audio_player.h"
+#include "platform/files.h"
+#include "platform/harness.h"
+
+namespace {
+
+// A mono 16-bit WAV of `seconds` of a quiet square wave.
+std::string wav(float seconds) {
+  const std::uint32_t rate = 22050, samples = static_cast<std::uint32_t>(rate * seconds), bytes = samples * 2;
+  std::string out;
+  auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF); };
+  auto u16 = [&](std::uint16_t v) { for (int i = 0; i < 2; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF); };
+  out += "RIFF";
+  u32(36 + bytes);
+  out += "WAVEfmt ";
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  out += "data";
+  u32(bytes);
+  for (std::uint32_t i = 0; i < samples; ++i) u16((i / 50) % 2 ? 2000 : static_cast<std::uint16_t>(-2000));
+  return out;
+}
+
+class AudioPlayers : public ::testing::Test {
+ protected:
+  platform::Harness h;
+  std::shared_ptr<platform::AudioClip> clip(const std::string& name, float seconds) {
+    std::string path = h.persistentPath() + "/" + name + ".wav";
+    platform::writeFileAtomic(path, wav(seconds));
+    return std::make_shared<platform::AudioClip>(platform::AudioClip{name, path});
+  }
+  platform::AudioPlayer& player() { return platform::createObject("player").add<platform::AudioPlayer>(); }
+};
+
+TEST_F(AudioPlayers, PlayStopAndIndependentChannels) {
+  ASSERT_TRUE(platform::audioAvailable());
+  auto& music = player();
+  auto& click = player();
+  music.clip = clip("music", 2.0f);
+  music.loop = true;
+  click.clip = clip("click", 2.0f);
+  music.play();
+  click.play();
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_TRUE(click.isPlaying());
+  click.stop();
+  EXPECT_FALSE(click.isPlaying());
+  EXPECT_TRUE(music.isPlaying()) << "players do not share a channel";
+  music.play();
+  EXPECT_TRUE(music.isPlaying()) << "play restarts a sounding clip";
+}
+
+TEST_F(AudioPlayers, PausingAllAudioKeepsPlayersAndResumes) {
+  auto& p = player();
+  p.clip = clip("tone", 2.0f);
+  p.play();
+  platform::pauseAllAudio(true);
+  EXPECT_TRUE(p.isPlaying()) << "paused, not stopped";
+  platform::pauseAllAudio(false);
+  EXPECT_TRUE(p.isPlaying());
+}
+
+TEST_F(AudioPlayers, AMissingOrBrokenClipIsSilentAndLoggedOnce) {
+  auto& p = player();
+  p.play();  // no clip at all
+  EXPECT_FALSE(p.isPlaying());
+  p.clip = std::make_shared<platform::AudioClip>(platform::AudioClip{"gone", h.persistentPath() + "/gone.wav"});
+  p.play();
+  p.play();
+  EXPECT_FALSE(p.isPlaying());
+  int lines = 0;
+  for (const auto& line : h.logLines()) lines += line.find("gone") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// Drawing through the software renderer: a small demo scene of sprites, texts and filled
+// rectangles, captured to PNG; missing art draws nothing and is logged once.
+#include <gtest/gtest.h>
+
+#include "fixture_sprites.h"
+#include "platform/engine.h"
+#include "platform/files.h"
+#include "platform/harness.h"
+#include "platform/log.h"
+#include "platform/ui.h"
+#include "platform/world.h"
+
+namespace {
+
+// The colour as 0xRRGGBB.
+unsigned rgb(platform::Color c) {
+  auto byte = [](float v) { return static_cast<unsigned>(v * 255 + 0.5f); };
+  return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+}
+
+class Drawing : public ::testing::Test {
+ protected:
+  platform::Harness h;
+  fixture::SpritePack pack{h.persistentPath()};
+
+  void demoScene() {
+    platform::registerScene("demo", [this] {
+      auto& square = platform::createObject("square");
+      square.setPosition({-4, 0, 0});
+      square.setScale({2, 2, 1});
+      square.add<platform::SpriteRenderer>().sprite = pack.square();
+      auto& label = platform::createObject("label");
+      auto& text = label.add<platform::TextLabel>();
+      text.text = "15";
+      text.font = platform::font("ui");
+      text.fontSize = 20;
+      auto& canvas = platform::createUiObject("canvas", nullptr);
+      auto& bar = platform::createUiObject("bar", &canvas);
+      bar.get<platform::UiRect>()->place({1, 0.5f}, {-100, 0}, {100, 100});
+      auto& fill = bar.add<platform::UiImage>();
+      fill.fill = true;
+      fill.color = platform::colorFromHex("#00FF00");
+      fill.cornerRadius = 16;
+      auto& caption = platform::createUiObject("caption", &canvas);
+      caption.get<platform::UiRect>()->place({0.5f, 1}, {0, -60}, {400, 80});
+      caption.add<platform::UiText>().text = "关卡 Level 1";
+      caption.get<platform::UiText>()->font = platform::font("ui");
+      auto& panel = platform::createUiObject("panel", &canvas);
+      panel.get<platform::UiRect>()->place({0.5f, 0}, {0, 100}, {300, 120});
+      auto& sliced = panel.add<platform::UiImage>();
+      sliced.sprite = pack.panel();
+      sliced.type = platform::UiImage::Type::Sliced;
+    });
+  }
+};
+
+TEST_F(Drawing, ADemoSceneCapturesToAPngWithItsSpritesAndRects) {
+  demoScene();
+  h.loadScene("demo");
+  ASSERT_TRUE(h.screenshot("shot.png"));
+  std::string path = h.persistentPath() + "/shot.png";
+  auto bytes = platform::readFileBytes(path);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(bytes->substr(1, 3), "PNG");
+  // Camera: 72 px per unit at 720 px; the 2-unit square at x = -4 covers 640 - 360 +- 72.
+  EXPECT_GT(bytes->size(), 1000u);
+  EXPECT_EQ(rgb(h.pixelAt(280, 360)), 0xFF0000u);
+  EXPECT_EQ(rgb(h.pixelAt(1130, 360)), 0x00FF00u) << "the filled rect anchored to the right edge";
+  EXPECT_EQ(rgb(h.pixelAt(640, 620)), 0x0000FFu) << "the centre of the sliced panel";
+  EXPECT_EQ(rgb(h.pixelAt(500, 620)), 0x0000FFu) << "sliced panels stretch without losing the fill";
+  EXPECT_EQ(rgb(h.pixelAt(10, 10)), 0xF6F1E7u) << "the cleared background";
+}
+
+TEST_F(Drawing, WorldLabelsAreAnchoredAtTheirObject) {
+  auto& label = platform::createObject("label");
+  label.setPosition({2, 0, 0});
+  auto& text = label.add<platform::TextLabel>();
+  text.text = "88";
+  text.font = platform::font("ui");
+  text.fontSize = 30;
+  text.color = platform::colorFromHex("#000000");
+  text.anchor = platform::TextLabel::Anchor::MiddleLeft;
+  h.step();
+  // x = 2 world units is 784 px; the text lies to the right of it, nothing to the left.
+  bool inkRight = false, inkLeft = false;
+  for (int x = 784; x < 850; ++x) inkRight |= rgb(h.pixelAt(x, 362)) != 0xF6F1E7u;
+  for (int x = 700; x < 780; ++x) inkLeft |= rgb(h.pixelAt(x, 362)) != 0xF6F1E7u;
+  EXPECT_TRUE(inkRight);
+  EXPECT_FALSE(inkLeft);
+}
+
+TEST_F(Drawing, MissingArtIsLoggedOnceAndDrawsNothing) {
+  platform::Sprite ghost;
+  ghost.name = "ghost";
+  ghost.svgPath = h.persistentPath() + "/nowhere/ghost.svg";
+  ghost.pixelWidth = ghost.pixelHeight = 100;
+  for (int i = 0; i < 2; ++i) platform::createObject("ghost").add<platform::SpriteRenderer>().sprite = &ghost;
+  EXPECT_EQ(platform::font("no-such-font"), nullptr);
+  EXPECT_EQ(platform::font("no-such-font"), nullptr);
+  h.step(3);
+  int ghostLines = 0, fontLines = 0;
+  for (const auto& line : h.logLines()) {
+    ghostLines += line.find("ghost") != std::string::npos;
+    fontLines += line.find("no-such-font") != std::string::npos;
+  }
+  EXPECT_EQ(ghostLines, 1);
+  EXPECT_EQ(fontLines, 1);
+  EXPECT_TRUE(h.screenshot("blank.png"));
+}
+
+TEST_F(Drawing, AFailedCaptureReportsFailure) {
+  EXPECT_FALSE(h.screenshot(h.persistentPath() + "/no/such/folder/shot.png"));
+  EXPECT_TRUE(h.logged("cannot write"));
+}
+
+TEST(Harnesses, SeveralInOneProcessStartAndStopCleanly) {
+  for (int i = 0; i < 3; ++i) {
+    platform::Harness h;
+    platform::registerScene("again", [] { platform::createObject("thing"); });
+    h.loadScene("again");
+    EXPECT_NE(platform::findObject("thing"), nullptr);
+    EXPECT_TRUE(h.screenshot("again.png"));
+  }
+  EXPECT_FALSE(platform::engineRunning());
+}
+
+}  // namespace
