@@ -1,0 +1,40 @@
+// A free tile's behaviour: it follows the pointer while held, lights the background cell under
+// it, and on release hands itself to GameLogic's drop rule and sounds the outcome.
+#pragma once
+
+#include "platform/geometry.h"
+#include "platform/scene.h"
+#include "platform/world.h"
+
+class GameLogic;
+
+class DragController : public platform::Behaviour {
+ public:
+  platform::Vec3 mSpriteDragBeginPos{};
+  platform::Vec3 mMouseDownPos{};
+  int mSpriteSortingOrder = 0;
+  int mMeshSortingOrder = 0;
+  platform::SceneObject* mGameLogic = nullptr;
+
+  void start() override;
+  void onPointerDown(const platform::PointerEvent& e) override;
+  void onPointerDrag(const platform::PointerEvent& e) override;
+  void onPointerUp(const platform::PointerEvent& e) override;
+  void onContactBegin(platform::ContactCircle& other) override;
+  void onContactEnd(platform::ContactCircle& other) override;
+
+  // An on-screen control lies under this window position.
+  static bool IsPointerOverControl(platform::Vec2 screenPosition);
+
+ private:
+  GameLogic* logic();
+  bool acceptsInput(const platform::PointerEvent& e) const;
+  platform::SpriteRenderer* sprite() const;
+  platform::TextLabel* numberLabel() const;
+  // Back to the resting look: remembered draw orders, opaque.
+  void restoreLook();
+  void cellContactChanged(platform::ContactCircle& other);
+
+  // A press was accepted and its release is still to come.
+  bool mHeld = false;
+};

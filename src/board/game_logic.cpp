@@ -1,0 +1,270 @@
+// GameLogic: the play area, the load and reset sequence and the objects of one level.
+#include "board/game_logic.h"
+
+#include "ads/admobdemo.h"
+#include "board/board_draw_order.h"
+#include "board/board_sprites.h"
+#include "board/drag_controller.h"
+#include "board/level_check.h"
+#include "i18n/language_manager.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+#include "screens/help_ui_controller.h"
+
+namespace {
+
+// Tiles and cells are drawn a little smaller than a cell, so the base shows between them.
+constexpr float kTileShare = 0.95f;
+constexpr float kIndicatorShare = 0.6f;
+// A tile's sensor and a cell's solid circle add up to half a drawn cell, so a tile touches at
+// most one cell at a time.
+constexpr float kTileCircle = 5.0f / 6.0f;
+constexpr float kCellCircle = 1.0f / 6.0f;
+// The base reaches a tenth of a cell beyond the outer cells on every side.
+constexpr float kBaseMargin = 0.2f;
+
+constexpr int kTileFontSize = 70;
+constexpr int kSumFontSize = 60;
+constexpr float kCharacterSize = 0.1f;
+constexpr platform::Color kTileText{0, 0, 0, 0.65f};
+constexpr platform::Color kSumText{1, 1, 1, 0.8f};
+constexpr platform::Color kSolvedHeader{176 / 255.f, 73 / 255.f, 60 / 255.f, 1};
+constexpr platform::Color kInProgressHeader{89 / 255.f, 176 / 255.f, 0, 1};
+
+void scaleUniformly(platform::SceneObject& o, float drawnWidth, const platform::Sprite* sprite) {
+  const float s = drawnWidth / board_sprites::widthOf(sprite);
+  o.setScale({s, s, 1});
+}
+
+}  // namespace
+
+void GameLogic::start() {
+  InitGame();
+  LoadCurrentLevel();
+}
+
+void GameLogic::update() {
+  if (platform::keyReleased(platform::Key::Back)) {
+    if (RatePanel && RatePanel->activeInHierarchy()) {
+      ShowRatePanel(false);
+      return;
+    }
+    if (HelpPanel && HelpPanel->activeInHierarchy()) {
+      HelpPanel->setActive(false);
+      return;
+    }
+    platform::loadScene("level");
+  }
+  Game& game = Game::Instance();
+  if (game.mGameStatus == Game::GS_Over_Ad_Closed) {
+    game.mGameStatus = Game::GS_Over;
+    showWinUI(true);
+  }
+}
+
+int GameLogic::order() const { return Game::mOrder; }
+
+bool GameLogic::isCellToFill(int k) const {
+  return mLevel && platform::text::trim(mLevel->mNumbers[static_cast<size_t>(k)]) == "0";
+}
+
+void GameLogic::InitGame() {
+  admobdemo::Instance();
+  const platform::Camera& camera = platform::mainCamera();
+  const float height = 2 * camera.orthographicSize();
+  const float width = camera.aspect() * camera.orthographicSize() * 2;
+  cameraSize = {width, height};
+  mGeometry = BoardGeometry::measure(width, height, order());
+  block_width = mGeometry.blockWidth;
+  frames = 0;
+  mIsSolutionShown = false;
+  updateEyeButton();
+}
+
+void GameLogic::LoadCurrentLevel() { LoadLevel(Game::Instance().mCurrentLevel); }
+
+void GameLogic::LoadLevel(int n) {
+  ResetLevelData();
+  Game& game = Game::Instance();
+  mLevel = game.getLevel(n, order());
+  if (!mLevel) {
+    platform::loadScene("level");
+    return;
+  }
+  if (auto reason = unplayableReason(*mLevel, order())) {
+    platform::log("level " + std::to_string(n) + " of order " + std::to_string(order()) +
+                  " cannot be played: " + *reason);
+    mLevel = nullptr;
+    platform::loadScene("level");
+    return;
+  }
+  CreateLevelUI();
+  game.mGameStatus = Game::GS_Running;
+  updateAllPanels();
+  checkGuided();
+}
+
+void GameLogic::destroyAll(std::vector<SceneObject*>& list) {
+  for (SceneObject* o : list) {
+    if (o) o->destroy();
+  }
+  list.clear();
+}
+
+void GameLogic::ResetLevelData() {
+  Game::Instance().mGameStatus = Game::GS_None;
+  destroyAll(blocklist);
+  destroyAll(gridlist);
+  destroyAll(freelist);
+  destroyAll(solutionlist);
+  destroyAll(sumlist);
+  if (WinUI && WinUI->activeInHierarchy()) showWinUI(false);
+  if (HelpPanel && HelpPanel->activeInHierarchy()) {
+    if (auto* help = HelpPanel->get<HelpUIController>()) help->CloseHelpDialog();
+  }
+  if (RatePanel && RatePanel->activeInHierarchy()) ShowRatePanel(false);
+}
+
+void GameLogic::CreateLevelUI() {
+  CreateBackgroundGrids();
+  CreatePuzzleGrids();
+  CreateSumGrids();
+  CreateFreeGrids();
+  CreateSolutionGrids();
+  GetInfo();
+}
+
+void GameLogic::CreateBackgroundGrids() {
+  const int n = order();
+  if (Base) {
+    if (auto* renderer = Base->get<platform::SpriteRenderer>()) {
+      renderer->sprite = board_sprites::gridNamed("base", Game::mGridType);
+      const float span = block_width * (static_cast<float>(n) + kBaseMargin);
+      Base->setScale({span / board_sprites::widthOf(renderer->sprite),
+                      span / board_sprites::heightOf(renderer->sprite), 1});
+    }
+    Base->setPosition(mGeometry.centre());
+  }
+  for (int k = 0; k < n * n; ++k) {
+    SceneObject& cell = platform::createObject("");
+    auto& renderer = cell.add<platform::SpriteRenderer>();
+    renderer.sprite = board_sprites::named("grid_off", "grid");
+    renderer.sortingOrder = draw_order::kCell;
+    auto& circle = cell.add<platform::ContactCircle>();
+    circle.radiusFactor = kCellCircle;
+    circle.sensor = false;
+    scaleUniformly(cell, kTileShare * block_width, renderer.sprite);
+    cell.setPosition(mGeometry.cellCentre(k));
+    gridlist.push_back(&cell);
+  }
+}
+
+void GameLogic::CreatePuzzleGrids() {
+  blocklist.clear();
+  const int n = order();
+  for (int k = 0; k < n * n; ++k) blocklist.push_back(isCellToFill(k) ? nullptr : createPuzzleGridByIndex(k));
+}
+
+void GameLogic::CreateSumGrids() {
+  const int n = order();
+  for (int i = 0; i <= n + 1; ++i) {
+    for (int j = 0; j <= n + 1; ++j) {
+      if (i >= 1 && i <= n && j >= 1 && j <= n) {
+        sumlist.push_back(nullptr);
+        continue;
+      }
+      SceneObject& indicator = platform::createObject("");
+      createNumberLabel(indicator, "", kSumFontSize, kSumText, draw_order::kIndicatorLabel);
+      auto& renderer = indicator.add<platform::SpriteRenderer>();
+      renderer.sprite = board_sprites::named("smaller", "main");
+      renderer.sortingOrder = draw_order::kIndicator;
+      scaleUniformly(indicator, kIndicatorShare * block_width, renderer.sprite);
+      indicator.setPosition(mGeometry.ringCentre(i, j));
+      sumlist.push_back(&indicator);
+    }
+  }
+}
+
+void GameLogic::CreateFreeGrids() {
+  freelist.clear();
+  const int n = order();
+  for (int k = 0; k < n * n; ++k) {
+    if (!isCellToFill(k)) continue;
+    SceneObject* tile = createPuzzleGridByIndex(k);
+    tile->add<DragController>();
+    freelist.push_back(tile);
+  }
+  updateFreePanel();
+}
+
+void GameLogic::CreateSolutionGrids() {
+  solutionlist.clear();
+  const int n = order();
+  for (int k = 0; k < n * n; ++k) solutionlist.push_back(isCellToFill(k) ? createSolutionGridByIndex(k) : nullptr);
+  ShowSolution(false);
+}
+
+GameLogic::SceneObject& GameLogic::createNumberLabel(SceneObject& parent, const std::string& text, int fontSize,
+                                                     platform::Color color, int sortingOrder) {
+  SceneObject& holder = platform::createObject("", &parent);
+  auto& label = holder.add<platform::TextLabel>();
+  label.text = text;
+  label.font = Font_ARLRDBD;
+  label.fontSize = fontSize;
+  label.characterSize = kCharacterSize;
+  label.anchor = platform::TextLabel::Anchor::MiddleCenter;
+  label.color = color;
+  label.sortingOrder = sortingOrder;
+  return holder;
+}
+
+// A tile shows the solution number on the free tile's sprite for a cell to fill, else the
+// given number (as written) on the given tile's sprite.
+GameLogic::SceneObject& GameLogic::createTile(int index, int spriteOrder, int labelOrder) {
+  const bool toFill = isCellToFill(index);
+  const size_t k = static_cast<size_t>(index);
+  SceneObject& tile = platform::createObject("");
+  createNumberLabel(tile, toFill ? mLevel->mSLTNumbers[k] : mLevel->mNumbers[k], kTileFontSize, kTileText,
+                    labelOrder);
+  auto& renderer = tile.add<platform::SpriteRenderer>();
+  renderer.sprite = board_sprites::tile(toFill, Game::mGridType);
+  renderer.sortingOrder = spriteOrder;
+  scaleUniformly(tile, kTileShare * block_width, renderer.sprite);
+  tile.setPosition(mGeometry.cellCentre(index));
+  return tile;
+}
+
+GameLogic::SceneObject* GameLogic::createPuzzleGridByIndex(int index) {
+  SceneObject& tile = createTile(index, draw_order::kTile, draw_order::kTileLabel);
+  auto& circle = tile.add<platform::ContactCircle>();
+  circle.radiusFactor = kTileCircle;
+  circle.sensor = true;
+  return &tile;
+}
+
+GameLogic::SceneObject* GameLogic::createSolutionGridByIndex(int index) {
+  SceneObject& tile = createTile(index, draw_order::kSolution, draw_order::kSolutionLabel);
+  tile.setActive(false);
+  return &tile;
+}
+
+void GameLogic::GetInfo() {
+  if (!mLevel) return;
+  auto* text = LevelNumber ? LevelNumber->getInChildren<platform::UiText>(true) : nullptr;
+  auto* image = LevelNumber ? LevelNumber->get<platform::UiImage>() : nullptr;
+  const Game::UnlockType type = Game::unlockTypeOf(*mLevel);
+  if (image) image->sprite = Game::Instance().getLevelIconSprite(type);
+  if (text && type == Game::UT_Locked) {
+    // The padlock badge carries no number; keeping the text would show the level before.
+    text->text.clear();
+  } else if (text) {
+    text->text = mLevel->mName.value_or("");
+    text->color = type == Game::UT_Unlocked ? kSolvedHeader : kInProgressHeader;
+  }
+  if (auto* caption = HowToPlayButton ? HowToPlayButton->getInChildren<platform::UiText>(true) : nullptr) {
+    caption->text =
+        LanguageManager::Instance().getStringByEnumValue(LanguageManager::GameLanguageString::how_to_play_title);
+  }
+}

@@ -1,0 +1,156 @@
+// GameLogic: the commands behind the play scene's controls: the solution view, eye mode, board
+// colour, replay, next level, leaving, help guidance and the rate prompt.
+#include "board/board_sprites.h"
+#include "board/game_logic.h"
+#include "board/sum_lines.h"
+#include "i18n/language_manager.h"
+#include "platform/clock.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+#include "screens/help_ui_controller.h"
+
+namespace {
+
+constexpr float kSolutionSeconds = 5;
+const char* const kHideSolutionLater = "hideSolutionLater";
+
+}  // namespace
+
+void GameLogic::hint() { ShowSolution(!mIsSolutionShown); }
+
+void GameLogic::ShowSolution(bool show) {
+  if (!show) stopRoutine(kHideSolutionLater);
+  mIsSolutionShown = show;
+  setTilesShown(!show);
+  if (show) {
+    // The complete solution is on show, so every line reads the magic sum, in eye mode too.
+    const platform::Sprite* equal = board_sprites::named("equal", "main");
+    const std::string magic = std::to_string(getSumOfRow());
+    for (SceneObject* indicator : sumlist) {
+      if (!indicator) continue;
+      if (auto* renderer = indicator->get<platform::SpriteRenderer>()) renderer->sprite = equal;
+      if (auto* label = indicator->getInChildren<platform::TextLabel>(true)) label->text = magic;
+    }
+  } else {
+    updateSumPanel(true);
+  }
+  for (SceneObject* tile : solutionlist) {
+    if (tile) tile->setActive(show);
+  }
+  setCommandsEnabled(!show);
+  if (show) startRoutine(kHideSolutionLater, hideSolutionLater());
+}
+
+platform::Routine GameLogic::hideSolutionLater() {
+  co_await platform::wait(kSolutionSeconds);
+  if (mIsSolutionShown) ShowSolution(false);
+}
+
+// The player's free tiles, in the panel and on the board; given tiles always stay.
+void GameLogic::setTilesShown(bool shown) {
+  for (SceneObject* tile : freelist) tile->setActive(shown);
+  for (size_t k = 0; k < blocklist.size(); ++k) {
+    if (blocklist[k] && isCellToFill(static_cast<int>(k))) blocklist[k]->setActive(shown);
+  }
+}
+
+void GameLogic::setCommandsEnabled(bool enabled) {
+  for (SceneObject* control : {ClearButton, ColorButton, EyeButton}) {
+    if (auto* button = control ? control->get<platform::UiButton>() : nullptr) button->interactable = enabled;
+  }
+}
+
+void GameLogic::changeEyeMode() {
+  Game::changeEye();
+  updateEyeButton();
+  updateSumPanel(true);
+}
+
+// The eye shows on the button's icon when it has one, else on the button's own image.
+void GameLogic::updateEyeButton() {
+  if (!EyeButton) return;
+  SceneObject* icon = EyeButton->findChild("Icon");
+  auto* image = (icon ? icon : EyeButton)->get<platform::UiImage>();
+  if (image) image->sprite = board_sprites::named(Game::mEyeOpen ? "eye_open" : "eye_closed", "main");
+}
+
+void GameLogic::changeColor() {
+  Game::changeGridType();
+  const int g = Game::mGridType;
+  if (auto* base = Base ? Base->get<platform::SpriteRenderer>() : nullptr) {
+    base->sprite = board_sprites::gridNamed("base", g);
+  }
+  for (size_t k = 0; k < blocklist.size(); ++k) {
+    if (auto* renderer = blocklist[k] ? blocklist[k]->get<platform::SpriteRenderer>() : nullptr) {
+      renderer->sprite = board_sprites::tile(isCellToFill(static_cast<int>(k)), g);
+    }
+  }
+  for (const auto* list : {&freelist, &solutionlist}) {
+    for (SceneObject* tile : *list) {
+      if (auto* renderer = tile ? tile->get<platform::SpriteRenderer>() : nullptr) {
+        renderer->sprite = board_sprites::tile(true, g);
+      }
+    }
+  }
+  // A cell lit by a resting tile takes the new colour too.
+  for (SceneObject* cell : gridlist) onCellContactChanged(cell);
+}
+
+void GameLogic::Replay() {
+  showWinUI(false);
+  InitGame();
+  LoadCurrentLevel();
+}
+
+void GameLogic::NextLevel() {
+  Game& game = Game::Instance();
+  if (!game.setCurrentLevel(game.mCurrentLevel + 1)) {
+    close();
+    return;
+  }
+  showWinUI(false);
+  InitGame();
+  LoadCurrentLevel();
+}
+
+void GameLogic::Back() { platform::loadScene("level"); }
+
+void GameLogic::close() { platform::loadScene("level"); }
+
+void GameLogic::checkGuided() {
+  if (Game::mGuided || !HelpPanel) return;
+  if (auto* help = HelpPanel->get<HelpUIController>()) help->OpenHelpDialog();
+}
+
+void GameLogic::OnHelpPanelBackButtonClicked() {
+  if (Game::mGuided) return;
+  Game::mGuided = true;
+  Game::Instance().saveUserData();
+}
+
+void GameLogic::ShowRatePanel(bool visible) {
+  if (RatePanel) RatePanel->setActive(visible);
+  Game& game = Game::Instance();
+  if (visible) {
+    std::string text =
+        LanguageManager::Instance().getStringByEnumValue(LanguageManager::GameLanguageString::rate_content);
+    text = platform::text::replaceAll(text, "$$", getTimeStringFromValue(platform::gameTime() - game.mStartSystemTime));
+    if (auto* content = RatePanelContent ? RatePanelContent->getInChildren<platform::UiText>(true) : nullptr) {
+      content->text = text;
+    }
+  } else if (game.mGameStatus == Game::GS_Over) {
+    Game::mRateDialogAlreadyShown = true;
+    showWinUI(true);
+  }
+}
+
+void GameLogic::OnRateButtonClicked() {
+  if (Game::mRating) return;
+  Game::mRating = true;
+  Game::Instance().saveUserData();
+}
+
+std::string GameLogic::getTimeStringFromValue(float v) {
+  const int s = static_cast<int>(v);
+  return platform::text::format("{0}:{1}", {std::to_string(s / 60), std::to_string(s % 60)});
+}

@@ -1,0 +1,27 @@
+#include "board/level_check.h"
+
+#include <vector>
+
+#include "platform/text.h"
+
+namespace {
+
+std::optional<std::string> listFault(const std::vector<std::string>& entries, const char* what, size_t cells) {
+  if (entries.size() != cells) {
+    return std::to_string(entries.size()) + " " + what + " entries instead of " + std::to_string(cells);
+  }
+  for (size_t k = 0; k < entries.size(); ++k) {
+    if (!platform::text::parseInt(entries[k])) {
+      return std::string(what) + " entry " + std::to_string(k) + " \"" + entries[k] + "\" is not a number";
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> unplayableReason(const Level& level, int order) {
+  const size_t cells = static_cast<size_t>(order) * static_cast<size_t>(order);
+  if (auto fault = listFault(level.mNumbers, "puzzle", cells)) return fault;
+  return listFault(level.mSLTNumbers, "solution", cells);
+}

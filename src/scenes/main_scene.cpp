@@ -1,0 +1,190 @@
+#include "scenes/main_scene.h"
+
+#include "board/game_logic.h"
+#include "i18n/local_language_controller.h"
+#include "platform/ui.h"
+#include "platform/world.h"
+#include "scenes/help_panel.h"
+#include "scenes/scene_kit.h"
+#include "scenes/screen_kit.h"
+#include "screens/help_ui_controller.h"
+#include "screens/more_apps.h"
+
+namespace scenes {
+namespace {
+
+using platform::SceneObject;
+using platform::Vec2;
+using Text = LanguageManager::GameLanguageString;
+
+constexpr float kMargin = 24;
+constexpr float kSpacing = 16;
+constexpr float kStripHeight = 80;
+constexpr float kTopButton = 64;
+constexpr float kHeaderBadge = 72;
+constexpr Vec2 kHelpButton{210, 64};
+constexpr float kCommandButton = 76;
+// The strips cover the free panel's side of the window: world x > 0.1 W is the right 40 %.
+constexpr float kFreeSideStart = 0.6f;
+// The board base lies behind the cells (-5) and the indicators.
+constexpr int kBaseDrawOrder = -6;
+
+constexpr Vec2 kWinCard{560, 380};
+constexpr float kWinButton = 96;
+constexpr float kWinButtonSpacing = 140;
+constexpr Vec2 kRateCard{640, 400};
+constexpr Vec2 kRateButton{220, 72};
+
+platform::UiText& localised(platform::UiText& text, Text id) {
+  text.object().add<LocalLanguageController>(id);
+  return text;
+}
+
+// A strip across the free panel's side, at the top or the bottom of the window.
+SceneObject& strip(SceneObject& canvas, const std::string& name, bool top) {
+  SceneObject& object = platform::createUiObject(name, &canvas);
+  auto& rect = *object.get<platform::UiRect>();
+  rect.anchorMin = {kFreeSideStart, top ? 1.0f : 0.0f};
+  rect.anchorMax = {1, top ? 1.0f : 0.0f};
+  rect.pivot = {0.5f, top ? 1.0f : 0.0f};
+  rect.size = {-2 * kMargin, kStripHeight};
+  rect.position = {0, top ? -kMargin : kMargin};
+  return object;
+}
+
+SceneObject& boardBase() {
+  SceneObject& base = platform::createObject("Base");
+  base.add<platform::SpriteRenderer>().sortingOrder = kBaseDrawOrder;
+  return base;
+}
+
+// Back, the level header (its number on the state badge) and the help button with its caption.
+void topStrip(SceneObject& canvas, GameLogic& logic) {
+  SceneObject& top = strip(canvas, "TopStrip", true);
+  iconButton(top, "BackButton", sprite("back", "icons"), anchor::kLeft, {kTopButton / 2, 0}, kTopButton,
+             [&logic] { logic.Back(); });
+
+  platform::UiImage& badge = image(top, "LevelNumber", nullptr, anchor::kLeft,
+                                   {kTopButton + kSpacing + kHeaderBadge / 2, 0}, {kHeaderBadge, kHeaderBadge});
+  badge.preserveAspect = true;
+  platform::UiText& number = label(badge.object(), "Number", "", 32, anchor::kCenter, {-2, 0}, {kHeaderBadge, kHeaderBadge});
+  number.font = numberFont();
+  number.bold = true;
+  logic.LevelNumber = &badge.object();
+
+  platform::UiButton& help = textButton(top, "HowToPlayButton", "", anchor::kRight, {-kHelpButton.x / 2, 0},
+                                        kHelpButton, false, [&logic] {
+                                          if (auto* h = logic.HelpPanel->get<HelpUIController>()) h->OpenHelpDialog();
+                                        });
+  SceneObject& caption = *help.object().findChild("Text");
+  caption.get<platform::UiRect>()->place(anchor::kCenter, {20, 2}, {kHelpButton.x - 64, kHelpButton.y});
+  image(help.object(), "Icon", sprite("help", "icons"), anchor::kLeft, {30, 2}, {36, 36}).preserveAspect = true;
+  logic.HowToPlayButton = &help.object();
+}
+
+// Hint (peek at the solution), eye, colour and clear, centred under the free panel.
+void bottomStrip(SceneObject& canvas, GameLogic& logic) {
+  SceneObject& bottom = strip(canvas, "BottomStrip", false);
+  struct Command {
+    const char* name;
+    const char* icon;
+    const char* sheet;
+    void (GameLogic::*handler)();
+    SceneObject* GameLogic::*field;
+  };
+  const Command commands[] = {
+      {"HintButton", "hint", "icons", &GameLogic::hint, &GameLogic::HintButton},
+      {"EyeButton", "eye_closed", "main", &GameLogic::changeEyeMode, &GameLogic::EyeButton},
+      {"ColorButton", "colour", "icons", &GameLogic::changeColor, &GameLogic::ColorButton},
+      {"ClearButton", "clear", "icons", &GameLogic::moveFreeGridsBackToFreePanel, &GameLogic::ClearButton},
+  };
+  const float step = kCommandButton + kSpacing;
+  float x = -step * 1.5f;
+  for (const Command& c : commands) {
+    auto handler = c.handler;
+    platform::UiButton& button = iconButton(bottom, c.name, sprite(c.icon, c.sheet), anchor::kCenter, {x, 0},
+                                            kCommandButton, [&logic, handler] { (logic.*handler)(); });
+    logic.*(c.field) = &button.object();
+    x += step;
+  }
+}
+
+// The dimmed win overlay with its popping card: "well done", replay, more games and next.
+void winOverlay(SceneObject& canvas, GameLogic& logic, MoreApps& links) {
+  SceneObject& overlay = platform::createUiObject("WinUI", &canvas);
+  overlay.get<platform::UiRect>()->stretch();
+  dimLayer(overlay, "Dim");
+  SceneObject& dialog = card(overlay, "WinDialog", anchor::kCenter, {0, 0}, kWinCard);
+  auto& pop = dialog.add<platform::Animator>();
+  pop.clip = platform::Animator::Clip::Pop;
+  pop.setEnabled(false);
+  image(dialog, "Star", sprite("star", "icons"), anchor::kTop, {0, -70}, {88, 88}).preserveAspect = true;
+  localised(label(dialog, "Title", "", 48, anchor::kTop, {0, -160}, {kWinCard.x - 48, 64}), Text::well_done).bold =
+      true;
+  const float y = 40 + kWinButton / 2;
+  logic.ReplayButton = &iconButton(dialog, "ReplayButton", sprite("replay", "icons"), anchor::kBottom,
+                                   {-kWinButtonSpacing, y}, kWinButton, [&logic] { logic.Replay(); })
+                            .object();
+  logic.MoreButton = &iconButton(dialog, "MoreButton", sprite("more", "icons"), anchor::kBottom, {0, y}, kWinButton,
+                                 [&links] { links.GoToMoreApps(); })
+                          .object();
+  logic.NextButton = &iconButton(dialog, "NextButton", sprite("next", "icons"), anchor::kBottom,
+                                 {kWinButtonSpacing, y}, kWinButton, [&logic] { logic.NextLevel(); })
+                          .object();
+  logic.WinUI = &overlay;
+  logic.WinDialog = &dialog;
+  overlay.setActive(false);
+}
+
+// The rate prompt: its text (with the time played) and rate / cancel; rating records the choice,
+// opens this game's store page and closes the prompt.
+void ratePanel(SceneObject& canvas, GameLogic& logic, MoreApps& links) {
+  SceneObject& panelRoot = platform::createUiObject("RatePanel", &canvas);
+  panelRoot.get<platform::UiRect>()->stretch();
+  dimLayer(panelRoot, "Dim");
+  SceneObject& dialog = card(panelRoot, "RateCard", anchor::kCenter, {0, 0}, kRateCard);
+  image(dialog, "Star", sprite("rate", "icons"), anchor::kTop, {0, -72}, {88, 88}).preserveAspect = true;
+  platform::UiText& content =
+      label(dialog, "RatePanelContent", "", 28, anchor::kCenter, {0, 10}, {kRateCard.x - 80, 150});
+  const float y = 40 + kRateButton.y / 2;
+  platform::UiButton& rate = textButton(dialog, "RateButton", "", anchor::kBottom, {kRateButton.x / 2 + 12, y},
+                                        kRateButton, true, [&logic, &links] {
+                                          logic.OnRateButtonClicked();
+                                          links.GoToRatePage();
+                                          logic.ShowRatePanel(false);
+                                        });
+  localised(*rate.object().findChild("Text")->get<platform::UiText>(), Text::rate);
+  platform::UiButton& cancel = textButton(dialog, "CancelButton", "", anchor::kBottom, {-kRateButton.x / 2 - 12, y},
+                                          kRateButton, false, [&logic] { logic.ShowRatePanel(false); });
+  localised(*cancel.object().findChild("Text")->get<platform::UiText>(), Text::cancel);
+  logic.RatePanel = &panelRoot;
+  logic.RatePanelContent = &content.object();
+  logic.RateButton = &rate.object();
+  panelRoot.setActive(false);
+}
+
+}  // namespace
+
+void buildMainScene() {
+  menuBackground();
+  SceneObject& logicObject = platform::createObject("GameLogic");
+  auto& logic = logicObject.add<GameLogic>();
+  auto& links = logicObject.add<MoreApps>();
+  logic.main_camera = &platform::mainCamera();
+  logic.Font_ARLRDBD = numberFont();
+  logic.Base = &boardBase();
+
+  SceneObject& root = canvas("MainCanvas");
+  topStrip(root, logic);
+  bottomStrip(root, logic);
+  winOverlay(root, logic, links);
+  ratePanel(root, logic, links);
+  logic.HelpPanel = &buildHelpPanel(root, [&logic] {
+    logic.OnHelpPanelBackButtonClicked();
+    if (auto* help = logic.HelpPanel->get<HelpUIController>()) help->CloseHelpDialog();
+  });
+}
+
+void registerMainScene() { platform::registerScene("main", buildMainScene); }
+
+}  // namespace scenes

@@ -1,0 +1,133 @@
+#include "scenes/scene_kit.h"
+
+#include <utility>
+
+#include "audio/audio_controller.h"
+#include "game/game.h"
+#include "platform/log.h"
+
+namespace scenes {
+namespace {
+
+// Share of a round button's side that its icon covers.
+constexpr float kIconShare = 0.62f;
+
+const platform::Color kWhite{1, 1, 1, 1};
+
+platform::UiImage& faceImage(platform::SceneObject& object, const platform::Sprite* face) {
+  platform::UiImage& image = object.add<platform::UiImage>();
+  image.sprite = face;
+  image.color = kWhite;
+  image.type = face && face->slice ? platform::UiImage::Type::Sliced : platform::UiImage::Type::Simple;
+  return image;
+}
+
+// Every button of the game sounds the click, then does its job.
+platform::UiButton& clickable(platform::SceneObject& object, std::function<void()> onClick) {
+  platform::UiButton& button = object.add<platform::UiButton>();
+  AudioController::attachTo(button, GameSoundType::click);
+  if (onClick) button.onClick.add(std::move(onClick));
+  return button;
+}
+
+}  // namespace
+
+const platform::Sprite* sprite(const std::string& name, const std::string& sheet) {
+  const platform::Sprite* found = Game::Instance().GetSpriteByName(name, sheet);
+  if (!found) platform::logOnce("sprite " + sheet + "/" + name, "missing sprite \"" + name + "\" in sheet \"" + sheet + "\"");
+  return found;
+}
+
+platform::FontRef uiFont() { return platform::font("ui"); }
+
+platform::FontRef numberFont() { return platform::font("numbers"); }
+
+platform::SceneObject& canvas(const std::string& name, int sortOrder) {
+  platform::SceneObject& root = platform::createUiObject(name, nullptr, sortOrder);
+  root.get<platform::UiRect>()->stretch();
+  return root;
+}
+
+platform::SceneObject& background(platform::SceneObject& canvas) {
+  platform::SceneObject& object = platform::createUiObject("Background", &canvas);
+  object.get<platform::UiRect>()->stretch();
+  platform::UiImage& image = faceImage(object, sprite("bg", "common"));
+  image.raycastTarget = false;
+  if (!image.sprite) {
+    image.fill = true;
+    image.color = palette::kPaper;
+  }
+  return object;
+}
+
+platform::SceneObject& panel(platform::SceneObject& parent, const std::string& name, platform::Vec2 at,
+                             platform::Vec2 position, platform::Vec2 size) {
+  platform::SceneObject& object = platform::createUiObject(name, &parent);
+  object.get<platform::UiRect>()->place(at, position, size);
+  return object;
+}
+
+platform::UiImage& image(platform::SceneObject& parent, const std::string& name, const platform::Sprite* sprite,
+                         platform::Vec2 at, platform::Vec2 position, platform::Vec2 size) {
+  platform::UiImage& img = faceImage(panel(parent, name, at, position, size), sprite);
+  img.raycastTarget = false;
+  return img;
+}
+
+platform::UiText& label(platform::SceneObject& parent, const std::string& name, const std::string& text,
+                        float fontSize, platform::Vec2 at, platform::Vec2 position, platform::Vec2 size,
+                        platform::Color color, platform::UiText::Align align) {
+  platform::UiText& t = panel(parent, name, at, position, size).add<platform::UiText>();
+  t.text = text;
+  t.font = uiFont();
+  t.fontSize = fontSize;
+  t.color = color;
+  t.align = align;
+  return t;
+}
+
+platform::UiButton& iconButton(platform::SceneObject& parent, const std::string& name, const platform::Sprite* icon,
+                               platform::Vec2 at, platform::Vec2 position, float side,
+                               std::function<void()> onClick) {
+  platform::SceneObject& object = panel(parent, name, at, position, {side, side});
+  faceImage(object, sprite("round", "common"));
+  const float iconSide = side * kIconShare;
+  // The face has a lip at the bottom, so the icon sits slightly above the centre.
+  image(object, "Icon", icon, anchor::kCenter, {0, side * 0.03f}, {iconSide, iconSide}).preserveAspect = true;
+  return clickable(object, std::move(onClick));
+}
+
+platform::UiButton& textButton(platform::SceneObject& parent, const std::string& name, const std::string& text,
+                               platform::Vec2 at, platform::Vec2 position, platform::Vec2 size, bool primary,
+                               std::function<void()> onClick) {
+  platform::SceneObject& object = panel(parent, name, at, position, size);
+  faceImage(object, sprite(primary ? "button_primary" : "button", "common"));
+  label(object, "Text", text, size.y * 0.42f, anchor::kCenter, {0, size.y * 0.03f}, {size.x - 24, size.y},
+        primary ? kWhite : palette::kText)
+      .bold = true;
+  return clickable(object, std::move(onClick));
+}
+
+platform::SceneObject& card(platform::SceneObject& parent, const std::string& name, platform::Vec2 at,
+                            platform::Vec2 position, platform::Vec2 size) {
+  platform::SceneObject& object = panel(parent, name, at, position, size);
+  platform::UiImage& face = faceImage(object, sprite("card", "common"));
+  if (!face.sprite) {
+    face.fill = true;
+    face.color = palette::kCard;
+    face.cornerRadius = 24;
+  }
+  return object;
+}
+
+platform::SceneObject& dimLayer(platform::SceneObject& parent, const std::string& name) {
+  platform::SceneObject& object = platform::createUiObject(name, &parent);
+  object.get<platform::UiRect>()->stretch();
+  platform::UiImage& dim = object.add<platform::UiImage>();
+  dim.fill = true;
+  dim.color = palette::kDim;
+  dim.raycastTarget = true;
+  return object;
+}
+
+}  // namespace scenes
