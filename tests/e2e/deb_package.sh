@@ -4,7 +4,8 @@
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 scratch="$(mktemp -d)"
-trap 'kill "${game:-0}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/../../scripts/xvfb-display.sh"
+trap 'kill "${game:-0}" 2>/dev/null || true; wait "${game:-0}" 2>/dev/null || true; stop_xvfb; rm -rf "$scratch"' EXIT
 
 (cd "$build" && cpack -G DEB -B "$scratch/pkg" >/dev/null)
 deb="$(ls "$scratch"/pkg/*.deb)"
@@ -21,13 +22,15 @@ done
 
 export XDG_DATA_HOME="$scratch/home"
 mkdir -p "$XDG_DATA_HOME"
-SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x900x24" "$scratch/root/usr/bin/velmora" &
+start_xvfb
+SDL_AUDIODRIVER=dummy "$scratch/root/usr/bin/velmora" >"$scratch/game.log" 2>&1 &
 game=$!
 for _ in $(seq 1 100); do
   [ -f "$XDG_DATA_HOME/velmora/user_data.xml" ] && [ -f "$XDG_DATA_HOME/velmora/ms5/level_200.txt" ] && break
   sleep 0.1
 done
 kill "$game" 2>/dev/null || true
+wait "$game" 2>/dev/null || true
 [ -f "$XDG_DATA_HOME/velmora/user_data.xml" ] || { echo "no user data written"; exit 1; }
 for order in 3 4 5; do
   [ -f "$XDG_DATA_HOME/velmora/ms$order/level_1.txt" ] || { echo "ms$order not seeded"; exit 1; }
