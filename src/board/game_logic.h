@@ -128,6 +128,7 @@ class GameLogic : public platform::Behaviour {
   int getSumOfRow() const;
   bool checkSuccess() const;
   void onLevelSolved();
+  void waveTiles();
   int lineSum(int ringI, int ringJ, const std::vector<int>& cellNumbers) const;
 
   // commands

@@ -18,6 +18,8 @@ constexpr int kThrottledRefreshCalls = 50;
 // Seconds of play before the rate prompt may follow a win, and between interstitial adverts.
 constexpr float kRatePromptAfter = 600;
 constexpr float kAdvertInterval = 120;
+// The win's wave of pulses reaches each next diagonal of the board this much later.
+constexpr float kWaveStep = 0.06f;
 
 platform::TextLabel* labelOf(const platform::SceneObject* o) { return o->getInChildren<platform::TextLabel>(true); }
 
@@ -132,11 +134,28 @@ void GameLogic::onLevelSolved() {
 
 void GameLogic::showWinUI(bool visible) {
   if (WinUI) WinUI->setActive(visible);
-  if (visible) AudioManager::Instance().Play(GameSoundType::win);
+  if (visible) {
+    AudioManager::Instance().Play(GameSoundType::win);
+    waveTiles();
+  }
   if (auto* pop = WinDialog ? WinDialog->get<platform::Animator>() : nullptr) pop->setEnabled(visible);
   for (SceneObject* button : {ReplayButton, MoreButton, NextButton}) {
     if (!button) continue;
     if (auto* animator = button->get<platform::Animator>()) animator->setEnabled(false);
     button->setScale({1, 1, 0});
+  }
+}
+
+// One wave of pulses runs across the board from the top left corner, diagonal by diagonal.
+void GameLogic::waveTiles() {
+  const size_t n = static_cast<size_t>(order());
+  for (size_t k = 0; k < blocklist.size(); ++k) {
+    if (!blocklist[k]) continue;
+    auto* wave = blocklist[k]->get<platform::Animator>();
+    if (!wave) wave = &blocklist[k]->add<platform::Animator>();
+    wave->clip = platform::Animator::Clip::Wave;
+    wave->delay = kWaveStep * static_cast<float>(k / n + k % n);
+    wave->setEnabled(false);  // enabling restarts it
+    wave->setEnabled(true);
   }
 }

@@ -22,7 +22,7 @@ constexpr float kSpacing = 16;
 constexpr float kStripHeight = 80;
 constexpr float kTopButton = 64;
 constexpr float kHeaderBadge = 72;
-constexpr Vec2 kHelpButton{210, 64};
+constexpr Vec2 kHelpButton{176, 64};
 constexpr float kCommandButton = 76;
 // The strips cover the free panel's side of the window: world x > 0.1 W is the right 40 %.
 constexpr float kFreeSideStart = 0.6f;

@@ -160,6 +160,12 @@ TEST_P(Solves, WinRecordsTheLevelAndOpensTheNext) {
   EXPECT_EQ(Game::Instance().mGameStatus.load(), Game::GS_Over);
   EXPECT_TRUE(winShown());
   EXPECT_TRUE(AudioManager::Instance().source_win->isPlaying());
+  // The tiles pulse in a wave from the top left corner to the bottom right one.
+  auto* first = logic().blocks()[0]->get<platform::Animator>();
+  auto* last = logic().blocks()[8]->get<platform::Animator>();
+  ASSERT_TRUE(first && last);
+  EXPECT_TRUE(last->playing());
+  EXPECT_LT(first->delay, last->delay);
   const std::string solved = levelFile(3, c.level);
   EXPECT_NE(solved.find("UNLOCKED=2;"), std::string::npos) << solved;
   EXPECT_NE(solved.find("SLTUNLOCKED=1;"), std::string::npos) << solved;
