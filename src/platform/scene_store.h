@@ -32,10 +32,11 @@ class Scene {
   // The object's active-in-hierarchy state went from `wasActive` to whatever it is now.
   static void activationChanged(SceneObject& o, bool wasActive);
 
-  // End of frame. Each returns true when it changed anything.
+  // End of frame: deletes what was destroyed, then makes a requested switch (true when either
+  // changed anything).
   static bool deleteDestroyed();
-  static void requestScene(const std::string& name);
   static bool switchPendingScene();
+  static void requestScene(const std::string& name);
   static bool hasPendingScene();
 
   // Every object, kept ones included, with onDisable/onDestroy (engine shutdown).

@@ -70,6 +70,18 @@ TEST_F(InputRouting, TheFrontMostWorldObjectGetsThePressAndKeepsDragAndRelease) 
   EXPECT_TRUE(back.events.empty());
 }
 
+TEST_F(InputRouting, APressedObjectDeletedMidDragTakesNoMoreEvents) {
+  auto& doomed = tile("doomed", {0, 0, 0}, 0);
+  auto& survivor = tile("survivor", {3, 0, 0}, 0);
+  h.pressWorld({0, 0, 0});
+  doomed.object().destroy();
+  h.moveWorld({1, 0, 0});  // still alive this frame: it may see the drag
+  h.moveWorld({2, 0, 0});  // deleted now
+  h.releaseWorld({3, 0, 0});
+  EXPECT_TRUE(survivor.events.empty()) << "the release does not fall through to what lies under it";
+  EXPECT_EQ(platform::findObject("doomed"), nullptr);
+}
+
 TEST_F(InputRouting, AContactCircleAloneMakesAnObjectPressable) {
   auto& o = platform::createObject("circle");
   o.setPosition({2, 2, 0});
