@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/audio_device.h"
@@ -23,6 +24,18 @@
 
 namespace platform {
 namespace {
+
+// Xlib ends the process with exit() when the display goes away, from inside a frame. Tearing the
+// scene graph down from static destructors then would touch objects mid-use, so an exit while the
+// engine runs leaves at once; every file the game writes is already complete on disk.
+void leaveIfStillRunning() {
+  if (engineRunning()) std::_Exit(1);
+}
+
+void guardExitWhileRunning() {
+  static bool installed = false;
+  if (!installed) installed = std::atexit(leaveIfStillRunning) == 0;
+}
 
 constexpr double kFrameInterval = 1.0 / 60.0;
 // The idle loop wakes at least this often (milliseconds) even when nothing waits.
@@ -150,6 +163,7 @@ bool startEngine(const EngineOptions& options) {
   installSdlLog();
   if (!options.firstScene.empty()) loadScene(options.firstScene);
   requestFrame();
+  guardExitWhileRunning();
   return true;
 }
 
