@@ -5,6 +5,8 @@ The game's SVG rasteriser cannot draw <text>, so every picture with lettering is
 from glyph outlines:
   assets/atlas/title/title_latin.svg    "Velmora" in Comfortaa Bold (SIL Open Font License)
   assets/atlas/title/title_chinese.svg  the Chinese title in WenQuanYi Micro Hei
+  assets/atlas/main/{smaller,equal,larger}.svg  the sum badges (no lettering: the game writes the
+                                        sum on them; drawn here so the help pictures share their shapes)
   assets/atlas/help/tip_1..5.svg        how-to-play pictures (their numbers in Comfortaa Bold)
   assets/atlas/ads/cover_*.svg          covers of our sibling games, their names in Comfortaa Bold
 
@@ -149,7 +151,130 @@ def titles(latin, chinese):
 
 # ------------------------------------------------------------------------------------- help tips
 SQUARE = [2, 7, 6, 9, 5, 1, 4, 3, 8]
+# The sum badges. Their shape tells the state without colour: "smaller" has a V for a bottom
+# edge with a small down chevron in its tip, "larger" a peaked top with an up chevron, "equal" is
+# round with a check tab on its top right corner. The game writes the line's sum in white over
+# the middle (about 36 % of the height); no mark enters the middle 60 % x 50 % of the badge.
+# Geometry in a 100 x 100 box: polygon corners (x, y, corner radius); the face is the top layer,
+# a darker lip shows 4 units below it.
 BADGE = {"smaller": "#5B8DEF", "equal": "#2BA84A", "larger": "#E4572E"}
+BADGE_DARK = {"smaller": "#3660C0", "equal": "#1A7A34", "larger": "#B53E1C"}  # bottom of the face
+BADGE_MID = {"smaller": "#4876D8", "equal": "#22913F", "larger": "#CC4A25"}   # flat face when small
+BADGE_LIP = {"smaller": "#284C9E", "equal": "#125E27", "larger": "#8F3014"}
+BADGE_SHAPE = {
+    "smaller": [(4, 4, 24), (96, 4, 24), (96, 64, 12), (50, 93, 10), (4, 64, 12)],
+    "larger": [(50, 5, 10), (96, 37, 12), (96, 92, 24), (4, 92, 24), (4, 37, 12)],
+}
+BADGE_CIRCLE = (50, 48, 45)                  # "equal": centre and radius of the face
+BADGE_CHEVRON = {"smaller": [(44.5, 77.5), (50, 82.5), (55.5, 77.5)], "larger": [(44.5, 19.5), (50, 14.5), (55.5, 19.5)]}
+BADGE_TAB = (85, 15, 10.5, 13.5)             # check tab: centre, white disc radius, ring radius
+BADGE_CHECK = [(80.4, 15.4), (83.8, 18.8), (89.6, 11.6)]
+
+
+def rounded_polygon(corners, tf):
+    """Path of a convex polygon whose corners are rounded by quadratic curves; tf maps points."""
+    import math
+    n = len(corners)
+    def toward(a, b, r):
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        d = math.hypot(dx, dy)
+        return (a[0] + dx / d * r, a[1] + dy / d * r)
+    def pt(p):
+        x, y = tf(p)
+        return f"{num(x)} {num(y)}"
+    segs = []
+    for i in range(n):
+        v = corners[i][:2]
+        r = corners[i][2]
+        a = toward(v, corners[i - 1][:2], r)
+        b = toward(v, corners[(i + 1) % n][:2], r)
+        segs.append((a, v, b))
+    d = f"M {pt(segs[0][2])}"
+    for a, v, b in segs[1:] + segs[:1]:
+        d += f" L {pt(a)} Q {pt(v)} {pt(b)}"
+    return d + " Z"
+
+
+def inset_polygon(corners, inset):
+    """The corners of a convex (clockwise on screen) polygon moved `inset` inwards."""
+    import math
+    n = len(corners)
+    lines = []
+    for i in range(n):
+        (x0, y0), (x1, y1) = corners[i][:2], corners[(i + 1) % n][:2]
+        dx, dy = x1 - x0, y1 - y0
+        d = math.hypot(dx, dy)
+        nx, ny = -dy / d, dx / d          # inward normal for a clockwise polygon, y down
+        lines.append(((x0 + nx * inset, y0 + ny * inset), (dx, dy)))
+    out = []
+    for i in range(n):
+        (p, u), (q, w) = lines[i - 1], lines[i]
+        den = u[0] * w[1] - u[1] * w[0]
+        t = ((q[0] - p[0]) * w[1] - (q[1] - p[1]) * w[0]) / den
+        out.append((p[0] + u[0] * t, p[1] + u[1] * t, max(2, corners[i][2] - inset)))
+    return out
+
+
+def badge(kind, cx, cy, s, detail=False, gid=None):
+    """A sum badge of side s centred on (cx, cy). `detail` adds the drop shadow, the face's
+    gradient (id `gid`) and the inner rim, as on the game's own 100 px badges."""
+    k = s / 100
+    def tf(dy=0.0):
+        return lambda p: (cx + (p[0] - 50) * k, cy + (p[1] + dy - 50) * k)
+    face = f"url(#{gid})" if detail else BADGE_MID[kind]
+    out = ""
+    if detail:
+        y0, y1 = (4, 93)
+        out += (f'  <defs>\n    <linearGradient id="{gid}" x1="0" y1="{num(cy + (y0 - 50) * k)}" x2="0" '
+                f'y2="{num(cy + (y1 - 50) * k)}" gradientUnits="userSpaceOnUse">\n'
+                f'      <stop offset="0" stop-color="{BADGE[kind]}"/>\n'
+                f'      <stop offset="1" stop-color="{BADGE_DARK[kind]}"/>\n'
+                f'    </linearGradient>\n  </defs>\n')
+    if kind == "equal":
+        ex, ey, er = BADGE_CIRCLE
+        x, y = tf()((ex, ey))
+        if detail:
+            out += f'  <circle cx="{num(x)}" cy="{num(y + 6 * k)}" r="{num(er * k)}" fill="#000000" fill-opacity="0.10"/>\n'
+        out += f'  <circle cx="{num(x)}" cy="{num(y + 4 * k)}" r="{num(er * k)}" fill="{BADGE_LIP[kind]}"/>\n'
+        out += f'  <circle cx="{num(x)}" cy="{num(y)}" r="{num(er * k)}" fill="{face}"/>\n'
+        if detail:
+            out += (f'  <circle cx="{num(x)}" cy="{num(y)}" r="{num((er - 3) * k)}" fill="none" stroke="#FFFFFF" '
+                    f'stroke-opacity="0.22" stroke-width="{num(2 * k)}"/>\n')
+        tx, ty, tr, ring = BADGE_TAB
+        x, y = tf()((tx, ty))
+        out += f'  <circle cx="{num(x)}" cy="{num(y)}" r="{num(ring * k)}" fill="{BADGE_LIP[kind]}"/>\n'
+        out += f'  <circle cx="{num(x)}" cy="{num(y)}" r="{num(tr * k)}" fill="#FFFFFF"/>\n'
+        pts = " ".join(f"{num(a)},{num(b)}" for a, b in map(tf(), BADGE_CHECK))
+        out += (f'  <polyline points="{pts}" fill="none" stroke="{BADGE_LIP[kind]}" stroke-width="{num(3.6 * k)}" '
+                f'stroke-linecap="round" stroke-linejoin="round"/>\n')
+        return out
+    shape = BADGE_SHAPE[kind]
+    if detail:
+        out += f'  <path d="{rounded_polygon(shape, tf(6))}" fill="#000000" fill-opacity="0.10"/>\n'
+    out += f'  <path d="{rounded_polygon(shape, tf(4))}" fill="{BADGE_LIP[kind]}"/>\n'
+    out += f'  <path d="{rounded_polygon(shape, tf())}" fill="{face}"/>\n'
+    if detail:
+        out += (f'  <path d="{rounded_polygon(inset_polygon(shape, 3), tf())}" fill="none" stroke="#FFFFFF" '
+                f'stroke-opacity="0.22" stroke-width="{num(2 * k)}"/>\n')
+    pts = " ".join(f"{num(a)},{num(b)}" for a, b in map(tf(), BADGE_CHEVRON[kind]))
+    out += (f'  <polyline points="{pts}" fill="none" stroke="#FFFFFF" stroke-opacity="0.92" '
+            f'stroke-width="{num(4.5 * k)}" stroke-linecap="round" stroke-linejoin="round"/>\n')
+    return out
+
+
+def badge_number(latin, text, cx, cy, s):
+    """Outline of a sum written on a badge of side s as the game writes it: digits 36 % of the
+    badge high, centred, a touch above the middle (the font's line box is centred)."""
+    size = s * 0.36 / 0.781  # Comfortaa's digits are 0.781 em high
+    return latin.path(text, size, cx, cy - s * 0.03 + s * 0.18)
+
+
+def badges():
+    notes = {"smaller": "sum badge \"smaller\": V-shaped bottom edge, small down chevron in its tip",
+             "equal": "sum badge \"equal\": round, check mark on a tab at the top right",
+             "larger": "sum badge \"larger\": peaked top edge, small up chevron under the peak"}
+    for kind in ("smaller", "equal", "larger"):
+        write(f"main/{kind}.svg", svg(100, 100, notes[kind], badge(kind, 50, 50, 100, detail=True, gid="f")))
 
 
 def tile(x, y, s, fill, lip=None, shadow=False):
@@ -161,15 +286,6 @@ def tile(x, y, s, fill, lip=None, shadow=False):
         out += f'  <rect x="{num(x)}" y="{num(y)}" width="{num(s)}" height="{num(s - 3)}" rx="{num(s * 0.18)}" fill="{fill}"/>\n'
     else:
         out += f'  <rect x="{num(x)}" y="{num(y)}" width="{num(s)}" height="{num(s)}" rx="{num(s * 0.18)}" fill="{fill}"/>\n'
-    return out
-
-
-def badge(kind, cx, cy, s):
-    c = BADGE[kind]
-    if kind == "equal":
-        out = f'  <circle cx="{num(cx)}" cy="{num(cy)}" r="{num(s / 2)}" fill="{c}"/>\n'
-    else:
-        out = f'  <rect x="{num(cx - s / 2)}" y="{num(cy - s / 2)}" width="{num(s)}" height="{num(s)}" rx="{num(s * 0.28)}" fill="{c}"/>\n'
     return out
 
 
@@ -217,11 +333,11 @@ def sum_ring(latin, x, y, cell, numbers):
     lo, hi = -cell / 2, 3 * cell + cell / 2
     lines += [(d1, x + lo, y + lo), (d1, x + hi, y + hi), (d2, x + hi, y + lo), (d2, x + lo, y + hi)]
     out, digits = "", ""
-    s = cell * 0.6
+    s = cell * 0.7
     for total, cx, cy in lines:
         kind = "equal" if total == 15 else ("smaller" if total < 15 else "larger")
         out += badge(kind, cx, cy, s)
-        digits += latin.path(str(total), s * 0.5, cx, cy + s * 0.18) + " "
+        digits += badge_number(latin, str(total), cx, cy, s) + " "
     out += f'  <path d="{digits.strip()}" fill="#FFFFFF"/>\n'
     return out
 
@@ -244,10 +360,9 @@ def tips(latin):
     sea = SETS[0]
     frame = '  <rect x="0" y="0" width="400" height="300" rx="28" fill="#F6F1E7"/>\n'
 
-    # 1: the board and its sums: each row, column and diagonal shows its total at both ends
-    # (7 and 9 swapped, so some lines are below and some above the magic sum 15)
-    body = frame + board(latin, 117, 67, 52, [2, 9, 6, 7, 5, 1, 4, 3, 8], sea, free_cells=(1, 3))
-    write("help/tip_1.svg", svg(400, 300, "an order-3 board with the sum of every line at both ends", body))
+    # 1: a magic square: every row, column and diagonal adds up to 15, shown at both ends
+    body = frame + board(latin, 117, 67, 52, SQUARE, sea, free_cells=(1, 3))
+    write("help/tip_1.svg", svg(400, 300, "a magic square of order 3: the sum of every line, 15, at both ends", body))
 
     # 2: drag a free tile from the panel onto an empty cell
     puzzle = [2, 0, 6, 0, 5, 0, 4, 0, 8]
@@ -271,19 +386,8 @@ def tips(latin):
     body = frame
     for i, (kind, total) in enumerate([("smaller", 12), ("equal", 15), ("larger", 19)]):
         cx = 80 + i * 120
-        c = BADGE[kind]
-        dark = {"smaller": "#3F6FCC", "equal": "#1E8438", "larger": "#B8401E"}[kind]
-        if kind == "equal":
-            body += f'  <circle cx="{cx}" cy="122" r="46" fill="{dark}"/>\n  <circle cx="{cx}" cy="118" r="46" fill="{c}"/>\n'
-            body += f'  <polyline points="{cx - 10},146 {cx - 3},153 {cx + 12},139" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>\n'
-        else:
-            body += f'  <rect x="{cx - 46}" y="76" width="92" height="92" rx="26" fill="{dark}"/>\n'
-            body += f'  <rect x="{cx - 46}" y="72" width="92" height="92" rx="26" fill="{c}"/>\n'
-            if kind == "smaller":
-                body += f'  <polyline points="{cx - 10},144 {cx},153 {cx + 10},144" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>\n'
-            else:
-                body += f'  <polyline points="{cx - 10},91 {cx},82 {cx + 10},91" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>\n'
-        body += f'  <path d="{latin.path(str(total), 40, cx, 132)}" fill="#FFFFFF"/>\n'
+        body += badge(kind, cx, 118, 96, detail=True, gid=f"face_{kind}")
+        body += f'  <path d="{badge_number(latin, str(total), cx, 118, 96)}" fill="#FFFFFF"/>\n'
         # the sign under each badge: less than, equal to, more than 15
         sy = 214
         if kind == "smaller":
@@ -320,7 +424,7 @@ def tips(latin):
     body += (f'  <rect x="274" y="192" width="40" height="22" rx="6" transform="rotate(-45 290 207)" {g}/>\n'
              f'  <path d="M 282 204 L 293 215" {g}/>\n  <path d="M 272 230 H 308" {g}/>\n')
     # the eye shows the difference to the magic sum
-    body += badge("smaller", 330, 58, 34) + f'  <path d="{latin.path("-3", 17, 330, 64)}" fill="#FFFFFF"/>\n'
+    body += badge("smaller", 330, 58, 34) + f'  <path d="{badge_number(latin, "-3", 330, 58, 34)}" fill="#FFFFFF"/>\n'
     write("help/tip_4.svg", svg(400, 300, "the hint, eye, colour and clear buttons", body))
 
     # 5: winning: all lines equal, stars
@@ -399,6 +503,7 @@ def main():
     latin = Face(LATIN)
     chinese = Face(CHINESE, 0)
     titles(latin, chinese)
+    badges()
     tips(latin)
     covers(latin)
 
