@@ -1,6 +1,7 @@
 // The packs, the level catalogue and the lookups by number and by name.
 #include "game/game.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/text.h"
 
 namespace {
@@ -52,6 +53,8 @@ bool Game::loadLevelsOfOrder(int order) {
     std::optional<Level> level;
     if (std::optional<std::string> content = platform::readTextFile(path)) {
       level = Level::fromFileString(*content, path);
+      // The file is left as it is: the player may still have a copy to put back.
+      if (!level) platform::log(path + " holds no level; level " + std::to_string(n) + " is left out");
     } else if (!platform::fileExists(path)) {  // an existing file that cannot be read is left alone
       const platform::TextResource* seed = getLevelAsset(static_cast<int>(n), order);
       if (!seed) return false;

@@ -159,7 +159,11 @@ WriteResult writeFileAtomic(const std::string& path, std::string_view bytes) {
 
 bool writeFileAtomicLogged(const std::string& path, std::string_view bytes) {
   WriteResult result = writeFileAtomic(path, bytes);
-  if (!result) log("cannot write " + path + " (" + result.error + ")");
+  // Every settings change rewrites the same file: one line per path and reason is enough.
+  if (!result) {
+    const std::string line = "cannot write " + path + " (" + result.error + ")";
+    logOnce(line, line);
+  }
   return result.ok;
 }
 

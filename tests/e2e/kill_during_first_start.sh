@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The real game SIGKILLed at random moments of its first start, while it seeds the level files
+# and writes the user data: after every kill each file that exists must read whole, and the next
+# start must come up and finish the seeding.
+# Usage: kill_during_first_start.sh BUILD_DIR
+set -euo pipefail
+
+BUILD=$(cd "${1:?usage: kill_during_first_start.sh BUILD_DIR}" && pwd)
+BIN=$BUILD/velmora
+work=$(mktemp -d)
+game=""
+cleanup() {
+  [ -n "$game" ] && kill -KILL "$game" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "kill_during_first_start: $*" >&2; exit 1; }
+
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$work/data
+folder=$XDG_DATA_HOME/velmora
+
+# Every level file holds n*n numbers in SOLUTION and PUZZLE for its folder's n; the user data,
+# when there, is XML with its seven stored values. Prints how many level files there are.
+check_files() {
+  python3 - "$folder" <<'PY'
+import pathlib, sys, xml.etree.ElementTree as ET
+folder = pathlib.Path(sys.argv[1])
+count = 0
+for n in (3, 4, 5):
+    for f in sorted((folder / f"ms{n}").glob("level_*.txt")):
+        fields = dict(p.split("=", 1) for p in f.read_text().strip().split(";") if "=" in p)
+        for key in ("SOLUTION", "PUZZLE"):
+            if len(fields.get(key, "").split(",")) != n * n:
+                sys.exit(f"{f}: {key} is not {n * n} numbers: {f.read_text()!r}")
+        count += 1
+data = folder / "user_data.xml"
+if data.exists():
+    root = ET.parse(data).getroot()
+    if root.tag != "root" or len(root) != 7:
+        sys.exit(f"{data}: not the seven stored values")
+if (folder / "user_data.xml.bad").exists():
+    sys.exit("a whole user data file was taken for a broken one")
+print(count)
+PY
+}
+
+# Seeding 408 files, each flushed to the disk, takes a few seconds here: kills all through it.
+for delay in 0.15 0.3 0.6 1.0 1.5 2.0 2.6; do
+  "$BIN" >"$work/log" 2>&1 &
+  game=$!
+  sleep "$delay"
+  kill -KILL "$game" 2>/dev/null || true
+  wait "$game" 2>/dev/null || true
+  game=""
+  check_files >/dev/null || fail "a file was left broken by a kill after ${delay} s"
+done
+
+# The user data is written last, once every level is in.
+rm -f "$folder/user_data.xml"
+"$BIN" >"$work/log" 2>&1 &
+game=$!
+for _ in $(seq 300); do
+  [ -e "$folder/user_data.xml" ] && break
+  kill -0 "$game" 2>/dev/null || { cat "$work/log" >&2; fail "the start after the kills did not come up"; }
+  sleep 0.05
+done
+[ -e "$folder/user_data.xml" ] || fail "the start after the kills did not finish loading"
+kill -TERM "$game" 2>/dev/null || true
+wait "$game" 2>/dev/null || true
+game=""
+
+expected=$(( $(find "$BUILD/data/ms3" "$BUILD/data/ms4" "$BUILD/data/ms5" -name 'level_*.txt' | wc -l) ))
+levels=$(check_files) || fail "a file is broken after the last start"
+[ "$levels" -eq "$expected" ] || fail "$levels level files after the last start, not $expected"
+echo "kill_during_first_start: ok ($levels level files whole)"

@@ -1,0 +1,51 @@
+// Shared by the fuzz targets: a scratch folder for the whole run, a silent log, and the input as
+// text.
+#pragma once
+
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/log.h"
+
+namespace fuzz {
+
+// Made on first use and removed when the process exits.
+inline const std::string& scratchFolder() {
+  static const std::string path = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) abort();
+    return pattern;
+  }();
+  static const bool cleanup = [] {
+    return atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(scratchFolder(), ec);
+    }) == 0;
+  }();
+  (void)cleanup;
+  return path;
+}
+
+// Millions of inputs would otherwise flood standard error with the readers' fault lines.
+inline void silenceLog() { platform::setLogSink([](std::string_view) {}); }
+
+inline std::string_view textOf(const uint8_t* data, size_t size) {
+  return {reinterpret_cast<const char*>(data), size};
+}
+
+// The first byte picks a variant (an order, a mode); the rest is the text.
+struct Split {
+  uint8_t choice = 0;
+  std::string text;
+};
+inline Split splitChoice(const uint8_t* data, size_t size) {
+  if (size == 0) return {};
+  return {data[0], std::string(textOf(data + 1, size - 1))};
+}
+
+}  // namespace fuzz

@@ -1,0 +1,77 @@
+#include "robustness/robust_fixture.h"
+
+#include "board/game_logic.h"
+#include "game/game.h"
+#include "platform/files.h"
+#include "scenes/scenes.h"
+
+namespace robust {
+
+void GameStart::linkShippedPacks(const std::set<std::string>& missing) {
+  const fs::path built = fs::path(VELMORA_BINARY_DIR) / "data";
+  fs::create_directories(shipped);
+  for (const std::string& pack : kPacks) {
+    if (!missing.contains(pack)) fs::create_directory_symlink(built / pack, fs::path(shipped) / pack);
+  }
+}
+
+void GameStart::fillPersistentLikeAFirstStart() {
+  const fs::path built = fs::path(VELMORA_BINARY_DIR) / "data";
+  for (const char* order : {"ms3", "ms4", "ms5"}) {
+    for (const auto& entry : fs::directory_iterator(built / order)) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("level_")) fixture::writeFile(persistent + "/" + order + "/" + name, fixture::readFile(entry.path()));
+    }
+  }
+  // In the writer's own layout, so a rewrite of the same values leaves the bytes as they are.
+  fixture::writeFile(persistent + "/user_data.xml",
+                     "<root>\n  <coin>5</coin>\n  <grid>1</grid>\n  <music>1</music>\n  <sound>1</sound>\n"
+                     "  <rating>0</rating>\n  <guided>1</guided>\n  <eye>0</eye>\n</root>\n");
+}
+
+void GameStart::boot() {
+  if (!fs::exists(shipped)) linkShippedPacks();
+  scenes::registerAllScenes();
+  platform::HarnessOptions options;
+  options.dataPath = shipped;
+  options.persistentPath = persistent;
+  harness = std::make_unique<platform::Harness>(options);
+  harness->loadScene("boot");
+  harness->advance(1.0f);
+}
+
+void GameStart::openLevel(int order, int n) {
+  Game& game = Game::Instance();
+  game.setOrder(order);
+  ASSERT_TRUE(game.setCurrentLevel(n));
+  Game::mGuided = true;
+  harness->loadScene("main");
+  harness->step(2);
+}
+
+bool GameStart::solveCurrentLevel() {
+  platform::SceneObject* holder = platform::findObject("GameLogic");
+  GameLogic* logic = holder ? holder->get<GameLogic>() : nullptr;
+  if (!logic || !logic->level()) return false;
+  const Level& level = *logic->level();
+  for (size_t k = 0; k < level.mNumbers.size() && k < level.mSLTNumbers.size(); ++k) {
+    if (level.mNumbers[k] != "0") continue;
+    for (platform::SceneObject* tile : logic->freeTiles()) {
+      if (std::to_string(GameLogic::numberOf(tile)) != level.mSLTNumbers[k]) continue;
+      harness->dragWorld(tile->position(), logic->geometry().cellCentre(static_cast<int>(k)));
+      harness->step();
+      break;
+    }
+  }
+  return Game::Instance().mGameStatus == Game::GS_Over;
+}
+
+std::vector<std::string> GameStart::logged(const std::string& fragment) const {
+  std::vector<std::string> found;
+  for (const std::string& line : harness->logLines()) {
+    if (line.find(fragment) != std::string::npos) found.push_back(line);
+  }
+  return found;
+}
+
+}  // namespace robust

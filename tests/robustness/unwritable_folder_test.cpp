@@ -1,0 +1,135 @@
+// The persistent folder stops taking writes while the game runs (mounted read-only, or the disk
+// full): a won level and a changed setting still hold for the rest of the run, each failed write
+// logs one line with its path and reason, and the files keep what they held.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "game/game.h"
+#include "game/game_fixture.h"
+#include "platform/files.h"
+#include "robustness/robust_fixture.h"
+
+namespace robust {
+namespace {
+
+// A folder mounted over itself read-only, or (without the right to mount) with its write bits
+// taken away; undone when it goes.
+class ReadOnly {
+ public:
+  explicit ReadOnly(std::string folder) : folder_(std::move(folder)) {
+    if (mount(folder_.c_str(), folder_.c_str(), nullptr, MS_BIND | MS_REC, nullptr) == 0) {
+      mounted_ = true;
+      ok_ = mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    } else if (geteuid() != 0) {
+      for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
+        if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::remove);
+      }
+      fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::remove);
+      ok_ = true;
+    }
+  }
+  ~ReadOnly() {
+    if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
+    std::error_code ec;
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ec);
+    for (auto it = fs::recursive_directory_iterator(folder_, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+      fs::permissions(it->path(), fs::perms::owner_write, fs::perm_options::add, ec);
+    }
+  }
+  bool usable() const { return ok_; }
+
+ private:
+  std::string folder_;
+  bool mounted_ = false;
+  bool ok_ = false;
+};
+
+// A tmpfs of a few pages holding a copy of the folder, then filled to the last byte; without the
+// right to mount, the file-size limit does the same to every write of this process.
+class FullDisk {
+ public:
+  explicit FullDisk(const std::string& folder) : folder_(folder) {
+    const std::string copy = folder + ".copy";
+    fs::copy(folder, copy, fs::copy_options::recursive);
+    if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=8m") == 0) {
+      mounted_ = true;
+      fs::copy(copy, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+      fill(folder + "/filler");
+    } else {
+      limit_ = std::make_unique<DiskFull>();
+    }
+    fs::remove_all(copy);
+  }
+  ~FullDisk() {
+    if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
+  }
+  bool usable() const { return true; }
+  bool realDisk() const { return mounted_; }
+
+ private:
+  // Whole pages first, then single bytes, until the file system takes no more.
+  static void fill(const std::string& path) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) return;
+    static const std::string page(4096, 'x');
+    while (write(fd, page.data(), page.size()) > 0) {
+    }
+    while (write(fd, "x", 1) > 0) {
+    }
+    close(fd);
+  }
+
+  std::string folder_;
+  bool mounted_ = false;
+  std::unique_ptr<DiskFull> limit_;
+};
+
+class UnwritableFolder : public GameStart {
+ protected:
+  // Starts the game, makes the folder unwritable, wins level 1 and changes a setting.
+  template <class Fault>
+  void winAndChangeWhile(std::unique_ptr<Fault>& fault) {
+    fillPersistentLikeAFirstStart();
+    boot();
+    ASSERT_EQ(platform::currentSceneName(), "start");
+    const std::map<std::string, std::string> before = filesUnder(persistent);
+
+    fault = std::make_unique<Fault>(persistent);
+    if (!fault->usable()) GTEST_SKIP() << "cannot make a folder read-only here: " << std::strerror(errno);
+    openLevel(3, 1);
+    ASSERT_TRUE(solveCurrentLevel());
+    Game::changeEye();
+
+    Game& game = Game::Instance();
+    EXPECT_EQ(Game::unlockTypeOf(*game.getLevel(1, 3)), Game::UT_Unlocked);
+    EXPECT_EQ(Game::unlockTypeOf(*game.getLevel(2, 3)), Game::UT_InProgress);
+    EXPECT_TRUE(Game::mEyeOpen);
+    for (const char* file : {"/ms3/level_1.txt (", "/ms3/level_2.txt (", "/user_data.xml ("}) {
+      EXPECT_EQ(logged(std::string("cannot write ") + persistent + file).size(), 1u) << file;
+    }
+    std::map<std::string, std::string> after = filesUnder(persistent);
+    after.erase("filler");
+    EXPECT_EQ(after, before);
+  }
+};
+
+TEST_F(UnwritableFolder, ReadOnlyFolderKeepsTheRunGoingAndTheFilesAsTheyWere) {
+  std::unique_ptr<ReadOnly> readOnly;
+  winAndChangeWhile(readOnly);
+}
+
+TEST_F(UnwritableFolder, FullDiskKeepsTheRunGoingAndTheFilesAsTheyWere) {
+  std::unique_ptr<FullDisk> full;
+  winAndChangeWhile(full);
+  RecordProperty("disk", full && full->realDisk() ? "tmpfs" : "file-size limit");
+}
+
+}  // namespace
+}  // namespace robust
