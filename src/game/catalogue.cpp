@@ -48,6 +48,7 @@ bool Game::loadLevelsOfOrder(int order) {
   if (!platform::folderExists(folder)) platform::createFolder(folder);
   std::vector<Level>& levels = *getLevelList(order);
   const size_t seedCount = getSeedList(order)->size();
+  bool seeded = false;
   for (size_t n = 1; n <= seedCount; ++n) {
     const std::string path = levelFilePath(folderName, std::to_string(n));
     std::optional<Level> level;
@@ -57,12 +58,17 @@ bool Game::loadLevelsOfOrder(int order) {
       if (!level) platform::log(path + " holds no level; level " + std::to_string(n) + " is left out");
     } else if (!platform::fileExists(path)) {  // an existing file that cannot be read is left alone
       const platform::TextResource* seed = getLevelAsset(static_cast<int>(n), order);
-      if (!seed) return false;
-      platform::writeFileAtomicLogged(path, seed->bytes);
+      if (!seed) {
+        if (seeded) platform::syncFolder(folder);
+        return false;
+      }
+      // Each seed is whole on disk before its rename; the renames are made durable together.
+      seeded |= platform::writeFileAtomicLogged(path, seed->bytes, platform::FolderSync::Later);
       level = Level::fromFileString(seed->bytes, path);
     }
     if (level) levels.push_back(std::move(*level));
   }
+  if (seeded) platform::syncFolder(folder);
   return true;
 }
 

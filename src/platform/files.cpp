@@ -129,7 +129,14 @@ std::optional<std::string> readTextFile(const std::string& path) {
   return bytes;
 }
 
-WriteResult writeFileAtomic(const std::string& path, std::string_view bytes) {
+void syncFolder(const std::string& path) {
+  if (int dir = ::open(path.c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
+WriteResult writeFileAtomic(const std::string& path, std::string_view bytes, FolderSync folderSync) {
   fs::path target(path);
   fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   std::string name = target.filename().string();
@@ -150,15 +157,12 @@ WriteResult writeFileAtomic(const std::string& path, std::string_view bytes) {
     ::unlink(temp.c_str());
     return {false, error};
   }
-  if (int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  if (folderSync == FolderSync::Now) syncFolder(folder.string());
   return {};
 }
 
-bool writeFileAtomicLogged(const std::string& path, std::string_view bytes) {
-  WriteResult result = writeFileAtomic(path, bytes);
+bool writeFileAtomicLogged(const std::string& path, std::string_view bytes, FolderSync folderSync) {
+  WriteResult result = writeFileAtomic(path, bytes, folderSync);
   // Every settings change rewrites the same file: one line per path and reason is enough.
   if (!result) {
     const std::string line = "cannot write " + path + " (" + result.error + ")";

@@ -38,12 +38,18 @@ struct WriteResult {
   explicit operator bool() const { return ok; }
 };
 
+// Whether a write also fsyncs its folder, making the rename itself durable. A writer of many files
+// into one folder (seeding the levels) says Later and calls syncFolder once at the end.
+enum class FolderSync { Now, Later };
+
 // Writes `bytes` to a temporary file in the same folder, flushes and fsyncs it, renames it over
 // `path` and fsyncs the folder. On any failure the old file is untouched and the temporary one
 // removed; the result says why.
-WriteResult writeFileAtomic(const std::string& path, std::string_view bytes);
+WriteResult writeFileAtomic(const std::string& path, std::string_view bytes, FolderSync folderSync = FolderSync::Now);
 
 // Like writeFileAtomic, and logs one line with the path and the reason when it fails.
-bool writeFileAtomicLogged(const std::string& path, std::string_view bytes);
+bool writeFileAtomicLogged(const std::string& path, std::string_view bytes, FolderSync folderSync = FolderSync::Now);
+
+void syncFolder(const std::string& path);
 
 }  // namespace platform
