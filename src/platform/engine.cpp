@@ -26,10 +26,12 @@ namespace platform {
 namespace {
 
 // Xlib ends the process with exit() when the display goes away, from inside a frame. Tearing the
-// scene graph down from static destructors then would touch objects mid-use, so an exit while the
-// engine runs leaves at once; every file the game writes is already complete on disk.
+// scene graph down from static destructors then would touch objects mid-use, so an exit from inside
+// the frame loop leaves at once; every file the game writes is already complete on disk.
+bool insideFrameLoop = false;
+
 void leaveIfStillRunning() {
-  if (engineRunning()) std::_Exit(1);
+  if (insideFrameLoop) std::_Exit(1);
 }
 
 void guardExitWhileRunning() {
@@ -171,6 +173,7 @@ int runEngine() {
   EngineState& s = engineState();
   if (!s.running) return 1;
   double lastFrame = -1;
+  insideFrameLoop = true;
   while (!s.quit) {
     pumpSdlEvents();
     if (s.quit) break;
@@ -191,6 +194,7 @@ int runEngine() {
     runFrameLogic();
     drawAndPresent();
   }
+  insideFrameLoop = false;
   return 0;
 }
 
