@@ -16,8 +16,17 @@ void AudioManager::onDestroy() {
   if (_instance == this) _instance = nullptr;
 }
 
+namespace {
+
+// The clips are all made to the same peak; the music is a bed under the effects, so it plays
+// 6 dB down and a drop's chime stands out over it.
+constexpr float kMusicVolume = 0.5f;
+
+}  // namespace
+
 void AudioManager::initAudio() {
   source_music = createPlayer("music", true);
+  source_music->volume = kMusicVolume;
   source_click = createPlayer("click", false);
   source_correct = createPlayer("correct", false);
   source_win = createPlayer("win", false);
@@ -58,11 +67,13 @@ void AudioManager::PlayMusic(bool play) {
 }
 
 void AudioManager::SetMusicStatus(bool status) {
+  Game& game = Game::Instance();  // loaded first, or its load would undo the change
   Game::mMusicStatus = status;
-  Game::Instance().saveUserData();
+  game.saveUserData();
 }
 
 void AudioManager::SetSoundStatus(bool status) {
+  Game& game = Game::Instance();  // loaded first, or its load would undo the change
   Game::mSoundStatus = status;
-  Game::Instance().saveUserData();
+  game.saveUserData();
 }

@@ -45,8 +45,15 @@ void GameLogic::start() {
   LoadCurrentLevel();
 }
 
+// While an advert covers the board the back key is the advert's: it closes the advert, and the
+// same press must not also leave the scene (whichever of the two sees the frame first).
+bool GameLogic::backKeyIsTheAdvertsThisFrame() {
+  const Game::GameStatus status = Game::Instance().mGameStatus;
+  return status == Game::GS_Over_Showing_Ad || status == Game::GS_Over_Ad_Closed;
+}
+
 void GameLogic::update() {
-  if (platform::keyReleased(platform::Key::Back)) {
+  if (platform::keyReleased(platform::Key::Back) && !backKeyIsTheAdvertsThisFrame()) {
     if (RatePanel && RatePanel->activeInHierarchy()) {
       ShowRatePanel(false);
       return;
@@ -71,6 +78,7 @@ bool GameLogic::isCellToFill(int k) const {
 }
 
 void GameLogic::InitGame() {
+  Game::Instance();  // the order and the settings read below are loaded with the game state
   admobdemo::Instance();
   const platform::Camera& camera = platform::mainCamera();
   const float height = 2 * camera.orthographicSize();

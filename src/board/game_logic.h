@@ -131,6 +131,8 @@ class GameLogic : public platform::Behaviour {
   void waveTiles();
   int lineSum(int ringI, int ringJ, const std::vector<int>& cellNumbers) const;
 
+  static bool backKeyIsTheAdvertsThisFrame();
+
   // commands
   platform::Routine hideSolutionLater();
   void checkGuided();

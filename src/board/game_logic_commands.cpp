@@ -91,7 +91,7 @@ void GameLogic::changeColor() {
       }
     }
   }
-  // A cell lit by a resting tile takes the new colour too.
+  // A lit cell's rim shows round its resting tile; left in the old colour it looks like a fault.
   for (SceneObject* cell : gridlist) onCellContactChanged(cell);
 }
 
@@ -121,10 +121,12 @@ void GameLogic::checkGuided() {
   if (auto* help = HelpPanel->get<HelpUIController>()) help->OpenHelpDialog();
 }
 
+// The game state is loaded before the switch is read: a first load would overwrite it.
 void GameLogic::OnHelpPanelBackButtonClicked() {
+  Game& game = Game::Instance();
   if (Game::mGuided) return;
   Game::mGuided = true;
-  Game::Instance().saveUserData();
+  game.saveUserData();
 }
 
 void GameLogic::ShowRatePanel(bool visible) {
@@ -144,9 +146,10 @@ void GameLogic::ShowRatePanel(bool visible) {
 }
 
 void GameLogic::OnRateButtonClicked() {
+  Game& game = Game::Instance();
   if (Game::mRating) return;
   Game::mRating = true;
-  Game::Instance().saveUserData();
+  game.saveUserData();
 }
 
 std::string GameLogic::getTimeStringFromValue(float v) {

@@ -43,6 +43,16 @@ TEST_F(AudioTest, PlayersHoldTheirClipsAndOnlyTheMusicLoops) {
   }
 }
 
+// Every clip peaks at the same level; in the mix the music stays at least 6 dB under each effect.
+TEST_F(AudioTest, MusicPlaysWellUnderTheEffects) {
+  AudioManager& audio = AudioManager::Instance();
+  for (const EffectCase& c : kEffects) {
+    if (!c.player) continue;
+    SCOPED_TRACE(c.name);
+    EXPECT_LE(audio.source_music->volume * 2, (audio.*c.player)->volume);
+  }
+}
+
 TEST_F(AudioTest, EachEffectSoundsOnItsOwnPlayerOnly) {
   AudioManager& audio = AudioManager::Instance();
   audio.PlayMusic(false);

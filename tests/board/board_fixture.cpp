@@ -102,11 +102,12 @@ void BoardTest::TearDown() {
   fs::remove_all(root_, ec);
 }
 
-void BoardTest::startHarness(int width, int height) {
+void BoardTest::startHarness(int width, int height, const std::string& systemLanguage) {
   harness.reset();
   platform::HarnessOptions options;
   options.width = width;
   options.height = height;
+  options.systemLanguage = systemLanguage;
   options.dataPath = dataPath;
   options.persistentPath = root_ + "/persistent";
   harness = std::make_unique<platform::Harness>(options);

@@ -36,8 +36,9 @@ class BoardTest : public ::testing::Test {
 
   // Replaces the art with a copy whose sheet `sheet` lacks the sprites `names` (before openLevel).
   void removeSprites(const std::string& sheet, const std::vector<std::string>& names);
-  // A harness of this window size over the fixture data (call again to resize).
-  void startHarness(int width = 1280, int height = 720);
+  // A harness of this window size and system language over the fixture data (call again to
+  // resize).
+  void startHarness(int width = 1280, int height = 720, const std::string& systemLanguage = "English");
   // Opens level `n` of `order` as the level select screen does, with the help dialog already
   // seen unless `guided` is false, and waits until the board is built.
   void openLevel(int order, int n, bool guided = true);

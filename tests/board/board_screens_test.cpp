@@ -47,21 +47,24 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BoardScreens,
 struct DialogCase {
   int width;
   int height;
+  const char* language;  // as the system reports it
 };
 
 class DialogScreens : public BoardTest, public ::testing::WithParamInterface<DialogCase> {};
 
-// The solution view, the win overlay, the rate prompt and the help dialog over an order-4 board.
+// The solution view, the win overlay, the rate prompt and the help dialog over an order-4 board,
+// in each language, so that overflowing or untranslated text shows in review.
 TEST_P(DialogScreens, RenderOverTheBoard) {
   const DialogCase c = GetParam();
-  startHarness(c.width, c.height);
+  startHarness(c.width, c.height, c.language);
   openLevel(4, 1);
   const std::filesystem::path folder = std::filesystem::path(VELMORA_BINARY_DIR) / "screens" / "board";
   std::filesystem::create_directories(folder);
-  const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+  const std::string prefix =
+      "main_" + std::to_string(c.width) + "x" + std::to_string(c.height) + "_" + c.language + "_";
   auto shoot = [&](const std::string& what) {
     harness->advance(0.4f);  // past the pop-in
-    const std::filesystem::path path = folder / ("main_" + size + "_" + what + ".png");
+    const std::filesystem::path path = folder / (prefix + what + ".png");
     ASSERT_TRUE(harness->screenshot(path.string()));
     EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
   };
@@ -79,9 +82,15 @@ TEST_P(DialogScreens, RenderOverTheBoard) {
   shoot("help");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, DialogScreens, ::testing::Values(DialogCase{1280, 720}, DialogCase{2560, 1440}),
+INSTANTIATE_TEST_SUITE_P(Sizes, DialogScreens,
+                         ::testing::Values(DialogCase{1280, 720, "English"}, DialogCase{2560, 1440, "English"},
+                                           DialogCase{1280, 720, "ChineseSimplified"},
+                                           DialogCase{2560, 1440, "ChineseSimplified"},
+                                           DialogCase{1280, 720, "ChineseTraditional"},
+                                           DialogCase{2560, 1440, "ChineseTraditional"}),
                          [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+                                  info.param.language;
                          });
 
 }  // namespace

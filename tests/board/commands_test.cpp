@@ -262,5 +262,32 @@ INSTANTIATE_TEST_SUITE_P(Controls, ButtonClicks,
                          ::testing::Values("HintButton", "EyeButton", "ColorButton", "ClearButton",
                                            "HowToPlayButton", "BackButton", "ReplayButton", "CancelButton"));
 
+// A switch recorded before anything else has loaded the game state survives that load.
+struct FirstUseCase {
+  const char* name;
+  void (GameLogic::*handler)();
+  bool* field;
+  const char* element;
+};
+
+void PrintTo(const FirstUseCase& c, std::ostream* os) { *os << c.name; }
+
+class FirstUses : public BoardTest, public ::testing::WithParamInterface<FirstUseCase> {};
+
+TEST_P(FirstUses, KeepTheSwitchSetBeforeTheGameStateLoads) {
+  const FirstUseCase& c = GetParam();
+  GameLogic& handlers = platform::createObject("Handlers").add<GameLogic>();
+  (handlers.*c.handler)();
+  EXPECT_TRUE(*c.field);
+  EXPECT_NE(readUserData().find(c.element), std::string::npos) << readUserData();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, FirstUses,
+    ::testing::Values(FirstUseCase{"RateButton", &GameLogic::OnRateButtonClicked, &Game::mRating, "<rating>1</rating>"},
+                      FirstUseCase{"HelpBackControl", &GameLogic::OnHelpPanelBackButtonClicked, &Game::mGuided,
+                                   "<guided>1</guided>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace board_test

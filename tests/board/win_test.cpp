@@ -1,5 +1,9 @@
 // The sum ring, the win test and what follows a win on the order-3 fixture levels: the level
 // files, the rate prompt, interstitial adverts, the win overlay and the back key.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -7,14 +11,17 @@
 #include <vector>
 
 #include "ads/ad_plugin.h"
+#include "ads/house_ad_card.h"
 #include "audio/audio_manager.h"
 #include "board/board_fixture.h"
 #include "board/board_sprites.h"
 #include "game/game.h"
 #include "i18n/language_manager.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "screens/store_links.h"
 
 namespace board_test {
 namespace {
@@ -305,6 +312,33 @@ TEST_F(WinTest, RateButtonRecordsTheRatingOnce) {
   EXPECT_EQ(readUserData(), saved);
 }
 
+// The desktop opens links through xdg-open; a stand-in on the PATH writes down what it was given.
+TEST_F(WinTest, RateButtonOpensThisGamesStorePageAndRecordsTheRating) {
+  namespace fs = std::filesystem;
+  const fs::path bin = fs::path(dataPath).parent_path() / "bin";
+  const fs::path opened = bin / "opened.txt";
+  fs::create_directories(bin);
+  platform::writeFileAtomic((bin / "xdg-open").string(),
+                            "#!/bin/sh\nprintf %s \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" " + opened.string() + "\n");
+  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+  const std::string path = bin.string() + ":" + std::getenv("PATH");
+  setenv("PATH", path.c_str(), 1);
+  openLevel(3, 1);
+  placeAll({{7, 1}, {5, 4}, {4, 6}});
+  setTimes(601, 0);
+  place(8, 8);
+  ASSERT_TRUE(rateShown());
+
+  harness->click(*logic().RateButton);
+
+  EXPECT_TRUE(Game::mRating);
+  EXPECT_NE(readUserData().find("<rating>1</rating>"), std::string::npos);
+  EXPECT_FALSE(rateShown());
+  EXPECT_TRUE(winShown());
+  for (int wait = 0; wait < 200 && !fs::exists(opened); ++wait) usleep(10000);  // opened by a child process
+  EXPECT_EQ(platform::readTextFile(opened.string()).value_or(""), store_links::kGamePage);
+}
+
 enum class Open { Nothing, Help, WinOverlay, RatePromptAfterWin };
 
 struct BackKeyCase {
@@ -344,6 +378,40 @@ INSTANTIATE_TEST_SUITE_P(Priorities, BackKeys,
                                            BackKeyCase{"LeavesFromTheWinOverlay", Open::WinOverlay, "level"},
                                            BackKeyCase{"ClosesThePromptOnly", Open::RatePromptAfterWin, "main"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The desktop's own house advert after a win: the back key that closes it leaves the player on
+// the won board, with the win overlay, not on the level select screen.
+class HouseAdvertWin : public BoardTest {
+ protected:
+  void SetUp() override {
+    AdPlugin::install(nullptr);
+    BoardTest::SetUp();
+  }
+};
+
+TEST_F(HouseAdvertWin, BackKeyClosesOnlyTheAdvert) {
+  openLevel(3, 1);
+  harness->step(3);  // the house advert loads a frame after it is asked for
+  Game& game = Game::Instance();
+  game.mStartSystemTime = platform::gameTime() - 300;
+  game.mPrevSystemTime = platform::gameTime() - 300;
+  for (auto [number, cell] : kLevel1Solution) place(number, cell);
+  harness->step();
+  ASSERT_EQ(game.mGameStatus.load(), Game::GS_Over_Showing_Ad);
+  ASSERT_NE(platform::findObject(HouseAdCard::kObjectName), nullptr);
+
+  harness->tapKey(platform::Key::Back);
+  harness->step(2);
+
+  EXPECT_EQ(platform::currentSceneName(), "main");
+  EXPECT_EQ(platform::findObject(HouseAdCard::kObjectName), nullptr);
+  EXPECT_EQ(game.mGameStatus.load(), Game::GS_Over);
+  EXPECT_TRUE(logic().WinUI->activeSelf());
+
+  harness->tapKey(platform::Key::Back);  // the next press leaves as usual
+  harness->step();
+  EXPECT_EQ(platform::currentSceneName(), "level");
+}
 
 }  // namespace
 }  // namespace board_test
