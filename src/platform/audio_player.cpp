@@ -91,6 +91,8 @@ void closeAudioDevice() {
 
 bool audioAvailable() { return mixer().open; }
 
+bool audioPaused() { return mixer().paused; }
+
 void pauseAllAudio(bool paused) {
   Mixer& m = mixer();
   m.paused = paused;

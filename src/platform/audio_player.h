@@ -30,7 +30,9 @@ class AudioPlayer : public Component {
 // False when no sound device could be opened (the game then runs silently).
 bool audioAvailable();
 
-// Pauses or resumes every player (used when the window loses or regains focus).
+// Pauses or resumes every player (used when the window loses or regains focus, and when a
+// phone sends the app to the background and back).
 void pauseAllAudio(bool paused);
+bool audioPaused();
 
 }  // namespace platform

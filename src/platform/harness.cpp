@@ -122,6 +122,25 @@ void Harness::wheel(Vec2 screen, float notches) {
   step();
 }
 
+void Harness::send(SystemEvent event) {
+  SDL_Event e{};
+  switch (event) {
+    case SystemEvent::FocusLost:
+    case SystemEvent::FocusGained:
+      e.type = SDL_WINDOWEVENT;
+      e.window.windowID = SDL_GetWindowID(engineState().window);
+      e.window.event = event == SystemEvent::FocusLost ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED;
+      break;
+    case SystemEvent::EnterBackground: e.type = SDL_APP_WILLENTERBACKGROUND; break;
+    case SystemEvent::EnterForeground: e.type = SDL_APP_DIDENTERFOREGROUND; break;
+    case SystemEvent::Quit: e.type = SDL_QUIT; break;
+  }
+  SDL_PushEvent(&e);
+  step();
+}
+
+bool Harness::quitRequested() const { return engineState().quit; }
+
 Vec2 Harness::screenOf(Vec3 world) const { return mainCamera().worldToScreen(world); }
 
 Vec2 Harness::screenCenterOf(const SceneObject& uiObject) const {

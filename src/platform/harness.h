@@ -50,6 +50,11 @@ class Harness {
   // Down in one frame, up in the next.
   void tapKey(Key key);
   void wheel(Vec2 screen, float notches);
+  // What the system tells the game, as SDL delivers it, in one stepped frame.
+  enum class SystemEvent { FocusLost, FocusGained, EnterBackground, EnterForeground, Quit };
+  void send(SystemEvent event);
+  // Whether something asked the frame loop to end (a quit request, quitApp()).
+  bool quitRequested() const;
 
   Vec2 screenOf(Vec3 world) const;
   Vec2 screenCenterOf(const SceneObject& uiObject) const;

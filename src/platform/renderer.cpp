@@ -43,8 +43,11 @@ void drawNine(const View& v, const CachedTexture& t, Borders src, SDL_FRect dst,
   d = {d.left * fitX, d.top * fitY, d.right * fitX, d.bottom * fitY};
   float sx[4] = {0, src.left, t.width - src.right, static_cast<float>(t.width)};
   float sy[4] = {0, src.top, t.height - src.bottom, static_cast<float>(t.height)};
-  float dx[4] = {dst.x, dst.x + d.left, dst.x + dst.w - d.right, dst.x + dst.w};
-  float dy[4] = {dst.y, dst.y + d.top, dst.y + dst.h - d.bottom, dst.y + dst.h};
+  // Whole pixels, so neighbouring pieces share their edges: fractional ones leave seams.
+  float dx[4] = {std::round(dst.x), std::round(dst.x + d.left), std::round(dst.x + dst.w - d.right),
+                 std::round(dst.x + dst.w)};
+  float dy[4] = {std::round(dst.y), std::round(dst.y + d.top), std::round(dst.y + dst.h - d.bottom),
+                 std::round(dst.y + dst.h)};
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       SDL_Rect s{static_cast<int>(std::lround(sx[col])), static_cast<int>(std::lround(sy[row])), 0, 0};
@@ -73,13 +76,17 @@ void drawWorldSprite(const View& v, const WorldItem& item) {
   const Sprite& sp = *r.sprite;
   float cx = (item.position.x + v.worldWidth / 2) * v.pixelsPerUnit;
   float cy = (5.0f - item.position.y) * v.pixelsPerUnit;
-  bool sliced = r.drawMode == SpriteRenderer::DrawMode::Sliced && sp.slice;
-  Vec2 size = r.drawMode == SpriteRenderer::DrawMode::Sliced ? r.size : Vec2{sp.width(), sp.height()};
+  bool slicedMode = r.drawMode == SpriteRenderer::DrawMode::Sliced;
+  Vec2 size = slicedMode ? r.size : Vec2{sp.width(), sp.height()};
   float w = std::fabs(size.x * item.scale.x) * v.pixelsPerUnit, h = std::fabs(size.y * item.scale.y) * v.pixelsPerUnit;
   SDL_FRect dst{cx - w * item.animation / 2, cy - h * item.animation / 2, w * item.animation, h * item.animation};
-  if (sliced) {
+  if (sp.slice) {
     float density = v.pixelsPerUnit / kPixelsPerUnit;
-    drawSliced(v, sp, density * std::fabs(item.scale.x), density * std::fabs(item.scale.y), dst, item.animation, r.color);
+    float sx = std::fabs(item.scale.x), sy = std::fabs(item.scale.y);
+    // A scaled picture with borders stretches only between them: its corners never grow (a
+    // board base stretched to 5 x 5 cells keeps round corners of its own radius) but shrink with it.
+    if (!slicedMode) sx = sy = std::min({1.0f, sx, sy});
+    drawSliced(v, sp, density * sx, density * sy, dst, item.animation, r.color);
     return;
   }
   CachedTexture t = spriteTexture(sp, rounded(w), rounded(h));

@@ -61,6 +61,9 @@ void handleSdlEvent(const SDL_Event& e) {
   using Kind = InputEvent::Kind;
   switch (e.type) {
     case SDL_QUIT: quitApp(); break;
+    // A phone sends these when the app is switched away and back: quiet, as on focus loss.
+    case SDL_APP_WILLENTERBACKGROUND: pauseAllAudio(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: pauseAllAudio(false); break;
     case SDL_WINDOWEVENT: handleWindow(e.window); break;
     case SDL_KEYDOWN: handleKey(e.key, true); break;
     case SDL_KEYUP: handleKey(e.key, false); break;

@@ -22,7 +22,10 @@ class SpriteRenderer : public Component {
   Color color{};
   int sortingOrder = 0;
   DrawMode drawMode = DrawMode::Simple;
-  Vec2 size{};  // world size for Sliced; Simple draws the sprite's own size times the scale
+  // World size for Sliced; Simple draws the sprite's own size times the scale. A sprite with
+  // slice borders is drawn nine-slice either way: in Simple its borders keep their own size when
+  // the sprite is stretched, so rounded corners stay round under any scale.
+  Vec2 size{};
 };
 
 class TextLabel : public Component {

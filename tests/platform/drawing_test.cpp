@@ -89,6 +89,32 @@ TEST_F(Drawing, WorldLabelsAreAnchoredAtTheirObject) {
   EXPECT_FALSE(inkLeft);
 }
 
+TEST_F(Drawing, StretchedWorldSpritesWithBordersKeepTheirCornersAndShowNoSeams) {
+  // The panel is 48 SVG px (0.48 units, 34.56 px here) with 12 px corners: 8.64 px on screen.
+  struct Case {
+    float sx, sy;
+  };
+  for (Case c : {Case{10, 5}, Case{8, 8}, Case{5, 10}}) {
+    SCOPED_TRACE(std::to_string(c.sx) + " x " + std::to_string(c.sy));
+    auto& base = platform::createObject("base");
+    base.setScale({c.sx, c.sy, 1});
+    base.add<platform::SpriteRenderer>().sprite = pack.panel();
+    h.step();
+    float halfW = 0.48f * c.sx * 72 / 2, halfH = 0.48f * c.sy * 72 / 2;
+    int left = static_cast<int>(640 - halfW), top = static_cast<int>(360 - halfH);
+    // Scaled as a picture the corner would be cut away far past these 5 px.
+    EXPECT_EQ(rgb(h.pixelAt(left + 5, top + 5)), 0x0000FFu) << "just inside the corner";
+    EXPECT_EQ(rgb(h.pixelAt(left + 1, top + 1)), 0xF6F1E7u) << "the corner is still round";
+    EXPECT_EQ(rgb(h.pixelAt(640, top + 2)), 0x0000FFu) << "the top edge runs across";
+    int seams = 0;  // background showing between the pieces
+    for (int x = left + 2; x < 640 + halfW - 2; ++x) seams += rgb(h.pixelAt(x, 360)) != 0x0000FFu;
+    for (int y = top + 2; y < 360 + halfH - 2; ++y) seams += rgb(h.pixelAt(640, y)) != 0x0000FFu;
+    EXPECT_EQ(seams, 0);
+    base.destroy();
+    h.step();
+  }
+}
+
 TEST_F(Drawing, MissingArtIsLoggedOnceAndDrawsNothing) {
   platform::Sprite ghost;
   ghost.name = "ghost";
