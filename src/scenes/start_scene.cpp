@@ -7,6 +7,7 @@
 #include "screens/button_long_press.h"
 #include "screens/button_scale_controller.h"
 #include "screens/fps.h"
+#include "screens/more_apps.h"
 #include "screens/sprite_getter.h"
 #include "screens/start_ui_controller.h"
 
@@ -74,14 +75,17 @@ void orderButtons(SceneObject& canvas, StartUIController& ui) {
   }
 }
 
-void switches(SceneObject& canvas, StartUIController& ui) {
+// Sound, music and share in a row from the top-right corner; exit in the top-left one.
+void switches(SceneObject& canvas, StartUIController& ui, MoreApps& links) {
   const float y = -(kMargin + kCornerButton / 2);
   const float x = -(kMargin + kCornerButton / 2);
+  const float step = kCornerButton + 16;
   ui.SoundButton = &iconOf(iconButton(canvas, "SoundButton", nullptr, anchor::kTopRight, {x, y}, kCornerButton,
                                       [&ui] { ui.OnSoundButtonClicked(); }));
-  ui.MusicButton = &iconOf(iconButton(canvas, "MusicButton", nullptr, anchor::kTopRight,
-                                      {x - kCornerButton - 16, y}, kCornerButton,
-                                      [&ui] { ui.OnMusicButtonClicked(); }));
+  ui.MusicButton = &iconOf(iconButton(canvas, "MusicButton", nullptr, anchor::kTopRight, {x - step, y},
+                                      kCornerButton, [&ui] { ui.OnMusicButtonClicked(); }));
+  iconButton(canvas, "ShareButton", sprite("share", "icons"), anchor::kTopRight, {x - 2 * step, y}, kCornerButton,
+             [&links] { links.share(); });
   iconButton(canvas, "ExitButton", sprite("exit", "icons"), anchor::kTopLeft, {-x, y}, kCornerButton,
              [&ui] { ui.Exit(); });
 }
@@ -94,7 +98,7 @@ void buildStartScene() {
   ui.TitleImage2 = &titlePicture(root, "TitleImage2", "title_chinese");
   fpsToggle(root, *fpsCounter(root).get<FPS>());
   orderButtons(root, ui);
-  switches(root, ui);
+  switches(root, ui, root.add<MoreApps>());
 }
 
 }  // namespace

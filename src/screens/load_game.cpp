@@ -1,8 +1,11 @@
 #include "screens/load_game.h"
 
+#include <string>
+
 #include "audio/audio_manager.h"
 #include "game/game.h"
 #include "i18n/language_manager.h"
+#include "platform/log.h"
 
 void LoadGame::start() { startRoutine("loadGame", loadGame()); }
 
@@ -19,6 +22,8 @@ void LoadGame::openDestination() {
   Game& game = Game::Instance();
   if (mDestination.order != 0) game.setOrder(mDestination.order);
   if (mDestination.level != 0 && !game.setCurrentLevel(mDestination.level)) {
+    platform::log("level " + std::to_string(mDestination.level) + " of order " + std::to_string(Game::mOrder) +
+                  " cannot be opened; showing the start screen");
     platform::loadScene("start");
     return;
   }

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "game/level.h"
 #include "generator/magic_square_generator.h"
 #include "generator/square_list.h"
 #include "generator/square_symmetry.h"
@@ -100,6 +102,23 @@ TEST_P(ShippedPack, EverySeedIsAFairPuzzleOfADifferentSquare) {
     previousBlanks = blanks(seed.puzzle);
   }
   EXPECT_GT(previousBlanks, pack.order * pack.order / 3) << "the last level is still easy";
+}
+
+// The game reads what the builder wrote: every seed through the Level reader gives a full board of
+// entries and writes back to the very same bytes.
+TEST_P(ShippedPack, TheGameReadsEverySeedAsWritten) {
+  const Pack& pack = GetParam();
+  const size_t cells = static_cast<size_t>(pack.order * pack.order);
+  for (size_t i = 1; i <= pack.levels; ++i) {
+    const std::string path = packFolder(pack.name) + "/level_" + std::to_string(i) + ".txt";
+    SCOPED_TRACE(path);
+    std::optional<Level> lv = Level::getLevelFromFile(path);
+    ASSERT_TRUE(lv);
+    EXPECT_EQ(lv->mName, std::to_string(i));
+    EXPECT_EQ(lv->mNumbers.size(), cells);
+    EXPECT_EQ(lv->mSLTNumbers.size(), cells);
+    EXPECT_EQ(lv->toFileString(), platform::readTextFile(path).value_or(""));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, ShippedPack,

@@ -54,6 +54,7 @@ TEST(Boot, PlayOptionWithARefusedLevelFallsBackToStart) {
   bootTowards(harness, {"main", 3, 9});
   EXPECT_EQ(platform::currentSceneName(), "start");
   EXPECT_EQ(Game::Instance().mCurrentLevel, 0);
+  EXPECT_TRUE(harness.logged("level 9 of order 3 cannot be opened"));
 }
 
 class RecordingActivity : public share::Activity {

@@ -111,4 +111,34 @@ TEST(StartScreen, OrderButtonSetsTheOrderBeforeTheLevelList) {
   EXPECT_EQ(platform::currentSceneName(), "level");
 }
 
+// The desktop share puts the game's link on the clipboard (the notice shows only when that
+// worked) and says so in the player's language.
+TEST(StartScreen, ShareButtonCopiesTheLinkWithANotice) {
+  platform::HarnessOptions options;
+  options.systemLanguage = "ChineseTraditional";
+  platform::Harness harness(options);
+  openStart(harness);
+  ASSERT_EQ(platform::findObject("Notice"), nullptr);
+  harness.click(*platform::findObject("ShareButton"));
+  harness.step();
+  SceneObject* notice = platform::findObject("Notice");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->getInChildren<platform::UiText>()->text, "連結已複製");
+}
+
+// Holding the title a while shows the frame-rate counter; a short press does not.
+TEST(StartScreen, HoldingTheTitleShowsTheFrameRate) {
+  platform::Harness harness;
+  openStart(harness);
+  SceneObject& rate = *platform::findObject("FPS")->findChild("Text");
+  const platform::Vec2 title = harness.screenCenterOf(*platform::findObject("TitleHold"));
+  for (float held : {0.5f, 1.6f}) {
+    harness.pressScreen(title);
+    harness.advance(held);
+    harness.releaseScreen(title);
+    harness.step();
+    EXPECT_EQ(rate.activeSelf(), held > 1.5f) << held;
+  }
+}
+
 }  // namespace
