@@ -62,14 +62,19 @@ void DragController::restoreLook() {
   if (auto* label = numberLabel()) label->sortingOrder = mMeshSortingOrder;
 }
 
-// A release the guard drops (over a control, or the game no longer running) still lets go of
-// the tile: it gets its resting look back and returns to its slot, and nothing is judged.
-void DragController::onPointerUp(const platform::PointerEvent& e) {
+void DragController::letGo() {
   if (!mHeld) return;
   mHeld = false;
   mSpriteDragBeginPos = {};
   mMouseDownPos = {};
   restoreLook();
+}
+
+// A release the guard drops (over a control, or the game no longer running) still lets go of
+// the tile: it gets its resting look back and returns to its slot, and nothing is judged.
+void DragController::onPointerUp(const platform::PointerEvent& e) {
+  if (!mHeld) return;
+  letGo();
   GameLogic* board = logic();
   if (!board) return;
   if (!acceptsInput(e)) {

@@ -23,6 +23,10 @@ class DragController : public platform::Behaviour {
   void onContactBegin(platform::ContactCircle& other) override;
   void onContactEnd(platform::ContactCircle& other) override;
 
+  // Drops the hold without judging anything: the tile gets its resting look back and the rest of
+  // the press (drags, the release) is ignored. Its owner puts it back in its slot.
+  void letGo();
+
   // An on-screen control lies under this window position.
   static bool IsPointerOverControl(platform::Vec2 screenPosition);
 

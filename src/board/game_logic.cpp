@@ -7,6 +7,7 @@
 #include "board/drag_controller.h"
 #include "board/level_check.h"
 #include "i18n/language_manager.h"
+#include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/text.h"
@@ -53,6 +54,7 @@ bool GameLogic::backKeyIsTheAdvertsThisFrame() {
 }
 
 void GameLogic::update() {
+  followWindowShape();
   if (platform::keyReleased(platform::Key::Back) && !backKeyIsTheAdvertsThisFrame()) {
     if (RatePanel && RatePanel->activeInHierarchy()) {
       ShowRatePanel(false);
@@ -80,15 +82,20 @@ bool GameLogic::isCellToFill(int k) const {
 void GameLogic::InitGame() {
   Game::Instance();  // the order and the settings read below are loaded with the game state
   admobdemo::Instance();
+  measurePlayArea();
+  frames = 0;
+  mIsSolutionShown = false;
+  updateEyeButton();
+}
+
+void GameLogic::measurePlayArea() {
   const platform::Camera& camera = platform::mainCamera();
   const float height = 2 * camera.orthographicSize();
   const float width = camera.aspect() * camera.orthographicSize() * 2;
   cameraSize = {width, height};
   mGeometry = BoardGeometry::measure(width, height, order());
   block_width = mGeometry.blockWidth;
-  frames = 0;
-  mIsSolutionShown = false;
-  updateEyeButton();
+  mMeasuredShape = platform::windowShapeVersion();
 }
 
 void GameLogic::LoadCurrentLevel() { LoadLevel(Game::Instance().mCurrentLevel); }
@@ -146,15 +153,10 @@ void GameLogic::CreateLevelUI() {
 
 void GameLogic::CreateBackgroundGrids() {
   const int n = order();
-  if (Base) {
-    if (auto* renderer = Base->get<platform::SpriteRenderer>()) {
-      renderer->sprite = board_sprites::gridNamed("base", Game::mGridType);
-      const float span = block_width * (static_cast<float>(n) + kBaseMargin);
-      Base->setScale({span / board_sprites::widthOf(renderer->sprite),
-                      span / board_sprites::heightOf(renderer->sprite), 1});
-    }
-    Base->setPosition(mGeometry.centre());
+  if (auto* renderer = Base ? Base->get<platform::SpriteRenderer>() : nullptr) {
+    renderer->sprite = board_sprites::gridNamed("base", Game::mGridType);
   }
+  fitBase();
   for (int k = 0; k < n * n; ++k) {
     SceneObject& cell = platform::createObject("");
     auto& renderer = cell.add<platform::SpriteRenderer>();
@@ -163,10 +165,36 @@ void GameLogic::CreateBackgroundGrids() {
     auto& circle = cell.add<platform::ContactCircle>();
     circle.radiusFactor = kCellCircle;
     circle.sensor = false;
-    scaleUniformly(cell, kTileShare * block_width, renderer.sprite);
-    cell.setPosition(mGeometry.cellCentre(k));
+    fitCell(cell, k);
     gridlist.push_back(&cell);
   }
+}
+
+void GameLogic::fitBase() {
+  if (!Base) return;
+  if (auto* renderer = Base->get<platform::SpriteRenderer>()) {
+    const float span = block_width * (static_cast<float>(order()) + kBaseMargin);
+    Base->setScale({span / board_sprites::widthOf(renderer->sprite),
+                    span / board_sprites::heightOf(renderer->sprite), 1});
+  }
+  Base->setPosition(mGeometry.centre());
+}
+
+// Sized by the unlit art, as the cell was built: lighting swaps the sprite, never the size.
+void GameLogic::fitCell(SceneObject& cell, int k) const {
+  scaleUniformly(cell, kTileShare * block_width, board_sprites::named("grid_off", "grid"));
+  cell.setPosition(mGeometry.cellCentre(k));
+}
+
+void GameLogic::scaleTile(SceneObject& tile) const {
+  const auto* renderer = tile.get<platform::SpriteRenderer>();
+  scaleUniformly(tile, kTileShare * block_width, renderer ? renderer->sprite : nullptr);
+}
+
+// Sized by the "smaller" mark it starts with; the other marks replace it at the same size.
+void GameLogic::fitIndicator(SceneObject& indicator, int i, int j) const {
+  scaleUniformly(indicator, kIndicatorShare * block_width, board_sprites::named("smaller", "main"));
+  indicator.setPosition(mGeometry.ringCentre(i, j));
 }
 
 void GameLogic::CreatePuzzleGrids() {
@@ -188,8 +216,7 @@ void GameLogic::CreateSumGrids() {
       auto& renderer = indicator.add<platform::SpriteRenderer>();
       renderer.sprite = board_sprites::named("smaller", "main");
       renderer.sortingOrder = draw_order::kIndicator;
-      scaleUniformly(indicator, kIndicatorShare * block_width, renderer.sprite);
-      indicator.setPosition(mGeometry.ringCentre(i, j));
+      fitIndicator(indicator, i, j);
       sumlist.push_back(&indicator);
     }
   }
@@ -239,7 +266,7 @@ GameLogic::SceneObject& GameLogic::createTile(int index, int spriteOrder, int la
   auto& renderer = tile.add<platform::SpriteRenderer>();
   renderer.sprite = board_sprites::tile(toFill, Game::mGridType);
   renderer.sortingOrder = spriteOrder;
-  scaleUniformly(tile, kTileShare * block_width, renderer.sprite);
+  scaleTile(tile);
   tile.setPosition(mGeometry.cellCentre(index));
   return tile;
 }

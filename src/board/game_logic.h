@@ -3,6 +3,7 @@
 // runs the board's commands. It owns every board object of the level on show.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,6 +101,7 @@ class GameLogic : public platform::Behaviour {
 
  private:
   // building
+  void measurePlayArea();
   void CreateBackgroundGrids();
   void CreatePuzzleGrids();
   void CreateSumGrids();
@@ -108,6 +110,10 @@ class GameLogic : public platform::Behaviour {
   SceneObject& createTile(int index, int spriteOrder, int labelOrder);
   SceneObject& createNumberLabel(SceneObject& parent, const std::string& text, int fontSize,
                                  platform::Color color, int sortingOrder);
+  void fitBase();
+  void fitCell(SceneObject& cell, int k) const;
+  void scaleTile(SceneObject& tile) const;
+  void fitIndicator(SceneObject& indicator, int i, int j) const;
   bool isCellToFill(int k) const;
   int order() const;
   void destroyAll(std::vector<SceneObject*>& list);
@@ -119,6 +125,11 @@ class GameLogic : public platform::Behaviour {
   platform::Vec3 cellOffset(const SceneObject* o) const;
   int cellUnderPosition(const SceneObject* o) const;
   void setCellLit(SceneObject* cell, bool lit);
+
+  // following the window
+  void followWindowShape();
+  void relayBoard();
+  void letGoOfHeldTiles();
 
   // panels, sums, win
   void updateAllPanels();
@@ -149,4 +160,5 @@ class GameLogic : public platform::Behaviour {
   int frames = 0;
   int lastFocusGridIndex = 0;
   BoardGeometry mGeometry;
+  std::uint64_t mMeasuredShape = 0;  // the window shape cameraSize was measured at
 };

@@ -8,6 +8,7 @@
 // CPU. While something animates it runs at up to 60 frames per second, capped by the loop itself.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -57,5 +58,8 @@ int windowWidth();
 int windowHeight();
 void setFullscreen(bool on);
 bool fullscreen();
+// Goes up by one each time the window's size changes (a resize, fullscreen on or off), so a
+// behaviour that measured the view keeps the version it measured at and re-measures when it moves.
+std::uint64_t windowShapeVersion();
 
 }  // namespace platform

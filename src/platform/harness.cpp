@@ -122,6 +122,11 @@ void Harness::wheel(Vec2 screen, float notches) {
   step();
 }
 
+void Harness::resize(int width, int height) {
+  SDL_SetWindowSize(engineState().window, width, height);
+  step();
+}
+
 void Harness::send(SystemEvent event) {
   SDL_Event e{};
   switch (event) {

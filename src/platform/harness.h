@@ -50,6 +50,9 @@ class Harness {
   // Down in one frame, up in the next.
   void tapKey(Key key);
   void wheel(Vec2 screen, float notches);
+  // Resizes the window to `width` x `height` window pixels, as a player dragging its border
+  // does, and steps one frame.
+  void resize(int width, int height);
   // What the system tells the game, as SDL delivers it, in one stepped frame.
   enum class SystemEvent { FocusLost, FocusGained, EnterBackground, EnterForeground, Quit };
   void send(SystemEvent event);

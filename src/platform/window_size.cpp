@@ -1,14 +1,32 @@
 #include "platform/window_size.h"
 
+#include "platform/engine.h"
+
 namespace platform {
 namespace {
 WindowSize& current() {
   static WindowSize size;
   return size;
 }
+
+std::uint64_t& shapeVersion() {
+  static std::uint64_t version = 0;
+  return version;
+}
+
+bool sameSize(const WindowSize& a, const WindowSize& b) {
+  return a.width == b.width && a.height == b.height && a.pixelRatio == b.pixelRatio;
+}
 }  // namespace
 
 WindowSize windowSizeInPoints() { return current(); }
-void setWindowSize(WindowSize size) { current() = size; }
+// SDL reports one resize as several window events; only a real change counts.
+void setWindowSize(WindowSize size) {
+  if (sameSize(current(), size)) return;
+  current() = size;
+  ++shapeVersion();
+}
+
+std::uint64_t windowShapeVersion() { return shapeVersion(); }
 
 }  // namespace platform

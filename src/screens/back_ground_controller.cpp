@@ -1,6 +1,7 @@
 #include "screens/back_ground_controller.h"
 
 #include "game/game.h"
+#include "platform/engine.h"
 #include "platform/world.h"
 
 namespace {
@@ -13,7 +14,14 @@ platform::Vec2 cameraViewSize() {
 
 }  // namespace
 
-void BackGroundController::start() {
+void BackGroundController::start() { fitView(); }
+
+void BackGroundController::update() {
+  if (platform::windowShapeVersion() != mFittedShape) fitView();
+}
+
+void BackGroundController::fitView() {
+  mFittedShape = platform::windowShapeVersion();
   const platform::Vec2 view = cameraViewSize();
   auto* drawer = object().get<platform::SpriteRenderer>();
   if (!drawer) return;

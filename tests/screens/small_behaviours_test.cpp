@@ -204,6 +204,24 @@ TEST(BackGroundController, FillsTheCameraViewAndKeepsAnOwnSprite) {
   EXPECT_EQ(own.get<platform::SpriteRenderer>()->sprite, card);
 }
 
+TEST(BackGroundController, FollowsTheWindowWhenItChangesShape) {
+  struct Shape {
+    int width, height;
+  };
+  platform::Harness harness;
+  SceneObject& paper = platform::createObject("Paper");
+  paper.add<platform::SpriteRenderer>();
+  paper.add<BackGroundController>();
+  harness.step(2);
+  for (const Shape s : {Shape{1024, 768}, Shape{2520, 1080}, Shape{1280, 720}}) {
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    harness.resize(s.width, s.height);
+    const auto* drawer = paper.get<platform::SpriteRenderer>();
+    EXPECT_NEAR(drawer->size.x, 10.0f * s.width / s.height, 1e-4);
+    EXPECT_NEAR(drawer->size.y, 10, 1e-4);
+  }
+}
+
 TEST(ButtonScaleController, EachAnimationStartsTheNext) {
   platform::Harness harness;
   SceneObject& canvas = platform::createUiObject("Canvas", nullptr);
