@@ -178,10 +178,11 @@ int runEngine() {
     pumpSdlEvents();
     if (s.quit) break;
     double now = secondsSinceStart();
+    const float wake = earliestRoutineWake();  // walks the scene: once per pass
     bool due = takeFrameRequest() || hasQueuedInput() || Scene::hasPendingScene() || anyAnimationPlaying() ||
-               earliestRoutineWake() <= static_cast<float>(now);
+               wake <= static_cast<float>(now);
     if (!due) {
-      sleepFor(std::min(static_cast<double>(earliestRoutineWake()) - now, kLongestSleep / 1000.0));
+      sleepFor(std::min(static_cast<double>(wake) - now, kLongestSleep / 1000.0));
       continue;
     }
     if (lastFrame >= 0 && now - lastFrame < kFrameInterval) {

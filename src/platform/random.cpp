@@ -15,7 +15,6 @@ class DefaultSource : public RandomSource {
     if (hi <= lo) return lo;
     return std::uniform_int_distribution<int>(lo, hi - 1)(engine_);
   }
-  void seed(std::uint64_t s) { engine_.seed(s); }
 
  private:
   std::mt19937_64 engine_;
@@ -35,7 +34,5 @@ int randomRange(int lo, int hi) {
 }
 
 void setRandomSource(RandomSource* source) { current = source; }
-
-void seedRandom(std::uint64_t seed) { defaultSource().seed(seed); }
 
 }  // namespace platform

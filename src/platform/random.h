@@ -1,8 +1,6 @@
 // The engine-wide source of uniform random integers. Tests replace it to script the draws.
 #pragma once
 
-#include <cstdint>
-
 namespace platform {
 
 class RandomSource {
@@ -17,8 +15,5 @@ int randomRange(int lo, int hi);
 
 // Replaces the source for the whole process; nullptr restores the built-in generator.
 void setRandomSource(RandomSource* source);
-
-// Reseeds the built-in generator (it starts from a seed taken from the clock).
-void seedRandom(std::uint64_t seed);
 
 }  // namespace platform

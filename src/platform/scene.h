@@ -228,7 +228,6 @@ std::vector<SceneObject*> rootObjects();
 // Scenes.
 using SceneBuilder = std::function<void()>;
 void registerScene(const std::string& name, SceneBuilder builder);
-bool isSceneRegistered(const std::string& name);
 // Switches at the end of this frame; a second call in the same frame wins.
 void loadScene(const std::string& name);
 const std::string& currentSceneName();

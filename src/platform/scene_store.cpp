@@ -245,7 +245,6 @@ std::vector<SceneObject*> rootObjects() {
 
 void registerScene(const std::string& name, SceneBuilder builder) { state().builders[name] = std::move(builder); }
 
-bool isSceneRegistered(const std::string& name) { return state().builders.count(name) > 0; }
 
 void loadScene(const std::string& name) { Scene::requestScene(name); }
 

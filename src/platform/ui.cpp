@@ -56,7 +56,6 @@ float ScrollView::verticalNormalizedPosition() const {
   return max > 0 ? 1 - offset_ / max : 1;
 }
 
-void ScrollView::setVerticalNormalizedPosition(float v) { setOffset((1 - std::clamp(v, 0.0f, 1.0f)) * maxOffset()); }
 
 namespace {
 constexpr float kPopLength = 0.25f;

@@ -130,7 +130,6 @@ class ScrollView : public Component {
   void setOffset(float o);  // clamped to [0, maxOffset()]
   // 1 at the top, 0 at the bottom (1 when everything fits).
   float verticalNormalizedPosition() const;
-  void setVerticalNormalizedPosition(float v);
 
  private:
   float offset_ = 0;

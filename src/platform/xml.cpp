@@ -57,15 +57,6 @@ void XmlNode::setText(std::string_view text) {
   if (node_) wrap(node_).text().set(std::string(text).c_str());
 }
 
-void XmlNode::setAttribute(std::string_view name, std::string_view value) {
-  if (!node_) return;
-  pugi::xml_node n = wrap(node_);
-  std::string key(name);
-  pugi::xml_attribute a = n.attribute(key.c_str());
-  if (!a) a = n.append_attribute(key.c_str());
-  a.set_value(std::string(value).c_str());
-}
-
 struct XmlDocument::Impl {
   pugi::xml_document doc;
 };

@@ -36,7 +36,6 @@ class XmlNode {
 
   XmlNode appendChild(std::string_view name);
   void setText(std::string_view text);
-  void setAttribute(std::string_view name, std::string_view value);
 
  private:
   friend class XmlDocument;
