@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "platform/ui.h"
 #include "scenes/scene_kit.h"
+#include "screens/more_apps.h"
 
 namespace {
 
@@ -21,25 +22,30 @@ constexpr float kCloseSide = 64;
 struct SiblingGame {
   const char* title;
   const char* cover;
+  void (MoreApps::*openPage)();
 };
 
 constexpr std::array<SiblingGame, 3> kSiblings = {{
-    {"Orrinfell", "cover_orrinfell"},
-    {"Sablewick", "cover_sablewick"},
-    {"Cardelune", "cover_cardelune"},
+    {"Orrinfell", "cover_orrinfell", &MoreApps::GoToOrrinfellPage},
+    {"Sablewick", "cover_sablewick", &MoreApps::GoToSablewickPage},
+    {"Cardelune", "cover_cardelune", &MoreApps::GoToCardelunePage},
 }};
 
 const platform::Sprite* adSprite(const std::string& name) { return Game::Instance().GetSpriteByName(name, "ads"); }
 
-void addCover(platform::SceneObject& card, const SiblingGame& game, float x) {
+// A cover opens its game's page and leaves the advert up; only the close button or the back
+// key end it.
+void addCover(platform::SceneObject& card, MoreApps& links, const SiblingGame& game, float x) {
   using scenes::anchor::kCenter;
   constexpr float kCoverY = -40;
   platform::UiImage& frame = scenes::image(card, std::string("Frame_") + game.title, adSprite("ad_frame"), kCenter,
                                            {x, kCoverY}, {kCoverSize.x + 24, kCoverSize.y + 24});
   frame.type = platform::UiImage::Type::Sliced;
   // The covers carry the games' names in their art.
-  scenes::image(card, std::string("Cover_") + game.title, adSprite(game.cover), kCenter, {x, kCoverY}, kCoverSize)
-      .preserveAspect = true;
+  platform::UiImage& cover =
+      scenes::image(card, std::string("Cover_") + game.title, adSprite(game.cover), kCenter, {x, kCoverY}, kCoverSize);
+  cover.preserveAspect = true;
+  scenes::clickable(cover.object(), [&links, open = game.openPage] { (links.*open)(); });
 }
 
 }  // namespace
@@ -58,6 +64,7 @@ HouseAdCard& HouseAdCard::show(std::function<void()> onClosed) {
   root.keepAcrossScenes();
   HouseAdCard& ad = root.add<HouseAdCard>();
   ad.onClosed_ = std::move(onClosed);
+  MoreApps& links = root.add<MoreApps>();
 
   scenes::dimLayer(root, "Dim");
   platform::SceneObject& card = scenes::card(root, "Card", scenes::anchor::kCenter, {}, kCardSize);
@@ -65,7 +72,7 @@ HouseAdCard& HouseAdCard::show(std::function<void()> onClosed) {
       LanguageManager::Instance().getStringByEnumValue(LanguageManager::GameLanguageString::more_apps);
   scenes::label(card, "Heading", heading, 40, scenes::anchor::kTop, {0, -56}, {kCardSize.x - 200, 64});
   for (size_t i = 0; i < kSiblings.size(); ++i) {
-    addCover(card, kSiblings[i], (static_cast<float>(i) - 1) * kCoverSpacing);
+    addCover(card, links, kSiblings[i], (static_cast<float>(i) - 1) * kCoverSpacing);
   }
   scenes::iconButton(card, kCloseButtonName, scenes::sprite("close", "icons"), scenes::anchor::kTopRight,
                      {-48, -48}, kCloseSide, [&ad] { ad.close(); });

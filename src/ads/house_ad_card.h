@@ -1,6 +1,6 @@
 // The house advert on screen: a full-window card promoting Orrinfell, Sablewick and Cardelune,
 // above everything else and kept over scene changes, that closes with its close button or the
-// back key.
+// back key. A cover opens its game's store page.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,8 @@
 // velmora-gen: prints the magic squares of one order as a square list, the text the level
 // editor reads from ms3.txt, ms4.txt and ms5.txt.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,10 +12,6 @@
 #include "generator/seeded_random_source.h"
 #include "platform/files.h"
 #include "platform/text.h"
-
-#ifndef VELMORA_VERSION
-#define VELMORA_VERSION "1.0.0"
-#endif
 
 namespace {
 
@@ -53,7 +51,7 @@ std::optional<int> parseOrder(std::string_view arg) {
   return std::nullopt;
 }
 
-// Reads the value that follows option `name`.
+// The argument after argv[i], stepping i past it; nothing when argv[i] is the last one.
 std::optional<std::string> takeValue(int& i, int argc, char** argv) {
   if (i + 1 >= argc) return std::nullopt;
   return std::string(argv[++i]);
@@ -110,12 +108,18 @@ std::string generate(const Options& o) {
   return list;
 }
 
+// stdout is buffered: a full disk may show only at the flush, so both it and the error flag count.
+int print(const std::string& list) {
+  errno = 0;
+  std::fputs(list.c_str(), stdout);
+  std::fputc('\n', stdout);
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  std::fprintf(stderr, "velmora-gen: cannot write the list: %s\n", errno ? std::strerror(errno) : "write error");
+  return kExitWriteFailed;
+}
+
 int emit(const Options& o, const std::string& list) {
-  if (o.outPath.empty()) {
-    std::fputs(list.c_str(), stdout);
-    std::fputc('\n', stdout);
-    return 0;
-  }
+  if (o.outPath.empty()) return print(list);
   const platform::WriteResult written = platform::writeFileAtomic(o.outPath, list);
   if (written) return 0;
   std::fprintf(stderr, "velmora-gen: cannot write %s: %s\n", o.outPath.c_str(),

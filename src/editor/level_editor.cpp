@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/level_icon_controller.h"
+#include "game/level.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/text.h"
@@ -25,15 +26,27 @@ bool isSquareOf(const std::vector<std::string>& items, int order) {
   return true;
 }
 
-}  // namespace
-
-std::string LevelEditor::folderName(int order) {
-  return order >= 3 && order <= 5 ? "ms" + std::to_string(order) : std::string();
+// Writes the texts as level_1, level_2, ... of the folder and stops at the first failure; the
+// caller syncs the folder once for all the renames.
+void writeLevels(const std::string& folderName, const std::vector<std::string>& texts,
+                 LevelEditor::SaveResult& result) {
+  for (const std::string& level : texts) {
+    const std::string path = levelFilePath(folderName, std::to_string(result.written + 1));
+    const platform::WriteResult written = platform::writeFileAtomic(path, level, platform::FolderSync::Later);
+    if (!written) {
+      result.error = path + ": " + written.error;
+      platform::log("editor: cannot write " + result.error);
+      return;
+    }
+    ++result.written;
+  }
 }
 
+}  // namespace
+
 std::string LevelEditor::squareListPath(int order) {
-  const std::string folder = folderName(order);
-  return folder.empty() ? std::string() : platform::persistentDataPath() + kSep + folder + ".txt";
+  const std::optional<std::string> folder = levelFolderName(order);
+  return folder ? platform::persistentDataPath() + kSep + *folder + ".txt" : std::string();
 }
 
 void LevelEditor::start() { loadSquareFiles(order); }
@@ -46,11 +59,9 @@ const LevelEditor::IconTemplate* LevelEditor::templateFor(int n) const {
 void LevelEditor::loadSquareFiles(int n) {
   const IconTemplate* make = templateFor(n);
   if (!make) return;
-  const std::string base = platform::persistentDataPath() + kSep + folderName(n) + kSep + "level_";
+  const std::string folderName = *levelFolderName(n);  // a template exists only for 3, 4 and 5
   for (int i = 1; i <= kMaxLevels; ++i) {
-    const std::string path = base + std::to_string(i) + ".txt";
-    if (!platform::fileExists(path)) return;
-    std::optional<std::string> text = platform::readTextFile(path);
+    std::optional<std::string> text = platform::readTextFile(levelFilePath(folderName, std::to_string(i)));
     if (!text || text->empty()) return;
     LevelIconController* icon = controllerOf((*make)(*ScrollContent));
     if (!icon) continue;
@@ -67,8 +78,9 @@ void LevelEditor::loadSquareFiles(int n) {
 LevelEditor::LoadResult LevelEditor::loadLevelFile(int n) {
   LoadResult result;
   const IconTemplate* make = templateFor(n);
-  if (!make || !platform::fileExists(squareListPath(n))) return result;
-  std::optional<std::string> text = platform::readTextFile(squareListPath(n));
+  if (!make) return result;
+  const std::string path = squareListPath(n);
+  std::optional<std::string> text = platform::readTextFile(path);
   if (!text) return result;
   result.found = true;
   for (const std::string& piece : platform::text::split(platform::text::removeWhitespace(*text), ';')) {
@@ -81,7 +93,7 @@ LevelEditor::LoadResult LevelEditor::loadLevelFile(int n) {
     if (icon && icon->parseSquareFileString("SOLUTION=" + piece + ";")) ++result.added;
   }
   if (result.skipped > 0) {
-    platform::log("editor: " + std::to_string(result.skipped) + " records of " + squareListPath(n) +
+    platform::log("editor: " + std::to_string(result.skipped) + " records of " + path +
                   " are not squares of order " + std::to_string(n));
   }
   return result;
@@ -89,12 +101,26 @@ LevelEditor::LoadResult LevelEditor::loadLevelFile(int n) {
 
 LevelEditor::SaveResult LevelEditor::saveAllLevelsToLocal() {
   SaveResult result;
-  if (folderName(order).empty() || !ScrollContent) {
+  const std::optional<std::string> folderName = levelFolderName(order);
+  if (!folderName || !ScrollContent) {
     result.error = "no levels of order " + std::to_string(order);
     return result;
   }
-  // Every text is made before the first write, so an icon that holds no level leaves all files
-  // as they were instead of ending the list early.
+  const std::vector<std::string> texts = levelTexts(result);
+  if (!result.ok()) return result;
+  const std::string folder = platform::persistentDataPath() + kSep + *folderName;
+  if (!platform::createFolder(folder)) {
+    result.error = "cannot create " + folder;
+    return result;
+  }
+  writeLevels(*folderName, texts, result);
+  platform::syncFolder(folder);
+  return result;
+}
+
+// Every text is made before the first write, so an icon that holds no level leaves all files as
+// they were instead of ending the list early.
+std::vector<std::string> LevelEditor::levelTexts(SaveResult& result) const {
   std::vector<std::string> texts;
   for (size_t i = 0; i < ScrollContent->childCount(); ++i) {
     const platform::SceneObject& entry = *ScrollContent->child(i);
@@ -107,23 +133,8 @@ LevelEditor::SaveResult LevelEditor::saveAllLevelsToLocal() {
     texts.push_back(icon ? icon->toLevelString() : std::string());
     if (texts.back().empty()) {
       result.error = "icon " + std::to_string(texts.size()) + " holds no level; nothing was saved";
-      return result;
+      return {};
     }
   }
-  const std::string folder = platform::persistentDataPath() + kSep + folderName(order);
-  if (!platform::createFolder(folder)) {
-    result.error = "cannot create " + folder;
-    return result;
-  }
-  for (const std::string& level : texts) {
-    const std::string path = folder + kSep + "level_" + std::to_string(result.written + 1) + ".txt";
-    platform::WriteResult written = platform::writeFileAtomic(path, level);
-    if (!written) {
-      result.error = path + ": " + written.error;
-      platform::log("editor: cannot write " + result.error);
-      return result;
-    }
-    ++result.written;
-  }
-  return result;
+  return texts;
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/scene.h"
 
@@ -43,11 +44,13 @@ class LevelEditor : public platform::Behaviour {
   // marks. Nothing is written when an icon holds no level.
   SaveResult saveAllLevelsToLocal();
 
-  // "ms3", "ms4" or "ms5"; empty for any other order.
-  static std::string folderName(int order);
+  // "ms<order>.txt" in the persistent folder; empty for an order other than 3, 4 or 5.
   static std::string squareListPath(int order);
 
  private:
   void loadSquareFiles(int order);
   const IconTemplate* templateFor(int order) const;
+  // The level text of every icon with the editor's marks; empty, with the error set, when an
+  // icon holds no level.
+  std::vector<std::string> levelTexts(SaveResult& result) const;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/level_icon_controller.h"
+#include "game/level.h"
 #include "platform/input.h"
 
 namespace {
@@ -109,7 +110,7 @@ void LevelEditorPanel::showMarks() {
 
 void LevelEditorPanel::loadSquareList() {
   if (!Editor) return;
-  const std::string file = LevelEditor::folderName(Editor->order) + ".txt";
+  const std::string file = levelFolderName(Editor->order).value_or("") + ".txt";
   const LevelEditor::LoadResult loaded = Editor->loadLevelFile(Editor->order);
   refresh();
   if (!loaded.found) {
@@ -130,7 +131,7 @@ void LevelEditorPanel::askSave() {
   }
   const std::string count = std::to_string(icons);
   if (ConfirmText) {
-    ConfirmText->text = "Overwrite level_1 to level_" + count + " in " + LevelEditor::folderName(Editor->order) +
+    ConfirmText->text = "Overwrite level_1 to level_" + count + " in " + levelFolderName(Editor->order).value_or("") +
                         " with UNLOCKED=" + std::to_string(Editor->mUnlocked) +
                         " and SLTUNLOCKED=" + std::to_string(Editor->mSLTUnlocked) +
                         "?\nThe player's progress in these levels is lost.";
@@ -147,7 +148,7 @@ void LevelEditorPanel::confirmSave() {
     return;
   }
   setStatus("Saved level_1 to level_" + std::to_string(saved.written) + " in " +
-            LevelEditor::folderName(Editor->order));
+            levelFolderName(Editor->order).value_or(""));
 }
 
 void LevelEditorPanel::cancelSave() {

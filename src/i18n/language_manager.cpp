@@ -91,10 +91,14 @@ void LanguageManager::loadLanguageAssets() {
 }
 
 const std::map<std::string, std::string>& LanguageManager::tableForSystemLanguage() {
-  if (mSystemLanguage == LANGUAGE_STRING_CHINESE) return mChinese;
-  if (mSystemLanguage == LANGUAGE_STRING_CHINESESIMPLIFIED) return mChinese;
   if (mSystemLanguage == LANGUAGE_STRING_CHINESETRADITIONAL) return mChineseTraditional;
+  if (isChinese(mSystemLanguage)) return mChinese;
   return mEnglish;
+}
+
+bool LanguageManager::isChinese(const std::string& language) {
+  return language == LANGUAGE_STRING_CHINESE || language == LANGUAGE_STRING_CHINESESIMPLIFIED ||
+         language == LANGUAGE_STRING_CHINESETRADITIONAL;
 }
 
 std::string LanguageManager::getStringByKey(const std::string& key) const {

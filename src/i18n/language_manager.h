@@ -1,5 +1,6 @@
 // The game's texts in English, simplified and traditional Chinese, read once from the pack
-// "language" and looked up by text id in the table of the system language.
+// "language" and looked up by text id (or by key, for texts outside the fixed ids) in the table
+// of the system language.
 #pragma once
 
 #include <map>
@@ -64,6 +65,9 @@ class LanguageManager : public platform::Behaviour {
   std::string getStringByKey(const std::string& key) const;
   // The text of the id's name; an id without a name looks up its decimal value.
   std::string getStringByEnumValue(GameLanguageString id) const;
+
+  // Whether `language` is one of the Chinese system languages, simplified or traditional.
+  static bool isChinese(const std::string& language);
 
   void onDestroy() override;
 

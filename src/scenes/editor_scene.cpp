@@ -59,19 +59,11 @@ SceneObject& editorEntry(SceneObject& parent, int order, LevelEditorPanel& panel
 }
 
 void levelList(SceneObject& root, LevelEditor& editor, LevelEditorPanel& panel) {
-  SceneObject& view = scenes::panel(root, "LevelList", anchor::kTopLeft,
-                                    {kMargin + kListWidth / 2, -(kListTop + kListHeight / 2)},
-                                    {kListWidth, kListHeight});
-  auto& scroll = view.add<platform::ScrollView>();
-  SceneObject& content = scenes::panel(view, "ScrollContent", anchor::kTop, {0, 0}, {kListWidth, kListHeight});
-  auto& grid = content.add<platform::GridLayout>();
-  grid.cellSize = kEntry;
-  grid.spacing = {kGap, kGap};
-  grid.columns = kColumns;
-  grid.padding = kGridPadding;
-  scroll.content = &content;
-  panel.List = &scroll;
-  editor.ScrollContent = &content;
+  const ScrollGrid list =
+      scrollGrid(root, "LevelList", anchor::kTopLeft, {kMargin + kListWidth / 2, -(kListTop + kListHeight / 2)},
+                 {kListWidth, kListHeight}, {kEntry, kGap, kColumns, kGridPadding});
+  panel.List = &list.scroll;
+  editor.ScrollContent = &list.content;
   editor.LevelIcon3 = [&panel](SceneObject& parent) -> SceneObject& { return editorEntry(parent, 3, panel); };
   editor.LevelIcon4 = [&panel](SceneObject& parent) -> SceneObject& { return editorEntry(parent, 4, panel); };
   editor.LevelIcon5 = [&panel](SceneObject& parent) -> SceneObject& { return editorEntry(parent, 5, panel); };
@@ -108,7 +100,7 @@ void controls(SceneObject& root, LevelEditor& editor, LevelEditorPanel& panel) {
              [&panel] { panel.moveSelected(-1); });
   textButton(root, "LaterButton", "Later >", anchor::kTopRight, {kColumnX + halfOffset, row(3)}, half, false,
              [&panel] { panel.moveSelected(1); });
-  textButton(root, "LoadButton", "Load " + LevelEditor::folderName(editor.order) + ".txt", anchor::kTopRight,
+  textButton(root, "LoadButton", "Load " + levelFolderName(editor.order).value_or("") + ".txt", anchor::kTopRight,
              {kColumnX, row(4)}, wide, false, [&panel] { panel.loadSquareList(); });
   textButton(root, "SaveButton", "Save levels", anchor::kTopRight, {kColumnX, row(5)}, wide, true,
              [&panel] { panel.askSave(); });

@@ -40,18 +40,11 @@ SceneObject& levelEntry(SceneObject& parent) {
 }
 
 void levelList(SceneObject& canvas, LevelSelectUIController& ui) {
-  SceneObject& view = panel(canvas, "LevelList", anchor::kTopLeft,
-                            {kListLeft + kListWidth / 2, -(kListTop + kListHeight / 2)}, {kListWidth, kListHeight});
-  auto& scroll = view.add<platform::ScrollView>();
-  SceneObject& content = panel(view, "Content", anchor::kTop, {0, 0}, {kListWidth, kListHeight});
-  auto& grid = content.add<platform::GridLayout>();
-  grid.cellSize = {kEntry, kEntry};
-  grid.spacing = {kSpacing, kSpacing};
-  grid.columns = kColumns;
-  grid.padding = kGridPadding;
-  scroll.content = &content;
-  ui.mScrollView = &view;
-  ui.ScrollContent = &content;
+  const ScrollGrid list =
+      scrollGrid(canvas, "LevelList", anchor::kTopLeft, {kListLeft + kListWidth / 2, -(kListTop + kListHeight / 2)},
+                 {kListWidth, kListHeight}, {{kEntry, kEntry}, kSpacing, kColumns, kGridPadding});
+  ui.mScrollView = &list.scroll.object();
+  ui.ScrollContent = &list.content;
   ui.LevelIconPref = levelEntry;
 }
 

@@ -22,20 +22,19 @@ platform::UiImage& faceImage(platform::SceneObject& object, const platform::Spri
   return image;
 }
 
-// Every button of the game sounds the click, then does its job.
-platform::UiButton& clickable(platform::SceneObject& object, std::function<void()> onClick) {
-  platform::UiButton& button = object.add<platform::UiButton>();
-  AudioController::attachTo(button, GameSoundType::click);
-  if (onClick) button.onClick.add(std::move(onClick));
-  return button;
-}
-
 }  // namespace
 
 const platform::Sprite* sprite(const std::string& name, const std::string& sheet) {
   const platform::Sprite* found = Game::Instance().GetSpriteByName(name, sheet);
   if (!found) platform::logOnce("sprite " + sheet + "/" + name, "missing sprite \"" + name + "\" in sheet \"" + sheet + "\"");
   return found;
+}
+
+platform::UiButton& clickable(platform::SceneObject& object, std::function<void()> onClick) {
+  platform::UiButton& button = object.add<platform::UiButton>();
+  AudioController::attachTo(button, GameSoundType::click);
+  if (onClick) button.onClick.add(std::move(onClick));
+  return button;
 }
 
 platform::FontRef uiFont() { return platform::font("ui"); }
@@ -106,6 +105,20 @@ platform::UiButton& textButton(platform::SceneObject& parent, const std::string&
         primary ? kWhite : palette::kText)
       .bold = true;
   return clickable(object, std::move(onClick));
+}
+
+ScrollGrid scrollGrid(platform::SceneObject& parent, const std::string& name, platform::Vec2 at,
+                      platform::Vec2 position, platform::Vec2 size, const GridShape& shape) {
+  platform::SceneObject& view = panel(parent, name, at, position, size);
+  auto& scroll = view.add<platform::ScrollView>();
+  platform::SceneObject& content = panel(view, "Content", anchor::kTop, {0, 0}, size);
+  auto& grid = content.add<platform::GridLayout>();
+  grid.cellSize = shape.cellSize;
+  grid.spacing = {shape.spacing, shape.spacing};
+  grid.columns = shape.columns;
+  grid.padding = shape.padding;
+  scroll.content = &content;
+  return {scroll, content};
 }
 
 platform::SceneObject& card(platform::SceneObject& parent, const std::string& name, platform::Vec2 at,

@@ -60,6 +60,9 @@ platform::UiText& label(platform::SceneObject& parent, const std::string& name, 
                         platform::Color color = palette::kText,
                         platform::UiText::Align align = platform::UiText::Align::MiddleCenter);
 
+// Makes `object` a button: a click plays the click sound and calls `onClick`.
+platform::UiButton& clickable(platform::SceneObject& object, std::function<void()> onClick);
+
 // A round or rounded button showing `icon` (may be nullptr) with an optional caption below or
 // inside it; a click plays the click sound and calls `onClick`.
 platform::UiButton& iconButton(platform::SceneObject& parent, const std::string& name, const platform::Sprite* icon,
@@ -70,6 +73,23 @@ platform::UiButton& iconButton(platform::SceneObject& parent, const std::string&
 platform::UiButton& textButton(platform::SceneObject& parent, const std::string& name, const std::string& text,
                                platform::Vec2 at, platform::Vec2 position, platform::Vec2 size, bool primary,
                                std::function<void()> onClick);
+
+// The cells of a grid list: all of cellSize, the same spacing both ways, rows of `columns`.
+struct GridShape {
+  platform::Vec2 cellSize;
+  float spacing;
+  int columns;
+  float padding;
+};
+
+struct ScrollGrid {
+  platform::ScrollView& scroll;    // on the viewport object, named as asked
+  platform::SceneObject& content;  // "Content", carrying the GridLayout; entries go here
+};
+
+// A vertical scrolling list of `size` placed like a panel, its content laid out as a grid.
+ScrollGrid scrollGrid(platform::SceneObject& parent, const std::string& name, platform::Vec2 at,
+                      platform::Vec2 position, platform::Vec2 size, const GridShape& shape);
 
 // A rounded white card with a soft shadow.
 platform::SceneObject& card(platform::SceneObject& parent, const std::string& name, platform::Vec2 at,

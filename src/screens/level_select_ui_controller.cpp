@@ -11,17 +11,20 @@ namespace {
 constexpr platform::Color kSolvedText{176 / 255.f, 73 / 255.f, 60 / 255.f, 1};
 constexpr platform::Color kInProgressText{89 / 255.f, 176 / 255.f, 0, 1};
 
-std::string trimmedMark(const Game::Level& level) {
-  return level.mUnlocked ? platform::text::trim(*level.mUnlocked) : std::string();
+// The catalogue leaves out unreadable files, so the list runs to its highest number, not its size.
+int highestLevelNumber(const std::vector<Game::Level>& levels) {
+  if (levels.empty()) return 0;
+  return platform::text::parseInt(levels.back().mName.value_or("")).value_or(0);
 }
 
 }  // namespace
 
-LevelSelectUIController::EntryLook LevelSelectUIController::entryLookFor(const std::optional<std::string>& unlocked) {
-  const std::string mark = unlocked ? platform::text::trim(*unlocked) : std::string();
-  if (mark == "2") return {Game::UT_Unlocked, true, true, kSolvedText};
-  if (mark == "1") return {Game::UT_InProgress, true, true, kInProgressText};
-  return {Game::UT_Locked, false, false, std::nullopt};
+LevelSelectUIController::EntryLook LevelSelectUIController::entryLookFor(Game::UnlockType type) {
+  switch (type) {
+    case Game::UT_Unlocked: return {type, true, true, kSolvedText};
+    case Game::UT_InProgress: return {type, true, true, kInProgressText};
+    default: return {Game::UT_Locked, false, false, std::nullopt};
+  }
 }
 
 std::optional<float> LevelSelectUIController::scrollOffsetFor(int n, float cellHeight, float spacing, int columns,
@@ -47,13 +50,14 @@ void LevelSelectUIController::hideLevelIcons() {
 }
 
 void LevelSelectUIController::loadLevels() {
+  Game& game = Game::Instance();
   const std::vector<Game::Level>* levels = Game::getLevelList(Game::mOrder);
   if (!levels) {
     platform::loadScene("start");
     return;
   }
-  Game& game = Game::Instance();
-  for (int n = 1; n <= static_cast<int>(levels->size()); ++n) addEntry(n, game.getLevel(n, Game::mOrder));
+  const int highest = highestLevelNumber(*levels);
+  for (int n = 1; n <= highest; ++n) addEntry(n, game.getLevel(n, Game::mOrder));
   makeFirstPreview(*levels);
 }
 
@@ -62,7 +66,7 @@ void LevelSelectUIController::addEntry(int n, const Game::Level* level) {
   if (!ScrollContent || !LevelIconPref) return;
   platform::SceneObject& entry = LevelIconPref(*ScrollContent);
   entry.setName("Level_" + std::to_string(n));
-  const EntryLook look = entryLookFor(level ? level->mUnlocked : std::nullopt);
+  const EntryLook look = entryLookFor(level ? Game::unlockTypeOf(*level) : Game::UT_Locked);
   if (auto* image = entry.get<platform::UiImage>()) image->sprite = Game::Instance().getLevelIconSprite(look.type);
   auto* button = entry.get<platform::UiButton>();
   if (button) button->interactable = look.enabled;
@@ -78,12 +82,10 @@ void LevelSelectUIController::addEntry(int n, const Game::Level* level) {
 
 // The lowest level in progress, scrolled into view; else level 1 where the list is.
 void LevelSelectUIController::makeFirstPreview(const std::vector<Game::Level>& levels) {
-  Game& game = Game::Instance();
-  for (int n = 1; n <= static_cast<int>(levels.size()); ++n) {
-    const Game::Level* level = game.getLevel(n, Game::mOrder);
-    if (level && trimmedMark(*level) == "1") {
+  for (const Game::Level& level : levels) {
+    if (Game::unlockTypeOf(level) == Game::UT_InProgress) {
       ScrollContentListToCurrentLevel();
-      onLevelIconClick(level->mName.value_or(""));
+      onLevelIconClick(level.mName.value_or(""));
       return;
     }
   }

@@ -26,14 +26,14 @@ class LevelSelectUIController : public platform::Behaviour {
   platform::SceneObject* PreviewPanel = nullptr;
   platform::SceneObject* PreviewTitle = nullptr;
 
-  // How an entry looks for a lock mark.
+  // How an entry looks for a lock state.
   struct EntryLook {
     UnlockType type;
     bool enabled;
     bool showsNumber;
     std::optional<platform::Color> textColor;  // none: the template's own colour
   };
-  static EntryLook entryLookFor(const std::optional<std::string>& unlocked);
+  static EntryLook entryLookFor(Game::UnlockType type);
 
   // The scroll offset that brings level n's row to the top of the view, clamped to what the
   // list can scroll; none when the whole list fits in the view.

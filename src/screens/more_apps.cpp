@@ -1,6 +1,5 @@
 #include "screens/more_apps.h"
 
-#include "i18n/language_manager.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "screens/notice.h"
@@ -11,11 +10,13 @@ namespace {
 
 // The desktop cannot tell whether a browser opened, so the link also goes on the clipboard.
 void openLink(const char* url) {
-  platform::openUrl(url);
-  if (platform::setClipboardText(url)) Notice::show(share::linkCopiedText(LanguageManager::mSystemLanguage));
+  MoreApps::urlOpener(url);
+  if (platform::setClipboardText(url)) Notice::show(share::linkCopiedText());
 }
 
 }  // namespace
+
+std::function<void(const std::string& url)> MoreApps::urlOpener = platform::openUrl;
 
 void MoreApps::GoToMoreApps() { openLink(store_links::kMakerPage); }
 void MoreApps::GoToRatePage() { openLink(store_links::kGamePage); }

@@ -2,10 +2,16 @@
 // sibling games, and sharing the game's link.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/scene.h"
 
 class MoreApps : public platform::Behaviour {
  public:
+  // Hands a link to the desktop's browser; a test puts a recorder here so no browser starts.
+  static std::function<void(const std::string& url)> urlOpener;
+
   void GoToMoreApps();
   void GoToRatePage();
   void GoToOrrinfellPage();

@@ -21,19 +21,12 @@ std::string Intent::extra(const std::string& key) const {
 void DesktopActivity::startActivity(const Intent& intent) {
   if (intent.action() != ACTION_SEND || intent.type() != "text/plain") return;
   if (!platform::setClipboardText(intent.extra(EXTRA_TEXT))) return;
-  Notice::show(linkCopiedText(LanguageManager::mSystemLanguage));
+  Notice::show(linkCopiedText());
 }
 
 Activity* currentActivity() { return activity; }
 void setCurrentActivity(Activity* a) { activity = a; }
 
-std::string linkCopiedText(const std::string& systemLanguage) {
-  if (systemLanguage == LanguageManager::LANGUAGE_STRING_CHINESETRADITIONAL) return "連結已複製";
-  if (systemLanguage == LanguageManager::LANGUAGE_STRING_CHINESE ||
-      systemLanguage == LanguageManager::LANGUAGE_STRING_CHINESESIMPLIFIED) {
-    return "链接已复制";
-  }
-  return "Link copied";
-}
+std::string linkCopiedText() { return LanguageManager::Instance().getStringByKey("link_copied"); }
 
 }  // namespace share

@@ -53,6 +53,6 @@ Activity* currentActivity();
 void setCurrentActivity(Activity* activity);
 
 // "Link copied" in the system language.
-std::string linkCopiedText(const std::string& systemLanguage);
+std::string linkCopiedText();
 
 }  // namespace share

@@ -16,12 +16,6 @@ void setImage(platform::SceneObject* button, const platform::Sprite* sprite) {
 
 }  // namespace
 
-bool StartUIController::isChinese(const std::string& language) {
-  return language == LanguageManager::LANGUAGE_STRING_CHINESE ||
-         language == LanguageManager::LANGUAGE_STRING_CHINESESIMPLIFIED ||
-         language == LanguageManager::LANGUAGE_STRING_CHINESETRADITIONAL;
-}
-
 void StartUIController::start() { init(); }
 
 void StartUIController::init() {
@@ -29,7 +23,7 @@ void StartUIController::init() {
   Game::Instance();
   AudioManager::Instance();
   showSwitches();
-  const bool chinese = isChinese(LanguageManager::mSystemLanguage);
+  const bool chinese = LanguageManager::isChinese(LanguageManager::mSystemLanguage);
   if (TitleImage) TitleImage->setActive(!chinese);
   if (TitleImage2) TitleImage2->setActive(chinese);
 }

@@ -2,8 +2,6 @@
 // the stored switches, the title picture follows the system language, and the back key quits.
 #pragma once
 
-#include <string>
-
 #include "platform/scene.h"
 
 class StartUIController : public platform::Behaviour {
@@ -23,8 +21,6 @@ class StartUIController : public platform::Behaviour {
 
   void start() override;
   void update() override;
-
-  static bool isChinese(const std::string& language);
 
  private:
   void init();

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "ads/admobdemo.h"
 #include "ads/house_ad_card.h"
@@ -19,6 +20,8 @@
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "screens/more_apps.h"
+#include "screens/store_links.h"
 
 namespace {
 
@@ -74,6 +77,37 @@ TEST_F(HouseInterstitialTest, CoversTheWholeWindowWithTheThreeSiblingGames) {
     EXPECT_EQ(root, card());
   }
   EXPECT_EQ(Game::Instance().mGameStatus, Game::GS_Over_Showing_Ad);
+}
+
+// Takes the links in place of the browser while it lives.
+struct LinkRecorder {
+  std::vector<std::string> opened;
+  LinkRecorder() {
+    MoreApps::urlOpener = [this](const std::string& url) { opened.push_back(url); };
+  }
+  ~LinkRecorder() { MoreApps::urlOpener = platform::openUrl; }
+};
+
+TEST_F(HouseInterstitialTest, ACoverOpensItsGamesPageAndTheAdvertStays) {
+  LinkRecorder links;
+  showAfterWin();
+  ASSERT_NE(card(), nullptr);
+  const struct {
+    const char* game;
+    const char* page;
+  } cases[] = {{"Orrinfell", store_links::kOrrinfellPage},
+               {"Sablewick", store_links::kSablewickPage},
+               {"Cardelune", store_links::kCardelunePage}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.game);
+    links.opened.clear();
+    harness_.click(*card()->findDescendant(std::string("Cover_") + c.game));
+    harness_.step();
+    EXPECT_EQ(links.opened, std::vector<std::string>{c.page});
+    ASSERT_NE(card(), nullptr);
+  }
+  EXPECT_EQ(Game::Instance().mGameStatus, Game::GS_Over_Showing_Ad);
+  EXPECT_FALSE(harness_.logged("onAdClosed"));
 }
 
 struct CloseCase {

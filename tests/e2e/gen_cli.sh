@@ -49,4 +49,14 @@ status=$?
 set -e
 [ "$status" -eq 1 ] || fail "unwritable file exited with $status"
 grep -q 'cannot write' "$work/err" || fail "unwritable file message"
+
+# A standard output that cannot take the list fails the same way.
+for order in 3 4; do
+  set +e
+  "$gen" "$order" > /dev/full 2> "$work/err"
+  status=$?
+  set -e
+  [ "$status" -eq 1 ] || fail "order $order to a full device exited with $status"
+  grep -q '^velmora-gen: cannot write the list: ' "$work/err" || fail "order $order full device message"
+done
 echo "gen_cli: ok"

@@ -29,7 +29,11 @@ inline std::string playedLevel(const std::string& solution, const std::string& p
 }
 
 // The puzzle of a solution: its first cell blank.
-inline std::string puzzleOf(const std::string& solution) { return "0" + solution.substr(solution.find(',')); }
+inline std::string puzzleOf(const std::string& solution) {
+  std::string puzzle = "0";
+  puzzle.append(solution, solution.find(','));
+  return puzzle;
+}
 
 inline std::string savedLevel(const std::string& solution, const std::string& puzzle, int unlocked, int slt) {
   return "SOLUTION=" + solution + ";PUZZLE=" + puzzle + ";CURRENT=" + puzzle + ";UNLOCKED=" +
@@ -48,7 +52,7 @@ class EditorTest : public ::testing::Test {
   }
 
   static std::string folder(int order) {
-    return platform::persistentDataPath() + "/" + LevelEditor::folderName(order);
+    return platform::persistentDataPath() + "/" + *levelFolderName(order);
   }
   static std::string levelPath(int order, int n) {
     return folder(order) + "/level_" + std::to_string(n) + ".txt";

@@ -131,7 +131,7 @@ TEST_F(EditorSceneTest, LoadButtonAppendsTheSquareList) {
 TEST_F(EditorSceneTest, OrderButtonReopensOnThatOrder) {
   const std::string square4 = "16,3,2,13,5,10,11,8,9,6,7,12,4,15,14,1";
   clearLevels(4);
-  writeLevel(4, 1, playedLevel(square4, "0" + square4.substr(2)));
+  writeLevel(4, 1, playedLevel(square4, puzzleOf(square4)));
   writeLevel(4, 2, playedLevel(square4, square4));
   click("Order4");
   harness.step();

@@ -142,6 +142,23 @@ TEST(LanguageManagerTest, FaultsInATextFileAreLoggedAndSkipped) {
   EXPECT_TRUE(harness.logged("Chinese is not XML"));
 }
 
+TEST(LanguageManagerTest, TellsTheChineseSystemLanguages) {
+  struct Case {
+    const char* language;
+    bool chinese;
+  };
+  const Case cases[] = {{"English", false},
+                        {"German", false},
+                        {"Chinese", true},
+                        {"ChineseSimplified", true},
+                        {"ChineseTraditional", true},
+                        {"chinese", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    EXPECT_EQ(LanguageManager::isChinese(c.language), c.chinese);
+  }
+}
+
 TEST(LanguageManagerTest, InstanceIsMadeOnceAndReplacesAPlacedOne) {
   platform::registerScene("lang_with_placed_manager",
                           [] { platform::createObject("Placed").add<LanguageManager>(); });

@@ -1,6 +1,8 @@
-// The texts that ship: every language holds every id, so the fallback never shows in the game.
+// The texts that ship: every language has its own text for every id and every key looked up by
+// name, so the fallback never shows in the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,60 +13,74 @@
 namespace {
 
 using Id = LanguageManager::GameLanguageString;
+using Table = std::map<std::string, std::string>;
 
-// The keys in id order, written out here so a renamed or shifted id shows up.
-const std::vector<std::string> kKeysInIdOrder = {
-    "app_name",        "loading",         "exit_dialog_title", "exit",
-    "rate",            "play",            "choose_level",      "preview",
-    "cancel",          "well_done",       "get_hints",         "tip_title_3",
-    "tip_title_4",     "tip_3_content_1", "tip_3_content_2",   "tip_3_content_3",
-    "tip_4_content_1", "tip_4_content_2", "tip_4_content_3",   "tip_4_content_4",
-    "tip_4_content_5", "level",           "how_to_play_title", "how_to_play",
-    "rate_content",    "more_apps",       "what_is_magic_square",
-};
+constexpr int kIdCount = 27;  // ids 0 to 26
+// Keys the game looks up by name only, outside the ids.
+const std::vector<std::string> kNamedKeys = {"link_copied"};
 
-bool hasNonAscii(const std::string& s) {
-  for (unsigned char c : s) {
-    if (c >= 0x80) return true;
-  }
-  return false;
-}
-
-TEST(ShippedTextsTest, EveryLanguageHoldsEveryIdOnce) {
-  platform::Harness harness;  // the build's data folder
-  LanguageManager::Instance();
-
-  const std::map<std::string, const std::map<std::string, std::string>*> tables = {
+const std::map<std::string, const Table*>& shippedTables() {
+  static const std::map<std::string, const Table*> tables = {
       {"English", &LanguageManager::mEnglish},
       {"Chinese", &LanguageManager::mChinese},
       {"ChineseTraditional", &LanguageManager::mChineseTraditional},
   };
-  for (const auto& [language, table] : tables) {
+  return tables;
+}
+
+// The texts of the ids in id order, then those of the named keys, as a player of `language` sees them.
+std::vector<std::string> textsIn(const std::string& language) {
+  LanguageManager::mSystemLanguage = language;
+  const LanguageManager& manager = LanguageManager::Instance();
+  std::vector<std::string> texts;
+  for (int id = 0; id < kIdCount; ++id) texts.push_back(manager.getStringByEnumValue(static_cast<Id>(id)));
+  for (const std::string& key : kNamedKeys) texts.push_back(manager.getStringByKey(key));
+  return texts;
+}
+
+// A missing text comes back as its key (or the id's number): lower case, digits and "_" only.
+bool looksLikeAKey(const std::string& s) {
+  return std::all_of(s.begin(), s.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
+}
+
+bool hasNonAscii(const std::string& s) {
+  return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+bool holdsText(const Table& table, const std::string& text) {
+  return std::any_of(table.begin(), table.end(), [&](const auto& entry) { return entry.second == text; });
+}
+
+TEST(ShippedTextsTest, EveryLanguageHasItsOwnTextForEveryIdAndNamedKey) {
+  platform::Harness harness;  // the build's data folder
+  for (const auto& [language, table] : shippedTables()) {
     SCOPED_TRACE(language);
-    EXPECT_EQ(table->size(), kKeysInIdOrder.size());
-    for (const std::string& key : kKeysInIdOrder) {
-      ASSERT_TRUE(table->contains(key)) << key;
-      EXPECT_FALSE(table->at(key).empty()) << key;
+    const std::vector<std::string> texts = textsIn(language);
+    for (size_t i = 0; i < texts.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_FALSE(texts[i].empty());
+      EXPECT_FALSE(looksLikeAKey(texts[i])) << texts[i];
+      EXPECT_TRUE(holdsText(*table, texts[i])) << texts[i] << " comes from another language";
       if (language != "English") {
-        EXPECT_TRUE(hasNonAscii(table->at(key))) << key << " is not translated";
+        EXPECT_TRUE(hasNonAscii(texts[i])) << texts[i] << " is not translated";
       }
     }
-    EXPECT_NE(table->at("rate_content").find("$$"), std::string::npos);
+    EXPECT_EQ(table->size(), texts.size()) << "a table holds texts the game never asks for";
+    EXPECT_NE(texts[static_cast<int>(Id::rate_content)].find("$$"), std::string::npos);
   }
   EXPECT_FALSE(harness.logged("LanguageManager:"));
 }
 
-TEST(ShippedTextsTest, IdsLookUpTheirNamedKeys) {
-  platform::HarnessOptions options;
-  options.systemLanguage = "English";
-  platform::Harness harness(options);
-  const LanguageManager& manager = LanguageManager::Instance();
-
-  for (size_t i = 0; i < kKeysInIdOrder.size(); ++i) {
-    EXPECT_EQ(manager.getStringByEnumValue(static_cast<Id>(i)), LanguageManager::mEnglish.at(kKeysInIdOrder[i]))
-        << kKeysInIdOrder[i];
+TEST(ShippedTextsTest, EnglishDiffersFromBothChineseTexts) {
+  platform::Harness harness;
+  const std::vector<std::string> english = textsIn("English");
+  for (const std::string language : {"Chinese", "ChineseTraditional"}) {
+    const std::vector<std::string> chinese = textsIn(language);
+    for (size_t i = 0; i < english.size(); ++i) {
+      EXPECT_NE(english[i], chinese[i]) << language << " text " << i;
+    }
   }
-  EXPECT_FALSE(harness.logged("no text for"));
 }
 
 }  // namespace

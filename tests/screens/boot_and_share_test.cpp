@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "i18n/language_manager.h"
 #include "platform/harness.h"
 #include "scenes/boot_scene.h"
 #include "screens/load_game.h"
@@ -83,12 +84,23 @@ TEST(Share, SendsOnePlainTextIntentWithTheGamesLink) {
   EXPECT_EQ(activity.started.size(), 1u);
 }
 
+// The shipped texts, read by the system language of the moment.
 TEST(Share, NoticeIsInThePlayersLanguage) {
-  EXPECT_EQ(share::linkCopiedText("English"), "Link copied");
-  EXPECT_EQ(share::linkCopiedText("French"), "Link copied");
-  EXPECT_EQ(share::linkCopiedText("Chinese"), "链接已复制");
-  EXPECT_EQ(share::linkCopiedText("ChineseSimplified"), "链接已复制");
-  EXPECT_EQ(share::linkCopiedText("ChineseTraditional"), "連結已複製");
+  platform::Harness harness;
+  const struct {
+    const char* language;
+    const char* text;
+  } cases[] = {{"English", "Link copied"},
+               {"French", "Link copied"},
+               {"Chinese", "链接已复制"},
+               {"ChineseSimplified", "链接已复制"},
+               {"ChineseTraditional", "連結已複製"}};
+  LanguageManager::Instance();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    LanguageManager::mSystemLanguage = c.language;
+    EXPECT_EQ(share::linkCopiedText(), c.text);
+  }
 }
 
 }  // namespace

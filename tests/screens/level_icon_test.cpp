@@ -20,7 +20,10 @@ const std::string kLevel =
 
 std::string numbers(int from, int count) {
   std::string s;
-  for (int i = 0; i < count; ++i) s += (i ? "," : "") + std::to_string(from + i);
+  for (int i = 0; i < count; ++i) {
+    if (i) s += ',';
+    s += std::to_string(from + i);
+  }
   return s;
 }
 

@@ -22,22 +22,22 @@ using Look = LevelSelectUIController::EntryLook;
 constexpr platform::Color kSolved{176 / 255.f, 73 / 255.f, 60 / 255.f, 1};
 constexpr platform::Color kInProgress{89 / 255.f, 176 / 255.f, 0, 1};
 
-TEST(EntryLook, FollowsTheTrimmedLockMark) {
+TEST(EntryLook, FollowsTheLockState) {
   struct Case {
-    std::optional<std::string> mark;
+    UnlockType given;
     UnlockType type;
     bool enabled;
     std::optional<platform::Color> color;
   };
   const Case cases[] = {
-      {"2", Game::UT_Unlocked, true, kSolved},       {" 2\n", Game::UT_Unlocked, true, kSolved},
-      {"1", Game::UT_InProgress, true, kInProgress}, {"0", Game::UT_Locked, false, std::nullopt},
-      {"", Game::UT_Locked, false, std::nullopt},    {std::nullopt, Game::UT_Locked, false, std::nullopt},
-      {"3", Game::UT_Locked, false, std::nullopt},   {"12", Game::UT_Locked, false, std::nullopt},
+      {Game::UT_Unlocked, Game::UT_Unlocked, true, kSolved},
+      {Game::UT_InProgress, Game::UT_InProgress, true, kInProgress},
+      {Game::UT_Locked, Game::UT_Locked, false, std::nullopt},
+      {static_cast<UnlockType>(3), Game::UT_Locked, false, std::nullopt},  // no such state
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.mark.value_or("(absent)"));
-    const Look look = LevelSelectUIController::entryLookFor(c.mark);
+    SCOPED_TRACE(static_cast<int>(c.given));
+    const Look look = LevelSelectUIController::entryLookFor(c.given);
     EXPECT_EQ(look.type, c.type);
     EXPECT_EQ(look.enabled, c.enabled);
     EXPECT_EQ(look.showsNumber, c.enabled);
@@ -73,8 +73,12 @@ TEST(ScrollOffset, BringsTheRowToTheTopWithinWhatTheListCanScroll) {
 std::string levelText(int order, const std::string& mark) {
   std::string solution, puzzle;
   for (int k = 0; k < order * order; ++k) {
-    solution += (k ? "," : "") + std::to_string(k + 1);
-    puzzle += (k ? "," : "") + std::string(k % 2 ? "0" : std::to_string(k + 1));
+    if (k) {
+      solution += ',';
+      puzzle += ',';
+    }
+    solution += std::to_string(k + 1);
+    puzzle += k % 2 ? "0" : std::to_string(k + 1);
   }
   return "SOLUTION=" + solution + ";PUZZLE=" + puzzle + ";CURRENT=" + puzzle + ";UNLOCKED=" + mark +
          ";SLTUNLOCKED=0;";
@@ -180,6 +184,17 @@ TEST_F(LevelScreen, TheLastLevelScrollsOnlyAsFarAsTheListGoes) {
   auto* view = platform::findAll<platform::ScrollView>().at(0);
   EXPECT_GT(view->maxOffset(), 0);
   EXPECT_FLOAT_EQ(offset(), view->maxOffset());
+}
+
+TEST_F(LevelScreen, AnUnreadableLevelFileLeavesTheLaterLevelsListed) {
+  writeLevels(3, {"2", "2", "0", "0", "0", "0", "0", "0"});
+  platform::writeFileAtomic(harness.persistentPath() + "/ms3/level_3.txt", "not a level");
+  open(3, {});
+  for (int n : {3, 8}) ASSERT_NE(platform::findObject("Level_" + std::to_string(n)), nullptr) << n;
+  EXPECT_EQ(entryText(3), "");
+  EXPECT_FALSE(entry(3).get<platform::UiButton>()->interactable);
+  EXPECT_EQ(entry(3).get<platform::UiImage>()->sprite, Game::Instance().getLevelIconSprite(Game::UT_Locked));
+  EXPECT_EQ(platform::findObject("Level_9"), nullptr);
 }
 
 TEST_F(LevelScreen, AListThatFitsStaysPut) {

@@ -78,20 +78,6 @@ TEST(StartScreen, MusicButtonTogglesPictureAndStoredSwitch) {
 }
 
 TEST(StartScreen, TitlePictureFollowsTheSystemLanguage) {
-  struct Case {
-    const char* language;
-    bool chinese;
-  };
-  const Case cases[] = {{"English", false},
-                        {"German", false},
-                        {"Chinese", true},
-                        {"ChineseSimplified", true},
-                        {"ChineseTraditional", true},
-                        {"chinese", false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.language);
-    EXPECT_EQ(StartUIController::isChinese(c.language), c.chinese);
-  }
   platform::HarnessOptions options;
   options.systemLanguage = "ChineseTraditional";
   platform::Harness harness(options);
