@@ -3,13 +3,11 @@
 #include "ads/ad_settings.h"
 #include "game/game.h"
 #include "platform/log.h"
+#include "platform/persistent_behaviour.h"
 
 admobdemo& admobdemo::Instance() {
   if (_instance) return *_instance;
-  for (admobdemo* placed : platform::findAll<admobdemo>()) placed->object().destroy();
-  platform::SceneObject& holder = platform::createObject("admobdemo");
-  _instance = &holder.add<admobdemo>();
-  holder.keepAcrossScenes();
+  _instance = &platform::createPersistentBehaviour<admobdemo>("admobdemo");
   platform::log("admobdemo start");
   _instance->initAdmob();
   return *_instance;

@@ -1,13 +1,11 @@
 #include "audio/audio_manager.h"
 
 #include "game/game.h"
+#include "platform/persistent_behaviour.h"
 
 AudioManager& AudioManager::Instance() {
   if (_instance) return *_instance;
-  for (AudioManager* placed : platform::findAll<AudioManager>()) placed->object().destroy();
-  platform::SceneObject& holder = platform::createObject("AudioManager");
-  _instance = &holder.add<AudioManager>();
-  holder.keepAcrossScenes();
+  _instance = &platform::createPersistentBehaviour<AudioManager>("AudioManager");
   _instance->initAudio();
   return *_instance;
 }

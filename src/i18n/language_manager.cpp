@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/persistent_behaviour.h"
 #include "platform/xml.h"
 
 namespace {
@@ -67,10 +68,7 @@ void readEntries(platform::XmlDocument& doc, const platform::TextResource& resou
 LanguageManager& LanguageManager::Instance() {
   if (_instance) return *_instance;
   if (mSystemLanguage.empty()) mSystemLanguage = platform::systemLanguage();
-  for (LanguageManager* placed : platform::findAll<LanguageManager>()) placed->object().destroy();
-  platform::SceneObject& holder = platform::createObject("LanguageManager");
-  _instance = &holder.add<LanguageManager>();
-  holder.keepAcrossScenes();
+  _instance = &platform::createPersistentBehaviour<LanguageManager>("LanguageManager");
   _instance->loadLanguageAssets();
   return *_instance;
 }
