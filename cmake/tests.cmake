@@ -35,4 +35,8 @@ foreach(script ${E2E_SCRIPTS})
   add_test(NAME e2e_${name} COMMAND bash ${script} ${CMAKE_BINARY_DIR})
   # The real binary under Xvfb: run by the normal build, not again under the sanitizers.
   set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 300 LABELS no-sanitizer)
+  # Installing and packaging both run the build tree's install step: one at a time.
+  if(name STREQUAL "deb_package" OR name STREQUAL "install_prefix")
+    set_tests_properties(e2e_${name} PROPERTIES RESOURCE_LOCK install_step)
+  endif()
 endforeach()

@@ -5,7 +5,7 @@ set -euo pipefail
 build="$(cd "$1" && pwd)"
 scratch="$(mktemp -d)"
 source "$(dirname "$0")/../../scripts/xvfb-display.sh"
-trap 'kill "${game:-0}" 2>/dev/null || true; wait "${game:-0}" 2>/dev/null || true; stop_xvfb; rm -rf "$scratch"' EXIT
+trap 'if [ -n "${game:-}" ]; then kill "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; fi; stop_xvfb; rm -rf "$scratch"' EXIT
 
 (cd "$build" && cpack -G DEB -B "$scratch/pkg" >/dev/null)
 deb="$(ls "$scratch"/pkg/*.deb)"
