@@ -12,16 +12,15 @@ namespace {
 
 using platform::SceneObject;
 using platform::Vec2;
+using namespace layout;
 
-constexpr float kMargin = 24;
 constexpr float kBarHeight = 56;
-constexpr float kGap = 16;
-constexpr float kListTop = kMargin + kBarHeight + kGap;
+constexpr float kListTop = kMargin + kBarHeight + kSpacing;
 constexpr int kColumns = 5;
 constexpr Vec2 kEntry{160, 196};
 constexpr float kBoard = 148;
 constexpr float kGridPadding = 8;
-constexpr float kListWidth = kColumns * kEntry.x + (kColumns - 1) * kGap + 2 * kGridPadding;
+constexpr float kListWidth = kColumns * kEntry.x + (kColumns - 1) * kSpacing + 2 * kGridPadding;
 constexpr float kListHeight = platform::kReferenceHeight - kListTop - kMargin;
 constexpr float kColumnWidth = 328;
 constexpr float kColumnX = -(kMargin + kColumnWidth / 2);  // from the right edge
@@ -61,7 +60,7 @@ SceneObject& editorEntry(SceneObject& parent, int order, LevelEditorPanel& panel
 void levelList(SceneObject& root, LevelEditor& editor, LevelEditorPanel& panel) {
   const ScrollGrid list =
       scrollGrid(root, "LevelList", anchor::kTopLeft, {kMargin + kListWidth / 2, -(kListTop + kListHeight / 2)},
-                 {kListWidth, kListHeight}, {kEntry, kGap, kColumns, kGridPadding});
+                 {kListWidth, kListHeight}, {kEntry, kSpacing, kColumns, kGridPadding});
   panel.List = &list.scroll;
   editor.ScrollContent = &list.content;
   editor.LevelIcon3 = [&panel](SceneObject& parent) -> SceneObject& { return editorEntry(parent, 3, panel); };
@@ -87,15 +86,15 @@ void topBar(SceneObject& root, int order) {
 // The controls column on the right, top to bottom.
 void controls(SceneObject& root, LevelEditor& editor, LevelEditorPanel& panel) {
   const Vec2 wide{kColumnWidth, kBarHeight};
-  const Vec2 half{(kColumnWidth - kGap) / 2, kBarHeight};
-  auto row = [](int i) { return -(kListTop + kBarHeight / 2 + i * (kBarHeight + kGap)); };
+  const Vec2 half{(kColumnWidth - kSpacing) / 2, kBarHeight};
+  auto row = [](int i) { return -(kListTop + kBarHeight / 2 + i * (kBarHeight + kSpacing)); };
   panel.UnlockedText = &captionOf(textButton(root, "UnlockedButton", "", anchor::kTopRight, {kColumnX, row(0)}, wide,
                                              false, [&panel] { panel.cycleUnlocked(); }));
   panel.SLTUnlockedText = &captionOf(textButton(root, "SLTUnlockedButton", "", anchor::kTopRight, {kColumnX, row(1)},
                                                 wide, false, [&panel] { panel.toggleSLTUnlocked(); }));
   panel.EditText = &captionOf(textButton(root, "EditButton", "Edit cells: off", anchor::kTopRight, {kColumnX, row(2)},
                                          wide, false, [&panel] { panel.toggleEditing(); }));
-  const float halfOffset = (half.x + kGap) / 2;
+  const float halfOffset = (half.x + kSpacing) / 2;
   textButton(root, "EarlierButton", "< Earlier", anchor::kTopRight, {kColumnX - halfOffset, row(3)}, half, false,
              [&panel] { panel.moveSelected(-1); });
   textButton(root, "LaterButton", "Later >", anchor::kTopRight, {kColumnX + halfOffset, row(3)}, half, false,

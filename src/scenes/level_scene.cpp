@@ -11,13 +11,11 @@ namespace {
 
 using platform::SceneObject;
 using platform::Vec2;
+using namespace layout;
 using Text = LanguageManager::GameLanguageString;
 
-constexpr float kMargin = 24;
-constexpr float kCornerButton = 72;
 constexpr int kColumns = 5;
 constexpr float kEntry = 96;
-constexpr float kSpacing = 16;
 constexpr float kGridPadding = 8;
 constexpr float kListWidth = kColumns * kEntry + (kColumns - 1) * kSpacing + 2 * kGridPadding;
 constexpr float kListHeight = 544;

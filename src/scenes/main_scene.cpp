@@ -15,10 +15,9 @@ namespace {
 
 using platform::SceneObject;
 using platform::Vec2;
+using namespace layout;
 using Text = LanguageManager::GameLanguageString;
 
-constexpr float kMargin = 24;
-constexpr float kSpacing = 16;
 constexpr float kStripHeight = 80;
 constexpr float kTopButton = 64;
 constexpr float kHeaderBadge = 72;

@@ -21,6 +21,14 @@ inline constexpr platform::Color kCard{1, 1, 1, 1};
 inline constexpr platform::Color kDim{0, 0, 0, 0.55f};
 }  // namespace palette
 
+// Spacing rules shared by every screen (reference units): the margin to the window's edges, the
+// gap between neighbouring controls, and the side of the round corner buttons (back, exit, ...).
+namespace layout {
+inline constexpr float kMargin = 24;
+inline constexpr float kSpacing = 16;
+inline constexpr float kCornerButton = 72;
+}  // namespace layout
+
 // Anchor points of a parent rect.
 namespace anchor {
 inline constexpr platform::Vec2 kCenter{0.5f, 0.5f};

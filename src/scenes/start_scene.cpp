@@ -16,9 +16,8 @@ namespace {
 
 using platform::SceneObject;
 using platform::Vec2;
+using namespace layout;
 
-constexpr float kMargin = 24;
-constexpr float kCornerButton = 72;
 constexpr float kOrderButton = 200;
 constexpr float kOrderSpacing = 280;
 constexpr Vec2 kTitleSize{640, 160};
