@@ -25,13 +25,14 @@ mkdir -p "$XDG_DATA_HOME"
 start_xvfb
 SDL_AUDIODRIVER=dummy "$scratch/root/usr/bin/velmora" >"$scratch/game.log" 2>&1 &
 game=$!
-for _ in $(seq 1 100); do
+# Seeding 408 files takes well under a second alone; allow for a machine busy with other tests.
+for _ in $(seq 1 300); do
   [ -f "$XDG_DATA_HOME/velmora/user_data.xml" ] && [ -f "$XDG_DATA_HOME/velmora/ms5/level_200.txt" ] && break
   sleep 0.1
 done
 kill "$game" 2>/dev/null || true
 wait "$game" 2>/dev/null || true
-[ -f "$XDG_DATA_HOME/velmora/user_data.xml" ] || { echo "no user data written"; exit 1; }
+[ -f "$XDG_DATA_HOME/velmora/user_data.xml" ] || { echo "no user data written"; cat "$scratch/game.log"; exit 1; }
 for order in 3 4 5; do
   [ -f "$XDG_DATA_HOME/velmora/ms$order/level_1.txt" ] || { echo "ms$order not seeded"; exit 1; }
 done
