@@ -115,7 +115,7 @@ void LevelSelectUIController::onLevelIconClick(const std::string& name) {
   }
   platform::SceneObject* board = previewBoardOf(Game::mOrder);
   if (!board) return;
-  if (auto* icon = board->getInChildren<LevelIconController>(true)) icon->setSquareFileString(level->toFileString());
+  if (auto* icon = board->getInChildren<LevelIconController>(true)) icon->setLevel(*level);
   board->setActive(true);
   if (PreviewPanel && board->parent() != PreviewPanel) board->setParent(PreviewPanel);
 }
