@@ -4,15 +4,14 @@
 #include <utility>
 
 #include "game/game.h"
+#include "game/sprite_lookup.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 
 namespace {
 
-const platform::Sprite* offSprite() { return Game::Instance().GetSpriteByName("grid_off", "grid"); }
-const platform::Sprite* cellSprite(bool active) {
-  return Game::Instance().getGridSprite(active, Game::mGridType);
-}
+const platform::Sprite* offSprite() { return sprite_lookup::named("grid_off", "grid"); }
+const platform::Sprite* cellSprite(bool active) { return sprite_lookup::tile(active, Game::mGridType); }
 
 platform::UiText* textOf(platform::SceneObject& cell) { return cell.getInChildren<platform::UiText>(true); }
 
@@ -186,7 +185,7 @@ void LevelIconController::drawCell(int k) {
 void LevelIconController::updateUI() {
   if (platform::SceneObject* parent = object().parent()) {
     if (auto* base = parent->get<platform::UiImage>()) {
-      base->sprite = Game::Instance().getGridSpriteByName("base", Game::mGridType);
+      base->sprite = sprite_lookup::gridNamed("base", Game::mGridType);
     }
   }
   if (mShowingMode == SM_ShowNothing) {
