@@ -11,7 +11,7 @@
 namespace {
 
 const platform::Sprite* offSprite() { return sprite_lookup::named("grid_off", "grid"); }
-const platform::Sprite* cellSprite(bool active) { return sprite_lookup::tile(active, Game::mGridType); }
+const platform::Sprite* cellSprite(bool active) { return sprite_lookup::tile(active, Game::Instance().mGridType); }
 
 platform::UiText* textOf(platform::SceneObject& cell) { return cell.getInChildren<platform::UiText>(true); }
 
@@ -185,7 +185,7 @@ void LevelIconController::drawCell(int k) {
 void LevelIconController::updateUI() {
   if (platform::SceneObject* parent = object().parent()) {
     if (auto* base = parent->get<platform::UiImage>()) {
-      base->sprite = sprite_lookup::gridNamed("base", Game::mGridType);
+      base->sprite = sprite_lookup::gridNamed("base", Game::Instance().mGridType);
     }
   }
   if (mShowingMode == SM_ShowNothing) {
