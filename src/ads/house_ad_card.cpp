@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "game/game.h"
+#include "game/sprite_lookup.h"
 #include "i18n/language_manager.h"
 #include "platform/input.h"
 #include "platform/ui.h"
@@ -31,7 +31,7 @@ constexpr std::array<SiblingGame, 3> kSiblings = {{
     {"Cardelune", "cover_cardelune", &MoreApps::GoToCardelunePage},
 }};
 
-const platform::Sprite* adSprite(const std::string& name) { return Game::Instance().GetSpriteByName(name, "ads"); }
+const platform::Sprite* adSprite(const std::string& name) { return sprite_lookup::named(name, "ads"); }
 
 // A cover opens its game's page and leaves the advert up; only the close button or the back
 // key end it.

@@ -6,6 +6,7 @@
 #include "board/board_sprites.h"
 #include "board/drag_controller.h"
 #include "board/level_check.h"
+#include "game/level_state_colours.h"
 #include "i18n/language_manager.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -31,8 +32,6 @@ constexpr int kSumFontSize = 60;
 constexpr float kCharacterSize = 0.1f;
 constexpr platform::Color kTileText{0, 0, 0, 0.65f};
 constexpr platform::Color kSumText{1, 1, 1, 0.8f};
-constexpr platform::Color kSolvedHeader{176 / 255.f, 73 / 255.f, 60 / 255.f, 1};
-constexpr platform::Color kInProgressHeader{89 / 255.f, 176 / 255.f, 0, 1};
 
 void scaleUniformly(platform::SceneObject& o, float drawnWidth, const platform::Sprite* sprite) {
   const float s = drawnWidth / board_sprites::widthOf(sprite);
@@ -296,7 +295,7 @@ void GameLogic::GetInfo() {
     text->text.clear();
   } else if (text) {
     text->text = mLevel->mName.value_or("");
-    text->color = type == Game::UT_Unlocked ? kSolvedHeader : kInProgressHeader;
+    if (std::optional<platform::Color> colour = levelNumberColour(type)) text->color = *colour;
   }
   if (auto* caption = HowToPlayButton ? HowToPlayButton->getInChildren<platform::UiText>(true) : nullptr) {
     caption->text =

@@ -90,7 +90,8 @@ LevelEditor::LoadResult LevelEditor::loadLevelFile(int n) {
       continue;
     }
     LevelIconController* icon = controllerOf((*make)(*ScrollContent));
-    if (icon && icon->parseSquareFileString("SOLUTION=" + piece + ";")) ++result.added;
+    std::optional<Level> square = Level::fromEntries({.solution = piece});
+    if (icon && square && icon->showLevel(*square)) ++result.added;
   }
   if (result.skipped > 0) {
     platform::log("editor: " + std::to_string(result.skipped) + " records of " + path +

@@ -1,33 +1,17 @@
 #include "editor/level_icon_controller.h"
 
-#include <map>
 #include <optional>
+#include <utility>
 
 #include "game/game.h"
+#include "game/sprite_lookup.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 
 namespace {
 
-using Entries = std::map<std::string, std::string>;
-
-// The level file's reading rules: white space dropped, "key=value" pieces split at ';', pieces
-// without exactly one '=' skipped. A key given twice makes the text unreadable.
-std::optional<Entries> readEntries(const std::string& str) {
-  Entries entries;
-  for (const std::string& piece : platform::text::split(platform::text::removeWhitespace(str), ';')) {
-    if (piece.empty()) continue;
-    std::vector<std::string> kv = platform::text::split(piece, '=');
-    if (kv.size() != 2) continue;
-    if (!entries.emplace(kv[0], kv[1]).second) return std::nullopt;
-  }
-  return entries;
-}
-
-const platform::Sprite* offSprite() { return Game::Instance().GetSpriteByName("grid_off", "grid"); }
-const platform::Sprite* cellSprite(bool active) {
-  return Game::Instance().getGridSprite(active, Game::Instance().mGridType);
-}
+const platform::Sprite* offSprite() { return sprite_lookup::named("grid_off", "grid"); }
+const platform::Sprite* cellSprite(bool active) { return sprite_lookup::tile(active, Game::Instance().mGridType); }
 
 platform::UiText* textOf(platform::SceneObject& cell) { return cell.getInChildren<platform::UiText>(true); }
 
@@ -36,12 +20,6 @@ void enable(platform::Component* c) {
 }
 
 }  // namespace
-
-int LevelIconController::orderForCount(size_t count) {
-  if (count >= 25) return 5;
-  if (count >= 16) return 4;
-  return 3;
-}
 
 platform::SceneObject* LevelIconController::cell(int k) const {
   return object().findChild(std::to_string(k + 1));
@@ -54,7 +32,7 @@ bool LevelIconController::checked(int k) const {
 void LevelIconController::awake() {
   mIsEditable = false;
   const size_t children = object().childCount();
-  mOrder = orderForCount(children);
+  mOrder = orderForCount(children).value_or(3);
   mCheckedStatus.assign(static_cast<size_t>(mOrder * mOrder), false);
   for (int i = 0; i < mOrder * mOrder; ++i) {
     platform::SceneObject* c = cell(i);
@@ -70,15 +48,13 @@ void LevelIconController::onEnable() {
 }
 
 void LevelIconController::update() {
-  if (!mNeedUpdate) return;
-  mNeedUpdate = false;
-  parseSquareFileString(mSquareFileString);
+  if (!mPendingLevel) return;
+  const Level lv = std::move(*mPendingLevel);
+  mPendingLevel.reset();
+  showLevel(lv);
 }
 
-void LevelIconController::setSquareFileString(const std::string& str) {
-  mSquareFileString = str;
-  mNeedUpdate = true;
-}
+void LevelIconController::setLevel(const Level& lv) { mPendingLevel = lv; }
 
 // A level with fewer numbers than this board has cells (an order-3 level on an order-4 icon)
 // cannot be shown and leaves the icon as it was.
@@ -99,22 +75,28 @@ void LevelIconController::applyPuzzle(const std::vector<std::string>& items) {
 }
 
 bool LevelIconController::parseSquareFileString(const std::string& str) {
-  if (str.empty()) return false;
-  std::optional<Entries> entries = readEntries(str);
-  if (!entries) return false;
-  if (auto it = entries->find(Game::LEVEL_FILE_STRING_SOLUTION); it != entries->end()) {
-    std::vector<std::string> items = platform::text::split(it->second, ',');
-    if (items.size() < 9 || items.size() < object().childCount()) return false;
-    mOrder = orderForCount(items.size());
-    mNumberList.clear();
-    for (const std::string& item : items) {
-      if (!item.empty()) mNumberList.push_back(item);
-    }
-    if (!writeCellTexts(items)) return false;
+  std::optional<Level> lv = Level::fromFileString(str, "", Level::RepeatedKeys::Refuse);
+  return lv && showLevel(*lv);
+}
+
+// Fewer than 9 numbers, or fewer than this board has cells, cannot be shown.
+bool LevelIconController::showSolution(const std::string& solution) {
+  std::vector<std::string> items = platform::text::split(solution, ',');
+  std::optional<int> order = orderForCount(items.size());
+  if (!order || items.size() < object().childCount()) return false;
+  mOrder = *order;
+  mNumberList.clear();
+  for (const std::string& item : items) {
+    if (!item.empty()) mNumberList.push_back(item);
   }
+  return writeCellTexts(items);
+}
+
+bool LevelIconController::showLevel(const Level& lv) {
+  if (!showSolution(lv.mSolution.value_or(""))) return false;
   if (mCheckedStatus.empty()) mCheckedStatus.assign(static_cast<size_t>(mOrder * mOrder), false);
-  if (auto it = entries->find(Game::LEVEL_FILE_STRING_PUZZLE); it != entries->end()) {
-    std::vector<std::string> items = platform::text::split(it->second, ',');
+  if (lv.mPuzzle) {
+    std::vector<std::string> items = platform::text::split(*lv.mPuzzle, ',');
     if (static_cast<int>(items.size()) < mOrder * mOrder) return false;
     applyPuzzle(items);
   }
@@ -125,8 +107,9 @@ bool LevelIconController::parseSquareFileString(const std::string& str) {
 bool LevelIconController::parseSquareString(const std::string& sqr) {
   if (sqr.empty()) return false;
   std::vector<std::string> items = platform::text::split(sqr, ',');
-  if (items.size() < 9) return false;
-  mOrder = orderForCount(items.size());
+  std::optional<int> order = orderForCount(items.size());
+  if (!order) return false;
+  mOrder = *order;
   return writeCellTexts(items);
 }
 
@@ -135,12 +118,16 @@ std::string LevelIconController::toLevelString() const {
   if (static_cast<int>(mNumberList.size()) < cells || static_cast<int>(mCheckedStatus.size()) < cells) return {};
   std::string solution, puzzle;
   for (int k = 0; k < cells; ++k) {
-    const char* sep = k + 1 < cells ? "," : ";";
+    const char* sep = k + 1 < cells ? "," : "";
     solution += mNumberList[k] + sep;
     puzzle += (mCheckedStatus[k] ? std::string("0") : mNumberList[k]) + sep;
   }
-  return "SOLUTION=" + solution + "PUZZLE=" + puzzle + "CURRENT=" + puzzle + "UNLOCKED=" +
-         std::to_string(mUnlocked) + ";SLTUNLOCKED=" + std::to_string(mSLTUnlocked) + ";";
+  std::optional<Level> lv = Level::fromEntries({.solution = solution,
+                                                .puzzle = puzzle,
+                                                .current = puzzle,
+                                                .unlocked = std::to_string(mUnlocked),
+                                                .solutionUnlocked = std::to_string(mSLTUnlocked)});
+  return lv ? lv->toFileString() : std::string();
 }
 
 void LevelIconController::onNumberClicked(int i) {
@@ -198,7 +185,7 @@ void LevelIconController::drawCell(int k) {
 void LevelIconController::updateUI() {
   if (platform::SceneObject* parent = object().parent()) {
     if (auto* base = parent->get<platform::UiImage>()) {
-      base->sprite = Game::Instance().getGridSpriteByName("base", Game::Instance().mGridType);
+      base->sprite = sprite_lookup::gridNamed("base", Game::Instance().mGridType);
     }
   }
   if (mShowingMode == SM_ShowNothing) {

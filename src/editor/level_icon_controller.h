@@ -4,9 +4,11 @@
 // base image.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/level.h"
 #include "platform/scene.h"
 
 class LevelIconController : public platform::Behaviour {
@@ -24,12 +26,16 @@ class LevelIconController : public platform::Behaviour {
   bool mIsEditable = false;
   ShowingMode mShowingMode = SM_Normal;
 
-  // Level file text (only SOLUTION and PUZZLE are used); false when it cannot be shown.
+  // Level file text, read by the level reader with repeated keys refused; false when it cannot
+  // be read or shown.
   bool parseSquareFileString(const std::string& str);
+  // Shows the record's SOLUTION and PUZZLE (an absent PUZZLE leaves the blank cells as they
+  // were); false when the icon cannot show it.
+  bool showLevel(const Level& lv);
   // One bare square record "a,b,c,...": the numbers go into the cells' texts only.
   bool parseSquareString(const std::string& sqr);
-  // Kept and parsed on the next frame, so it may be handed to an icon not yet set up.
-  void setSquareFileString(const std::string& str);
+  // Kept and shown on the next frame, so it may be handed to an icon not yet set up.
+  void setLevel(const Level& lv);
   // The content as level file text; empty when no level is loaded.
   std::string toLevelString() const;
 
@@ -38,10 +44,10 @@ class LevelIconController : public platform::Behaviour {
   void update() override;
 
  private:
-  static int orderForCount(size_t count);
   platform::SceneObject* cell(int k) const;
   bool checked(int k) const;
   bool writeCellTexts(const std::vector<std::string>& items);
+  bool showSolution(const std::string& solution);
   void applyPuzzle(const std::vector<std::string>& items);
   void disableAllButtons(platform::SceneObject& o);
   void drawNoLevel();
@@ -51,8 +57,7 @@ class LevelIconController : public platform::Behaviour {
 
   std::vector<bool> mCheckedStatus;
   std::vector<std::string> mNumberList;
-  std::string mSquareFileString;
-  bool mNeedUpdate = false;
+  std::optional<Level> mPendingLevel;
   int tmp_ret = 0;
   bool mSetUp = false;
 };

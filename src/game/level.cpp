@@ -1,6 +1,8 @@
 #include "game/level.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -37,15 +39,30 @@ void forEachItem(std::string_view list, char sep, Each each) {
   }
 }
 
-// A key that occurs twice takes its last value: a later entry overrides an earlier one, the way
-// a line appended to the file would read.
-void readEntries(std::string_view compact, Level& lv) {
-  forEachItem(compact, ';', [&lv](std::string_view piece) {
-    size_t equal = piece.find('=');
-    if (equal == std::string_view::npos || piece.find('=', equal + 1) != std::string_view::npos) return true;
-    if (std::optional<std::string>* field = fieldOf(lv, piece.substr(0, equal))) *field = piece.substr(equal + 1);
+// A well-formed entry is "key=value" with exactly one "="; anything else is skipped.
+std::optional<size_t> equalSignOf(std::string_view piece) {
+  size_t equal = piece.find('=');
+  if (equal == std::string_view::npos || piece.find('=', equal + 1) != std::string_view::npos) return std::nullopt;
+  return equal;
+}
+
+// With LastWins a later entry overrides an earlier one, the way a line appended to the file would
+// read; with Refuse the first repeated key (known or not) stops the reading and gives false.
+bool readEntries(std::string_view compact, Level& lv, Level::RepeatedKeys repeated) {
+  std::set<std::string_view> seen;
+  bool refused = false;
+  forEachItem(compact, ';', [&](std::string_view piece) {
+    std::optional<size_t> equal = equalSignOf(piece);
+    if (!equal) return true;
+    const std::string_view key = piece.substr(0, *equal);
+    if (repeated == Level::RepeatedKeys::Refuse && !seen.insert(key).second) {
+      refused = true;
+      return false;
+    }
+    if (std::optional<std::string>* field = fieldOf(lv, key)) *field = piece.substr(*equal + 1);
     return true;
   });
+  return !refused;
 }
 
 // Appends the items of a "," list up to the first empty one.
@@ -65,20 +82,19 @@ void appendEntry(std::string& out, const std::string& key, const std::optional<s
   out += Level::LEVEL_FILE_STRING_SEMICOLON;
 }
 
-// The folder of a solution with this many entries; nothing below an order-3 board.
-std::optional<std::string> folderForSolutionSize(size_t entries) {
-  if (entries >= 25) return levelFolderName(5);
-  if (entries >= 16) return levelFolderName(4);
-  if (entries >= 9) return levelFolderName(3);
-  return std::nullopt;
-}
-
 void writeLevelFile(const Level& lv, int order) {
   platform::writeFileAtomicLogged(levelFilePath(*levelFolderName(order), lv.mName.value_or("")),
                                   lv.toFileString());
 }
 
 }  // namespace
+
+std::optional<int> orderForCount(size_t count) {
+  if (count >= 25) return 5;
+  if (count >= 16) return 4;
+  if (count >= 9) return 3;
+  return std::nullopt;
+}
 
 std::optional<std::string> levelFolderName(int order) {
   if (order < 3 || order > 5) return std::nullopt;
@@ -119,26 +135,39 @@ std::optional<Level> Level::getLevelFromFile(const std::string& level_name) {
   return fromFileString(*content, level_name);
 }
 
-std::optional<Level> Level::fromFileString(std::string_view text, std::string_view level_name) {
+std::optional<Level> Level::fromFileString(std::string_view text, std::string_view level_name,
+                                           RepeatedKeys repeated) {
   if (text::hasByteOrderMark(text)) text.remove_prefix(3);
   if (text.empty()) return std::nullopt;
   Level lv;
-  readEntries(text::removeWhitespace(text), lv);
+  if (!readEntries(text::removeWhitespace(text), lv, repeated)) return std::nullopt;
   lv.mName = nameFromPath(level_name);
   lv.getNumbers();
   if (!lv.mSolution || lv.mSolution->empty()) return std::nullopt;
   return lv;
 }
 
+std::optional<Level> Level::fromEntries(Entries entries) {
+  if (!entries.solution || entries.solution->empty()) return std::nullopt;
+  Level lv;
+  lv.mSolution = std::move(entries.solution);
+  lv.mPuzzle = std::move(entries.puzzle);
+  lv.mCurrent = std::move(entries.current);
+  lv.mUnlocked = std::move(entries.unlocked);
+  lv.mSolutionUnlocked = std::move(entries.solutionUnlocked);
+  lv.getNumbers();
+  return lv;
+}
+
 bool Level::saveLevel(const Level& lv) {
-  std::optional<std::string> folder = folderForSolutionSize(text::split(lv.mSolution.value_or(""), ',').size());
-  if (!folder) return false;
+  std::optional<int> order = orderForCount(text::split(lv.mSolution.value_or(""), ',').size());
+  if (!order) return false;
   // Without a name the file would be "level_.txt", which no start ever reads.
   if (!lv.mName || lv.mName->empty()) {
     platform::log("cannot save a level without a name");
     return false;
   }
-  return platform::writeFileAtomicLogged(levelFilePath(*folder, *lv.mName), lv.toFileString());
+  return platform::writeFileAtomicLogged(levelFilePath(*levelFolderName(*order), *lv.mName), lv.toFileString());
 }
 
 void Level::completeLevel(Level* lv, int order) {

@@ -1,9 +1,11 @@
 // One level: its record in memory and its file in the persistent data folder. The reader is
-// lenient (white space anywhere, entries in any order, unknown or malformed entries skipped);
-// the writer always produces the one compact line. The marking operations change the catalogue
-// record first and then rewrite its file.
+// lenient (white space anywhere, entries in any order, unknown or malformed entries skipped, a
+// repeated key taking its last value) unless asked to refuse repeated keys; the writer always
+// produces the one compact line. The marking operations change the catalogue record first and
+// then rewrite its file.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +21,19 @@ class Level {
   static inline const std::string LEVEL_FILE_STRING_COMMA = ",";
   static inline const std::string LEVEL_FILE_STRING_EQUAL = "=";
   static inline const std::string LEVEL_FILE_STRING_SEMICOLON = ";";
+
+  // What the reader does with a key given twice: the game's own files take the last value (a
+  // line appended to a file reads as an update); the editor's icons refuse such a text.
+  enum class RepeatedKeys { LastWins, Refuse };
+
+  // The five entries of a level made in memory; an absent one is written with an empty value.
+  struct Entries {
+    std::optional<std::string> solution = std::nullopt;
+    std::optional<std::string> puzzle = std::nullopt;
+    std::optional<std::string> current = std::nullopt;
+    std::optional<std::string> unlocked = std::nullopt;
+    std::optional<std::string> solutionUnlocked = std::nullopt;
+  };
 
   // Text fields are absent until a file sets them; an absent field is written with an empty value.
   std::optional<std::string> mName;  // level number in decimal, from the file name
@@ -40,7 +55,12 @@ class Level {
   // empty or has no SOLUTION value.
   static std::optional<Level> getLevelFromFile(const std::string& level_name);
   // The same reading applied to text already in memory (a seed); `level_name` gives the name.
-  static std::optional<Level> fromFileString(std::string_view text, std::string_view level_name);
+  // With RepeatedKeys::Refuse, any key given twice (known to the format or not) gives nothing.
+  static std::optional<Level> fromFileString(std::string_view text, std::string_view level_name,
+                                             RepeatedKeys repeated = RepeatedKeys::LastWins);
+  // A record without a name from entries made in memory (the editor's icons); nothing when the
+  // solution is absent or empty, as for the reader. The values are taken as they are.
+  static std::optional<Level> fromEntries(Entries entries);
 
   // Writes `lv` into ms3, ms4 or ms5 by the size of its solution; false when nothing was written.
   static bool saveLevel(const Level& lv);
@@ -58,6 +78,9 @@ class Level {
   Level() = default;  // records come only from the reader
 };
 
+// The largest board order whose cells `count` numbers fill: 3 from 9 numbers, 4 from 16, 5 from
+// 25 on; nothing below 9.
+std::optional<int> orderForCount(size_t count);
 // "ms3", "ms4" or "ms5"; nothing for any other order.
 std::optional<std::string> levelFolderName(int order);
 // The persistent data folder, the order's folder and "level_" + number + ".txt".

@@ -3,8 +3,7 @@
 #include <utility>
 
 #include "audio/audio_controller.h"
-#include "game/game.h"
-#include "platform/log.h"
+#include "game/sprite_lookup.h"
 
 namespace scenes {
 namespace {
@@ -25,9 +24,7 @@ platform::UiImage& faceImage(platform::SceneObject& object, const platform::Spri
 }  // namespace
 
 const platform::Sprite* sprite(const std::string& name, const std::string& sheet) {
-  const platform::Sprite* found = Game::Instance().GetSpriteByName(name, sheet);
-  if (!found) platform::logOnce("sprite " + sheet + "/" + name, "missing sprite \"" + name + "\" in sheet \"" + sheet + "\"");
-  return found;
+  return sprite_lookup::named(name, sheet);
 }
 
 platform::UiButton& clickable(platform::SceneObject& object, std::function<void()> onClick) {

@@ -42,8 +42,8 @@ inline constexpr platform::Vec2 kBottom{0.5f, 0};
 inline constexpr platform::Vec2 kBottomRight{1, 0};
 }  // namespace anchor
 
-// A sprite of the loaded atlas (first sheet whose name contains `sheet`); nullptr, logged once,
-// when missing.
+// A sprite of the loaded atlas (first sheet whose name contains `sheet`) through the shared
+// lookup; nullptr, logged once, when missing.
 const platform::Sprite* sprite(const std::string& name, const std::string& sheet);
 
 // The UI font (Latin and Chinese) and the board's rounded number font.

@@ -1,6 +1,6 @@
 #include "screens/back_ground_controller.h"
 
-#include "game/game.h"
+#include "game/sprite_lookup.h"
 #include "platform/engine.h"
 #include "platform/world.h"
 
@@ -25,7 +25,7 @@ void BackGroundController::fitView() {
   const platform::Vec2 view = cameraViewSize();
   auto* drawer = object().get<platform::SpriteRenderer>();
   if (!drawer) return;
-  if (!drawer->sprite) drawer->sprite = Game::Instance().GetSpriteByName("bg", "common");
+  if (!drawer->sprite) drawer->sprite = sprite_lookup::named("bg", "common");
   drawer->drawMode = platform::SpriteRenderer::DrawMode::Sliced;
   drawer->size = view;
 }

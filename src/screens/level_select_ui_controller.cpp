@@ -1,15 +1,13 @@
 #include "screens/level_select_ui_controller.h"
 
 #include "editor/level_icon_controller.h"
+#include "game/level_state_colours.h"
 #include "i18n/language_manager.h"
 #include "platform/input.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 
 namespace {
-
-constexpr platform::Color kSolvedText{176 / 255.f, 73 / 255.f, 60 / 255.f, 1};
-constexpr platform::Color kInProgressText{89 / 255.f, 176 / 255.f, 0, 1};
 
 // The catalogue leaves out unreadable files, so the list runs to its highest number, not its size.
 int highestLevelNumber(const std::vector<Game::Level>& levels) {
@@ -21,8 +19,8 @@ int highestLevelNumber(const std::vector<Game::Level>& levels) {
 
 LevelSelectUIController::EntryLook LevelSelectUIController::entryLookFor(Game::UnlockType type) {
   switch (type) {
-    case Game::UT_Unlocked: return {type, true, true, kSolvedText};
-    case Game::UT_InProgress: return {type, true, true, kInProgressText};
+    case Game::UT_Unlocked:
+    case Game::UT_InProgress: return {type, true, true, levelNumberColour(type)};
     default: return {Game::UT_Locked, false, false, std::nullopt};
   }
 }
@@ -115,7 +113,7 @@ void LevelSelectUIController::onLevelIconClick(const std::string& name) {
   }
   platform::SceneObject* board = previewBoardOf(Game::Instance().mOrder);
   if (!board) return;
-  if (auto* icon = board->getInChildren<LevelIconController>(true)) icon->setSquareFileString(level->toFileString());
+  if (auto* icon = board->getInChildren<LevelIconController>(true)) icon->setLevel(*level);
   board->setActive(true);
   if (PreviewPanel && board->parent() != PreviewPanel) board->setParent(PreviewPanel);
 }

@@ -1,4 +1,5 @@
 // Building a level: the play area, the objects of each kind and where they sit.
+#include <algorithm>
 #include <cmath>
 
 #include "board/board_fixture.h"
@@ -7,6 +8,7 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "platform/world.h"
+#include "scenes/scene_kit.h"
 
 namespace board_test {
 namespace {
@@ -78,6 +80,7 @@ TEST_F(BoardTest, HeaderShowsTheLevelNumberAndHelpCaption) {
   auto* text = logic().LevelNumber->getInChildren<platform::UiText>(true);
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->text, "1");
+  EXPECT_EQ(text->color, (platform::Color{89 / 255.f, 176 / 255.f, 0, 1}));  // the level list's green
   EXPECT_EQ(logic().LevelNumber->get<platform::UiImage>()->sprite,
             Game::Instance().getLevelIconSprite(Game::UT_InProgress));
   EXPECT_EQ(logic().HowToPlayButton->getInChildren<platform::UiText>(true)->text,
@@ -100,6 +103,12 @@ TEST_F(BoardTest, MissingSpritesAreLoggedAndTheLevelStillPlays) {
   EXPECT_EQ(GameLogic::numberOf(logic().blocks()[1]), 7);
   EXPECT_EQ(logic().sumIndicators()[5]->getInChildren<platform::TextLabel>(true)->text, "15");
   EXPECT_TRUE(harness->logged("missing sprite \"equal\" in sheet \"main\""));
+  // The scenes' kit asks through the same lookup, so the gap stays one line in the log.
+  EXPECT_EQ(scenes::sprite("equal", "main"), nullptr);
+  const auto& lines = harness->logLines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.find("missing sprite \"equal\"") != std::string::npos; }),
+            1);
 }
 
 }  // namespace

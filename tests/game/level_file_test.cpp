@@ -84,6 +84,57 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// The editor's icons read with repeated keys refused; everything else reads as in the game.
+TEST(LevelFile, RefusingRepeatedKeysChangesOnlyTextsWithAKeyTwice) {
+  struct Case {
+    const char* what;
+    std::string text;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"the example", kExample, false},
+      {"a format key twice", "UNLOCKED=0;" + kExample, true},
+      {"an unknown key twice", "LEVEL=1;" + kExample + "LEVEL=1;", true},
+      {"an empty key twice", "=1;" + kExample + "=;", true},
+      {"a key twice once white space is dropped", kExample + "UN LOCKED=1;", true},
+      {"keys differing in case", kExample + "unlocked=1;", false},
+      {"the second piece has two =", kExample + "UNLOCKED=1=2;", false},
+      {"the second piece has no =", kExample + "UNLOCKED;", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::optional<Level> lenient = Level::fromFileString(c.text, "level_1.txt");
+    std::optional<Level> strict = Level::fromFileString(c.text, "level_1.txt", Level::RepeatedKeys::Refuse);
+    ASSERT_TRUE(lenient);
+    ASSERT_EQ(!strict, c.refused);
+    if (strict) {
+      EXPECT_EQ(strict->toFileString(), lenient->toFileString());
+      EXPECT_EQ(strict->mName, "1");
+    }
+  }
+}
+
+TEST(LevelFile, RecordsMadeInMemoryNeedASolutionAndWriteLikeReadOnes) {
+  EXPECT_FALSE(Level::fromEntries({}));
+  EXPECT_FALSE(Level::fromEntries({.solution = "", .puzzle = "2,0,6,0,5,0,4,0,8"}));
+
+  std::optional<Level> square = Level::fromEntries({.solution = "2,7,6,9,5,1,4,3,8"});
+  ASSERT_TRUE(square);
+  EXPECT_EQ(square->mName, std::nullopt);
+  EXPECT_EQ(square->mPuzzle, std::nullopt);
+  EXPECT_TRUE(square->mSLTNumbers.empty());  // as read: no number lists without a puzzle
+  EXPECT_EQ(square->toFileString(), "SOLUTION=2,7,6,9,5,1,4,3,8;PUZZLE=;CURRENT=;UNLOCKED=;SLTUNLOCKED=;");
+
+  std::optional<Level> full = Level::fromEntries({.solution = "2,7,6,9,5,1,4,3,8",
+                                                  .puzzle = "2,0,6,0,5,0,4,0,8",
+                                                  .current = "2,0,6,0,5,0,4,0,8",
+                                                  .unlocked = "1",
+                                                  .solutionUnlocked = "0"});
+  ASSERT_TRUE(full);
+  EXPECT_EQ(full->mNumbers, Level::fromFileString(kExample, "level_1.txt")->mNumbers);
+  EXPECT_EQ(full->toFileString(), kExample);
+}
+
 TEST(LevelFile, AbsentAndEmptyFieldsStayApart) {
   std::optional<Level> lv = Level::fromFileString("SOLUTION=1,2;CURRENT=;", "level_1.txt");
   ASSERT_TRUE(lv);

@@ -2,11 +2,13 @@
 // and the level text it writes back.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "editor/level_icon_controller.h"
 #include "game/game.h"
+#include "game/level.h"
 #include "platform/harness.h"
 #include "platform/ui.h"
 #include "scenes/screen_kit.h"
@@ -70,8 +72,10 @@ TEST_F(LevelIconTest, SolutionSizeDecidesOrderAndAcceptance) {
 TEST_F(LevelIconTest, RefusesWhatItCannotShow) {
   const std::vector<std::string> refused = {
       "",
-      "PUZZLE=1,0;",                                         // fewer than 9 puzzle items
+      "PUZZLE=2,0,6,0,5,0,4,0,8;",                                // no solution
+      "SOLUTION=2,7,6,9,5,1,4,3,8;PUZZLE=1,0;",                   // fewer than 9 puzzle items
       "SOLUTION=2,7,6,9,5,1,4,3,8;SOLUTION=1,2,3,4,5,6,7,8,9;",  // a key twice
+      "OTHER=1;" + kLevel + "OTHER=2;",                           // a key the format does not know, twice
   };
   for (const std::string& s : refused) {
     SCOPED_TRACE(s);
@@ -156,10 +160,14 @@ TEST_F(LevelIconTest, ASolutionOfTheWrongSizeShowsTheEmptyBoard) {
   EXPECT_FALSE(buttonOn(0));
 }
 
-TEST_F(LevelIconTest, HandOverIsParsedOnTheNextFrameAndTheLastOneWins) {
+TEST_F(LevelIconTest, HandOverIsShownOnTheNextFrameAndTheLastOneWins) {
   make(3);
-  icon->setSquareFileString("SOLUTION=" + numbers(11, 9) + ";PUZZLE=" + numbers(11, 9) + ";");
-  icon->setSquareFileString(kLevel);
+  std::optional<Level> first = Level::fromFileString("SOLUTION=" + numbers(11, 9) + ";PUZZLE=" + numbers(11, 9) + ";", "");
+  std::optional<Level> last = Level::fromFileString(kLevel, "");
+  ASSERT_TRUE(first && last);
+  icon->setLevel(*first);
+  icon->setLevel(*last);
+  last.reset();  // the icon keeps its own copy
   EXPECT_EQ(text(0), "");
   harness.step();
   EXPECT_EQ(text(0), "2");
