@@ -32,7 +32,7 @@ GameLogic& openOrder5Level(platform::Harness& h) {
   Game& game = Game::Instance();
   game.setOrder(5);
   game.setCurrentLevel(1);
-  Game::mGuided = true;
+  Game::Instance().mGuided = true;
   h.loadScene("main");
   h.step(2);
   return *platform::findObject("GameLogic")->get<GameLogic>();

@@ -51,8 +51,8 @@ std::pair<double, size_t> timedStart() {
     auto begin = std::chrono::steady_clock::now();
     Game::Instance();
     std::pair<double, size_t> result{std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(),
-                                     Game::mAllLevelDatas3.size() + Game::mAllLevelDatas4.size() +
-                                         Game::mAllLevelDatas5.size()};
+                                     Game::Instance().mAllLevelDatas3.size() + Game::Instance().mAllLevelDatas4.size() +
+                                         Game::Instance().mAllLevelDatas5.size()};
     _exit(write(ends[1], &result, sizeof result) == sizeof result ? 0 : 1);
   }
   close(ends[1]);

@@ -1,12 +1,19 @@
 #include "ads/ad_plugin.h"
 
 #include "ads/house_interstitial.h"
+#include "platform/run_objects.h"
 
 namespace {
 
+// The plug-in of this run; it ends with the run.
+struct InstalledPlugin {
+  std::unique_ptr<AdPlugin> plugin;
+};
+
 std::unique_ptr<AdPlugin>& shared() {
-  static std::unique_ptr<AdPlugin> plugin;
-  return plugin;
+  InstalledPlugin* installed = platform::findRunObject<InstalledPlugin>();
+  if (!installed) installed = &platform::keepForRun(std::make_unique<InstalledPlugin>());
+  return installed->plugin;
 }
 
 }  // namespace

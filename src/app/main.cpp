@@ -7,7 +7,6 @@
 #include "game/game.h"
 #include "platform/engine.h"
 #include "platform/text.h"
-#include "scenes/editor_scene.h"
 #include "scenes/scenes.h"
 #include "screens/load_game.h"
 
@@ -36,7 +35,7 @@ Exit fail(const std::string& message) {
   return Exit::Usage;
 }
 
-Exit parsePlay(const std::vector<std::string>& args) {
+Exit parsePlay(const std::vector<std::string>& args, BootDestination& destination) {
   if (args.size() != 3) return fail("--play needs ORDER and LEVEL, for example --play 3 1");
   std::optional<int> order = orderArg(args[1]);
   if (!order) return fail("--play: ORDER must be 3, 4 or 5, not '" + args[1] + "'");
@@ -46,20 +45,20 @@ Exit parsePlay(const std::vector<std::string>& args) {
     return fail("--play: LEVEL of order " + args[1] + " must be 1 to " + std::to_string(bound) + ", not '" +
                 args[2] + "'");
   }
-  LoadGame::mDestination = {"main", *order, *level};
+  destination = {"main", *order, *level};
   return Exit::Run;
 }
 
-Exit parseEditor(const std::vector<std::string>& args) {
+Exit parseEditor(const std::vector<std::string>& args, BootDestination& destination) {
   if (args.size() > 2) return fail("--editor takes at most one ORDER");
   std::optional<int> order = args.size() == 2 ? orderArg(args[1]) : 3;
   if (!order) return fail("--editor: ORDER must be 3, 4 or 5, not '" + args[1] + "'");
-  scenes::openEditor(*order);
-  LoadGame::mDestination = {"editor", 0, 0};
+  destination = {"editor", *order, 0};
   return Exit::Run;
 }
 
-Exit parse(const std::vector<std::string>& args) {
+// Fills `destination` for the boot from the options.
+Exit parse(const std::vector<std::string>& args, BootDestination& destination) {
   if (args.empty()) return Exit::Run;
   const std::string& option = args[0];
   if (option == "--help" || option == "-h") {
@@ -70,8 +69,8 @@ Exit parse(const std::vector<std::string>& args) {
     std::printf("velmora %s\n", kVersion);
     return Exit::Ok;
   }
-  if (option == "--play") return parsePlay(args);
-  if (option == "--editor") return parseEditor(args);
+  if (option == "--play") return parsePlay(args, destination);
+  if (option == "--editor") return parseEditor(args, destination);
   return fail("unknown option '" + option + "'");
 }
 
@@ -87,9 +86,10 @@ int statusOf(Exit e) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  scenes::registerAllScenes();
-  const Exit parsed = parse(std::vector<std::string>(argv + 1, argv + argc));
+  BootDestination destination;
+  const Exit parsed = parse(std::vector<std::string>(argv + 1, argv + argc), destination);
   if (parsed != Exit::Run) return statusOf(parsed);
+  scenes::registerAllScenes(destination);
   if (!platform::startEngine({})) return 1;
   const int status = platform::runEngine();
   platform::stopEngine();

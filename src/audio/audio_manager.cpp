@@ -29,7 +29,7 @@ void AudioManager::initAudio() {
   source_correct = createPlayer("correct", false);
   source_win = createPlayer("win", false);
   source_error = createPlayer("error", false);
-  PlayMusic(Game::mMusicStatus);
+  PlayMusic(Game::Instance().mMusicStatus);
 }
 
 platform::AudioPlayer* AudioManager::createPlayer(const char* clipName, bool loop) {
@@ -51,7 +51,7 @@ platform::AudioPlayer* AudioManager::playerFor(GameSoundType t) const {
 }
 
 void AudioManager::Play(GameSoundType t) {
-  if (!Game::mSoundStatus) return;
+  if (!Game::Instance().mSoundStatus) return;
   if (platform::AudioPlayer* player = playerFor(t)) player->play();
 }
 
@@ -66,12 +66,12 @@ void AudioManager::PlayMusic(bool play) {
 
 void AudioManager::SetMusicStatus(bool status) {
   Game& game = Game::Instance();  // loaded first, or its load would undo the change
-  Game::mMusicStatus = status;
+  Game::Instance().mMusicStatus = status;
   game.saveUserData();
 }
 
 void AudioManager::SetSoundStatus(bool status) {
   Game& game = Game::Instance();  // loaded first, or its load would undo the change
-  Game::mSoundStatus = status;
+  Game::Instance().mSoundStatus = status;
   game.saveUserData();
 }

@@ -73,7 +73,7 @@ void GameLogic::update() {
   }
 }
 
-int GameLogic::order() const { return Game::mOrder; }
+int GameLogic::order() const { return Game::Instance().mOrder; }
 
 bool GameLogic::isCellToFill(int k) const {
   return mLevel && platform::text::trim(mLevel->mNumbers[static_cast<size_t>(k)]) == "0";
@@ -154,7 +154,7 @@ void GameLogic::CreateLevelUI() {
 void GameLogic::CreateBackgroundGrids() {
   const int n = order();
   if (auto* renderer = Base ? Base->get<platform::SpriteRenderer>() : nullptr) {
-    renderer->sprite = board_sprites::gridNamed("base", Game::mGridType);
+    renderer->sprite = board_sprites::gridNamed("base", Game::Instance().mGridType);
   }
   fitBase();
   for (int k = 0; k < n * n; ++k) {
@@ -264,7 +264,7 @@ GameLogic::SceneObject& GameLogic::createTile(int index, int spriteOrder, int la
   createNumberLabel(tile, toFill ? mLevel->mSLTNumbers[k] : mLevel->mNumbers[k], kTileFontSize, kTileText,
                     labelOrder);
   auto& renderer = tile.add<platform::SpriteRenderer>();
-  renderer.sprite = board_sprites::tile(toFill, Game::mGridType);
+  renderer.sprite = board_sprites::tile(toFill, Game::Instance().mGridType);
   renderer.sortingOrder = spriteOrder;
   scaleTile(tile);
   tile.setPosition(mGeometry.cellCentre(index));

@@ -60,7 +60,7 @@ void GameLogic::setCommandsEnabled(bool enabled) {
 }
 
 void GameLogic::changeEyeMode() {
-  Game::changeEye();
+  Game::Instance().changeEye();
   updateEyeButton();
   updateSumPanel(true);
 }
@@ -70,12 +70,12 @@ void GameLogic::updateEyeButton() {
   if (!EyeButton) return;
   SceneObject* icon = EyeButton->findChild("Icon");
   auto* image = (icon ? icon : EyeButton)->get<platform::UiImage>();
-  if (image) image->sprite = board_sprites::named(Game::mEyeOpen ? "eye_open" : "eye_closed", "main");
+  if (image) image->sprite = board_sprites::named(Game::Instance().mEyeOpen ? "eye_open" : "eye_closed", "main");
 }
 
 void GameLogic::changeColor() {
-  Game::changeGridType();
-  const int g = Game::mGridType;
+  Game::Instance().changeGridType();
+  const int g = Game::Instance().mGridType;
   if (auto* base = Base ? Base->get<platform::SpriteRenderer>() : nullptr) {
     base->sprite = board_sprites::gridNamed("base", g);
   }
@@ -117,15 +117,15 @@ void GameLogic::Back() { platform::loadScene("level"); }
 void GameLogic::close() { platform::loadScene("level"); }
 
 void GameLogic::checkGuided() {
-  if (Game::mGuided || !HelpPanel) return;
+  if (Game::Instance().mGuided || !HelpPanel) return;
   if (auto* help = HelpPanel->get<HelpUIController>()) help->OpenHelpDialog();
 }
 
 // The game state is loaded before the switch is read: a first load would overwrite it.
 void GameLogic::OnHelpPanelBackButtonClicked() {
   Game& game = Game::Instance();
-  if (Game::mGuided) return;
-  Game::mGuided = true;
+  if (Game::Instance().mGuided) return;
+  Game::Instance().mGuided = true;
   game.saveUserData();
 }
 
@@ -140,15 +140,15 @@ void GameLogic::ShowRatePanel(bool visible) {
       content->text = text;
     }
   } else if (game.mGameStatus == Game::GS_Over) {
-    Game::mRateDialogAlreadyShown = true;
+    Game::Instance().mRateDialogAlreadyShown = true;
     showWinUI(true);
   }
 }
 
 void GameLogic::OnRateButtonClicked() {
   Game& game = Game::Instance();
-  if (Game::mRating) return;
-  Game::mRating = true;
+  if (Game::Instance().mRating) return;
+  Game::Instance().mRating = true;
   game.saveUserData();
 }
 

@@ -140,7 +140,7 @@ void GameLogic::onGridDragging(SceneObject* o) {
 void GameLogic::setCellLit(SceneObject* cell, bool lit) {
   auto* renderer = cell->get<platform::SpriteRenderer>();
   if (!renderer) return;
-  renderer->sprite = lit ? board_sprites::gridNamed("grid_on", Game::mGridType) : board_sprites::named("grid_off", "grid");
+  renderer->sprite = lit ? board_sprites::gridNamed("grid_on", Game::Instance().mGridType) : board_sprites::named("grid_off", "grid");
 }
 
 // Lit while any free tile, on the board or held, touches the cell; counting them all (rather

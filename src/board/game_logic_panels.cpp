@@ -88,7 +88,7 @@ void GameLogic::updateSumPanel(bool isUrgent) {
     SceneObject* indicator = sumlist[slot];
     if (!indicator) continue;
     const int sum = lineSum(static_cast<int>(slot) / side, static_cast<int>(slot) % side, cellNumbers);
-    if (auto* label = labelOf(indicator)) label->text = indicatorText(sum, magic, Game::mEyeOpen);
+    if (auto* label = labelOf(indicator)) label->text = indicatorText(sum, magic, Game::Instance().mEyeOpen);
     if (auto* renderer = indicator->get<platform::SpriteRenderer>()) {
       renderer->sprite = marks[static_cast<int>(markOf(sum, magic))];
     }
@@ -101,7 +101,7 @@ bool GameLogic::checkSuccess() const {
   if (Game::Instance().mCurrentLevel < 1) return false;
   const size_t n = static_cast<size_t>(order());
   if (sumlist.size() < n * n) return false;
-  const int expected = Game::mEyeOpen ? 0 : getSumOfRow();
+  const int expected = Game::Instance().mEyeOpen ? 0 : getSumOfRow();
   for (const SceneObject* indicator : sumlist) {
     if (!indicator) continue;
     const platform::TextLabel* label = labelOf(indicator);
@@ -115,10 +115,10 @@ bool GameLogic::checkSuccess() const {
 void GameLogic::onLevelSolved() {
   Game& game = Game::Instance();
   game.mGameStatus = Game::GS_Over;
-  Level::completeLevel(game.mCurrentLevel, order());
-  Level::unlockLevel(game.mCurrentLevel + 1, order());
+  Level::completeLevel(game.catalogueRecord(game.mCurrentLevel, order()), order());
+  Level::unlockLevel(game.catalogueRecord(game.mCurrentLevel + 1, order()), order());
   const float now = platform::gameTime();
-  if (!Game::mRating && !Game::mRateDialogAlreadyShown && now - game.mStartSystemTime > kRatePromptAfter) {
+  if (!Game::Instance().mRating && !Game::Instance().mRateDialogAlreadyShown && now - game.mStartSystemTime > kRatePromptAfter) {
     ShowRatePanel(true);
     return;
   }

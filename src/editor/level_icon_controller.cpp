@@ -26,7 +26,7 @@ std::optional<Entries> readEntries(const std::string& str) {
 
 const platform::Sprite* offSprite() { return Game::Instance().GetSpriteByName("grid_off", "grid"); }
 const platform::Sprite* cellSprite(bool active) {
-  return Game::Instance().getGridSprite(active, Game::mGridType);
+  return Game::Instance().getGridSprite(active, Game::Instance().mGridType);
 }
 
 platform::UiText* textOf(platform::SceneObject& cell) { return cell.getInChildren<platform::UiText>(true); }
@@ -198,7 +198,7 @@ void LevelIconController::drawCell(int k) {
 void LevelIconController::updateUI() {
   if (platform::SceneObject* parent = object().parent()) {
     if (auto* base = parent->get<platform::UiImage>()) {
-      base->sprite = Game::Instance().getGridSpriteByName("base", Game::mGridType);
+      base->sprite = Game::Instance().getGridSpriteByName("base", Game::Instance().mGridType);
     }
   }
   if (mShowingMode == SM_ShowNothing) {

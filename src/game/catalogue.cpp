@@ -8,8 +8,9 @@ namespace {
 
 // Sheets are chosen by a fragment of their name: the first match in load order, and no further,
 // even when that sheet lacks the sprite.
-const platform::Sprite* spriteOfSheet(const std::string& name, const std::string& fragment) {
-  for (const auto& sheet : Game::mAtlasList) {
+const platform::Sprite* spriteOfSheet(const std::vector<std::shared_ptr<const platform::SpriteSheet>>& atlases,
+                                      const std::string& name, const std::string& fragment) {
+  for (const auto& sheet : atlases) {
     if (sheet->name().find(fragment) != std::string::npos) return sheet->find(name);
   }
   return nullptr;
@@ -18,6 +19,29 @@ const platform::Sprite* spriteOfSheet(const std::string& name, const std::string
 template <class T>
 void appendAll(std::vector<std::shared_ptr<const T>>& list, std::vector<std::shared_ptr<T>> loaded) {
   list.insert(list.end(), loaded.begin(), loaded.end());
+}
+
+// The catalogue list of an order, const or not as the game is.
+template <class G>
+auto levelListOf(G& game, int order) -> decltype(&game.mAllLevelDatas3) {
+  switch (order) {
+    case 3: return &game.mAllLevelDatas3;
+    case 4: return &game.mAllLevelDatas4;
+    case 5: return &game.mAllLevelDatas5;
+    default: return nullptr;
+  }
+}
+
+// By name, not by position, so a gap in the list does not shift the numbers after it.
+template <class G>
+auto recordOf(G& game, int n, int order) -> decltype(&game.mAllLevelDatas3.front()) {
+  auto* levels = levelListOf(game, order);
+  if (!levels) return nullptr;
+  const std::string name = std::to_string(n);
+  for (auto& level : *levels) {
+    if (level.mName == name) return &level;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -72,7 +96,7 @@ bool Game::loadLevelsOfOrder(int order) {
   return true;
 }
 
-std::vector<std::shared_ptr<const platform::TextResource>>* Game::getSeedList(int order) {
+const std::vector<std::shared_ptr<const platform::TextResource>>* Game::getSeedList(int order) const {
   switch (order) {
     case 3: return &mAllMS3Assets;
     case 4: return &mAllMS4Assets;
@@ -81,14 +105,9 @@ std::vector<std::shared_ptr<const platform::TextResource>>* Game::getSeedList(in
   }
 }
 
-std::vector<Level>* Game::getLevelList(int order) {
-  switch (order) {
-    case 3: return &mAllLevelDatas3;
-    case 4: return &mAllLevelDatas4;
-    case 5: return &mAllLevelDatas5;
-    default: return nullptr;
-  }
-}
+std::vector<Level>* Game::getLevelList(int order) { return levelListOf(*this, order); }
+
+const std::vector<Level>* Game::getLevelList(int order) const { return levelListOf(*this, order); }
 
 const platform::TextResource* Game::getLevelAsset(int n, int order) const {
   auto* seeds = getSeedList(order);
@@ -100,19 +119,9 @@ const platform::TextResource* Game::getLevelAsset(int n, int order) const {
   return nullptr;
 }
 
-// By name, not by position, so a gap in the list does not shift the numbers after it.
-Level* Game::catalogueRecord(int n, int order) {
-  Instance();
-  std::vector<Level>* levels = getLevelList(order);
-  if (!levels) return nullptr;
-  const std::string name = std::to_string(n);
-  for (Level& level : *levels) {
-    if (level.mName == name) return &level;
-  }
-  return nullptr;
-}
+Level* Game::catalogueRecord(int n, int order) { return recordOf(*this, n, order); }
 
-const Level* Game::getLevel(int n, int order) const { return catalogueRecord(n, order); }
+const Level* Game::getLevel(int n, int order) const { return recordOf(*this, n, order); }
 
 Game::UnlockType Game::unlockTypeOf(const Level& level) {
   const std::string mark = platform::text::trim(level.mUnlocked.value_or(""));
@@ -122,11 +131,11 @@ Game::UnlockType Game::unlockTypeOf(const Level& level) {
 }
 
 const platform::Sprite* Game::GetSpriteByName(const std::string& name, const std::string& atlas) const {
-  return spriteOfSheet(name, atlas);
+  return spriteOfSheet(mAtlasList, name, atlas);
 }
 
 const platform::Sprite* Game::getGridSpriteByName(const std::string& name, int bundle_number) const {
-  return spriteOfSheet(name + "_" + std::to_string(bundle_number), "grid");
+  return spriteOfSheet(mAtlasList, name + "_" + std::to_string(bundle_number), "grid");
 }
 
 const platform::Sprite* Game::getGridSprite(bool active, int bundle_number) const {
@@ -134,19 +143,19 @@ const platform::Sprite* Game::getGridSprite(bool active, int bundle_number) cons
 }
 
 const platform::Sprite* Game::GetGameMusicSprite(bool active) const {
-  return spriteOfSheet(active ? "music_on" : "music_off", "start");
+  return spriteOfSheet(mAtlasList, active ? "music_on" : "music_off", "start");
 }
 
 const platform::Sprite* Game::GetGameSoundSprite(bool active) const {
-  return spriteOfSheet(active ? "sound_on" : "sound_off", "start");
+  return spriteOfSheet(mAtlasList, active ? "sound_on" : "sound_off", "start");
 }
 
 const platform::Sprite* Game::getLevelIconSprite(UnlockType t) const {
   switch (t) {
-    case UT_Locked: return spriteOfSheet("level_locked", "main");
-    case UT_InProgress: return spriteOfSheet("level_in_progress", "main");
-    case UT_Unlocked: return spriteOfSheet("level_unlocked", "main");
-    default: return spriteOfSheet("", "main");
+    case UT_Locked: return spriteOfSheet(mAtlasList, "level_locked", "main");
+    case UT_InProgress: return spriteOfSheet(mAtlasList, "level_in_progress", "main");
+    case UT_Unlocked: return spriteOfSheet(mAtlasList, "level_unlocked", "main");
+    default: return spriteOfSheet(mAtlasList, "", "main");
   }
 }
 

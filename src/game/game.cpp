@@ -2,16 +2,14 @@
 
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/run_objects.h"
 
-std::unique_ptr<Game> Game::mInstance;
-
+// Kept for the run only once it is loaded whole, so a lookup during loading cannot see half of it.
 Game& Game::Instance() {
-  if (!mInstance) {
-    std::unique_ptr<Game> game(new Game());
-    game->init();
-    mInstance = std::move(game);
-  }
-  return *mInstance;
+  if (Game* game = platform::findRunObject<Game>()) return *game;
+  std::unique_ptr<Game> game(new Game());
+  game->init();
+  return platform::keepForRun(std::move(game));
 }
 
 // Levels come after the packs (a missing level file is seeded from them); user data comes last.
@@ -45,21 +43,18 @@ bool Game::setCurrentLevel(int n) {
 int Game::getCurrentLevel() const { return mCurrentLevel; }
 
 void Game::changeNumber() {
-  Game& game = Instance();
   mNumberShown = !mNumberShown;
-  game.saveUserData();
+  saveUserData();
 }
 
 void Game::changeEye() {
-  Game& game = Instance();
   mEyeOpen = !mEyeOpen;
-  game.saveUserData();
+  saveUserData();
 }
 
 void Game::changeGridType() {
-  Game& game = Instance();
   mGridType = mGridType > 4 ? 1 : mGridType + 1;
-  game.saveUserData();
+  saveUserData();
 }
 
 void Game::ResumeGameFromInterstitialAd() { mGameStatus = GS_Over_Ad_Closed; }

@@ -1,7 +1,7 @@
 // The game-wide state of one run: board order, current level, play status, settings and coins,
-// the level catalogue and the loaded assets. Class-wide fields are static members; the one
-// instance holds the current level, the play status and the two times. Game::Instance() creates
-// everything on first use: the packs, the level files and the user data, in that order.
+// the level catalogue and the loaded assets, all held by the one instance of the run.
+// Game::Instance() creates it on first use: the packs, the level files and the user data, in
+// that order.
 #pragma once
 
 #include <atomic>
@@ -34,44 +34,47 @@ class Game {
 
   using Level = ::Level;
 
-  // The single instance, created and loaded on first use. Code that reads a class-wide field
-  // before anything else has touched the game state goes through here first.
+  // The game state of this run: the boot routine creates it (loading the packs, the level files
+  // and the user data); any earlier use creates it the same way. It is destroyed when the run
+  // ends (the engine stops, or a test ends the run), so the next run starts afresh.
   static Game& Instance();
 
-  // --- class-wide fields
-  static inline std::vector<std::shared_ptr<const platform::SpriteSheet>> mAtlasList;
-  static inline std::vector<std::shared_ptr<const platform::AudioClip>> mAllMusicAssets;
-  static inline std::vector<Level> mAllLevelDatas3;
-  static inline std::vector<Level> mAllLevelDatas4;
-  static inline std::vector<Level> mAllLevelDatas5;
-  static inline std::vector<std::shared_ptr<const platform::TextResource>> mAllMS3Assets;
-  static inline std::vector<std::shared_ptr<const platform::TextResource>> mAllMS4Assets;
-  static inline std::vector<std::shared_ptr<const platform::TextResource>> mAllMS5Assets;
+  // --- the catalogue and the loaded assets
+  std::vector<std::shared_ptr<const platform::SpriteSheet>> mAtlasList;
+  std::vector<std::shared_ptr<const platform::AudioClip>> mAllMusicAssets;
+  std::vector<Level> mAllLevelDatas3;
+  std::vector<Level> mAllLevelDatas4;
+  std::vector<Level> mAllLevelDatas5;
+  std::vector<std::shared_ptr<const platform::TextResource>> mAllMS3Assets;
+  std::vector<std::shared_ptr<const platform::TextResource>> mAllMS4Assets;
+  std::vector<std::shared_ptr<const platform::TextResource>> mAllMS5Assets;
 
-  static inline std::int32_t mGridType = 0;
-  static inline bool mNumberShown = false;
-  static inline bool mEyeOpen = false;
-  static inline bool mMusicStatus = false;
-  static inline bool mSoundStatus = false;
-  static inline bool mRating = false;
-  static inline bool mGuided = false;
-  static inline bool mRateDialogAlreadyShown = false;
+  // --- the player's settings ("grid" is the board's colour set here, 1 to 5)
+  std::int32_t mGridType = 0;
+  bool mNumberShown = false;
+  bool mEyeOpen = false;
+  bool mMusicStatus = false;
+  bool mSoundStatus = false;
+  bool mRating = false;
+  bool mGuided = false;
+  bool mRateDialogAlreadyShown = false;
 
-  static inline const std::string LEVEL_FILE_STRING_SOLUTION = "SOLUTION";
-  static inline const std::string LEVEL_FILE_STRING_PUZZLE = "PUZZLE";
-  static inline const std::string LEVEL_FILE_STRING_CURRENT = "CURRENT";
-  static inline const std::string LEVEL_FILE_STRING_UNLOCKED = "UNLOCKED";
-  static inline const std::string LEVEL_FILE_STRING_SLTUNLOCKED = "SLTUNLOCKED";
-  static inline const std::string LEVEL_FILE_STRING_COMMA = ",";
-  static inline const std::string LEVEL_FILE_STRING_EQUAL = "=";
-  static inline const std::string LEVEL_FILE_STRING_SEMICOLON = ";";
+  // The level file's keys and separators (the format's own, kept with its reader in Level).
+  static inline const std::string& LEVEL_FILE_STRING_SOLUTION = Level::LEVEL_FILE_STRING_SOLUTION;
+  static inline const std::string& LEVEL_FILE_STRING_PUZZLE = Level::LEVEL_FILE_STRING_PUZZLE;
+  static inline const std::string& LEVEL_FILE_STRING_CURRENT = Level::LEVEL_FILE_STRING_CURRENT;
+  static inline const std::string& LEVEL_FILE_STRING_UNLOCKED = Level::LEVEL_FILE_STRING_UNLOCKED;
+  static inline const std::string& LEVEL_FILE_STRING_SLTUNLOCKED = Level::LEVEL_FILE_STRING_SLTUNLOCKED;
+  static inline const std::string& LEVEL_FILE_STRING_COMMA = Level::LEVEL_FILE_STRING_COMMA;
+  static inline const std::string& LEVEL_FILE_STRING_EQUAL = Level::LEVEL_FILE_STRING_EQUAL;
+  static inline const std::string& LEVEL_FILE_STRING_SEMICOLON = Level::LEVEL_FILE_STRING_SEMICOLON;
 
   static inline const std::string mUserDataFileName = "user_data.xml";
-  static inline std::int32_t mInitCoins = 5;
-  static inline std::int32_t mMaxCoins = 10;
-  static inline std::int32_t mUserCoins = 0;
-  static inline std::int32_t mScreenShotNumber = 0;
-  static inline std::int32_t mOrder = 0;
+  static constexpr std::int32_t mInitCoins = 5;
+  static constexpr std::int32_t mMaxCoins = 10;
+  std::int32_t mUserCoins = 0;
+  std::int32_t mScreenShotNumber = 0;
+  std::int32_t mOrder = 0;  // the board order chosen on the start screen; 0 before
 
   // --- instance fields
   std::int32_t mCurrentLevel = 0;
@@ -87,9 +90,9 @@ class Game {
   bool setCurrentLevel(int n);
   int getCurrentLevel() const;
   static int levelBound(int order);
-  static void changeNumber();
-  static void changeEye();
-  static void changeGridType();  // 1, 2, 3, 4, 5, 1, ...
+  void changeNumber();
+  void changeEye();
+  void changeGridType();  // 1, 2, 3, 4, 5, 1, ...
   void ResumeGameFromInterstitialAd();
   void ResumeGameFromVideoAd();
   void RewardVideoCoins(int coins);
@@ -99,7 +102,10 @@ class Game {
   // --- catalogue and lookups (nothing = nullptr)
   const Level* getLevel(int n, int order) const;
   // The catalogue list of order 3, 4 or 5; nullptr for any other order.
-  static std::vector<Level>* getLevelList(int order);
+  std::vector<Level>* getLevelList(int order);
+  const std::vector<Level>* getLevelList(int order) const;
+  // The catalogue record of level n, found by its name; nullptr when there is none.
+  Level* catalogueRecord(int n, int order);
   // "1" in progress, "2" solved (surrounding white space ignored), anything else locked.
   static UnlockType unlockTypeOf(const Level& level);
   const platform::Sprite* GetSpriteByName(const std::string& name, const std::string& atlas) const;
@@ -117,8 +123,6 @@ class Game {
   void saveUserData() const;
 
  private:
-  friend Level;
-
   Game() = default;
   void init();
   void loadAssets();
@@ -126,16 +130,12 @@ class Game {
   // Seeds and reads the levels of one order; false when a seed was missing and loading stops.
   bool loadLevelsOfOrder(int order);
   const platform::TextResource* getLevelAsset(int n, int order) const;
-  static std::vector<std::shared_ptr<const platform::TextResource>>* getSeedList(int order);
-  // The catalogue record of level n; creates the game state first.
-  static Level* catalogueRecord(int n, int order);
+  const std::vector<std::shared_ptr<const platform::TextResource>>* getSeedList(int order) const;
   // Reads the stored fields from a document's "root" (an empty node gives the values of missing
   // elements); returns what could not be read, empty when everything could.
   std::string readUserData(const std::string& bytes);
   void setNewPlayerDefaults();
   static std::string userDataPath();
-
-  static std::unique_ptr<Game> mInstance;
 };
 
 using GameStatus = Game::GameStatus;

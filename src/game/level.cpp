@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/game.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/text.h"
@@ -20,11 +19,11 @@ std::optional<std::string> nameFromPath(std::string_view level_name) {
 
 // The key's field, or nullptr for a key the format does not know.
 std::optional<std::string>* fieldOf(Level& lv, std::string_view key) {
-  if (key == Game::LEVEL_FILE_STRING_SOLUTION) return &lv.mSolution;
-  if (key == Game::LEVEL_FILE_STRING_PUZZLE) return &lv.mPuzzle;
-  if (key == Game::LEVEL_FILE_STRING_CURRENT) return &lv.mCurrent;
-  if (key == Game::LEVEL_FILE_STRING_UNLOCKED) return &lv.mUnlocked;
-  if (key == Game::LEVEL_FILE_STRING_SLTUNLOCKED) return &lv.mSolutionUnlocked;
+  if (key == Level::LEVEL_FILE_STRING_SOLUTION) return &lv.mSolution;
+  if (key == Level::LEVEL_FILE_STRING_PUZZLE) return &lv.mPuzzle;
+  if (key == Level::LEVEL_FILE_STRING_CURRENT) return &lv.mCurrent;
+  if (key == Level::LEVEL_FILE_STRING_UNLOCKED) return &lv.mUnlocked;
+  if (key == Level::LEVEL_FILE_STRING_SLTUNLOCKED) return &lv.mSolutionUnlocked;
   return nullptr;
 }
 
@@ -61,9 +60,9 @@ void appendUntilEmpty(std::string_view list, std::vector<std::string>& out) {
 
 void appendEntry(std::string& out, const std::string& key, const std::optional<std::string>& value) {
   out += key;
-  out += Game::LEVEL_FILE_STRING_EQUAL;
+  out += Level::LEVEL_FILE_STRING_EQUAL;
   if (value) out += *value;
-  out += Game::LEVEL_FILE_STRING_SEMICOLON;
+  out += Level::LEVEL_FILE_STRING_SEMICOLON;
 }
 
 // The folder of a solution with this many entries; nothing below an order-3 board.
@@ -106,11 +105,11 @@ bool Level::getNumbers() {
 
 std::string Level::toFileString() const {
   std::string out;
-  appendEntry(out, Game::LEVEL_FILE_STRING_SOLUTION, mSolution);
-  appendEntry(out, Game::LEVEL_FILE_STRING_PUZZLE, mPuzzle);
-  appendEntry(out, Game::LEVEL_FILE_STRING_CURRENT, mCurrent);
-  appendEntry(out, Game::LEVEL_FILE_STRING_UNLOCKED, mUnlocked);
-  appendEntry(out, Game::LEVEL_FILE_STRING_SLTUNLOCKED, mSolutionUnlocked);
+  appendEntry(out, Level::LEVEL_FILE_STRING_SOLUTION, mSolution);
+  appendEntry(out, Level::LEVEL_FILE_STRING_PUZZLE, mPuzzle);
+  appendEntry(out, Level::LEVEL_FILE_STRING_CURRENT, mCurrent);
+  appendEntry(out, Level::LEVEL_FILE_STRING_UNLOCKED, mUnlocked);
+  appendEntry(out, Level::LEVEL_FILE_STRING_SLTUNLOCKED, mSolutionUnlocked);
   return out;
 }
 
@@ -142,8 +141,7 @@ bool Level::saveLevel(const Level& lv) {
   return platform::writeFileAtomicLogged(levelFilePath(*folder, *lv.mName), lv.toFileString());
 }
 
-void Level::completeLevel(int n, int order) {
-  Level* lv = Game::catalogueRecord(n, order);
+void Level::completeLevel(Level* lv, int order) {
   if (!lv) return;
   if (lv->mUnlocked == "1") lv->mUnlocked = "2";
   if (lv->mSolutionUnlocked == "0") lv->mSolutionUnlocked = "1";
@@ -151,15 +149,13 @@ void Level::completeLevel(int n, int order) {
   writeLevelFile(*lv, order);
 }
 
-void Level::unlockLevel(int n, int order) {
-  Level* lv = Game::catalogueRecord(n, order);
+void Level::unlockLevel(Level* lv, int order) {
   if (!lv || lv->mUnlocked != "0") return;
   lv->mUnlocked = "1";
   writeLevelFile(*lv, order);
 }
 
-void Level::unlockLevelSolution(int n, int order) {
-  Level* lv = Game::catalogueRecord(n, order);
+void Level::unlockLevelSolution(Level* lv, int order) {
   if (!lv || lv->mSolutionUnlocked != "0") return;
   lv->mSolutionUnlocked = "1";
   writeLevelFile(*lv, order);

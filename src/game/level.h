@@ -11,6 +11,15 @@
 
 class Level {
  public:
+  static inline const std::string LEVEL_FILE_STRING_SOLUTION = "SOLUTION";
+  static inline const std::string LEVEL_FILE_STRING_PUZZLE = "PUZZLE";
+  static inline const std::string LEVEL_FILE_STRING_CURRENT = "CURRENT";
+  static inline const std::string LEVEL_FILE_STRING_UNLOCKED = "UNLOCKED";
+  static inline const std::string LEVEL_FILE_STRING_SLTUNLOCKED = "SLTUNLOCKED";
+  static inline const std::string LEVEL_FILE_STRING_COMMA = ",";
+  static inline const std::string LEVEL_FILE_STRING_EQUAL = "=";
+  static inline const std::string LEVEL_FILE_STRING_SEMICOLON = ";";
+
   // Text fields are absent until a file sets them; an absent field is written with an empty value.
   std::optional<std::string> mName;  // level number in decimal, from the file name
   std::optional<std::string> mSolution;
@@ -35,13 +44,15 @@ class Level {
 
   // Writes `lv` into ms3, ms4 or ms5 by the size of its solution; false when nothing was written.
   static bool saveLevel(const Level& lv);
+  // The marking operations take the catalogue record (nullptr: there is none, nothing happens)
+  // and the order whose folder holds its file.
   // Solved: lock mark "1" becomes "2", solution mark "0" becomes "1", CURRENT becomes PUZZLE;
   // the file is rewritten even when nothing changed.
-  static void completeLevel(int n, int order);
+  static void completeLevel(Level* lv, int order);
   // Opens a locked level ("0" becomes "1"); anything else is left and not written.
-  static void unlockLevel(int n, int order);
+  static void unlockLevel(Level* lv, int order);
   // Opens a locked solution ("0" becomes "1"); anything else is left and not written.
-  static void unlockLevelSolution(int n, int order);
+  static void unlockLevelSolution(Level* lv, int order);
 
  private:
   Level() = default;  // records come only from the reader

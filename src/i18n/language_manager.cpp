@@ -25,15 +25,6 @@ constexpr std::array<std::string_view, 27> kKeys = {
     "rate_content",    "more_apps",       "what_is_magic_square",
 };
 
-Table* tableNamed(const std::string& resourceName) {
-  if (resourceName == LanguageManager::LANGUAGE_STRING_ENGLISH) return &LanguageManager::mEnglish;
-  if (resourceName == LanguageManager::LANGUAGE_STRING_CHINESE) return &LanguageManager::mChinese;
-  if (resourceName == LanguageManager::LANGUAGE_STRING_CHINESETRADITIONAL) {
-    return &LanguageManager::mChineseTraditional;
-  }
-  return nullptr;
-}
-
 // One entry per child element of "root": key from its "name", text from everything inside it.
 // Entries without a name are skipped and a repeated key keeps its first text, both logged, so a
 // slip in a text file shows up in the log instead of as a wrong label.
@@ -67,8 +58,8 @@ void readEntries(platform::XmlDocument& doc, const platform::TextResource& resou
 
 LanguageManager& LanguageManager::Instance() {
   if (_instance) return *_instance;
-  if (mSystemLanguage.empty()) mSystemLanguage = platform::systemLanguage();
   _instance = &platform::createPersistentBehaviour<LanguageManager>("LanguageManager");
+  _instance->mSystemLanguage = platform::systemLanguage();
   _instance->loadLanguageAssets();
   return *_instance;
 }
@@ -88,7 +79,14 @@ void LanguageManager::loadLanguageAssets() {
   }
 }
 
-const std::map<std::string, std::string>& LanguageManager::tableForSystemLanguage() {
+Table* LanguageManager::tableNamed(const std::string& resourceName) {
+  if (resourceName == LANGUAGE_STRING_ENGLISH) return &mEnglish;
+  if (resourceName == LANGUAGE_STRING_CHINESE) return &mChinese;
+  if (resourceName == LANGUAGE_STRING_CHINESETRADITIONAL) return &mChineseTraditional;
+  return nullptr;
+}
+
+const std::map<std::string, std::string>& LanguageManager::tableForSystemLanguage() const {
   if (mSystemLanguage == LANGUAGE_STRING_CHINESETRADITIONAL) return mChineseTraditional;
   if (isChinese(mSystemLanguage)) return mChinese;
   return mEnglish;

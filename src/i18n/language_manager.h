@@ -49,12 +49,12 @@ class LanguageManager : public platform::Behaviour {
   static inline const std::string LANGUAGE_STRING_CHINESESIMPLIFIED = "ChineseSimplified";
   static inline const std::string LANGUAGE_STRING_CHINESETRADITIONAL = "ChineseTraditional";
 
-  static inline std::vector<std::shared_ptr<platform::TextResource>> mAllLanguages;
-  static inline std::map<std::string, std::string> mEnglish;
-  static inline std::map<std::string, std::string> mChinese;
-  static inline std::map<std::string, std::string> mChineseTraditional;
-  // Set from the platform by the first Instance() and kept for the run.
-  static inline std::string mSystemLanguage;
+  std::vector<std::shared_ptr<platform::TextResource>> mAllLanguages;
+  std::map<std::string, std::string> mEnglish;
+  std::map<std::string, std::string> mChinese;  // simplified Chinese
+  std::map<std::string, std::string> mChineseTraditional;
+  // Set from the platform when the instance is made and kept for the run.
+  std::string mSystemLanguage;
 
   // The live instance; the first call creates it on a kept object "LanguageManager" and reads
   // the pack.
@@ -73,7 +73,8 @@ class LanguageManager : public platform::Behaviour {
 
  private:
   void loadLanguageAssets();
-  static const std::map<std::string, std::string>& tableForSystemLanguage();
+  const std::map<std::string, std::string>& tableForSystemLanguage() const;
+  std::map<std::string, std::string>* tableNamed(const std::string& resourceName);
 
   static inline LanguageManager* _instance = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "platform/engine.h"
+#include "platform/run_objects.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -212,6 +213,7 @@ void stopEngine() {
   EngineState& s = engineState();
   if (!s.running) return;
   Scene::clearAll();
+  endRun();
   clearContacts();
   resetPointerRouting();
   resetInput();

@@ -20,10 +20,18 @@ void log(std::string_view line) {
   std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
-void logOnce(std::string_view key, std::string_view line) {
+namespace {
+std::set<std::string, std::less<>>& seenKeys() {
   static std::set<std::string, std::less<>> seen;
-  if (seen.insert(std::string(key)).second) log(line);
+  return seen;
 }
+}  // namespace
+
+void logOnce(std::string_view key, std::string_view line) {
+  if (seenKeys().insert(std::string(key)).second) log(line);
+}
+
+void forgetLoggedOnce() { seenKeys().clear(); }
 
 void setLogSink(LogSink s) { sink() = std::move(s); }
 

@@ -14,6 +14,9 @@ void log(std::string_view line);
 // Logs `line` only the first time `key` is seen in this run (for faults that repeat every frame).
 void logOnce(std::string_view key, std::string_view line);
 
+// A new run logs every key again (called when the run ends).
+void forgetLoggedOnce();
+
 // Replaces where lines go; an empty sink restores standard error.
 void setLogSink(LogSink sink);
 

@@ -11,7 +11,7 @@ namespace scenes {
 namespace {
 
 // Nothing here may look up the game state: LoadGame creates it after the first frame is drawn.
-void buildBootScene() {
+void buildBootScene(const BootDestination& destination) {
   platform::SceneObject& root = platform::createUiObject("BootCanvas", nullptr);
   root.get<platform::UiRect>()->stretch();
   platform::SceneObject& paper = platform::createUiObject("Paper", &root);
@@ -20,7 +20,7 @@ void buildBootScene() {
   fill.color = palette::kPaper;
   paper.add<BackGroundColorController>();
   label(root, "Name", "Velmora", 72, anchor::kCenter, {0, 0}, {800, 120}).bold = true;
-  root.add<LoadGame>();
+  root.add<LoadGame>().mDestination = destination;
   // The screenshot key works on every screen from here on.
   platform::SceneObject& camera = platform::createObject("ScreenShot");
   camera.add<ScreenShot>();
@@ -29,6 +29,8 @@ void buildBootScene() {
 
 }  // namespace
 
-void registerBootScene() { platform::registerScene("boot", buildBootScene); }
+void registerBootScene(const BootDestination& destination) {
+  platform::registerScene("boot", [destination] { buildBootScene(destination); });
+}
 
 }  // namespace scenes

@@ -25,12 +25,9 @@ constexpr float kListHeight = platform::kReferenceHeight - kListTop - kMargin;
 constexpr float kColumnWidth = 328;
 constexpr float kColumnX = -(kMargin + kColumnWidth / 2);  // from the right edge
 
-int gOpeningOrder = 0;
-
-// The order chosen through openEditor, else the one the boot set, else 3.
+// The order chosen through openEditor or set by the boot, else 3.
 int openingOrder() {
-  if (gOpeningOrder != 0) return gOpeningOrder;
-  return Game::mOrder >= 3 && Game::mOrder <= 5 ? Game::mOrder : 3;
+  return Game::Instance().mOrder >= 3 && Game::Instance().mOrder <= 5 ? Game::Instance().mOrder : 3;
 }
 
 platform::UiText& captionOf(platform::UiButton& button) {
@@ -134,7 +131,7 @@ void buildEditorScene() {
 
 }  // namespace
 
-void openEditor(int order) { gOpeningOrder = order; }
+void openEditor(int order) { Game::Instance().setOrder(order); }
 
 void registerEditorScene() { platform::registerScene("editor", buildEditorScene); }
 

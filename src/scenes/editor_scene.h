@@ -5,7 +5,7 @@
 namespace scenes {
 
 void registerEditorScene();
-// The order (3, 4 or 5) the next "editor" scene opens with.
+// The order (3, 4 or 5) the next "editor" scene opens with: the game's board order.
 void openEditor(int order);
 
 }  // namespace scenes

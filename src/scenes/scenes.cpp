@@ -8,8 +8,8 @@
 
 namespace scenes {
 
-void registerAllScenes() {
-  registerBootScene();
+void registerAllScenes(const BootDestination& destination) {
+  registerBootScene(destination);
   registerStartScene();
   registerLevelScene();
   registerMainScene();

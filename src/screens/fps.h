@@ -9,7 +9,7 @@
 
 class FPS : public platform::Behaviour {
  public:
-  static inline float f_Fps = 0;
+  float f_Fps = 0;  // the last measured rate
   float f_UpdateInterval = 0.5f;
   bool need_update = false;  // the display starts hidden
 

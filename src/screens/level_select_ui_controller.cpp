@@ -51,13 +51,13 @@ void LevelSelectUIController::hideLevelIcons() {
 
 void LevelSelectUIController::loadLevels() {
   Game& game = Game::Instance();
-  const std::vector<Game::Level>* levels = Game::getLevelList(Game::mOrder);
+  const std::vector<Game::Level>* levels = Game::Instance().getLevelList(Game::Instance().mOrder);
   if (!levels) {
     platform::loadScene("start");
     return;
   }
   const int highest = highestLevelNumber(*levels);
-  for (int n = 1; n <= highest; ++n) addEntry(n, game.getLevel(n, Game::mOrder));
+  for (int n = 1; n <= highest; ++n) addEntry(n, game.getLevel(n, Game::Instance().mOrder));
   makeFirstPreview(*levels);
 }
 
@@ -104,7 +104,7 @@ platform::SceneObject* LevelSelectUIController::previewBoardOf(int order) const 
 void LevelSelectUIController::onLevelIconClick(const std::string& name) {
   hideLevelIcons();
   std::optional<int> n = platform::text::parseInt(name);
-  const Game::Level* level = n ? Game::Instance().getLevel(*n, Game::mOrder) : nullptr;
+  const Game::Level* level = n ? Game::Instance().getLevel(*n, Game::Instance().mOrder) : nullptr;
   if (!level) return;
   mSelectedLevelName = name;
   if (PreviewTitle) {
@@ -113,7 +113,7 @@ void LevelSelectUIController::onLevelIconClick(const std::string& name) {
                     "  " + mSelectedLevelName;
     }
   }
-  platform::SceneObject* board = previewBoardOf(Game::mOrder);
+  platform::SceneObject* board = previewBoardOf(Game::Instance().mOrder);
   if (!board) return;
   if (auto* icon = board->getInChildren<LevelIconController>(true)) icon->setSquareFileString(level->toFileString());
   board->setActive(true);

@@ -22,7 +22,7 @@ void LoadGame::openDestination() {
   Game& game = Game::Instance();
   if (mDestination.order != 0) game.setOrder(mDestination.order);
   if (mDestination.level != 0 && !game.setCurrentLevel(mDestination.level)) {
-    platform::log("level " + std::to_string(mDestination.level) + " of order " + std::to_string(Game::mOrder) +
+    platform::log("level " + std::to_string(mDestination.level) + " of order " + std::to_string(Game::Instance().mOrder) +
                   " cannot be opened; showing the start screen");
     platform::loadScene("start");
     return;

@@ -19,11 +19,11 @@ class LoadGame : public platform::Behaviour {
  public:
   static constexpr float kFirstWait = 0.1f;
 
-  static inline BootDestination mDestination;
+  BootDestination mDestination;  // set by the boot scene from the command line
 
   void start() override;
 
  private:
   platform::Routine loadGame();
-  static void openDestination();
+  void openDestination();
 };

@@ -12,8 +12,8 @@ std::string ScreenShot::folder() {
 std::string ScreenShot::nextPath() {
   std::string path;
   do {
-    ++Game::mScreenShotNumber;
-    path = folder() + platform::kDirSeparator + std::to_string(Game::mScreenShotNumber) + ".png";
+    ++Game::Instance().mScreenShotNumber;
+    path = folder() + platform::kDirSeparator + std::to_string(Game::Instance().mScreenShotNumber) + ".png";
   } while (platform::fileExists(path));
   return path;
 }

@@ -12,6 +12,6 @@ class ScreenShot : public platform::Behaviour {
   void update() override;
 
   static std::string folder();
-  // Steps Game::mScreenShotNumber to the next number without a picture; returns the path.
+  // Steps Game::Instance().mScreenShotNumber to the next number without a picture; returns the path.
   static std::string nextPath();
 };

@@ -2,13 +2,24 @@
 
 #include "i18n/language_manager.h"
 #include "platform/engine.h"
+#include "platform/run_objects.h"
 #include "screens/notice.h"
 
 namespace share {
 
 namespace {
-DesktopActivity desktopActivity;
-Activity* activity = &desktopActivity;
+
+// The activity of this run: each run starts with the desktop's.
+struct RunActivity {
+  DesktopActivity desktop;
+  Activity* current = &desktop;
+};
+
+RunActivity& runActivity() {
+  if (RunActivity* kept = platform::findRunObject<RunActivity>()) return *kept;
+  return platform::keepForRun(std::make_unique<RunActivity>());
+}
+
 }  // namespace
 
 std::string Intent::extra(const std::string& key) const {
@@ -24,8 +35,8 @@ void DesktopActivity::startActivity(const Intent& intent) {
   Notice::show(linkCopiedText());
 }
 
-Activity* currentActivity() { return activity; }
-void setCurrentActivity(Activity* a) { activity = a; }
+Activity* currentActivity() { return runActivity().current; }
+void setCurrentActivity(Activity* a) { runActivity().current = a; }
 
 std::string linkCopiedText() { return LanguageManager::Instance().getStringByKey("link_copied"); }
 

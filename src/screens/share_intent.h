@@ -48,7 +48,7 @@ class DesktopActivity : public Activity {
 };
 
 // The activity that shares start from; the desktop one unless a test installs another
-// (nullptr: there is none).
+// (nullptr: there is none) for the rest of the run.
 Activity* currentActivity();
 void setCurrentActivity(Activity* activity);
 

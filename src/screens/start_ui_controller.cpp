@@ -23,15 +23,15 @@ void StartUIController::init() {
   Game::Instance();
   AudioManager::Instance();
   showSwitches();
-  const bool chinese = LanguageManager::isChinese(LanguageManager::mSystemLanguage);
+  const bool chinese = LanguageManager::isChinese(LanguageManager::Instance().mSystemLanguage);
   if (TitleImage) TitleImage->setActive(!chinese);
   if (TitleImage2) TitleImage2->setActive(chinese);
 }
 
 void StartUIController::showSwitches() {
   const Game& game = Game::Instance();
-  setImage(SoundButton, game.GetGameSoundSprite(Game::mSoundStatus));
-  setImage(MusicButton, game.GetGameMusicSprite(Game::mMusicStatus));
+  setImage(SoundButton, game.GetGameSoundSprite(Game::Instance().mSoundStatus));
+  setImage(MusicButton, game.GetGameMusicSprite(Game::Instance().mMusicStatus));
 }
 
 void StartUIController::update() {
@@ -48,12 +48,12 @@ void StartUIController::OnOrder4Clicked() { openLevels(4); }
 void StartUIController::OnOrder5Clicked() { openLevels(5); }
 
 void StartUIController::OnSoundButtonClicked() {
-  AudioManager::Instance().SetSoundStatus(!Game::mSoundStatus);
+  AudioManager::Instance().SetSoundStatus(!Game::Instance().mSoundStatus);
   showSwitches();
 }
 
 void StartUIController::OnMusicButtonClicked() {
-  AudioManager::Instance().PlayMusic(!Game::mMusicStatus);
+  AudioManager::Instance().PlayMusic(!Game::Instance().mMusicStatus);
   showSwitches();
 }
 

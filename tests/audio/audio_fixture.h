@@ -43,11 +43,11 @@ class AudioTest : public testing::Test {
   // The switches as the user data file holds them now.
   static bool storedMusic() {
     Game::Instance().loadUserData();
-    return Game::mMusicStatus;
+    return Game::Instance().mMusicStatus;
   }
   static bool storedSound() {
     Game::Instance().loadUserData();
-    return Game::mSoundStatus;
+    return Game::Instance().mSoundStatus;
   }
 
   platform::Harness harness_;

@@ -132,7 +132,7 @@ TEST_F(AudioTest, MusicSwitchStopsAndStartsTheMusicAndIsStoredEachTime) {
 
 TEST_F(AudioTest, MusicStoredOffStaysSilentAtStartAndStaysOff) {
   Game::Instance();
-  Game::mMusicStatus = false;
+  Game::Instance().mMusicStatus = false;
   Game::Instance().saveUserData();
 
   AudioManager& audio = AudioManager::Instance();
@@ -143,7 +143,7 @@ TEST_F(AudioTest, MusicStoredOffStaysSilentAtStartAndStaysOff) {
 
 TEST_F(AudioTest, MusicStoredOnStartsWithTheManager) {
   Game::Instance();
-  Game::mMusicStatus = true;
+  Game::Instance().mMusicStatus = true;
 
   EXPECT_TRUE(AudioManager::Instance().source_music->isPlaying());
 }

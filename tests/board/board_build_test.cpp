@@ -88,7 +88,7 @@ TEST_F(BoardTest, HeaderShowsTheLevelNumberAndHelpCaption) {
 TEST_F(BoardTest, MissingSpritesAreLoggedAndTheLevelStillPlays) {
   removeSprites("grid", {"grid_a_1", "base_1"});
   removeSprites("main", {"equal"});
-  Game::mGridType = 1;
+  Game::Instance().mGridType = 1;
   openLevel(3, 1);
   EXPECT_TRUE(harness->logged("missing sprite \"grid_a_1\" in sheet \"grid\""));
   EXPECT_TRUE(harness->logged("missing sprite \"base_1\" in sheet \"grid\""));

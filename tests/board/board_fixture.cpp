@@ -117,7 +117,7 @@ void BoardTest::openLevel(int order, int n, bool guided) {
   Game& game = Game::Instance();
   game.setOrder(order);
   ASSERT_TRUE(game.setCurrentLevel(n));
-  Game::mGuided = guided;
+  Game::Instance().mGuided = guided;
   harness->loadScene("main");
   harness->step(2);
 }

@@ -26,7 +26,7 @@ TEST_P(BoardScreens, RendersEveryColourSet) {
   const std::filesystem::path folder = std::filesystem::path(VELMORA_BINARY_DIR) / "screens" / "board";
   std::filesystem::create_directories(folder);
   for (int g = 1; g <= 5; ++g) {
-    while (Game::mGridType != g) logic().changeColor();
+    while (Game::Instance().mGridType != g) logic().changeColor();
     harness->step();
     const std::string name = "main_" + std::to_string(c.width) + "x" + std::to_string(c.height) + "_order" +
                              std::to_string(c.order) + "_colour" + std::to_string(g) + ".png";

@@ -121,12 +121,12 @@ TEST_F(SolutionView, ShowsTheMagicSumInEyeModeAndDifferencesAfterwards) {
 TEST_F(SolutionView, ClearColourAndEyeButtonsDoNothingWhileOn) {
   openLevel(3, 1);
   place(7, 1);
-  const int colour = Game::mGridType;
-  const bool eye = Game::mEyeOpen;
+  const int colour = Game::Instance().mGridType;
+  const bool eye = Game::Instance().mEyeOpen;
   pressHint();
   for (SceneObject* button : {logic().ClearButton, logic().ColorButton, logic().EyeButton}) harness->click(*button);
-  EXPECT_EQ(Game::mGridType, colour);
-  EXPECT_EQ(Game::mEyeOpen, eye);
+  EXPECT_EQ(Game::Instance().mGridType, colour);
+  EXPECT_EQ(Game::Instance().mEyeOpen, eye);
   harness->advance(5.1f);
   EXPECT_EQ(GameLogic::numberOf(logic().blocks()[1]), 7);
 }
@@ -134,11 +134,11 @@ TEST_F(SolutionView, ClearColourAndEyeButtonsDoNothingWhileOn) {
 TEST_F(BoardTest, ColourSetsCycleThroughAllFiveAndRecolourTheWholeBoard) {
   openLevel(3, 1);
   place(7, 1);
-  const int start = Game::mGridType;
+  const int start = Game::Instance().mGridType;
   std::vector<int> seen;
   for (int press = 0; press < 5; ++press) {
     harness->click(*logic().ColorButton);
-    const int g = Game::mGridType;
+    const int g = Game::Instance().mGridType;
     seen.push_back(g);
     EXPECT_EQ(logic().Base->get<platform::SpriteRenderer>()->sprite, board_sprites::gridNamed("base", g));
     EXPECT_EQ(logic().blocks()[0]->get<platform::SpriteRenderer>()->sprite, board_sprites::tile(false, g));
@@ -148,7 +148,7 @@ TEST_F(BoardTest, ColourSetsCycleThroughAllFiveAndRecolourTheWholeBoard) {
     }
     EXPECT_EQ(logic().solutionTiles()[4]->get<platform::SpriteRenderer>()->sprite, board_sprites::tile(true, g));
   }
-  EXPECT_EQ(Game::mGridType, start);
+  EXPECT_EQ(Game::Instance().mGridType, start);
   std::sort(seen.begin(), seen.end());
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5}));
   EXPECT_NE(readUserData().find("<grid>" + std::to_string(start) + "</grid>"), std::string::npos);
@@ -224,7 +224,7 @@ TEST_F(BoardTest, HelpOpensForANewPlayerUntilLeftThroughItsBackControl) {
   ASSERT_TRUE(logic().HelpPanel->activeSelf());
   harness->click(*logic().HelpPanel->findDescendant("Back"));
   EXPECT_FALSE(logic().HelpPanel->activeSelf());
-  EXPECT_TRUE(Game::mGuided);
+  EXPECT_TRUE(Game::Instance().mGuided);
   EXPECT_NE(readUserData().find("<guided>1</guided>"), std::string::npos);
   // Once guided, the user data is not written again and the next load opens no dialog.
   std::filesystem::remove(harness->persistentPath() + "/user_data.xml");
@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, ButtonClicks,
 struct FirstUseCase {
   const char* name;
   void (GameLogic::*handler)();
-  bool* field;
+  bool Game::*field;
   const char* element;
 };
 
@@ -278,7 +278,7 @@ TEST_P(FirstUses, KeepTheSwitchSetBeforeTheGameStateLoads) {
   const FirstUseCase& c = GetParam();
   GameLogic& handlers = platform::createObject("Handlers").add<GameLogic>();
   (handlers.*c.handler)();
-  EXPECT_TRUE(*c.field);
+  EXPECT_TRUE(Game::Instance().*c.field);
   EXPECT_NE(readUserData().find(c.element), std::string::npos) << readUserData();
 }
 

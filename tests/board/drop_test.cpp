@@ -199,7 +199,7 @@ TEST_F(BoardTest, PressUnderAnOpenDialogMovesNothing) {
 }
 
 bool lit(const SceneObject* cell) {
-  return cell->get<platform::SpriteRenderer>()->sprite == board_sprites::gridNamed("grid_on", Game::mGridType);
+  return cell->get<platform::SpriteRenderer>()->sprite == board_sprites::gridNamed("grid_on", Game::Instance().mGridType);
 }
 
 TEST_F(BoardTest, CellUnderAHeldTileLightsUpAndDarkensWhenLeft) {

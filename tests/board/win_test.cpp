@@ -140,7 +140,7 @@ TEST_F(WinTest, EyeModeChangesOnlyTheLabels) {
   SceneObject* row0 = logic().sumIndicators()[5];
   const platform::Sprite* before = row0->get<platform::SpriteRenderer>()->sprite;
   logic().changeEyeMode();
-  EXPECT_TRUE(Game::mEyeOpen);
+  EXPECT_TRUE(Game::Instance().mEyeOpen);
   EXPECT_EQ(row0->getInChildren<platform::TextLabel>(true)->text, "1");
   EXPECT_EQ(row0->get<platform::SpriteRenderer>()->sprite, before);
   EXPECT_EQ(logic().EyeButton->findChild("Icon")->get<platform::UiImage>()->sprite,
@@ -224,8 +224,8 @@ class WinFlows : public WinTest, public ::testing::WithParamInterface<WinFlowCas
 TEST_P(WinFlows, ShowPromptAdvertOrOverlay) {
   const WinFlowCase& c = GetParam();
   openLevel(3, 1);
-  Game::mRating = c.rated;
-  Game::mRateDialogAlreadyShown = c.promptShown;
+  Game::Instance().mRating = c.rated;
+  Game::Instance().mRateDialogAlreadyShown = c.promptShown;
   adverts->ready = c.advertReady;
   placeAll({{7, 1}, {5, 4}, {4, 6}});
   setTimes(c.played, c.sinceAdvert);
@@ -273,7 +273,7 @@ TEST_F(WinTest, ClosingThePromptAfterAWinShowsTheOverlayWithoutAdvert) {
   harness->click(*logic().RatePanel->findDescendant("CancelButton"));
   EXPECT_FALSE(rateShown());
   EXPECT_TRUE(winShown());
-  EXPECT_TRUE(Game::mRateDialogAlreadyShown);
+  EXPECT_TRUE(Game::Instance().mRateDialogAlreadyShown);
   EXPECT_EQ(adverts->shown, 0);
 }
 
@@ -290,7 +290,7 @@ class RateTexts : public WinTest, public ::testing::WithParamInterface<RateTextC
 TEST_P(RateTexts, PutTheTimePlayedForEachPlaceholder) {
   openLevel(3, 1);
   LanguageManager::Instance();
-  LanguageManager::mEnglish["rate_content"] = GetParam().pattern;
+  LanguageManager::Instance().mEnglish["rate_content"] = GetParam().pattern;
   setTimes(605.7f, 0);
   logic().ShowRatePanel(true);
   EXPECT_TRUE(rateShown());
@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(Placeholders, RateTexts,
 TEST_F(WinTest, RateButtonRecordsTheRatingOnce) {
   openLevel(3, 1);
   logic().OnRateButtonClicked();
-  EXPECT_TRUE(Game::mRating);
+  EXPECT_TRUE(Game::Instance().mRating);
   const std::string saved = readUserData();
   logic().OnRateButtonClicked();
   EXPECT_EQ(readUserData(), saved);
@@ -331,7 +331,7 @@ TEST_F(WinTest, RateButtonOpensThisGamesStorePageAndRecordsTheRating) {
 
   harness->click(*logic().RateButton);
 
-  EXPECT_TRUE(Game::mRating);
+  EXPECT_TRUE(Game::Instance().mRating);
   EXPECT_NE(readUserData().find("<rating>1</rating>"), std::string::npos);
   EXPECT_FALSE(rateShown());
   EXPECT_TRUE(winShown());
@@ -364,7 +364,7 @@ TEST_P(BackKeys, CloseTheTopDialogOrLeave) {
   EXPECT_EQ(platform::currentSceneName(), c.scene);
   if (c.open == Open::Help) {
     EXPECT_FALSE(logic().HelpPanel->activeSelf());
-    EXPECT_FALSE(Game::mGuided);
+    EXPECT_FALSE(Game::Instance().mGuided);
   }
   if (c.open == Open::RatePromptAfterWin) {
     EXPECT_FALSE(rateShown());

@@ -4,6 +4,7 @@
 
 #include "fuzz_support.h"
 #include "i18n/language_manager.h"
+#include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/harness.h"
 
@@ -35,16 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       !platform::writeFileAtomic(pack + "/" + table + ".xml", in.text)) {
     abort();
   }
-  LanguageManager::mEnglish.clear();
-  LanguageManager::mChinese.clear();
-  LanguageManager::mChineseTraditional.clear();
-  LanguageManager::mSystemLanguage = table;
+  platform::setSystemLanguageOverride(table);
 
-  LanguageManager& manager = LanguageManager::Instance();
+  LanguageManager& manager = LanguageManager::Instance();  // a new manager reads the new file
   for (int id = 0; id < 27; ++id) manager.getStringByEnumValue(static_cast<LanguageManager::GameLanguageString>(id));
   const std::string unnamed = manager.getStringByEnumValue(static_cast<LanguageManager::GameLanguageString>(27));
-  const bool held = LanguageManager::mEnglish.contains("27") || LanguageManager::mChinese.contains("27") ||
-                    LanguageManager::mChineseTraditional.contains("27");
+  const bool held = manager.mEnglish.contains("27") || manager.mChinese.contains("27") ||
+                    manager.mChineseTraditional.contains("27");
   if (!held && unnamed != "27") abort();
   manager.object().destroy();
   h.step();

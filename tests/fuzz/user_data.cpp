@@ -16,8 +16,8 @@ struct Values {
 };
 
 Values values() {
-  return {Game::mUserCoins, Game::mGridType, Game::mMusicStatus, Game::mSoundStatus,
-          Game::mRating,    Game::mGuided,   Game::mEyeOpen};
+  return {Game::Instance().mUserCoins, Game::Instance().mGridType, Game::Instance().mMusicStatus, Game::Instance().mSoundStatus,
+          Game::Instance().mRating,    Game::Instance().mGuided,   Game::Instance().mEyeOpen};
 }
 
 Game& game() {

@@ -34,11 +34,11 @@ class Catalogue : public GameDataTest {
 
 TEST_F(Catalogue, FirstStartCopiesEverySeedUnchanged) {
   Game::Instance();
-  EXPECT_EQ(namesOf(Game::mAllLevelDatas3), numbers(1, 8));
-  EXPECT_EQ(namesOf(Game::mAllLevelDatas4), numbers(1, 3));
+  EXPECT_EQ(namesOf(Game::Instance().mAllLevelDatas3), numbers(1, 8));
+  EXPECT_EQ(namesOf(Game::Instance().mAllLevelDatas4), numbers(1, 3));
   for (int n = 1; n <= 8; ++n) EXPECT_EQ(fixture::readFile(levelPath(3, n)), seeds3[n - 1].second) << n;
   EXPECT_TRUE(platform::folderExists(persistent + "/ms5"));
-  EXPECT_EQ(Game::mAllLevelDatas3[2].mSLTNumbers.size(), 9u);
+  EXPECT_EQ(Game::Instance().mAllLevelDatas3[2].mSLTNumbers.size(), 9u);
 }
 
 TEST_F(Catalogue, ExistingFilesWinAndMissingOnesAreSeededAgain) {
@@ -52,7 +52,7 @@ TEST_F(Catalogue, ExistingFilesWinAndMissingOnesAreSeededAgain) {
   EXPECT_EQ(Game::unlockTypeOf(*game.getLevel(3, 3)), Game::UT_Unlocked);
   EXPECT_EQ(fixture::readFile(levelPath(3, 4)), seeds3[3].second);
   EXPECT_EQ(game.getLevel(4, 3)->mUnlocked, "0");
-  EXPECT_EQ(namesOf(Game::mAllLevelDatas3), numbers(1, 8));
+  EXPECT_EQ(namesOf(Game::Instance().mAllLevelDatas3), numbers(1, 8));
 }
 
 TEST_F(Catalogue, AMissingSeedStopsTheLoadingOfEveryLaterLevel) {
@@ -62,11 +62,11 @@ TEST_F(Catalogue, AMissingSeedStopsTheLoadingOfEveryLaterLevel) {
   fixture::writePack(shipped + "/ms5", fixture::seedFiles(2, 25));
   Game& game = Game::Instance();
 
-  EXPECT_EQ(namesOf(Game::mAllLevelDatas3), numbers(1, 8));
-  EXPECT_EQ(namesOf(Game::mAllLevelDatas4), numbers(1, 2));
+  EXPECT_EQ(namesOf(Game::Instance().mAllLevelDatas3), numbers(1, 8));
+  EXPECT_EQ(namesOf(Game::Instance().mAllLevelDatas4), numbers(1, 2));
   EXPECT_FALSE(platform::fileExists(levelPath(4, 3)));
   EXPECT_FALSE(platform::fileExists(levelPath(4, 4)));
-  EXPECT_TRUE(Game::mAllLevelDatas5.empty());
+  EXPECT_TRUE(Game::Instance().mAllLevelDatas5.empty());
   EXPECT_FALSE(platform::fileExists(levelPath(5, 1)));
   EXPECT_EQ(game.getLevel(4, 4), nullptr);
 }
@@ -75,7 +75,7 @@ TEST_F(Catalogue, AnEmptiedFileLeavesAGapThatLookupsStepOver) {
   fixture::writeFile(levelPath(3, 5), "");
   Game& game = Game::Instance();
 
-  EXPECT_EQ(Game::mAllLevelDatas3.size(), 7u);
+  EXPECT_EQ(Game::Instance().mAllLevelDatas3.size(), 7u);
   EXPECT_EQ(game.getLevel(5, 3), nullptr);
   ASSERT_NE(game.getLevel(4, 3), nullptr);
   ASSERT_NE(game.getLevel(6, 3), nullptr);
@@ -100,10 +100,10 @@ TEST_F(Catalogue, AnUnwritableFolderStillGivesPlayableLevels) {
   platform::setPersistentDataPath(root.path() + "/occupied/velmora");
   Game& game = Game::Instance();
 
-  EXPECT_EQ(namesOf(Game::mAllLevelDatas3), numbers(1, 8));
+  EXPECT_EQ(namesOf(Game::Instance().mAllLevelDatas3), numbers(1, 8));
   EXPECT_EQ(game.getLevel(1, 3)->mUnlocked, "1");
   EXPECT_EQ(logged("cannot write " + root.path() + "/occupied/velmora/ms3/level_1.txt (").size(), 1u);
-  EXPECT_EQ(Game::mUserCoins, 5);
+  EXPECT_EQ(Game::Instance().mUserCoins, 5);
   EXPECT_EQ(logged("user_data.xml (").size(), 1u);
 }
 
@@ -128,7 +128,7 @@ class AssetLookups : public GameDataTest {
 
 TEST_F(AssetLookups, TheFirstSheetWithTheFragmentAnswersAlone) {
   Game& game = Game::Instance();
-  ASSERT_EQ(Game::mAtlasList.size(), 4u);  // the sheet without sprites is not kept
+  ASSERT_EQ(Game::Instance().mAtlasList.size(), 4u);  // the sheet without sprites is not kept
 
   const std::pair<const platform::Sprite*, const char*> cases[] = {
       {game.GetSpriteByName("grid_off", "grid"), "grid/grid_off"},

@@ -13,6 +13,7 @@
 #include "game/pack_fixture.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/run_objects.h"
 
 // While it lives, files cannot grow beyond a few bytes: every write fails the way it does on a
 // full disk, even for root.
@@ -41,7 +42,11 @@ class GameDataTest : public ::testing::Test {
     platform::setPersistentDataPath(persistent);
     platform::setLogSink([this](std::string_view line) { logLines.emplace_back(line); });
   }
-  void TearDown() override { platform::setLogSink({}); }
+  // The run ends with the test, so the next test's game state starts afresh.
+  void TearDown() override {
+    platform::endRun();
+    platform::setLogSink({});
+  }
 
   std::string levelPath(int order, int n) const {
     return persistent + "/ms" + std::to_string(order) + "/level_" + std::to_string(n) + ".txt";

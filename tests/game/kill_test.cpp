@@ -27,11 +27,11 @@ constexpr int kLevels = 8;
       lv.mCurrent = round % 2 ? std::string("0,0,0,0,0,0,0,0,0") : *lv.mSolution;
       lv.mUnlocked = std::to_string(round % 3);
       Level::saveLevel(lv);
-      Level::completeLevel(n, 3);
+      Level::completeLevel(game.catalogueRecord(n, 3), 3);
     }
-    Game::changeEye();
-    Game::changeGridType();
-    Game::mUserCoins = round % 2 ? 5 : 123456789;
+    Game::Instance().changeEye();
+    Game::Instance().changeGridType();
+    Game::Instance().mUserCoins = round % 2 ? 5 : 123456789;
     game.saveUserData();
     if (write(progress, "r", 1) != 1) _exit(1);
   }

@@ -13,7 +13,7 @@ std::string spreadSeed(const char* unlocked, const char* sltUnlocked) {
          "UNLOCKED = " + unlocked + " ;\nSLTUNLOCKED = " + sltUnlocked + " ;\n";
 }
 
-using MarkingOperation = void (*)(int, int);
+using MarkingOperation = void (*)(Level*, int);
 
 struct MarkCase {
   const char* unlocked;
@@ -47,7 +47,7 @@ class LevelMarks : public GameDataTest {
     }
     fixture::writePack(shipped + "/ms3", seeds);
     game = &Game::Instance();
-    ASSERT_EQ(Game::mAllLevelDatas3.size(), std::size(kMarkCases));
+    ASSERT_EQ(Game::Instance().mAllLevelDatas3.size(), std::size(kMarkCases));
   }
 
   Game* game = nullptr;
@@ -57,7 +57,7 @@ TEST_F(LevelMarks, MarksMoveForwardInMemoryAndOnDisk) {
   for (int n = 1; n <= static_cast<int>(std::size(kMarkCases)); ++n) {
     const MarkCase& c = kMarkCases[n - 1];
     const std::string seed = fixture::readFile(levelPath(3, n));
-    c.operation(n, 3);
+    c.operation(game->catalogueRecord(n, 3), 3);
 
     const Level* lv = game->getLevel(n, 3);
     ASSERT_NE(lv, nullptr);
@@ -71,9 +71,9 @@ TEST_F(LevelMarks, MarksMoveForwardInMemoryAndOnDisk) {
 TEST_F(LevelMarks, UnknownLevelsAndOrdersTouchNothing) {
   const std::pair<int, int> targets[] = {{9, 3}, {0, 3}, {-1, 3}, {1, 4}, {1, 6}, {1, 0}};
   for (const auto& [n, order] : targets) {
-    Level::completeLevel(n, order);
-    Level::unlockLevel(n, order);
-    Level::unlockLevelSolution(n, order);
+    Level::completeLevel(game->catalogueRecord(n, order), order);
+    Level::unlockLevel(game->catalogueRecord(n, order), order);
+    Level::unlockLevelSolution(game->catalogueRecord(n, order), order);
   }
   for (int n = 1; n <= 8; ++n) EXPECT_EQ(fixture::readFile(levelPath(3, n)).find("SOLUTION = "), 0u) << n;
   EXPECT_FALSE(platform::fileExists(levelPath(3, 9)));
@@ -85,7 +85,7 @@ TEST_F(LevelMarks, AFailedWriteKeepsTheMarkInMemoryAndTheOldFile) {
   const std::string before = fixture::readFile(levelPath(3, 1));
   {
     DiskFull full;
-    Level::completeLevel(1, 3);
+    Level::completeLevel(game->catalogueRecord(1, 3), 3);
   }
   EXPECT_EQ(game->getLevel(1, 3)->mUnlocked, "2");
   EXPECT_EQ(fixture::readFile(levelPath(3, 1)), before);

@@ -20,8 +20,8 @@ void PrintTo(const Stored& s, std::ostream* os) {
 }
 
 Stored fields() {
-  return {Game::mUserCoins, Game::mGridType, Game::mMusicStatus, Game::mSoundStatus,
-          Game::mRating,    Game::mGuided,   Game::mEyeOpen};
+  return {Game::Instance().mUserCoins, Game::Instance().mGridType, Game::Instance().mMusicStatus, Game::Instance().mSoundStatus,
+          Game::Instance().mRating,    Game::Instance().mGuided,   Game::Instance().mEyeOpen};
 }
 
 // The stored values as written, in the writer's element order.
@@ -50,7 +50,7 @@ class UserData : public GameDataTest {};
 TEST_F(UserData, FirstStartWritesTheNewPlayerDefaults) {
   Game::Instance();
   EXPECT_EQ(fields(), kNewPlayer);
-  EXPECT_FALSE(Game::mRateDialogAlreadyShown);
+  EXPECT_FALSE(Game::Instance().mRateDialogAlreadyShown);
   EXPECT_EQ(fileValues(userDataPath()), written(kNewPlayer));
 }
 
@@ -101,7 +101,7 @@ TEST_F(UserData, ExistingFilesReadByTheRules) {
     game.loadUserData();
 
     EXPECT_EQ(fields(), c.expected);
-    EXPECT_EQ(Game::mRateDialogAlreadyShown, c.expected.rating);
+    EXPECT_EQ(Game::Instance().mRateDialogAlreadyShown, c.expected.rating);
     if (c.keptAside) {
       EXPECT_EQ(fixture::readFile(userDataPath() + ".bad"), c.content);
       EXPECT_EQ(fileValues(userDataPath()), written(c.expected));
@@ -118,22 +118,22 @@ TEST_F(UserData, ExistingFilesReadByTheRules) {
 TEST_F(UserData, ARatedPlayerIsNeverAskedAgainNextStart) {
   fixture::writeFile(userDataPath(), "<root><rating>1</rating></root>");
   Game::Instance();
-  EXPECT_TRUE(Game::mRating);
-  EXPECT_TRUE(Game::mRateDialogAlreadyShown);
+  EXPECT_TRUE(Game::Instance().mRating);
+  EXPECT_TRUE(Game::Instance().mRateDialogAlreadyShown);
 }
 
 // Callers rely on the file holding every stored field as soon as a change returns.
 TEST_F(UserData, EveryChangeIsInTheFileAtOnce) {
   Game& game = Game::Instance();
   const std::pair<const char*, std::function<void()>> changes[] = {
-      {"eye on", [] { Game::changeEye(); }},
-      {"eye off again", [] { Game::changeEye(); }},
-      {"colour set", [] { Game::changeGridType(); }},
-      {"number shown (not stored)", [] { Game::changeNumber(); }},
+      {"eye on", [] { Game::Instance().changeEye(); }},
+      {"eye off again", [] { Game::Instance().changeEye(); }},
+      {"colour set", [] { Game::Instance().changeGridType(); }},
+      {"number shown (not stored)", [] { Game::Instance().changeNumber(); }},
       {"coins spent", [&] { game.ConsumeCoins(2); }},
       {"coins rewarded", [&] { game.RewardVideoCoins(4); }},
       {"guided by the board", [&] {
-         Game::mGuided = true;
+         Game::Instance().mGuided = true;
          game.saveUserData();
        }},
   };
@@ -150,9 +150,9 @@ TEST_F(UserData, AFailedWriteIsLoggedAndTheGameKeepsItsValues) {
   const std::string before = fixture::readFile(userDataPath());
   {
     DiskFull full;
-    Game::changeEye();
+    Game::Instance().changeEye();
   }
-  EXPECT_TRUE(Game::mEyeOpen);
+  EXPECT_TRUE(Game::Instance().mEyeOpen);
   EXPECT_EQ(fixture::readFile(userDataPath()), before);
   ASSERT_EQ(logged("cannot write " + userDataPath() + " (").size(), 1u);
 }

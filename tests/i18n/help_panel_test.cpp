@@ -33,7 +33,7 @@ TEST_F(HelpPanelTest, StartsClosedAndOpensOnTheFirstOfFivePages) {
 
   EXPECT_EQ(text("PageNumber"), "1 / 5");
   EXPECT_TRUE(pageShown(1));
-  EXPECT_EQ(text("Title"), LanguageManager::mEnglish.at("how_to_play"));
+  EXPECT_EQ(text("Title"), LanguageManager::Instance().mEnglish.at("how_to_play"));
 }
 
 TEST_F(HelpPanelTest, EveryPageHasItsIllustrationAndLocalisedTexts) {

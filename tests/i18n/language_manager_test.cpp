@@ -58,7 +58,7 @@ TEST_P(LanguageChoiceTest, SystemLanguagePicksTheTable) {
 
   const LanguageManager& manager = LanguageManager::Instance();
 
-  EXPECT_EQ(LanguageManager::mSystemLanguage, GetParam().systemLanguage);
+  EXPECT_EQ(LanguageManager::Instance().mSystemLanguage, GetParam().systemLanguage);
   EXPECT_EQ(manager.getStringByEnumValue(Id::preview), GetParam().preview);
   EXPECT_EQ(manager.getStringByKey("preview"), GetParam().preview);
   EXPECT_TRUE(harness.logged("Application.systemLanguage" + GetParam().systemLanguage));
@@ -78,11 +78,11 @@ TEST(LanguageManagerTest, EveryResourceIsListedButOnlyTheThreeLanguagesFillTable
   LanguageManager::Instance();
 
   std::vector<std::string> listed;
-  for (const auto& resource : LanguageManager::mAllLanguages) listed.push_back(resource->name);
+  for (const auto& resource : LanguageManager::Instance().mAllLanguages) listed.push_back(resource->name);
   EXPECT_EQ(listed, (std::vector<std::string>{"English", "Japanese", "Chinese", "ChineseTraditional"}));
-  EXPECT_EQ(LanguageManager::mEnglish.at("preview"), "Level");
-  EXPECT_EQ(LanguageManager::mChinese.at("preview"), "关卡");
-  EXPECT_EQ(LanguageManager::mChineseTraditional.at("preview"), "關卡");
+  EXPECT_EQ(LanguageManager::Instance().mEnglish.at("preview"), "Level");
+  EXPECT_EQ(LanguageManager::Instance().mChinese.at("preview"), "关卡");
+  EXPECT_EQ(LanguageManager::Instance().mChineseTraditional.at("preview"), "關卡");
 }
 
 TEST(LanguageManagerTest, NestedMarkupGivesAllItsText) {
@@ -134,9 +134,9 @@ TEST(LanguageManagerTest, FaultsInATextFileAreLoggedAndSkipped) {
   platform::Harness harness(optionsFor(pack, "ChineseTraditional"));
 
   EXPECT_EQ(LanguageManager::Instance().getStringByKey("play"), "開始");
-  EXPECT_EQ(LanguageManager::mEnglish.size(), 1u);
-  EXPECT_EQ(LanguageManager::mEnglish.at("play"), "Play");
-  EXPECT_TRUE(LanguageManager::mChinese.empty());
+  EXPECT_EQ(LanguageManager::Instance().mEnglish.size(), 1u);
+  EXPECT_EQ(LanguageManager::Instance().mEnglish.at("play"), "Play");
+  EXPECT_TRUE(LanguageManager::Instance().mChinese.empty());
   EXPECT_TRUE(harness.logged("has no name"));
   EXPECT_TRUE(harness.logged("key play repeats"));
   EXPECT_TRUE(harness.logged("Chinese is not XML"));

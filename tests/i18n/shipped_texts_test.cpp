@@ -19,18 +19,19 @@ constexpr int kIdCount = 27;  // ids 0 to 26
 // Keys the game looks up by name only, outside the ids.
 const std::vector<std::string> kNamedKeys = {"link_copied"};
 
-const std::map<std::string, const Table*>& shippedTables() {
-  static const std::map<std::string, const Table*> tables = {
-      {"English", &LanguageManager::mEnglish},
-      {"Chinese", &LanguageManager::mChinese},
-      {"ChineseTraditional", &LanguageManager::mChineseTraditional},
+// The tables of this run's language manager.
+std::map<std::string, const Table*> shippedTables() {
+  const LanguageManager& manager = LanguageManager::Instance();
+  return {
+      {"English", &manager.mEnglish},
+      {"Chinese", &manager.mChinese},
+      {"ChineseTraditional", &manager.mChineseTraditional},
   };
-  return tables;
 }
 
 // The texts of the ids in id order, then those of the named keys, as a player of `language` sees them.
 std::vector<std::string> textsIn(const std::string& language) {
-  LanguageManager::mSystemLanguage = language;
+  LanguageManager::Instance().mSystemLanguage = language;
   const LanguageManager& manager = LanguageManager::Instance();
   std::vector<std::string> texts;
   for (int id = 0; id < kIdCount; ++id) texts.push_back(manager.getStringByEnumValue(static_cast<Id>(id)));

@@ -44,7 +44,7 @@ void GameStart::openLevel(int order, int n) {
   Game& game = Game::Instance();
   game.setOrder(order);
   ASSERT_TRUE(game.setCurrentLevel(n));
-  Game::mGuided = true;
+  Game::Instance().mGuided = true;
   harness->loadScene("main");
   harness->step(2);
 }

@@ -105,12 +105,12 @@ class UnwritableFolder : public GameStart {
     if (!fault->usable()) GTEST_SKIP() << "cannot make a folder read-only here: " << std::strerror(errno);
     openLevel(3, 1);
     ASSERT_TRUE(solveCurrentLevel());
-    Game::changeEye();
+    Game::Instance().changeEye();
 
     Game& game = Game::Instance();
     EXPECT_EQ(Game::unlockTypeOf(*game.getLevel(1, 3)), Game::UT_Unlocked);
     EXPECT_EQ(Game::unlockTypeOf(*game.getLevel(2, 3)), Game::UT_InProgress);
-    EXPECT_TRUE(Game::mEyeOpen);
+    EXPECT_TRUE(Game::Instance().mEyeOpen);
     for (const char* file : {"/ms3/level_1.txt (", "/ms3/level_2.txt (", "/user_data.xml ("}) {
       EXPECT_EQ(logged(std::string("cannot write ") + persistent + file).size(), 1u) << file;
     }

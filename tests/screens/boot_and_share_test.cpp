@@ -15,8 +15,8 @@
 
 namespace {
 
-void registerTargets() {
-  scenes::registerBootScene();
+void registerTargets(const BootDestination& destination = {}) {
+  scenes::registerBootScene(destination);
   for (const char* name : {"start", "main"}) platform::registerScene(name, [] {});
 }
 
@@ -36,8 +36,7 @@ TEST(Boot, OpensTheStartScreenAfterTheLanguageManagerAndAWait) {
 }
 
 void bootTowards(platform::Harness& harness, BootDestination destination) {
-  registerTargets();
-  LoadGame::mDestination = destination;
+  registerTargets(destination);
   harness.loadScene("boot");
   harness.advance(0.2f);
 }
@@ -46,7 +45,7 @@ TEST(Boot, PlayOptionOpensItsLevel) {
   platform::Harness harness;
   bootTowards(harness, {"main", 3, 2});
   EXPECT_EQ(platform::currentSceneName(), "main");
-  EXPECT_EQ(Game::mOrder, 3);
+  EXPECT_EQ(Game::Instance().mOrder, 3);
   EXPECT_EQ(Game::Instance().mCurrentLevel, 2);
 }
 
@@ -98,7 +97,7 @@ TEST(Share, NoticeIsInThePlayersLanguage) {
   LanguageManager::Instance();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language);
-    LanguageManager::mSystemLanguage = c.language;
+    LanguageManager::Instance().mSystemLanguage = c.language;
     EXPECT_EQ(share::linkCopiedText(), c.text);
   }
 }

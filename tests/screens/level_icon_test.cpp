@@ -46,8 +46,8 @@ class LevelIconTest : public ::testing::Test {
   void click(int k) const { cell(k).get<platform::UiButton>()->onClick.emit(); }
 
   static const platform::Sprite* off() { return Game::Instance().GetSpriteByName("grid_off", "grid"); }
-  static const platform::Sprite* plain() { return Game::Instance().getGridSprite(false, Game::mGridType); }
-  static const platform::Sprite* lit() { return Game::Instance().getGridSprite(true, Game::mGridType); }
+  static const platform::Sprite* plain() { return Game::Instance().getGridSprite(false, Game::Instance().mGridType); }
+  static const platform::Sprite* lit() { return Game::Instance().getGridSprite(true, Game::Instance().mGridType); }
 };
 
 TEST_F(LevelIconTest, SolutionSizeDecidesOrderAndAcceptance) {
@@ -98,7 +98,7 @@ TEST_F(LevelIconTest, NormalModeShowsThePuzzle) {
     EXPECT_TRUE(buttonOn(k));
     EXPECT_EQ(cell(k).getInChildren<platform::UiText>(true)->color, (platform::Color{0, 0, 0, 0.65f}));
   }
-  EXPECT_EQ(board->get<platform::UiImage>()->sprite, Game::Instance().getGridSpriteByName("base", Game::mGridType));
+  EXPECT_EQ(board->get<platform::UiImage>()->sprite, Game::Instance().getGridSpriteByName("base", Game::Instance().mGridType));
 }
 
 TEST_F(LevelIconTest, BlankCellsArePuzzleZerosAfterTrimming) {

@@ -143,7 +143,7 @@ TEST(FPS, StartsHiddenAndShowToggles) {
   EXPECT_EQ(label.get<platform::UiText>()->text.rfind("FPS:", 0), 0u);
   fps.Show();
   EXPECT_FALSE(label.activeSelf());
-  EXPECT_EQ(FPS::f_Fps, 0);
+  EXPECT_EQ(fps.f_Fps, 0);
 }
 
 TEST(ScreenShot, KeyCWritesNumberedPictures) {
@@ -154,7 +154,7 @@ TEST(ScreenShot, KeyCWritesNumberedPictures) {
     EXPECT_TRUE(platform::fileExists(ScreenShot::folder() + "/" + name)) << name;
   }
   EXPECT_FALSE(platform::fileExists(ScreenShot::folder() + "/4.png"));
-  EXPECT_EQ(Game::mScreenShotNumber, 3);
+  EXPECT_EQ(Game::Instance().mScreenShotNumber, 3);
 }
 
 TEST(ScreenShot, ANewRunDoesNotOverwriteEarlierPictures) {

@@ -41,8 +41,8 @@ TEST(StartScreen, SwitchPicturesShowTheStoredState) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.musicSprite) + " " + c.soundSprite);
     Game::Instance();
-    Game::mMusicStatus = c.music;
-    Game::mSoundStatus = c.sound;
+    Game::Instance().mMusicStatus = c.music;
+    Game::Instance().mSoundStatus = c.sound;
     openStart(harness);
     EXPECT_EQ(imageOf("MusicButton"), Game::Instance().GetSpriteByName(c.musicSprite, "start"));
     EXPECT_EQ(imageOf("SoundButton"), Game::Instance().GetSpriteByName(c.soundSprite, "start"));
@@ -52,14 +52,14 @@ TEST(StartScreen, SwitchPicturesShowTheStoredState) {
 TEST(StartScreen, SoundButtonTogglesPictureAndStoredSwitch) {
   platform::Harness harness;
   openStart(harness);
-  ASSERT_TRUE(Game::mSoundStatus);  // a new player
+  ASSERT_TRUE(Game::Instance().mSoundStatus);  // a new player
   StartUIController& ui = *platform::findAll<StartUIController>().at(0);
   ui.OnSoundButtonClicked();
-  EXPECT_FALSE(Game::mSoundStatus);
+  EXPECT_FALSE(Game::Instance().mSoundStatus);
   EXPECT_EQ(imageOf("SoundButton"), Game::Instance().GetGameSoundSprite(false));
   EXPECT_NE(userData(harness).find("<sound>0</sound>"), std::string::npos);
   ui.OnSoundButtonClicked();
-  EXPECT_TRUE(Game::mSoundStatus);
+  EXPECT_TRUE(Game::Instance().mSoundStatus);
   EXPECT_EQ(imageOf("SoundButton"), Game::Instance().GetGameSoundSprite(true));
   EXPECT_NE(userData(harness).find("<sound>1</sound>"), std::string::npos);
 }
@@ -69,11 +69,11 @@ TEST(StartScreen, MusicButtonTogglesPictureAndStoredSwitch) {
   openStart(harness);
   StartUIController& ui = *platform::findAll<StartUIController>().at(0);
   ui.OnMusicButtonClicked();
-  EXPECT_FALSE(Game::mMusicStatus);
+  EXPECT_FALSE(Game::Instance().mMusicStatus);
   EXPECT_EQ(imageOf("MusicButton"), Game::Instance().GetGameMusicSprite(false));
   EXPECT_NE(userData(harness).find("<music>0</music>"), std::string::npos);
   ui.OnMusicButtonClicked();
-  EXPECT_TRUE(Game::mMusicStatus);
+  EXPECT_TRUE(Game::Instance().mMusicStatus);
   EXPECT_EQ(imageOf("MusicButton"), Game::Instance().GetGameMusicSprite(true));
 }
 
@@ -93,7 +93,7 @@ TEST(StartScreen, OrderButtonSetsTheOrderBeforeTheLevelList) {
   openStart(harness);
   harness.click(*platform::findObject("Order4"));
   harness.step();
-  EXPECT_EQ(Game::mOrder, 4);
+  EXPECT_EQ(Game::Instance().mOrder, 4);
   EXPECT_EQ(platform::currentSceneName(), "level");
 }
 
