@@ -70,13 +70,14 @@ void BM_DropWithFullRefresh(benchmark::State& state) {
   platform::Harness h;
   GameLogic& board = openOrder5Level(h);
   const int cell = firstCellToFill(board);
-  SceneObject* tile = board.freeTiles().front();
+  const int tile = board.model()->panel().front();
+  SceneObject* object = board.tileObjects()[static_cast<size_t>(tile)];
   const float freeSide = 0.3f * board.playArea().first;
   const std::string label = "order 5, " + std::to_string(board.freeTiles().size()) + " free tiles";
   bool onBoard = false;
   for (auto _ : state) {
-    tile->setPosition(onBoard ? platform::Vec3{freeSide, 0, 0} : board.geometry().cellCentre(cell));
-    benchmark::DoNotOptimize(board.onGridDropByCollision(tile));
+    object->setPosition(onBoard ? platform::Vec3{freeSide, 0, 0} : board.geometry().cellCentre(cell));
+    benchmark::DoNotOptimize(board.onTileReleased(tile));
     onBoard = !onBoard;
   }
   state.SetLabel(label);
