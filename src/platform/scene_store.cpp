@@ -192,6 +192,7 @@ bool Scene::switchPendingScene() {
   beginBuild();
   builder();
   endBuild();
+  log("scene " + s.current);  // tests/e2e wait for this line before driving the new scene
   return true;
 }
 

@@ -3,38 +3,39 @@
 # fresh XDG_DATA_HOME, and checks that it seeded its level files and user data.
 set -euo pipefail
 build="$(cd "$1" && pwd)"
-scratch="$(mktemp -d)"
-source "$(dirname "$0")/../../scripts/xvfb-display.sh"
-trap 'if [ -n "${game:-}" ]; then kill "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; fi; stop_xvfb; rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/lib/common.sh"
+e2e_init deb_package
 
-(cd "$build" && cpack -G DEB -B "$scratch/pkg" >/dev/null)
-deb="$(ls "$scratch"/pkg/*.deb)"
-dpkg-deb --info "$deb" | grep -q 'Section: games'
-dpkg-deb --info "$deb" | grep -q 'Depends: .*libsdl2'
-dpkg-deb -x "$deb" "$scratch/root"
+(cd "$build" && cpack -G DEB -B "$work/pkg" >/dev/null)
+debs=("$work"/pkg/*.deb)
+[ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made ${#debs[@]} packages: ${debs[*]}"
+deb=${debs[0]}
+info=$(dpkg-deb --info "$deb")
+grep 'Section: games' <<<"$info" >/dev/null || fail "not in the games section: $info"
+grep 'Depends: .*libsdl2' <<<"$info" >/dev/null || fail "does not depend on SDL2: $info"
+dpkg-deb -x "$deb" "$work/root"
 for f in usr/bin/velmora usr/bin/velmora-gen usr/share/velmora/atlas/index.txt \
          usr/share/applications/io.velmora.Velmora.desktop \
          usr/share/metainfo/io.velmora.Velmora.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/io.velmora.Velmora.svg \
          usr/share/icons/hicolor/256x256/apps/io.velmora.Velmora.png; do
-  [ -e "$scratch/root/$f" ] || { echo "missing in package: $f"; exit 1; }
+  [ -e "$work/root/$f" ] || fail "missing in package: $f"
 done
 
-export XDG_DATA_HOME="$scratch/home"
+export XDG_DATA_HOME="$work/home" SDL_AUDIODRIVER=dummy
 mkdir -p "$XDG_DATA_HOME"
-start_xvfb
-SDL_AUDIODRIVER=dummy "$scratch/root/usr/bin/velmora" >"$scratch/game.log" 2>&1 &
-game=$!
-# Seeding 408 files takes well under a second alone; allow for a machine busy with other tests.
-for _ in $(seq 1 300); do
-  [ -f "$XDG_DATA_HOME/velmora/user_data.xml" ] && [ -f "$XDG_DATA_HOME/velmora/ms5/level_200.txt" ] && break
-  sleep 0.1
-done
-kill "$game" 2>/dev/null || true
-wait "$game" 2>/dev/null || true
-[ -f "$XDG_DATA_HOME/velmora/user_data.xml" ] || { echo "no user data written"; cat "$scratch/game.log"; exit 1; }
+start_display
+start_game "$work/game.log" "$work/root/usr/bin/velmora"
+# The start screen follows the seeding of 408 files and the user data. Well under a second
+# alone; the deadline allows for a machine busy with other tests.
+wait_for_scene start 120
+kill -TERM "$game"
+wait_for_exit
+[ "$game_status" -eq 0 ] || fail "the installed game exited with status $game_status"
+data=$XDG_DATA_HOME/velmora
+[ -f "$data/user_data.xml" ] || fail "no user data written"
 for order in 3 4 5; do
-  [ -f "$XDG_DATA_HOME/velmora/ms$order/level_1.txt" ] || { echo "ms$order not seeded"; exit 1; }
+  [ -f "$data/ms$order/level_1.txt" ] || fail "ms$order not seeded"
 done
-cmp "$XDG_DATA_HOME/velmora/ms3/level_1.txt" "$scratch/root/usr/share/velmora/ms3/level_1.txt"
+cmp "$data/ms3/level_1.txt" "$work/root/usr/share/velmora/ms3/level_1.txt" || fail "ms3/level_1.txt differs from the package's"
 echo "installed game seeded its files"

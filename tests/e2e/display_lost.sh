@@ -3,21 +3,18 @@
 # plain failure status instead of crashing in its teardown, and its files stay whole.
 set -euo pipefail
 build="$(cd "$1" && pwd)"
-source "$(dirname "$0")/../../scripts/xvfb-display.sh"
-home=$(mktemp -d)
-trap 'stop_xvfb; rm -rf "$home"' EXIT
-start_xvfb
-XDG_DATA_HOME="$home" SDL_AUDIODRIVER=dummy "$build/velmora" --play 4 1 >"$home/game.log" 2>&1 &
-game=$!
-for _ in $(seq 1 100); do
-  grep -q "first frame presented" "$home/game.log" && break
-  sleep 0.05
-done
-sleep 0.5
+source "$(dirname "$0")/lib/common.sh"
+e2e_init display_lost
+home=$work/home
+start_display
+XDG_DATA_HOME="$home" SDL_AUDIODRIVER=dummy start_game "$work/game.log" "$build/velmora" --play 4 1
+wait_for_log "first frame presented"
+wait_for_scene main
 stop_xvfb
-status=0
-wait "$game" || status=$?
-[ "$status" -eq 1 ] || { echo "expected exit status 1 after losing the display, got $status"; cat "$home/game.log"; exit 1; }
-grep -q "<root>" "$home/velmora/user_data.xml" || grep -q "<coin>" "$home/velmora/user_data.xml"
-grep -q "SOLUTION=" "$home/velmora/ms4/level_1.txt"
+wait_for_exit
+[ "$game_status" -eq 1 ] || fail "expected exit status 1 after losing the display, got $game_status"
+data=$(cat "$home/velmora/user_data.xml")
+[[ "$data" == *"<root>"* || "$data" == *"<coin>"* ]] || fail "user data not whole: $data"
+level=$(cat "$home/velmora/ms4/level_1.txt")
+[[ "$level" == *"SOLUTION="* ]] || fail "level file not whole: $level"
 echo "display lost: clean exit"

@@ -3,9 +3,8 @@
 # Usage: bash gen_cli.sh BUILD_DIR
 set -euo pipefail
 gen="$1/velmora-gen"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/common.sh"
+e2e_init gen_cli
 
 # Order 3 prints the 8 squares on one line.
 [ "$("$gen" 3)" = "2,9,4,7,5,3,6,1,8;2,7,6,9,5,1,4,3,8;4,9,2,3,5,7,8,1,6;4,3,8,9,5,1,2,7,6;6,7,2,1,5,9,8,3,4;6,1,8,7,5,3,2,9,4;8,3,4,1,5,9,6,7,2;8,1,6,3,5,7,4,9,2;" ] \
@@ -16,7 +15,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 [ "$(wc -c < "$work/ms4.txt")" -eq $((7040 * 39)) ] || fail "ms4.txt size"
 [ "$(tr -cd ';' < "$work/ms4.txt" | wc -c)" -eq 7040 ] || fail "ms4.txt records"
 [ "$("$gen" 4)" = "$(cat "$work/ms4.txt")" ] || fail "order 4 on stdout differs from the file"
-ls "$work" | grep -qv '^ms4.txt$' && fail "temporary file left behind"
+left=$(ls "$work")
+[ "$left" = ms4.txt ] || fail "temporary file left behind: $left"
 
 # Order 5 with a seed repeats; a single search prints at most one record of 66 characters.
 a=$("$gen" 5 --seed 9); b=$("$gen" 5 --seed 9)
@@ -26,8 +26,10 @@ one=$("$gen" 5 --single --seed 9)
 [ "${#one}" -eq 66 ] || [ "${#one}" -eq 0 ] || fail "single record length ${#one}"
 [ "$one" = "${a:0:66}" ] || fail "the single search is not the first search of the list"
 
-"$gen" --help | grep -q -- '--seed' || fail "help text"
-"$gen" --version | grep -q '^velmora-gen ' || fail "version"
+help=$("$gen" --help)
+[[ "$help" == *--seed* ]] || fail "help text"
+version=$("$gen" --version)
+[[ "$version" == "velmora-gen "* ]] || fail "version: $version"
 
 # Bad arguments: status 2, one error line and the usage on stderr, nothing on stdout.
 for args in "" "6" "3 4" "3 --single" "4 --seed 1" "5 --seed" "5 --seed -1" "5 --seed x" "5 -o" "--frobnicate"; do
@@ -38,8 +40,8 @@ for args in "" "6" "3 4" "3 --single" "4 --seed 1" "5 --seed" "5 --seed -1" "5 -
   set -e
   [ "$status" -eq 2 ] || fail "'$args' exited with $status"
   [ ! -s "$work/out" ] || fail "'$args' printed to stdout"
-  head -1 "$work/err" | grep -q '^velmora-gen: ' || fail "'$args' error line"
-  sed -n 2p "$work/err" | grep -q '^usage: velmora-gen' || fail "'$args' usage"
+  [[ "$(sed -n 1p "$work/err")" == "velmora-gen: "* ]] || fail "'$args' error line"
+  [[ "$(sed -n 2p "$work/err")" == "usage: velmora-gen"* ]] || fail "'$args' usage"
 done
 
 # A file that cannot be written fails with status 1 and leaves nothing behind.
@@ -48,7 +50,7 @@ set +e
 status=$?
 set -e
 [ "$status" -eq 1 ] || fail "unwritable file exited with $status"
-grep -q 'cannot write' "$work/err" || fail "unwritable file message"
+grep 'cannot write' "$work/err" >/dev/null || fail "unwritable file message"
 
 # A standard output that cannot take the list fails the same way.
 for order in 3 4; do
@@ -57,6 +59,6 @@ for order in 3 4; do
   status=$?
   set -e
   [ "$status" -eq 1 ] || fail "order $order to a full device exited with $status"
-  grep -q '^velmora-gen: cannot write the list: ' "$work/err" || fail "order $order full device message"
+  grep '^velmora-gen: cannot write the list: ' "$work/err" >/dev/null || fail "order $order full device message"
 done
 echo "gen_cli: ok"

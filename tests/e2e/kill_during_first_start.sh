@@ -7,14 +7,8 @@ set -euo pipefail
 
 BUILD=$(cd "${1:?usage: kill_during_first_start.sh BUILD_DIR}" && pwd)
 BIN=$BUILD/velmora
-work=$(mktemp -d)
-game=""
-cleanup() {
-  [ -n "$game" ] && kill -KILL "$game" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "kill_during_first_start: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/common.sh"
+e2e_init kill_during_first_start
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$work/data
 folder=$XDG_DATA_HOME/velmora
@@ -45,9 +39,9 @@ PY
 }
 
 # Seeding 408 files, each flushed to the disk, takes a few seconds here: kills all through it.
+# These pauses are the moments of the kills, not waits for the game.
 for delay in 0.15 0.3 0.6 1.0 1.5 2.0 2.6; do
-  "$BIN" >"$work/log" 2>&1 &
-  game=$!
+  start_game "$work/log" "$BIN"
   sleep "$delay"
   kill -KILL "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true
@@ -55,19 +49,14 @@ for delay in 0.15 0.3 0.6 1.0 1.5 2.0 2.6; do
   check_files >/dev/null || fail "a file was left broken by a kill after ${delay} s"
 done
 
-# The user data is written last, once every level is in.
+# The user data is written last, once every level is in; the start screen comes after both.
 rm -f "$folder/user_data.xml"
-"$BIN" >"$work/log" 2>&1 &
-game=$!
-for _ in $(seq 300); do
-  [ -e "$folder/user_data.xml" ] && break
-  kill -0 "$game" 2>/dev/null || { cat "$work/log" >&2; fail "the start after the kills did not come up"; }
-  sleep 0.05
-done
-[ -e "$folder/user_data.xml" ] || fail "the start after the kills did not finish loading"
-kill -TERM "$game" 2>/dev/null || true
-wait "$game" 2>/dev/null || true
-game=""
+start_game "$work/log" "$BIN"
+wait_for_scene start 120
+[ -e "$folder/user_data.xml" ] || fail "the start after the kills did not write the user data"
+kill -TERM "$game"
+wait_for_exit
+[ "$game_status" -eq 0 ] || fail "the start after the kills exited with status $game_status"
 
 expected=$(( $(find "$BUILD/data/ms3" "$BUILD/data/ms4" "$BUILD/data/ms5" -name 'level_*.txt' | wc -l) ))
 levels=$(check_files) || fail "a file is broken after the last start"

@@ -3,12 +3,12 @@
 # Usage: bash levelpack.sh BUILD_DIR
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/common.sh"
+e2e_init levelpack
 "$1/velmora-levelpack" "$work" > "$work/curve.txt"
 diff -r --exclude=curve.txt "$work" "$root/assets/levels"
 for pack in ms3 ms4 ms5; do
   diff <(ls "$root/assets/levels/$pack" | grep '^level_' | sort -V) "$root/assets/levels/$pack/index.txt" \
-    || { echo "FAIL: $pack/index.txt does not list its level files in order" >&2; exit 1; }
+    || fail "$pack/index.txt does not list its level files in order"
 done
 echo "levelpack: ok"

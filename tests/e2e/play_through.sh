@@ -7,13 +7,15 @@ set -euo pipefail
 
 BUILD=$(cd "${1:?usage: play_through.sh BUILD_DIR}" && pwd)
 BIN=$BUILD/velmora
-SCRIPT=$(readlink -f "$0")
-
-fail() { echo "play_through: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/common.sh"
+e2e_init play_through
 
 check_options() {
-  "$BIN" --help | grep -q -- "--play ORDER LEVEL" || fail "--help does not list --play"
-  "$BIN" --version | grep -qx "velmora [0-9.]*" || fail "--version"
+  local out
+  out=$("$BIN" --help)
+  grep -- "--play ORDER LEVEL" <<<"$out" >/dev/null || fail "--help does not list --play"
+  out=$("$BIN" --version)
+  grep -x "velmora [0-9.]*" <<<"$out" >/dev/null || fail "--version"
   local args
   for args in "--bogus" "--play 7 1" "--play 3 9" "--play 3" "--play 4 x" "--editor 6"; do
     set +e
@@ -26,7 +28,7 @@ check_options() {
 }
 
 # Window pixels of a world point: the camera shows 10 units of height, origin at the centre.
-# Prints "x y" screen coordinates for the from/to of every drag that solves the level.
+# Prints the screen coordinates "x0 y0 x1 y1" of every drag that solves the level, and the cell.
 solve_moves() {
   python3 - "$1" "$2" "$3" "$4" "$5" <<'PY'
 import sys
@@ -51,74 +53,73 @@ free = sorted((int(solution[k]), k) for k in range(n * n) if puzzle[k].strip() =
 # The panel stays sorted, so its first slot always holds the smallest tile left.
 for i, (number, k) in enumerate(free):
     a, b = px(slot(0, len(free) - i)), px(cell(k))
-    print(a[0], a[1], b[0], b[1])
+    print(a[0], a[1], b[0], b[1], k)
 PY
 }
 
-# Reference UI point (1280 x 720, y up from the centre) to window pixels.
-ui_point() {
-  python3 -c "import sys
-wx, wy, w, h, x, y = map(float, sys.argv[1:])
-s = min(w / 1280, h / 720)
-print(int(wx + w / 2 + x * s), int(wy + h / 2 - y * s))" "$@"
-}
-
-click_at() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-0.8}"; }
-
+# Presses on the tile, moves in eight steps, releases over cell $5; the game logs the cell a
+# dropped tile lands on.
 drag() {
   xdotool mousemove "$1" "$2" mousedown 1
   local i
   for i in 1 2 3 4 5 6 7 8; do
     xdotool mousemove $(( $1 + ($3 - $1) * i / 8 )) $(( $2 + ($4 - $2) * i / 8 ))
-    sleep 0.05
+    sleep 0.02  # the pointer's pace, so the steps reach the game in separate frames
   done
   xdotool mouseup 1
-  sleep 0.6
+  wait_for_log "onGridDropByCollision $5\$"
 }
 
-expect_in() { grep -q -- "$2" "$1" || fail "$(basename "$1") lacks $2: $(cat "$1")"; }
+expect_in() {
+  local text
+  text=$(cat "$1")
+  [[ "$text" == *"$2"* ]] || fail "$(basename "$1") lacks $2: $text"
+}
 
-cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
-  rm -rf "$home"
+# Waits until FILE holds TEXT: the game writes the level files after the drop that solves it.
+wait_for_text() {
+  local deadline=$((SECONDS + E2E_TIMEOUT + 1))
+  until [[ "$(cat "$1" 2>/dev/null)" == *"$2"* ]]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$(basename "$1") lacks $2 after $E2E_TIMEOUT s: $(cat "$1")"
+    sleep 0.05
+  done
 }
 
 play() {
-  home=$(mktemp -d)
-  pid=
-  trap cleanup EXIT
+  local home=$work/home
   export XDG_DATA_HOME=$home SDL_AUDIODRIVER=dummy LANG=C.UTF-8
   unset LC_ALL LC_MESSAGES LANGUAGE
-  "$BIN" & pid=$!
-  local wid
-  wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1) || fail "no window"
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
-  sleep 2  # boot: the language tables, the level files and the user data are read
+  start_display
+  start_game "$work/game.log" "$BIN"
+  find_window
+  # Boot reads the language tables, seeds the level files and loads the user data first.
+  wait_for_scene start
 
   local data=$home/velmora
   [ -f "$data/ms3/level_1.txt" ] || fail "level files were not seeded"
-  click_at $(ui_point "$X" "$Y" "$WIDTH" "$HEIGHT" -280 -40)   # 3 x 3
-  click_at $(ui_point "$X" "$Y" "$WIDTH" "$HEIGHT" 300 -206) 1.5  # Play
+  click start.order3
+  wait_for_scene level
+  click levels.play
+  wait_for_scene main
   xdotool key Escape  # the help dialog opens by itself on a new player's first level
-  sleep 0.8
 
-  while read -r x0 y0 x1 y1; do
-    drag "$x0" "$y0" "$x1" "$y1"
-  done < <(solve_moves "$data/ms3/level_1.txt" "$X" "$Y" "$WIDTH" "$HEIGHT")
-  sleep 1
+  local moves
+  moves=$(solve_moves "$data/ms3/level_1.txt" "$X" "$Y" "$WIDTH" "$HEIGHT")
+  while read -r x0 y0 x1 y1 cell; do
+    drag "$x0" "$y0" "$x1" "$y1" "$cell"
+  done <<<"$moves"
 
+  wait_for_text "$data/ms3/level_2.txt" "UNLOCKED=1;"
   expect_in "$data/ms3/level_1.txt" "UNLOCKED=2;SLTUNLOCKED=1;"
-  expect_in "$data/ms3/level_2.txt" "UNLOCKED=1;"
 
   # Back to the level list, the start screen, and out.
-  local key
-  for key in 1 2 3; do xdotool key Escape; sleep 0.8; done
-  local waited=0
-  while kill -0 "$pid" 2>/dev/null; do
-    [ "$waited" -lt 50 ] || fail "the back key on the start screen did not quit"
-    sleep 0.1; waited=$((waited + 1))
-  done
-  wait "$pid" || fail "the game exited with status $?"
+  xdotool key Escape
+  wait_for_scene level
+  xdotool key Escape
+  wait_for_scene start
+  xdotool key Escape
+  wait_for_exit 5
+  [ "$game_status" -eq 0 ] || fail "the game exited with status $game_status"
 
   local xml=$data/user_data.xml
   for element in "<coin>5</coin>" "<grid>1</grid>" "<music>1</music>" "<sound>1</sound>" \
@@ -128,10 +129,5 @@ play() {
   echo "play_through: level 1 solved, level 2 open, settings kept"
 }
 
-if [ "${2:-}" = "--inside" ]; then
-  play
-else
-  check_options
-  command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || fail "needs xvfb-run and xdotool"
-  xvfb-run -a -s "-screen 0 1600x900x24 -nolisten tcp" bash "$SCRIPT" "$BUILD" --inside
-fi
+check_options
+play

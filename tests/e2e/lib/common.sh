@@ -1,0 +1,142 @@
+# Sourced by the scripts of tests/e2e/ (kept in its own folder so CTest does not take it for a
+# test). Gives every script the same scratch folder, clean-up, display, game start and waits:
+#
+#   e2e_init NAME          scratch folder $work, removed on exit with the game and the display
+#   fail MESSAGE           "NAME: MESSAGE" on stderr, the game's log when there is one, exit 1
+#   start_display          a private Xvfb (scripts/xvfb-display.sh); needs xdotool too
+#   start_game LOG CMD...  CMD in the background, its output in LOG; $game is its process id
+#   wait_for_log PATTERN [SECONDS]
+#                          waits for the next line of the game's log matching PATTERN (an awk
+#                          regular expression), after the line the last wait stopped at
+#   wait_for_scene NAME    wait_for_log for the engine's "scene NAME" line
+#   wait_for_exit [SECONDS] waits for the game to end; its exit status is in $game_status
+#   find_window            waits for the game's window; its geometry is in $X $Y $WIDTH $HEIGHT
+#   click NAME             clicks the named point of the reference UI (the table below)
+#
+# Waits end at a deadline, never after a fixed pause: the game says when it is ready.
+
+E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
+# shellcheck source=../../../scripts/xvfb-display.sh
+source "$E2E_ROOT/scripts/xvfb-display.sh"
+
+# Points of the reference UI, 1280 x 720 with the origin at the centre and y up; the game scales
+# its UI to fit the window the same way.
+declare -A UI_POINTS=(
+  [start.order3]="-280 -40"   # the 3 x 3 button of the start screen
+  [levels.play]="300 -206"    # Play on the level list
+)
+
+E2E_TIMEOUT=${E2E_TIMEOUT:-30}  # seconds for a wait without its own deadline
+game=""
+game_log=""
+game_status=""
+_log_seen=0
+
+e2e_init() {
+  E2E_NAME=$1
+  work=$(mktemp -d)
+  trap _e2e_cleanup EXIT
+}
+
+_e2e_cleanup() {
+  if [ -n "$game" ]; then
+    kill "$game" 2>/dev/null || true
+    wait "$game" 2>/dev/null || true
+  fi
+  stop_xvfb
+  [ -n "${work:-}" ] && rm -rf "$work"
+  return 0
+}
+
+fail() {
+  echo "${E2E_NAME:-e2e}: $*" >&2
+  if [ -n "$game_log" ] && [ -f "$game_log" ]; then
+    echo "--- the game's log ($game_log):" >&2
+    cat "$game_log" >&2
+    echo "---" >&2
+  fi
+  exit 1
+}
+
+start_display() {
+  command -v Xvfb >/dev/null || fail "needs Xvfb (scripts/install-deps)"
+  command -v xdotool >/dev/null || fail "needs xdotool (scripts/install-deps)"
+  start_xvfb || fail "Xvfb did not start"
+}
+
+start_game() {
+  game_log=$1
+  shift
+  _log_seen=0
+  game_status=""
+  : >"$game_log"  # there before the first wait reads it
+  "$@" >"$game_log" 2>&1 &
+  game=$!
+}
+
+# Line number of the first line after $_log_seen that matches $1, or nothing.
+_log_match() {
+  awk -v from="$_log_seen" -v pattern="$1" 'NR > from && $0 ~ pattern { print NR; exit }' "$game_log"
+}
+
+wait_for_log() {
+  local pattern=$1 seconds=${2:-$E2E_TIMEOUT}
+  local deadline=$((SECONDS + seconds + 1)) line
+  [ -n "$game_log" ] || fail "wait_for_log '$pattern' before start_game"
+  while :; do
+    line=$(_log_match "$pattern")
+    if [ -n "$line" ]; then
+      _log_seen=$line
+      return 0
+    fi
+    if ! kill -0 "$game" 2>/dev/null; then
+      # The line may have been written just before the end.
+      line=$(_log_match "$pattern")
+      if [ -n "$line" ]; then
+        _log_seen=$line
+        return 0
+      fi
+      fail "the game ended before its log said '$pattern'"
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || fail "no '$pattern' in the game's log within $seconds s"
+    sleep 0.05
+  done
+}
+
+wait_for_scene() { wait_for_log "(^|: )scene $1\$" "${2:-$E2E_TIMEOUT}"; }
+
+wait_for_exit() {
+  local seconds=${1:-$E2E_TIMEOUT}
+  local deadline=$((SECONDS + seconds + 1))
+  while kill -0 "$game" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the game still runs after $seconds s"
+    sleep 0.05
+  done
+  game_status=0
+  wait "$game" || game_status=$?
+  game=""
+}
+
+find_window() {
+  local wid
+  wid=$(timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --name '^Velmora$') || fail "no game window"
+  wid=${wid%%$'\n'*}
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  # No window manager runs under Xvfb: give the window the keyboard by hand.
+  xdotool windowfocus "$wid" 2>/dev/null || true
+}
+
+# Screen pixels of a reference UI point: x y.
+ui_pixels() {
+  awk -v X="$X" -v Y="$Y" -v w="$WIDTH" -v h="$HEIGHT" -v x="$1" -v y="$2" \
+    'BEGIN { s = w / 1280 < h / 720 ? w / 1280 : h / 720; printf "%d %d\n", X + w / 2 + x * s, Y + h / 2 - y * s }'
+}
+
+click() {
+  local point=${UI_POINTS[$1]:-}
+  [ -n "$point" ] || fail "no UI point named $1"
+  local px py
+  # shellcheck disable=SC2086
+  read -r px py < <(ui_pixels $point)
+  xdotool mousemove "$px" "$py" click 1
+}
