@@ -1,11 +1,15 @@
-// The play scene's costs on order-5 level 1 of the shipped packs: one drop with its full refresh
-// (free panel sort and layout, placed tiles, 24 indicators, win test) and a frame of the scene at
-// rest, without and with drawing.
+// The play scene's costs: the board model's drop alone, and on order-5 level 1 of the shipped
+// packs one drop with its full refresh (free panel sort and layout, placed tiles, 24 indicators,
+// win test) and a frame of the scene at rest, without and with drawing.
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "board/board_model.h"
 #include "board/game_logic.h"
 #include "game/game.h"
 #include "platform/clock.h"
@@ -42,18 +46,38 @@ int firstCellToFill(const GameLogic& board) {
   return -1;
 }
 
+// Each iteration is one drop of a cycle that ends where it began: a panel tile placed, displaced
+// by another, which moves to a second cell and returns to the panel.
+void BM_ModelDropAlone(benchmark::State& state) {
+  const std::vector<int> siamese{17, 24, 1, 8, 15, 23, 5, 7, 14, 16, 4, 6, 13, 20, 22, 10, 12, 19, 21, 3, 11, 18, 25, 2, 9};
+  std::vector<int> puzzle = siamese;
+  for (int k : {1, 4, 6, 9, 12, 15, 18, 21, 24}) puzzle[static_cast<size_t>(k)] = 0;
+  BoardModel model(5, puzzle, siamese);
+  const std::pair<int, DropTarget> cycle[] = {
+      {0, DropTarget::cell(12)}, {1, DropTarget::cell(12)}, {1, DropTarget::cell(24)}, {1, DropTarget::panel()}};
+  size_t step = 0;
+  for (auto _ : state) {
+    const auto& [tile, target] = cycle[step];
+    benchmark::DoNotOptimize(model.drop(tile, target));
+    step = (step + 1) % std::size(cycle);
+  }
+  state.SetLabel("order 5, 9 free tiles, the model only");
+}
+BENCHMARK(BM_ModelDropAlone)->Unit(benchmark::kNanosecond);
+
 // Each iteration is one release: onto an empty cell, then back over the free side.
 void BM_DropWithFullRefresh(benchmark::State& state) {
   platform::Harness h;
   GameLogic& board = openOrder5Level(h);
   const int cell = firstCellToFill(board);
-  SceneObject* tile = board.freeTiles().front();
+  const int tile = board.model()->panel().front();
+  SceneObject* object = board.tileObjects()[static_cast<size_t>(tile)];
   const float freeSide = 0.3f * board.playArea().first;
   const std::string label = "order 5, " + std::to_string(board.freeTiles().size()) + " free tiles";
   bool onBoard = false;
   for (auto _ : state) {
-    tile->setPosition(onBoard ? platform::Vec3{freeSide, 0, 0} : board.geometry().cellCentre(cell));
-    benchmark::DoNotOptimize(board.onGridDropByCollision(tile));
+    object->setPosition(onBoard ? platform::Vec3{freeSide, 0, 0} : board.geometry().cellCentre(cell));
+    benchmark::DoNotOptimize(board.onTileReleased(tile));
     onBoard = !onBoard;
   }
   state.SetLabel(label);

@@ -12,11 +12,9 @@ constexpr float kHeldOpacity = 0.75f;
 
 }  // namespace
 
-void DragController::start() { logic(); }
-
-GameLogic* DragController::logic() {
-  if (!mGameLogic) mGameLogic = platform::findObject("GameLogic");
-  return mGameLogic ? mGameLogic->get<GameLogic>() : nullptr;
+void DragController::attach(GameLogic& board, int tile) {
+  mBoard = &board;
+  mTile = tile;
 }
 
 bool DragController::IsPointerOverControl(platform::Vec2 screenPosition) {
@@ -75,19 +73,17 @@ void DragController::letGo() {
 void DragController::onPointerUp(const platform::PointerEvent& e) {
   if (!mHeld) return;
   letGo();
-  GameLogic* board = logic();
-  if (!board) return;
+  if (!mBoard) return;
   if (!acceptsInput(e)) {
-    board->layOutTiles();
+    mBoard->layOutTiles();
     return;
   }
-  const bool changed = board->onGridDropByCollision(&object());
+  const bool changed = mBoard->onTileReleased(mTile);
   AudioManager::Instance().Play(changed ? GameSoundType::correct : GameSoundType::error);
 }
 
 void DragController::cellContactChanged(platform::ContactCircle& other) {
-  GameLogic* board = logic();
-  if (board && board->isBackgroundCell(&other.object())) board->onCellContactChanged(&other.object());
+  if (mBoard && mBoard->isBackgroundCell(&other.object())) mBoard->onCellContactChanged(&other.object());
 }
 
 void DragController::onContactBegin(platform::ContactCircle& other) { cellContactChanged(other); }

@@ -1,5 +1,5 @@
 // A free tile's behaviour: it follows the pointer while held, lights the background cell under
-// it, and on release hands itself to GameLogic's drop rule and sounds the outcome.
+// it, and on release hands its tile id to the board that created it and sounds the outcome.
 #pragma once
 
 #include "platform/geometry.h"
@@ -14,9 +14,9 @@ class DragController : public platform::Behaviour {
   platform::Vec3 mMouseDownPos{};
   int mSpriteSortingOrder = 0;
   int mMeshSortingOrder = 0;
-  platform::SceneObject* mGameLogic = nullptr;
 
-  void start() override;
+  // The board that owns this tile, and the tile's id in the board's model.
+  void attach(GameLogic& board, int tile);
   void onPointerDown(const platform::PointerEvent& e) override;
   void onPointerDrag(const platform::PointerEvent& e) override;
   void onPointerUp(const platform::PointerEvent& e) override;
@@ -31,7 +31,6 @@ class DragController : public platform::Behaviour {
   static bool IsPointerOverControl(platform::Vec2 screenPosition);
 
  private:
-  GameLogic* logic();
   bool acceptsInput(const platform::PointerEvent& e) const;
   platform::SpriteRenderer* sprite() const;
   platform::TextLabel* numberLabel() const;
@@ -39,6 +38,8 @@ class DragController : public platform::Behaviour {
   void restoreLook();
   void cellContactChanged(platform::ContactCircle& other);
 
+  GameLogic* mBoard = nullptr;
+  int mTile = -1;
   // A press was accepted and its release is still to come.
   bool mHeld = false;
 };

@@ -11,7 +11,6 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
-#include "platform/text.h"
 #include "platform/ui.h"
 #include "screens/help_ui_controller.h"
 
@@ -74,9 +73,7 @@ void GameLogic::update() {
 
 int GameLogic::order() const { return Game::Instance().mOrder; }
 
-bool GameLogic::isCellToFill(int k) const {
-  return mLevel && platform::text::trim(mLevel->mNumbers[static_cast<size_t>(k)]) == "0";
-}
+bool GameLogic::isCellToFill(int k) const { return mModel && !mModel->isGiven(k); }
 
 void GameLogic::InitGame() {
   Game::Instance();  // the order and the settings read below are loaded with the game state
@@ -114,6 +111,7 @@ void GameLogic::LoadLevel(int n) {
     platform::loadScene("level");
     return;
   }
+  mModel.emplace(boardOf(*mLevel, order()));
   CreateLevelUI();
   game.mGameStatus = Game::GS_Running;
   updateAllPanels();
@@ -129,11 +127,12 @@ void GameLogic::destroyAll(std::vector<SceneObject*>& list) {
 
 void GameLogic::ResetLevelData() {
   Game::Instance().mGameStatus = Game::GS_None;
-  destroyAll(blocklist);
+  destroyAll(mGivenTiles);
   destroyAll(gridlist);
-  destroyAll(freelist);
+  destroyAll(mTiles);
   destroyAll(solutionlist);
   destroyAll(sumlist);
+  mModel.reset();
   if (WinUI && WinUI->activeInHierarchy()) showWinUI(false);
   if (HelpPanel && HelpPanel->activeInHierarchy()) {
     if (auto* help = HelpPanel->get<HelpUIController>()) help->CloseHelpDialog();
@@ -197,9 +196,9 @@ void GameLogic::fitIndicator(SceneObject& indicator, int i, int j) const {
 }
 
 void GameLogic::CreatePuzzleGrids() {
-  blocklist.clear();
+  mGivenTiles.clear();
   const int n = order();
-  for (int k = 0; k < n * n; ++k) blocklist.push_back(isCellToFill(k) ? nullptr : createPuzzleGridByIndex(k));
+  for (int k = 0; k < n * n; ++k) mGivenTiles.push_back(isCellToFill(k) ? nullptr : createPuzzleGridByIndex(k));
 }
 
 void GameLogic::CreateSumGrids() {
@@ -221,16 +220,17 @@ void GameLogic::CreateSumGrids() {
   }
 }
 
+// One tile per cell to fill, in cell order: the model's tile ids.
 void GameLogic::CreateFreeGrids() {
-  freelist.clear();
+  mTiles.clear();
   const int n = order();
   for (int k = 0; k < n * n; ++k) {
     if (!isCellToFill(k)) continue;
     SceneObject* tile = createPuzzleGridByIndex(k);
-    tile->add<DragController>();
-    freelist.push_back(tile);
+    tile->add<DragController>().attach(*this, static_cast<int>(mTiles.size()));
+    mTiles.push_back(tile);
   }
-  updateFreePanel();
+  layOutTiles();
 }
 
 void GameLogic::CreateSolutionGrids() {

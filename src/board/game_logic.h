@@ -1,14 +1,17 @@
-// The play scene's controller: builds the board of the current level, applies the drops of its
-// free tiles, keeps the free panel, the placed tiles and the sum ring up to date, tells a win and
-// runs the board's commands. It owns every board object of the level on show.
+// The play scene's view and controller over the board model of the level on show: it builds a
+// scene object for every cell, tile and sum indicator, turns a released tile's position into a
+// drop on the model, draws what the model then holds (placements, the free panel's order, the
+// line sums) and runs the board's commands. It owns every board object of the level on show.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "board/board_geometry.h"
+#include "board/board_model.h"
 #include "game/game.h"
 #include "platform/font.h"
 #include "platform/routine.h"
@@ -57,8 +60,12 @@ class GameLogic : public platform::Behaviour {
   void GetInfo();
 
   // --- drops
-  bool onGridDropByCollision(SceneObject* o);
+  // Free tile `tile` was released where it now lies: over the free side it goes back to the
+  // panel, else onto the cell to fill its contact circle touches. False when nothing changed.
+  bool onTileReleased(int tile);
   void moveFreeGridsBackToFreePanel();
+  // The same release judged by position: within a third of a cell of a cell to fill's centre,
+  // or right of the board.
   void onGridDrop(SceneObject* o);
   void onGridDragging(SceneObject* o);
   // A free tile started or stopped touching `cell`: lit while any free tile rests on or is held
@@ -88,16 +95,20 @@ class GameLogic : public platform::Behaviour {
   static std::string getTimeStringFromValue(float v);
 
   // --- read-only views of the board
-  const std::vector<SceneObject*>& blocks() const { return blocklist; }
-  const std::vector<SceneObject*>& freeTiles() const { return freelist; }
+  // The rules of the level on show; nothing while no level is built.
+  const BoardModel* model() const { return mModel ? &*mModel : nullptr; }
+  // The tile object on each cell, given or placed (nullptr for an empty cell).
+  std::vector<SceneObject*> blocks() const;
+  // The free tiles in the free panel, in panel order.
+  std::vector<SceneObject*> freeTiles() const;
+  // Every free tile's object, by tile id.
+  const std::vector<SceneObject*>& tileObjects() const { return mTiles; }
   const std::vector<SceneObject*>& solutionTiles() const { return solutionlist; }
   const std::vector<SceneObject*>& sumIndicators() const { return sumlist; }
   std::pair<float, float> playArea() const { return cameraSize; }
   float blockWidth() const { return block_width; }
   const BoardGeometry& geometry() const { return mGeometry; }
   const Level* level() const { return mLevel; }
-  // The number a tile or indicator shows.
-  static int numberOf(const SceneObject* o);
 
  private:
   // building
@@ -119,9 +130,9 @@ class GameLogic : public platform::Behaviour {
   void destroyAll(std::vector<SceneObject*>& list);
 
   // drops
-  int getPuzzleGridIndex(const SceneObject* o) const;
-  bool placeOnCell(SceneObject* o, int i);
-  void returnToFreePanel(SceneObject* o, int idx);
+  SceneObject* tileObjectOn(int k) const;
+  int tileOf(const SceneObject* o) const;
+  DropTarget contactTarget(const SceneObject& tile) const;
   platform::Vec3 cellOffset(const SceneObject* o) const;
   int cellUnderPosition(const SceneObject* o) const;
   void setCellLit(SceneObject* cell, bool lit);
@@ -133,14 +144,10 @@ class GameLogic : public platform::Behaviour {
 
   // panels, sums, win
   void updateAllPanels();
-  void updateFreePanel();
-  void updatePuzzlePanel();
   void updateSumPanel(bool isUrgent);
-  int getSumOfRow() const;
   bool checkSuccess() const;
   void onLevelSolved();
   void waveTiles();
-  int lineSum(int ringI, int ringJ, const std::vector<int>& cellNumbers) const;
 
   static bool backKeyIsTheAdvertsThisFrame();
 
@@ -150,8 +157,9 @@ class GameLogic : public platform::Behaviour {
   void setTilesShown(bool shown);
   void setCommandsEnabled(bool enabled);
 
-  std::vector<SceneObject*> blocklist;
-  std::vector<SceneObject*> freelist;
+  std::optional<BoardModel> mModel;
+  std::vector<SceneObject*> mGivenTiles;  // by cell index, nullptr for a cell to fill
+  std::vector<SceneObject*> mTiles;       // the free tiles by tile id
   std::vector<SceneObject*> solutionlist;
   std::vector<SceneObject*> sumlist;
   std::pair<float, float> cameraSize{0, 0};

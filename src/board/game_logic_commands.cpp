@@ -24,7 +24,7 @@ void GameLogic::ShowSolution(bool show) {
   if (show) {
     // The complete solution is on show, so every line reads the magic sum, in eye mode too.
     const platform::Sprite* equal = board_sprites::named("equal", "main");
-    const std::string magic = std::to_string(getSumOfRow());
+    const std::string magic = mModel ? std::to_string(mModel->magicSum()) : std::string();
     for (SceneObject* indicator : sumlist) {
       if (!indicator) continue;
       if (auto* renderer = indicator->get<platform::SpriteRenderer>()) renderer->sprite = equal;
@@ -47,10 +47,7 @@ platform::Routine GameLogic::hideSolutionLater() {
 
 // The player's free tiles, in the panel and on the board; given tiles always stay.
 void GameLogic::setTilesShown(bool shown) {
-  for (SceneObject* tile : freelist) tile->setActive(shown);
-  for (size_t k = 0; k < blocklist.size(); ++k) {
-    if (blocklist[k] && isCellToFill(static_cast<int>(k))) blocklist[k]->setActive(shown);
-  }
+  for (SceneObject* tile : mTiles) tile->setActive(shown);
 }
 
 void GameLogic::setCommandsEnabled(bool enabled) {
@@ -79,12 +76,12 @@ void GameLogic::changeColor() {
   if (auto* base = Base ? Base->get<platform::SpriteRenderer>() : nullptr) {
     base->sprite = board_sprites::gridNamed("base", g);
   }
-  for (size_t k = 0; k < blocklist.size(); ++k) {
-    if (auto* renderer = blocklist[k] ? blocklist[k]->get<platform::SpriteRenderer>() : nullptr) {
-      renderer->sprite = board_sprites::tile(isCellToFill(static_cast<int>(k)), g);
+  for (SceneObject* tile : mGivenTiles) {
+    if (auto* renderer = tile ? tile->get<platform::SpriteRenderer>() : nullptr) {
+      renderer->sprite = board_sprites::tile(false, g);
     }
   }
-  for (const auto* list : {&freelist, &solutionlist}) {
+  for (const auto* list : {&mTiles, &solutionlist}) {
     for (SceneObject* tile : *list) {
       if (auto* renderer = tile ? tile->get<platform::SpriteRenderer>() : nullptr) {
         renderer->sprite = board_sprites::tile(true, g);

@@ -1,5 +1,5 @@
-// GameLogic: where a released free tile goes, the clear command, the position-based drop and
-// hover, and the cell highlight.
+// GameLogic: which drop target a released free tile's contact or position makes, the clear
+// command, the hover and the cell highlight; what a drop does is the model's.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -22,64 +22,58 @@ float distance(platform::Vec3 a, platform::Vec3 b) { return std::hypot(a.x - b.x
 
 }  // namespace
 
-int GameLogic::getPuzzleGridIndex(const SceneObject* o) const {
-  if (!o) return -1;
-  auto it = std::find(blocklist.begin(), blocklist.end(), o);
-  return it == blocklist.end() ? -1 : static_cast<int>(it - blocklist.begin());
+GameLogic::SceneObject* GameLogic::tileObjectOn(int k) const {
+  if (mGivenTiles[static_cast<size_t>(k)]) return mGivenTiles[static_cast<size_t>(k)];
+  const int tile = mModel->tileOn(k);
+  return tile == BoardModel::kNone ? nullptr : mTiles[static_cast<size_t>(tile)];
+}
+
+std::vector<GameLogic::SceneObject*> GameLogic::blocks() const {
+  std::vector<SceneObject*> onCells;
+  for (int k = 0; mModel && k < mModel->cellCount(); ++k) onCells.push_back(tileObjectOn(k));
+  return onCells;
+}
+
+std::vector<GameLogic::SceneObject*> GameLogic::freeTiles() const {
+  std::vector<SceneObject*> panel;
+  if (!mModel) return panel;
+  for (int tile : mModel->panel()) panel.push_back(mTiles[static_cast<size_t>(tile)]);
+  return panel;
+}
+
+int GameLogic::tileOf(const SceneObject* o) const {
+  auto it = std::find(mTiles.begin(), mTiles.end(), o);
+  return it == mTiles.end() ? BoardModel::kNone : static_cast<int>(it - mTiles.begin());
 }
 
 bool GameLogic::isBackgroundCell(const SceneObject* o) const {
   return o && std::find(gridlist.begin(), gridlist.end(), o) != gridlist.end();
 }
 
-void GameLogic::returnToFreePanel(SceneObject* o, int idx) {
-  freelist.push_back(o);
-  blocklist[static_cast<size_t>(idx)] = nullptr;
+// Right of the free side: the panel; else the first cell to fill whose circle the tile's touches.
+DropTarget GameLogic::contactTarget(const SceneObject& tile) const {
+  if (tile.position().x > mGeometry.freeSideX()) return DropTarget::panel();
+  const auto* circle = tile.get<platform::ContactCircle>();
+  if (!circle) return DropTarget::nowhere();
+  for (size_t i = 0; i < gridlist.size(); ++i) {
+    const auto* cellCircle = gridlist[i]->get<platform::ContactCircle>();
+    if (!isCellToFill(static_cast<int>(i)) || !cellCircle || !cellCircle->touching(*circle)) continue;
+    platform::log("onGridDropByCollision " + std::to_string(i));
+    return DropTarget::cell(static_cast<int>(i));
+  }
+  return DropTarget::nowhere();
 }
 
-// The drop table for cell i: a tile from the free panel takes the cell (a tile already there goes
-// back to the panel); a placed tile moves there, swapping with a tile already there; a tile
-// dropped back on its own cell changes nothing.
-bool GameLogic::placeOnCell(SceneObject* o, int i) {
-  const int idx = getPuzzleGridIndex(o);
-  SceneObject* resting = blocklist[static_cast<size_t>(i)];
-  if (idx < 0) {
-    blocklist[static_cast<size_t>(i)] = o;
-    freelist.erase(std::remove(freelist.begin(), freelist.end(), o), freelist.end());
-    if (resting) freelist.push_back(resting);
-    return true;
-  }
-  if (idx == i) return false;
-  blocklist[static_cast<size_t>(i)] = o;
-  blocklist[static_cast<size_t>(idx)] = resting;
-  return true;
-}
-
-bool GameLogic::onGridDropByCollision(SceneObject* o) {
-  bool changed = false;
-  if (o->position().x > mGeometry.freeSideX()) {
-    const int idx = getPuzzleGridIndex(o);
-    if (idx >= 0) {
-      returnToFreePanel(o, idx);
-      changed = true;
-    }
-  } else if (const auto* circle = o->get<platform::ContactCircle>()) {
-    for (size_t i = 0; i < gridlist.size(); ++i) {
-      const auto* cellCircle = gridlist[i]->get<platform::ContactCircle>();
-      if (!isCellToFill(static_cast<int>(i)) || !cellCircle || !cellCircle->touching(*circle)) continue;
-      platform::log("onGridDropByCollision " + std::to_string(i));
-      changed = placeOnCell(o, static_cast<int>(i));
-      break;
-    }
-  }
+bool GameLogic::onTileReleased(int tile) {
+  if (!mModel || tile < 0 || tile >= mModel->tileCount()) return false;
+  const DropOutcome outcome = mModel->drop(tile, contactTarget(*mTiles[static_cast<size_t>(tile)]));
   updateAllPanels();
-  return changed;
+  return outcome != DropOutcome::SprangBack;
 }
 
 void GameLogic::moveFreeGridsBackToFreePanel() {
-  for (size_t k = 0; k < blocklist.size(); ++k) {
-    if (blocklist[k] && isCellToFill(static_cast<int>(k))) returnToFreePanel(blocklist[k], static_cast<int>(k));
-  }
+  if (!mModel) return;
+  mModel->clear();
   updateAllPanels();
 }
 
@@ -105,7 +99,7 @@ int GameLogic::cellUnderPosition(const SceneObject* o) const {
 }
 
 void GameLogic::onGridDrop(SceneObject* o) {
-  if (!o) return;
+  if (!o || !mModel) return;
   const int n = order();
   const platform::Vec3 offset = cellOffset(o);
   platform::log("offset: " + vectorText(offset));
@@ -114,12 +108,13 @@ void GameLogic::onGridDrop(SceneObject* o) {
     platform::log("dx: " + std::to_string(static_cast<int>(offset.x)) +
                   ", dy: " + std::to_string(static_cast<int>(offset.y)));
   }
-  const int idx = getPuzzleGridIndex(o);
+  DropTarget target = DropTarget::nowhere();
   if (const int k = cellUnderPosition(o); k >= 0) {
-    placeOnCell(o, k);
-  } else if (aboveCorner && static_cast<int>(offset.x) >= n && idx >= 0) {
-    returnToFreePanel(o, idx);
+    target = DropTarget::cell(k);
+  } else if (aboveCorner && static_cast<int>(offset.x) >= n) {
+    target = DropTarget::panel();
   }
+  mModel->drop(tileOf(o), target);
   updateAllPanels();
 }
 
@@ -154,12 +149,19 @@ void GameLogic::onCellContactChanged(SceneObject* cell) {
     const auto* circle = tile->get<platform::ContactCircle>();
     return circle && circle->touching(*cellCircle);
   };
-  const bool lit = std::any_of(freelist.begin(), freelist.end(), touches) ||
-                   std::any_of(blocklist.begin(), blocklist.end(), touches);
-  setCellLit(cell, lit);
+  setCellLit(cell, std::any_of(mTiles.begin(), mTiles.end(), touches));
 }
 
+// Every tile where the model holds it: given and placed tiles on their cells, the rest in the
+// panel's slots in panel order.
 void GameLogic::layOutTiles() {
-  updateFreePanel();
-  updatePuzzlePanel();
+  if (!mModel) return;
+  for (int k = 0; k < mModel->cellCount(); ++k) {
+    if (SceneObject* tile = tileObjectOn(k)) tile->setPosition(mGeometry.cellCentre(k));
+  }
+  const std::vector<int>& panel = mModel->panel();
+  const int count = static_cast<int>(panel.size());
+  for (int slot = 0; slot < count; ++slot) {
+    mTiles[static_cast<size_t>(panel[static_cast<size_t>(slot)])]->setPosition(mGeometry.freeSlot(slot, count));
+  }
 }

@@ -1,6 +1,6 @@
-// GameLogic: the refresh after every change (free panel, placed tiles, sum ring), the win test
-// and what follows a win.
-#include <vector>
+// GameLogic: the refresh after every change (free panel, placed tiles, sum ring) from the model,
+// the win test and what follows a win.
+#include <string>
 
 #include "ads/admobdemo.h"
 #include "audio/audio_manager.h"
@@ -8,7 +8,6 @@
 #include "board/game_logic.h"
 #include "board/sum_lines.h"
 #include "platform/clock.h"
-#include "platform/text.h"
 #include "platform/ui.h"
 
 namespace {
@@ -25,49 +24,10 @@ platform::TextLabel* labelOf(const platform::SceneObject* o) { return o->getInCh
 
 }  // namespace
 
-int GameLogic::numberOf(const SceneObject* o) {
-  const platform::TextLabel* label = o ? labelOf(o) : nullptr;
-  return label ? platform::text::parseInt(label->text).value_or(0) : 0;
-}
-
 void GameLogic::updateAllPanels() {
-  updateFreePanel();
-  updatePuzzlePanel();
+  layOutTiles();
   updateSumPanel(true);
   if (checkSuccess()) onLevelSolved();
-}
-
-void GameLogic::updateFreePanel() {
-  const size_t count = freelist.size();
-  // Each tile's number is read once; the exchange sort then moves numbers and tiles together.
-  std::vector<int> numbers(count);
-  for (size_t k = 0; k < count; ++k) numbers[k] = numberOf(freelist[k]);
-  for (size_t p = 0; p + 1 < count; ++p) {
-    for (size_t q = p + 1; q < count; ++q) {
-      if (numbers[q] < numbers[p]) {
-        std::swap(numbers[p], numbers[q]);
-        std::swap(freelist[p], freelist[q]);
-      }
-    }
-  }
-  for (size_t k = 0; k < count; ++k) {
-    freelist[k]->setPosition(mGeometry.freeSlot(static_cast<int>(k), static_cast<int>(count)));
-  }
-}
-
-void GameLogic::updatePuzzlePanel() {
-  for (size_t k = 0; k < blocklist.size(); ++k) {
-    if (blocklist[k]) blocklist[k]->setPosition(mGeometry.cellCentre(static_cast<int>(k)));
-  }
-}
-
-int GameLogic::getSumOfRow() const { return magicSum(order()); }
-
-int GameLogic::lineSum(int ringI, int ringJ, const std::vector<int>& cellNumbers) const {
-  const LineCells line = lineOfRingSlot(ringI, ringJ, order());
-  int sum = 0;
-  for (int c = 0; c < line.count; ++c) sum += cellNumbers[static_cast<size_t>(line.cells[static_cast<size_t>(c)])];
-  return sum;
 }
 
 void GameLogic::updateSumPanel(bool isUrgent) {
@@ -77,37 +37,26 @@ void GameLogic::updateSumPanel(bool isUrgent) {
     if (frames % kThrottledRefreshCalls != 0) return;
     frames = 0;
   }
-  const int magic = getSumOfRow();
+  if (!mModel) return;
   const platform::Sprite* marks[] = {board_sprites::named("smaller", "main"), board_sprites::named("equal", "main"),
                                      board_sprites::named("larger", "main")};
-  // An empty cell counts nothing.
-  std::vector<int> cellNumbers(blocklist.size());
-  for (size_t k = 0; k < blocklist.size(); ++k) cellNumbers[k] = numberOf(blocklist[k]);
+  const bool eyeOpen = Game::Instance().mEyeOpen;
   const int side = order() + 2;
   for (size_t slot = 0; slot < sumlist.size(); ++slot) {
     SceneObject* indicator = sumlist[slot];
     if (!indicator) continue;
-    const int sum = lineSum(static_cast<int>(slot) / side, static_cast<int>(slot) % side, cellNumbers);
-    if (auto* label = labelOf(indicator)) label->text = indicatorText(sum, magic, Game::Instance().mEyeOpen);
+    const int line = lineOfRingSlot(static_cast<int>(slot) / side, static_cast<int>(slot) % side, *mModel);
+    const BoardModel::Sum sum = mModel->lineSum(line);
+    if (auto* label = labelOf(indicator)) label->text = std::to_string(eyeOpen ? mModel->eyeDifference(line) : sum);
     if (auto* renderer = indicator->get<platform::SpriteRenderer>()) {
-      renderer->sprite = marks[static_cast<int>(markOf(sum, magic))];
+      renderer->sprite = marks[static_cast<int>(markOf(sum, mModel->magicSum()))];
     }
   }
 }
 
-// Reads the labels the sum refresh has just written, so any arrangement whose lines all reach
-// the magic sum wins, not only the stored solution.
+// Any arrangement whose lines all reach the magic sum wins, not only the stored solution.
 bool GameLogic::checkSuccess() const {
-  if (Game::Instance().mCurrentLevel < 1) return false;
-  const size_t n = static_cast<size_t>(order());
-  if (sumlist.size() < n * n) return false;
-  const int expected = Game::Instance().mEyeOpen ? 0 : getSumOfRow();
-  for (const SceneObject* indicator : sumlist) {
-    if (!indicator) continue;
-    const platform::TextLabel* label = labelOf(indicator);
-    if (!label || platform::text::parseInt(label->text) != expected) return false;
-  }
-  return true;
+  return Game::Instance().mCurrentLevel >= 1 && mModel && mModel->solved();
 }
 
 // Records the win, then shows the rate prompt (once per run, after ten minutes), or an advert
@@ -148,11 +97,12 @@ void GameLogic::showWinUI(bool visible) {
 
 // One wave of pulses runs across the board from the top left corner, diagonal by diagonal.
 void GameLogic::waveTiles() {
-  const size_t n = static_cast<size_t>(order());
-  for (size_t k = 0; k < blocklist.size(); ++k) {
-    if (!blocklist[k]) continue;
-    auto* wave = blocklist[k]->get<platform::Animator>();
-    if (!wave) wave = &blocklist[k]->add<platform::Animator>();
+  const int n = order();
+  for (int k = 0; k < n * n; ++k) {
+    SceneObject* tile = tileObjectOn(k);
+    if (!tile) continue;
+    auto* wave = tile->get<platform::Animator>();
+    if (!wave) wave = &tile->add<platform::Animator>();
     wave->clip = platform::Animator::Clip::Wave;
     wave->delay = kWaveStep * static_cast<float>(k / n + k % n);
     wave->setEnabled(false);  // enabling restarts it

@@ -15,7 +15,7 @@ void GameLogic::relayBoard() {
   letGoOfHeldTiles();
   fitBase();
   for (size_t k = 0; k < gridlist.size(); ++k) fitCell(*gridlist[k], static_cast<int>(k));
-  for (const auto* list : {&blocklist, &freelist, &solutionlist}) {
+  for (const auto* list : {&mGivenTiles, &mTiles, &solutionlist}) {
     for (SceneObject* tile : *list) {
       if (tile) scaleTile(*tile);
     }
@@ -33,9 +33,7 @@ void GameLogic::relayBoard() {
 // A tile held across the change would follow the pointer from where it was picked up in the old
 // layout; it goes back to its slot instead and the rest of that drag is ignored.
 void GameLogic::letGoOfHeldTiles() {
-  for (const auto* list : {&blocklist, &freelist}) {
-    for (SceneObject* tile : *list) {
-      if (auto* drag = tile ? tile->get<DragController>() : nullptr) drag->letGo();
-    }
+  for (SceneObject* tile : mTiles) {
+    if (auto* drag = tile->get<DragController>()) drag->letGo();
   }
 }

@@ -18,10 +18,21 @@ std::optional<std::string> listFault(const std::vector<std::string>& entries, co
   return std::nullopt;
 }
 
+std::vector<int> numbersOf(const std::vector<std::string>& entries) {
+  std::vector<int> numbers;
+  numbers.reserve(entries.size());
+  for (const std::string& entry : entries) numbers.push_back(platform::text::parseInt(entry).value_or(0));
+  return numbers;
+}
+
 }  // namespace
 
 std::optional<std::string> unplayableReason(const Level& level, int order) {
   const size_t cells = static_cast<size_t>(order) * static_cast<size_t>(order);
   if (auto fault = listFault(level.mNumbers, "puzzle", cells)) return fault;
   return listFault(level.mSLTNumbers, "solution", cells);
+}
+
+BoardModel boardOf(const Level& level, int order) {
+  return BoardModel(order, numbersOf(level.mNumbers), numbersOf(level.mSLTNumbers));
 }

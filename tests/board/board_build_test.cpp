@@ -100,7 +100,7 @@ TEST_F(BoardTest, MissingSpritesAreLoggedAndTheLevelStillPlays) {
   EXPECT_EQ(tile->get<platform::SpriteRenderer>()->sprite, nullptr);
   EXPECT_NEAR(tile->scale().x, 0.95f * bw(), 1e-4);
   place(7, 1);
-  EXPECT_EQ(GameLogic::numberOf(logic().blocks()[1]), 7);
+  EXPECT_EQ(shownNumber(logic().blocks()[1]), 7);
   EXPECT_EQ(logic().sumIndicators()[5]->getInChildren<platform::TextLabel>(true)->text, "15");
   EXPECT_TRUE(harness->logged("missing sprite \"equal\" in sheet \"main\""));
   // The scenes' kit asks through the same lookup, so the gap stays one line in the log.

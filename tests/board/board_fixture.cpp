@@ -9,6 +9,8 @@
 #include "audio/audio_manager.h"
 #include "game/game.h"
 #include "platform/files.h"
+#include "platform/text.h"
+#include "platform/world.h"
 #include "scenes/scenes.h"
 
 namespace board_test {
@@ -39,6 +41,10 @@ const LevelPacks& fixtureLevels() {
     p.ms5.push_back(levelText(siamese, "17,0,1,8,0,23,0,7,14,0,4,6,x,20,22,0,12,19,0,3,11,0,25,2,0"));
     p.ms5.push_back(levelText("17,24,1,8,15,23,5,7,14,16,4,6,13,20,22,10,12,19,21,3,11,18,25,2",
                               "17,0,1,8,0,23,0,7,14,0,4,6,0,20,22,0,12,19,0,3,11,0,25,2"));
+    // Level 4: a top row of two thousand million each, whose sums reach past the range of int.
+    const std::string big = "2000000000,2000000000,2000000000,2000000000,2000000000,";
+    p.ms5.push_back(levelText(big + "23,5,7,14,16,4,6,13,20,22,10,12,19,21,3,11,18,25,2,9",
+                              big + "23,0,7,14,16,4,6,13,20,22,10,12,19,21,3,11,18,25,2,9"));
     return p;
   }();
   return packs;
@@ -122,6 +128,11 @@ void BoardTest::openLevel(int order, int n, bool guided) {
   harness->step(2);
 }
 
+int shownNumber(const platform::SceneObject* o) {
+  const auto* label = o ? o->getInChildren<platform::TextLabel>(true) : nullptr;
+  return label ? platform::text::parseInt(label->text).value_or(0) : 0;
+}
+
 GameLogic& BoardTest::logic() const {
   platform::SceneObject* o = platform::findObject("GameLogic");
   EXPECT_NE(o, nullptr);
@@ -129,12 +140,8 @@ GameLogic& BoardTest::logic() const {
 }
 
 platform::SceneObject* BoardTest::freeTile(int number) const {
-  for (platform::SceneObject* tile : logic().freeTiles()) {
-    if (GameLogic::numberOf(tile) == number) return tile;
-  }
-  const auto& blocks = logic().blocks();
-  for (size_t k = 0; k < blocks.size(); ++k) {
-    if (blocks[k] && GameLogic::numberOf(blocks[k]) == number && logic().level()->mNumbers[k] == "0") return blocks[k];
+  for (platform::SceneObject* tile : logic().tileObjects()) {
+    if (shownNumber(tile) == number) return tile;
   }
   ADD_FAILURE() << "no free tile " << number;
   return nullptr;
@@ -142,13 +149,13 @@ platform::SceneObject* BoardTest::freeTile(int number) const {
 
 std::vector<int> BoardTest::freePanelNumbers() const {
   std::vector<int> numbers;
-  for (platform::SceneObject* tile : logic().freeTiles()) numbers.push_back(GameLogic::numberOf(tile));
+  for (platform::SceneObject* tile : logic().freeTiles()) numbers.push_back(shownNumber(tile));
   return numbers;
 }
 
 std::vector<int> BoardTest::boardNumbers() const {
   std::vector<int> numbers;
-  for (platform::SceneObject* tile : logic().blocks()) numbers.push_back(tile ? GameLogic::numberOf(tile) : 0);
+  for (platform::SceneObject* tile : logic().blocks()) numbers.push_back(tile ? shownNumber(tile) : 0);
   return numbers;
 }
 

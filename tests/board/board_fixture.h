@@ -20,7 +20,8 @@ struct LevelPacks {
 };
 
 // The fixture levels: order 3 has eight (its level bound; level 3 has only its centre given),
-// order 4 two, order 5 a playable one followed by two that cannot be played.
+// order 4 two, order 5 a playable one followed by two that cannot be played and one whose line
+// sums reach past the range of int.
 const LevelPacks& fixtureLevels();
 
 // "SOLUTION=...;PUZZLE=...;CURRENT=...;UNLOCKED=...;SLTUNLOCKED=0;"
@@ -28,6 +29,9 @@ std::string levelText(const std::string& solution, const std::string& puzzle, co
 
 // Lo Shu, the order-3 solution of the fixture levels: 2 7 6 / 9 5 1 / 4 3 8.
 inline const char* const kLoShu = "2,7,6,9,5,1,4,3,8";
+
+// The number a tile or indicator shows on its label (0 without one).
+int shownNumber(const platform::SceneObject* o);
 
 class BoardTest : public ::testing::Test {
  protected:
@@ -48,7 +52,7 @@ class BoardTest : public ::testing::Test {
   platform::SceneObject* freeTile(int number) const;
   // Numbers of the free panel's tiles, in panel order.
   std::vector<int> freePanelNumbers() const;
-  // The number on each cell (0 for an empty one).
+  // The number shown on each cell (0 for an empty one).
   std::vector<int> boardNumbers() const;
   platform::Vec3 cellCentre(int k) const;
   float bw() const;

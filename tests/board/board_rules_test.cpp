@@ -1,5 +1,5 @@
-// The board's rules without a scene: the layout, the lines of the sum ring, the marks and texts
-// of the indicators, the playability check of level data and the time text of the rate prompt.
+// The board's rules without a scene: the layout, the lines of the sum ring, the marks of the
+// indicators, the playability check of level data and the time text of the rate prompt.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/board_geometry.h"
+#include "board/board_model.h"
 #include "board/game_logic.h"
 #include "board/level_check.h"
 #include "board/sum_lines.h"
@@ -59,64 +60,61 @@ TEST(BoardGeometry, BoardSideNeverReachesTheFreePanel) {
   }
 }
 
-struct LineCase {
+// A blank board of order n, to ask which line a ring slot shows.
+BoardModel blankBoard(int n) {
+  const std::vector<int> blank(static_cast<size_t>(n * n), 0);
+  return BoardModel(n, blank, blank);
+}
+
+struct RingCase {
   int i, j;
-  std::vector<int> cells;
+  int line;  // -1: no line
 };
 
 TEST(SumLines, RingSlotsShowTheirLines) {
-  const std::vector<LineCase> order3{
-      {0, 0, {0, 4, 8}}, {4, 4, {0, 4, 8}},  // main diagonal at both ends
-      {0, 4, {2, 4, 6}}, {4, 0, {2, 4, 6}},  // anti-diagonal
-      {0, 1, {0, 3, 6}}, {4, 3, {2, 5, 8}},  // columns above and below
-      {1, 0, {0, 1, 2}}, {3, 4, {6, 7, 8}},  // rows left and right
+  const BoardModel board = blankBoard(3);
+  const RingCase order3[] = {
+      {0, 0, board.mainDiagonalLine()}, {4, 4, board.mainDiagonalLine()},  // main diagonal at both ends
+      {0, 4, board.antiDiagonalLine()}, {4, 0, board.antiDiagonalLine()},  // anti-diagonal
+      {0, 1, board.columnLine(0)},      {4, 3, board.columnLine(2)},       // columns above and below
+      {1, 0, board.rowLine(0)},         {3, 4, board.rowLine(2)},          // rows left and right
+      {2, 2, -1},                       {1, 3, -1},                        // inner slots
+      {5, 0, -1},                       {0, -1, -1},                       // outside the ring
   };
-  for (const LineCase& c : order3) {
-    const LineCells line = lineOfRingSlot(c.i, c.j, 3);
-    EXPECT_EQ(std::vector<int>(line.cells.begin(), line.cells.begin() + line.count), c.cells)
-        << "slot " << c.i << "," << c.j;
-  }
-  EXPECT_EQ(lineOfRingSlot(2, 2, 3).count, 0);  // inner slot
-  const LineCells anti5 = lineOfRingSlot(6, 0, 5);
-  EXPECT_EQ(std::vector<int>(anti5.cells.begin(), anti5.cells.begin() + anti5.count),
-            (std::vector<int>{4, 8, 12, 16, 20}));
+  for (const RingCase& c : order3) EXPECT_EQ(lineOfRingSlot(c.i, c.j, board), c.line) << "slot " << c.i << "," << c.j;
+  const BoardModel five = blankBoard(5);
+  EXPECT_EQ(lineOfRingSlot(6, 0, five), five.antiDiagonalLine());
+  EXPECT_EQ(lineOfRingSlot(0, 6, five), five.antiDiagonalLine());
+  EXPECT_EQ(lineOfRingSlot(6, 6, five), five.mainDiagonalLine());
 }
 
-TEST(SumLines, EveryOuterSlotHasALine) {
+// Each of the 2n + 2 lines shows at both of its ends.
+TEST(SumLines, EveryLineShowsTwiceRoundTheRing) {
   for (int n = 3; n <= 5; ++n) {
-    int withLine = 0;
+    const BoardModel board = blankBoard(n);
+    std::vector<int> shown(static_cast<size_t>(board.lineCount()), 0);
     for (int i = 0; i <= n + 1; ++i) {
-      for (int j = 0; j <= n + 1; ++j) withLine += lineOfRingSlot(i, j, n).count == n;
+      for (int j = 0; j <= n + 1; ++j) {
+        if (const int line = lineOfRingSlot(i, j, board); line >= 0) ++shown[static_cast<size_t>(line)];
+      }
     }
-    EXPECT_EQ(withLine, 4 * n + 4);
+    EXPECT_EQ(shown, std::vector<int>(static_cast<size_t>(board.lineCount()), 2)) << "order " << n;
   }
 }
 
-TEST(SumLines, MagicSums) {
-  EXPECT_EQ(magicSum(3), 15);
-  EXPECT_EQ(magicSum(4), 34);
-  EXPECT_EQ(magicSum(5), 65);
-}
-
-struct IndicatorCase {
-  int sum;
+struct MarkCase {
+  BoardModel::Sum sum;
+  BoardModel::Sum magic;
   SumMark mark;
-  const char* normal;
-  const char* eye;
 };
 
-TEST(SumLines, IndicatorsShowMarkAndNumber) {
-  const IndicatorCase cases[] = {
-      {0, SumMark::Smaller, "0", "-15"},
-      {14, SumMark::Smaller, "14", "-1"},
-      {15, SumMark::Equal, "15", "0"},
-      {22, SumMark::Larger, "22", "7"},
+TEST(SumLines, MarksCompareTheSumWithTheMagicSum) {
+  constexpr BoardModel::Sum kPastInt = BoardModel::Sum{3} * 2'000'000'000;
+  const MarkCase cases[] = {
+      {0, 15, SumMark::Smaller}, {14, 15, SumMark::Smaller},       {15, 15, SumMark::Equal},
+      {22, 15, SumMark::Larger}, {kPastInt, 65, SumMark::Larger}, {-kPastInt, 65, SumMark::Smaller},
   };
-  for (const IndicatorCase& c : cases) {
-    EXPECT_EQ(markOf(c.sum, 15), c.mark) << c.sum;
-    EXPECT_EQ(indicatorText(c.sum, 15, false), c.normal);
-    EXPECT_EQ(indicatorText(c.sum, 15, true), c.eye);
-  }
+  for (const MarkCase& c : cases) EXPECT_EQ(markOf(c.sum, c.magic), c.mark) << c.sum;
   EXPECT_STREQ(markSpriteName(SumMark::Smaller), "smaller");
   EXPECT_STREQ(markSpriteName(SumMark::Equal), "equal");
   EXPECT_STREQ(markSpriteName(SumMark::Larger), "larger");

@@ -22,7 +22,7 @@ TEST_P(BoardScreens, RendersEveryColourSet) {
   startHarness(c.width, c.height);
   openLevel(c.order, 1);
   // One placed tile gives rows below, at and (for the order-3 level) above the magic sum.
-  place(GameLogic::numberOf(logic().freeTiles().back()), c.order == 3 ? 1 : 4);
+  place(shownNumber(logic().freeTiles().back()), c.order == 3 ? 1 : 4);
   const std::filesystem::path folder = std::filesystem::path(VELMORA_BINARY_DIR) / "screens" / "board";
   std::filesystem::create_directories(folder);
   for (int g = 1; g <= 5; ++g) {

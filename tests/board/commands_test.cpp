@@ -56,7 +56,7 @@ TEST_F(SolutionView, ShowsTheWholeSolutionThenGivesThePlacementsBack) {
   harness->advance(5.1f);
   EXPECT_FALSE(viewOn());
   EXPECT_TRUE(logic().blocks()[1]->activeSelf());
-  EXPECT_EQ(GameLogic::numberOf(logic().blocks()[1]), 7);
+  EXPECT_EQ(shownNumber(logic().blocks()[1]), 7);
   EXPECT_EQ(labelOf(logic().sumIndicators()[5]), "15");  // row 0: 2 7 6
   EXPECT_EQ(labelOf(logic().sumIndicators()[10]), "10");  // row 1: 9 . 1
   EXPECT_TRUE(interactable(logic().ClearButton));
@@ -128,7 +128,7 @@ TEST_F(SolutionView, ClearColourAndEyeButtonsDoNothingWhileOn) {
   EXPECT_EQ(Game::Instance().mGridType, colour);
   EXPECT_EQ(Game::Instance().mEyeOpen, eye);
   harness->advance(5.1f);
-  EXPECT_EQ(GameLogic::numberOf(logic().blocks()[1]), 7);
+  EXPECT_EQ(shownNumber(logic().blocks()[1]), 7);
 }
 
 TEST_F(BoardTest, ColourSetsCycleThroughAllFiveAndRecolourTheWholeBoard) {

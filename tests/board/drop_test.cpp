@@ -113,6 +113,22 @@ TEST_F(BoardTest, ClearReturnsPlacedTilesInOrderAndKeepsGivens) {
   EXPECT_EQ(freePanelNumbers(), (std::vector<int>{4, 5, 7, 8}));
 }
 
+// Tiles are handed the board that builds them: a board under another name still takes drops.
+TEST_F(BoardTest, TilesReachTheBoardThatBuiltThem) {
+  openLevel(3, 1);
+  GameLogic& board = logic();
+  board.object().setName("Board");
+  board.Replay();  // tiles built after the rename
+  harness->step();
+  SceneObject* seven = board.tileObjects()[0];
+  silenceEffects();
+  harness->dragWorld(seven->position(), board.geometry().cellCentre(1));
+  harness->step();
+  EXPECT_EQ(board.blocks()[1], seven);
+  EXPECT_NEAR(seven->position().x, board.geometry().cellCentre(1).x, 1e-4);
+  EXPECT_TRUE(correctSounded());
+}
+
 TEST_F(BoardTest, HeldTileRisesAndFollowsThePointerWithItsOffset) {
   openLevel(3, 1);
   SceneObject* tile = freeTile(5);

@@ -44,8 +44,8 @@ void expectAt(const SceneObject* o, Vec3 at) {
 
 std::vector<const SceneObject*> boardObjects(const GameLogic& board) {
   std::vector<const SceneObject*> all(board.gridlist.begin(), board.gridlist.end());
-  for (const auto* list : {&board.blocks(), &board.freeTiles(), &board.solutionTiles(), &board.sumIndicators()}) {
-    for (const SceneObject* o : *list) {
+  for (const auto& list : {board.blocks(), board.freeTiles(), board.solutionTiles(), board.sumIndicators()}) {
+    for (const SceneObject* o : list) {
       if (o) all.push_back(o);
     }
   }
@@ -62,7 +62,7 @@ class ResizeTest : public BoardTest {
     for (const Placement& p : placed) {
       const SceneObject* tile = logic().blocks()[static_cast<size_t>(p.cell)];
       ASSERT_NE(tile, nullptr);
-      EXPECT_EQ(GameLogic::numberOf(tile), p.number);
+      EXPECT_EQ(shownNumber(tile), p.number);
       expectAt(tile, expectedCellCentre(w, p.cell));
     }
     for (const SceneObject* tile : logic().freeTiles()) EXPECT_GT(tile->position().x - expectedBw / 2, 0.1f * w);

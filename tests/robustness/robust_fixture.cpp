@@ -52,13 +52,15 @@ void GameStart::openLevel(int order, int n) {
 bool GameStart::solveCurrentLevel() {
   platform::SceneObject* holder = platform::findObject("GameLogic");
   GameLogic* logic = holder ? holder->get<GameLogic>() : nullptr;
-  if (!logic || !logic->level()) return false;
+  if (!logic || !logic->level() || !logic->model()) return false;
   const Level& level = *logic->level();
+  const BoardModel& board = *logic->model();
   for (size_t k = 0; k < level.mNumbers.size() && k < level.mSLTNumbers.size(); ++k) {
     if (level.mNumbers[k] != "0") continue;
-    for (platform::SceneObject* tile : logic->freeTiles()) {
-      if (std::to_string(GameLogic::numberOf(tile)) != level.mSLTNumbers[k]) continue;
-      harness->dragWorld(tile->position(), logic->geometry().cellCentre(static_cast<int>(k)));
+    for (int tile : board.panel()) {
+      if (std::to_string(board.tileNumber(tile)) != level.mSLTNumbers[k]) continue;
+      const platform::SceneObject* object = logic->tileObjects()[static_cast<size_t>(tile)];
+      harness->dragWorld(object->position(), logic->geometry().cellCentre(static_cast<int>(k)));
       harness->step();
       break;
     }
