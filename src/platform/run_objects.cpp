@@ -13,9 +13,11 @@ struct Kept {
   run_detail::Deleter deleter;
 };
 
+// Never destroyed itself: a process that leaves without ending its run (a fuzzer, an exit from
+// inside the frame loop) keeps its objects reachable instead of leaking them at exit.
 std::vector<Kept>& kept() {
-  static std::vector<Kept> objects;
-  return objects;
+  static auto* objects = new std::vector<Kept>;
+  return *objects;
 }
 
 }  // namespace
