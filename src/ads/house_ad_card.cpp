@@ -8,7 +8,7 @@
 #include "i18n/language_manager.h"
 #include "platform/input.h"
 #include "platform/ui.h"
-#include "scenes/scene_kit.h"
+#include "kit/scene_kit.h"
 #include "screens/more_apps.h"
 
 namespace {
@@ -36,16 +36,16 @@ const platform::Sprite* adSprite(const std::string& name) { return sprite_lookup
 // A cover opens its game's page and leaves the advert up; only the close button or the back
 // key end it.
 void addCover(platform::SceneObject& card, MoreApps& links, const SiblingGame& game, float x) {
-  using scenes::anchor::kCenter;
+  using kit::anchor::kCenter;
   constexpr float kCoverY = -40;
-  platform::UiImage& frame = scenes::image(card, std::string("Frame_") + game.title, adSprite("ad_frame"), kCenter,
+  platform::UiImage& frame = kit::image(card, std::string("Frame_") + game.title, adSprite("ad_frame"), kCenter,
                                            {x, kCoverY}, {kCoverSize.x + 24, kCoverSize.y + 24});
   frame.type = platform::UiImage::Type::Sliced;
   // The covers carry the games' names in their art.
   platform::UiImage& cover =
-      scenes::image(card, std::string("Cover_") + game.title, adSprite(game.cover), kCenter, {x, kCoverY}, kCoverSize);
+      kit::image(card, std::string("Cover_") + game.title, adSprite(game.cover), kCenter, {x, kCoverY}, kCoverSize);
   cover.preserveAspect = true;
-  scenes::clickable(cover.object(), [&links, open = game.openPage] { (links.*open)(); });
+  kit::clickable(cover.object(), [&links, open = game.openPage] { (links.*open)(); });
 }
 
 }  // namespace
@@ -59,22 +59,22 @@ bool HouseAdCard::artAvailable() {
 }
 
 HouseAdCard& HouseAdCard::show(std::function<void()> onClosed) {
-  platform::SceneObject& root = scenes::canvas(kObjectName, kAboveEverything);
+  platform::SceneObject& root = kit::canvas(kObjectName, kAboveEverything);
   // Like a network's advert it covers the app until closed, whatever the game does below it.
   root.keepAcrossScenes();
   HouseAdCard& ad = root.add<HouseAdCard>();
   ad.onClosed_ = std::move(onClosed);
   MoreApps& links = root.add<MoreApps>();
 
-  scenes::dimLayer(root, "Dim");
-  platform::SceneObject& card = scenes::card(root, "Card", scenes::anchor::kCenter, {}, kCardSize);
+  kit::dimLayer(root, "Dim");
+  platform::SceneObject& card = kit::card(root, "Card", kit::anchor::kCenter, {}, kCardSize);
   const std::string heading =
       LanguageManager::Instance().getStringByEnumValue(LanguageManager::GameLanguageString::more_apps);
-  scenes::label(card, "Heading", heading, 40, scenes::anchor::kTop, {0, -56}, {kCardSize.x - 200, 64});
+  kit::label(card, "Heading", heading, 40, kit::anchor::kTop, {0, -56}, {kCardSize.x - 200, 64});
   for (size_t i = 0; i < kSiblings.size(); ++i) {
     addCover(card, links, kSiblings[i], (static_cast<float>(i) - 1) * kCoverSpacing);
   }
-  scenes::iconButton(card, kCloseButtonName, scenes::sprite("close", "icons"), scenes::anchor::kTopRight,
+  kit::iconButton(card, kCloseButtonName, kit::sprite("close", "icons"), kit::anchor::kTopRight,
                      {-48, -48}, kCloseSide, [&ad] { ad.close(); });
   return ad;
 }

@@ -2,12 +2,14 @@
 
 #include "platform/font.h"
 #include "platform/ui.h"
-#include "scenes/scene_kit.h"
+#include "kit/scene_kit.h"
 #include "screens/back_ground_color_controller.h"
 #include "screens/load_game.h"
 #include "screens/screen_shot.h"
 
 namespace scenes {
+
+using namespace kit;  // the building blocks every scene is made of
 namespace {
 
 // Nothing here may look up the game state: LoadGame creates it after the first frame is drawn.

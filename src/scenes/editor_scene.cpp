@@ -4,10 +4,12 @@
 #include "editor/level_editor_panel.h"
 #include "game/game.h"
 #include "platform/ui.h"
-#include "scenes/scene_kit.h"
+#include "kit/scene_kit.h"
 #include "scenes/screen_kit.h"
 
 namespace scenes {
+
+using namespace kit;  // the building blocks every scene is made of
 namespace {
 
 using platform::SceneObject;

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "i18n/local_language_controller.h"
-#include "scenes/scene_kit.h"
+#include "kit/scene_kit.h"
 #include "screens/help_ui_controller.h"
 
 namespace scenes {
+
+using namespace kit;  // the building blocks every scene is made of
 namespace {
 
 using Id = LanguageManager::GameLanguageString;

@@ -2,11 +2,13 @@
 
 #include "i18n/language_manager.h"
 #include "platform/ui.h"
-#include "scenes/scene_kit.h"
+#include "kit/scene_kit.h"
 #include "scenes/screen_kit.h"
 #include "screens/level_select_ui_controller.h"
 
 namespace scenes {
+
+using namespace kit;  // the building blocks every scene is made of
 namespace {
 
 using platform::SceneObject;

@@ -5,12 +5,14 @@
 #include "platform/ui.h"
 #include "platform/world.h"
 #include "scenes/help_panel.h"
-#include "scenes/scene_kit.h"
+#include "kit/scene_kit.h"
 #include "scenes/screen_kit.h"
 #include "screens/help_ui_controller.h"
 #include "screens/more_apps.h"
 
 namespace scenes {
+
+using namespace kit;  // the building blocks every scene is made of
 namespace {
 
 using platform::SceneObject;

@@ -1,10 +1,12 @@
 #include "scenes/screen_kit.h"
 
 #include "platform/world.h"
-#include "scenes/scene_kit.h"
+#include "kit/scene_kit.h"
 #include "screens/back_ground_controller.h"
 
 namespace scenes {
+
+using namespace kit;  // the building blocks every scene is made of
 namespace {
 
 // Shares of the board's side: the rim around the cells and the gap between them.

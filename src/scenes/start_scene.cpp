@@ -2,7 +2,7 @@
 
 #include "game/game.h"
 #include "platform/ui.h"
-#include "scenes/scene_kit.h"
+#include "kit/scene_kit.h"
 #include "scenes/screen_kit.h"
 #include "screens/button_long_press.h"
 #include "screens/button_scale_controller.h"
@@ -12,6 +12,8 @@
 #include "screens/start_ui_controller.h"
 
 namespace scenes {
+
+using namespace kit;  // the building blocks every scene is made of
 namespace {
 
 using platform::SceneObject;

@@ -8,7 +8,7 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "platform/world.h"
-#include "scenes/scene_kit.h"
+#include "kit/scene_kit.h"
 
 namespace board_test {
 namespace {
@@ -104,7 +104,7 @@ TEST_F(BoardTest, MissingSpritesAreLoggedAndTheLevelStillPlays) {
   EXPECT_EQ(logic().sumIndicators()[5]->getInChildren<platform::TextLabel>(true)->text, "15");
   EXPECT_TRUE(harness->logged("missing sprite \"equal\" in sheet \"main\""));
   // The scenes' kit asks through the same lookup, so the gap stays one line in the log.
-  EXPECT_EQ(scenes::sprite("equal", "main"), nullptr);
+  EXPECT_EQ(kit::sprite("equal", "main"), nullptr);
   const auto& lines = harness->logLines();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& line) { return line.find("missing sprite \"equal\"") != std::string::npos; }),

@@ -8,7 +8,7 @@
 #include "i18n/local_language_controller.h"
 #include "platform/harness.h"
 #include "platform/ui.h"
-#include "scenes/scene_kit.h"
+#include "kit/scene_kit.h"
 #include "screens/help_ui_controller.h"
 
 namespace {
@@ -17,7 +17,7 @@ class HelpPanelTest : public testing::Test {
  protected:
   platform::Harness harness_;  // the build's data folder, English
   int backs_ = 0;
-  platform::SceneObject& panel_ = scenes::buildHelpPanel(scenes::canvas("UI"), [this] { ++backs_; });
+  platform::SceneObject& panel_ = scenes::buildHelpPanel(kit::canvas("UI"), [this] { ++backs_; });
   HelpUIController& help_ = *panel_.get<HelpUIController>();
 
   std::string text(const std::string& name) const {

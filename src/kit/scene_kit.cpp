@@ -1,11 +1,11 @@
-#include "scenes/scene_kit.h"
+#include "kit/scene_kit.h"
 
 #include <utility>
 
 #include "audio/audio_controller.h"
 #include "game/sprite_lookup.h"
 
-namespace scenes {
+namespace kit {
 namespace {
 
 // Share of a round button's side that its icon covers.
@@ -140,4 +140,4 @@ platform::SceneObject& dimLayer(platform::SceneObject& parent, const std::string
   return object;
 }
 
-}  // namespace scenes
+}  // namespace kit

@@ -1,4 +1,4 @@
-// Building blocks shared by every scene's content: canvases, images, texts, buttons, cards and
+// Building blocks shared by every scene's content and the house advert: canvases, images, texts, buttons, cards and
 // overlays in the look of the game, so each scene file only says what it holds and where.
 // Positions and sizes are reference units (1280 x 720 canvas, y up; see platform/ui.h).
 #pragma once
@@ -10,7 +10,7 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 
-namespace scenes {
+namespace kit {
 
 // Palette of the game (warm paper background, slate text).
 namespace palette {
@@ -107,4 +107,4 @@ platform::SceneObject& card(platform::SceneObject& parent, const std::string& na
 // dialog cannot be touched.
 platform::SceneObject& dimLayer(platform::SceneObject& parent, const std::string& name);
 
-}  // namespace scenes
+}  // namespace kit
