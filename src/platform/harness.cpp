@@ -8,14 +8,15 @@
 #include <filesystem>
 
 #include "platform/engine.h"
-#include "platform/engine_state.h"
 #include "platform/files.h"
-#include "platform/input_queue.h"
 #include "platform/log.h"
-#include "platform/renderer.h"
 #include "platform/ui.h"
-#include "platform/ui_layout.h"
 #include "platform/world.h"
+
+#include "engine_state.h"
+#include "input_queue.h"
+#include "renderer.h"
+#include "ui_layout.h"
 
 namespace platform {
 namespace {

@@ -1,14 +1,15 @@
-#include "platform/renderer.h"
+#include "renderer.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/draw_list.h"
-#include "platform/engine_state.h"
-#include "platform/texture_cache.h"
 #include "platform/ui.h"
-#include "platform/ui_layout.h"
-#include "platform/window_size.h"
+
+#include "draw_list.h"
+#include "engine_state.h"
+#include "texture_cache.h"
+#include "ui_layout.h"
+#include "window_size.h"
 
 namespace platform {
 namespace {
