@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 
@@ -120,6 +121,8 @@ void refreshWindowSize() {
 bool startEngine(const EngineOptions& options) {
   EngineState& s = engineState();
   if (s.running) return true;
+  setDataFolderName(options.dataFolder);
+  s.paper = options.paper;
   if (options.headless) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");

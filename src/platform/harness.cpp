@@ -23,8 +23,8 @@ namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 
-std::string makeTempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "velmora-test-XXXXXX").string();
+std::string makeTempFolder(const std::string& prefix) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
   if (!mkdtemp(pattern.data())) return {};
   return pattern;
 }
@@ -37,7 +37,7 @@ Harness::Harness(HarnessOptions options) {
   setShippedDataPath(options.dataPath.empty() ? std::string(VELMORA_TEST_DATA_DIR) : options.dataPath);
   persistentPath_ = options.persistentPath;
   if (persistentPath_.empty()) {
-    persistentPath_ = makeTempFolder();
+    persistentPath_ = makeTempFolder(options.tempFolderPrefix);
     ownsPersistentPath_ = true;
   }
   createFolder(persistentPath_);
@@ -46,6 +46,7 @@ Harness::Harness(HarnessOptions options) {
 
   EngineOptions engine;
   engine.headless = true;
+  engine.paper = options.paper;
   engine.width = options.width;
   engine.height = options.height;
   engine.firstScene.clear();

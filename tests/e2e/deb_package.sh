@@ -9,8 +9,11 @@ trap 'if [ -n "${game:-}" ]; then kill "$game" 2>/dev/null || true; wait "$game"
 
 (cd "$build" && cpack -G DEB -B "$scratch/pkg" >/dev/null)
 deb="$(ls "$scratch"/pkg/*.deb)"
-dpkg-deb --info "$deb" | grep -q 'Section: games'
-dpkg-deb --info "$deb" | grep -q 'Depends: .*libsdl2'
+# Read once: grep -q leaves at the first match, and a dpkg-deb still writing into the closed pipe
+# would fail the pipeline under pipefail.
+info="$(dpkg-deb --info "$deb")"
+grep -q 'Section: games' <<<"$info"
+grep -q 'Depends: .*libsdl2' <<<"$info"
 dpkg-deb -x "$deb" "$scratch/root"
 for f in usr/bin/velmora usr/bin/velmora-gen usr/share/velmora/atlas/index.txt \
          usr/share/applications/io.velmora.Velmora.desktop \

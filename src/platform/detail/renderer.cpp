@@ -226,7 +226,8 @@ void drawFrame() {
   refreshWindowSize();
   View v = currentView();
   SDL_RenderSetClipRect(v.renderer, nullptr);
-  SDL_SetRenderDrawColor(v.renderer, 0xF6, 0xF1, 0xE7, 0xFF);
+  const Color paper = engineState().paper;
+  SDL_SetRenderDrawColor(v.renderer, channel(paper.r), channel(paper.g), channel(paper.b), channel(paper.a));
   SDL_RenderClear(v.renderer);
   for (const WorldItem& item : collectWorldItems()) {
     if (item.sprite) drawWorldSprite(v, item);
