@@ -13,12 +13,13 @@
 #include "board/game_logic.h"
 #include "game/game.h"
 #include "platform/clock.h"
-#include "platform/frame.h"
 #include "platform/harness.h"
 #include "platform/log.h"
 #include "platform/scene.h"
-#include "platform/ui_layout.h"
 #include "scenes/scenes.h"
+
+#include "frame.h"
+#include "ui_layout.h"
 
 namespace {
 

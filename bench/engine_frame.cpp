@@ -6,14 +6,15 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "platform/draw_list.h"
 #include "platform/font.h"
-#include "platform/frame.h"
 #include "platform/harness.h"
 #include "platform/routine.h"
 #include "platform/ui.h"
-#include "platform/ui_layout.h"
 #include "platform/world.h"
+
+#include "draw_list.h"
+#include "frame.h"
+#include "ui_layout.h"
 
 namespace {
 

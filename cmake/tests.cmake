@@ -18,6 +18,11 @@ foreach(area_dir ${TEST_AREAS})
   add_executable(test_${area} ${area_sources} ${TEST_SUPPORT})
   target_include_directories(test_${area} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(test_${area} PRIVATE velmora_gameplay velmora_harness GTest::gtest GTest::gtest_main)
+  # The engine's own tests reach its internal parts (the text wrapper); every other area sees
+  # only the engine's public headers.
+  if(area STREQUAL "platform")
+    target_link_libraries(test_${area} PRIVATE velmora_engine_internals)
+  endif()
   target_compile_definitions(test_${area} PRIVATE
     VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VELMORA_BINARY_DIR="${CMAKE_BINARY_DIR}")
   add_dependencies(test_${area} velmora_data velmora)

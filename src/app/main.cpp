@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "platform/engine.h"
 #include "platform/text.h"
+#include "kit/scene_kit.h"
 #include "scenes/scenes.h"
 #include "screens/load_game.h"
 
@@ -74,6 +75,16 @@ Exit parse(const std::vector<std::string>& args, BootDestination& destination) {
   return fail("unknown option '" + option + "'");
 }
 
+// The game as the engine shows and stores it: the window's title, $XDG_DATA_HOME/velmora and
+// share/velmora, and the paper behind every scene.
+platform::EngineOptions engineOptions() {
+  platform::EngineOptions options;
+  options.title = "Velmora";
+  options.dataFolder = "velmora";
+  options.paper = kit::palette::kPaper;
+  return options;
+}
+
 int statusOf(Exit e) {
   switch (e) {
     case Exit::Run:
@@ -90,7 +101,7 @@ int main(int argc, char** argv) {
   const Exit parsed = parse(std::vector<std::string>(argv + 1, argv + argc), destination);
   if (parsed != Exit::Run) return statusOf(parsed);
   scenes::registerAllScenes(destination);
-  if (!platform::startEngine({})) return 1;
+  if (!platform::startEngine(engineOptions())) return 1;
   const int status = platform::runEngine();
   platform::stopEngine();
   return status;

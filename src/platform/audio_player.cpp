@@ -7,8 +7,9 @@
 #include <map>
 #include <vector>
 
-#include "platform/audio_device.h"
 #include "platform/log.h"
+
+#include "audio_device.h"
 
 namespace platform {
 namespace {

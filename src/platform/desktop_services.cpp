@@ -4,10 +4,11 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "platform/engine_state.h"
 #include "platform/files.h"
 #include "platform/log.h"
-#include "platform/renderer.h"
+
+#include "engine_state.h"
+#include "renderer.h"
 
 namespace platform {
 namespace {

@@ -9,19 +9,21 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/audio_device.h"
 #include "platform/clock.h"
-#include "platform/contacts.h"
-#include "platform/engine_state.h"
-#include "platform/frame.h"
-#include "platform/input_queue.h"
+#include "platform/files.h"
 #include "platform/log.h"
-#include "platform/pointer_routing.h"
-#include "platform/renderer.h"
 #include "platform/scene.h"
-#include "platform/scene_store.h"
-#include "platform/sdl_events.h"
-#include "platform/window_size.h"
+
+#include "audio_device.h"
+#include "contacts.h"
+#include "engine_state.h"
+#include "frame.h"
+#include "input_queue.h"
+#include "pointer_routing.h"
+#include "renderer.h"
+#include "scene_store.h"
+#include "sdl_events.h"
+#include "window_size.h"
 
 namespace platform {
 namespace {
@@ -120,6 +122,8 @@ void refreshWindowSize() {
 bool startEngine(const EngineOptions& options) {
   EngineState& s = engineState();
   if (s.running) return true;
+  setDataFolderName(options.dataFolder);
+  s.paper = options.paper;
   if (options.headless) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");

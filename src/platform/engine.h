@@ -11,10 +11,15 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/geometry.h"
+
 namespace platform {
 
+// What the game tells the engine about itself comes in here; the engine names nothing of its own.
 struct EngineOptions {
-  std::string title = "Velmora";
+  std::string title;       // the window's title
+  std::string dataFolder;  // the name of the game's data folders (setDataFolderName); empty: unchanged
+  Color paper;             // the colour behind the world and the UI, painted first each frame
   int width = 0;   // 0: 80 % of the display, 16:9
   int height = 0;
   bool headless = false;  // dummy video and audio drivers, software renderer (tests)

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +27,22 @@ std::string& persistent() {
   return path;
 }
 
+std::string& folderName() {
+  static std::string name = "game";
+  return name;
+}
+
+// The environment variable that points at another shipped data folder: <NAME>_DATA_DIR, with
+// whatever is neither letter nor digit as '_'.
+std::string dataVariable() {
+  std::string variable = folderName();
+  for (char& c : variable) {
+    const auto u = static_cast<unsigned char>(c);
+    c = std::isalnum(u) ? static_cast<char>(std::toupper(u)) : '_';
+  }
+  return variable + "_DATA_DIR";
+}
+
 std::string executableFolder() {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -33,16 +50,16 @@ std::string executableFolder() {
 }
 
 std::string defaultShippedPath() {
-  if (const char* env = std::getenv("VELMORA_DATA_DIR"); env && *env) return env;
+  if (const char* env = std::getenv(dataVariable().c_str()); env && *env) return env;
   std::string exe = executableFolder();
   if (folderExists(exe + "/data")) return exe + "/data";
-  return (fs::path(exe) / ".." / "share" / "velmora").lexically_normal().string();
+  return (fs::path(exe) / ".." / "share" / folderName()).lexically_normal().string();
 }
 
 std::string defaultPersistentPath() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/velmora";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + folderName();
   const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.local/share/velmora";
+  return std::string(home && *home ? home : ".") + "/.local/share/" + folderName();
 }
 
 std::string systemError(const char* what) {
@@ -63,6 +80,10 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 }  // namespace
+
+void setDataFolderName(std::string name) {
+  if (!name.empty()) folderName() = std::move(name);
+}
 
 const std::string& shippedDataPath() {
   if (shipped().empty()) shipped() = defaultShippedPath();

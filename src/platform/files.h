@@ -10,14 +10,19 @@ namespace platform {
 
 inline constexpr char kDirSeparator = '/';
 
+// The name of the game's own folders ("velmora"), given once at start before either data folder
+// is asked for; the default folders below are made of it. Without a name they are made of "game".
+void setDataFolderName(std::string name);
+
 // The read-only folder of shipped packs, without a trailing separator. By default: the
-// VELMORA_DATA_DIR environment variable, else "data" next to the executable, else
-// "../share/velmora" relative to it (an installed tree).
+// <NAME>_DATA_DIR environment variable (the name in upper case, '_' for anything but letters and
+// digits: VELMORA_DATA_DIR), else "data" next to the executable, else "../share/<name>" relative
+// to it (an installed tree).
 const std::string& shippedDataPath();
 void setShippedDataPath(std::string path);
 
-// The player's folder, without a trailing separator: $XDG_DATA_HOME/velmora, else
-// ~/.local/share/velmora (the folder SDL_GetPrefPath names). Created on first use.
+// The player's folder, without a trailing separator: $XDG_DATA_HOME/<name>, else
+// ~/.local/share/<name> (the folder SDL_GetPrefPath names). Created on first use.
 const std::string& persistentDataPath();
 void setPersistentDataPath(std::string path);
 

@@ -8,22 +8,23 @@
 #include <filesystem>
 
 #include "platform/engine.h"
-#include "platform/engine_state.h"
 #include "platform/files.h"
-#include "platform/input_queue.h"
 #include "platform/log.h"
-#include "platform/renderer.h"
 #include "platform/ui.h"
-#include "platform/ui_layout.h"
 #include "platform/world.h"
+
+#include "engine_state.h"
+#include "input_queue.h"
+#include "renderer.h"
+#include "ui_layout.h"
 
 namespace platform {
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 
-std::string makeTempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "velmora-test-XXXXXX").string();
+std::string makeTempFolder(const std::string& prefix) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
   if (!mkdtemp(pattern.data())) return {};
   return pattern;
 }
@@ -36,7 +37,7 @@ Harness::Harness(HarnessOptions options) {
   setShippedDataPath(options.dataPath.empty() ? std::string(VELMORA_TEST_DATA_DIR) : options.dataPath);
   persistentPath_ = options.persistentPath;
   if (persistentPath_.empty()) {
-    persistentPath_ = makeTempFolder();
+    persistentPath_ = makeTempFolder(options.tempFolderPrefix);
     ownsPersistentPath_ = true;
   }
   createFolder(persistentPath_);
@@ -45,6 +46,7 @@ Harness::Harness(HarnessOptions options) {
 
   EngineOptions engine;
   engine.headless = true;
+  engine.paper = options.paper;
   engine.width = options.width;
   engine.height = options.height;
   engine.firstScene.clear();

@@ -19,6 +19,8 @@ struct HarnessOptions {
   std::string dataPath;         // shipped data folder; empty: the build's data folder
   std::string persistentPath;   // empty: a new temporary folder, removed afterwards
   std::string systemLanguage = "English";
+  Color paper;                                   // the engine's background colour
+  std::string tempFolderPrefix = "engine-test";  // the temporary folder: <prefix>-XXXXXX
 };
 
 class Harness {

@@ -1,7 +1,8 @@
 #include <array>
 
 #include "platform/engine.h"
-#include "platform/input_queue.h"
+
+#include "input_queue.h"
 
 namespace platform {
 namespace {

@@ -4,7 +4,8 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/scene_store.h"
+
+#include "scene_store.h"
 
 namespace platform {
 

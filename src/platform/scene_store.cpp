@@ -1,4 +1,4 @@
-#include "platform/scene_store.h"
+#include "scene_store.h"
 
 #include <algorithm>
 #include <map>
@@ -6,7 +6,8 @@
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/pointer_routing.h"
+
+#include "pointer_routing.h"
 
 namespace platform {
 namespace {

@@ -6,8 +6,9 @@
 
 #include "platform/clock.h"
 #include "platform/engine.h"
-#include "platform/ui_layout.h"
-#include "platform/window_size.h"
+
+#include "ui_layout.h"
+#include "window_size.h"
 
 namespace platform {
 

@@ -1,9 +1,10 @@
-#include "platform/ui_layout.h"
+#include "ui_layout.h"
 
 #include <algorithm>
 
 #include "platform/ui.h"
-#include "platform/window_size.h"
+
+#include "window_size.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/window_size.h"
+#include "window_size.h"
 
 #include "platform/engine.h"
 

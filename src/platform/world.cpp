@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/contacts.h"
-#include "platform/window_size.h"
+#include "contacts.h"
+#include "window_size.h"
 
 namespace platform {
 

@@ -18,9 +18,18 @@ unsigned rgb(platform::Color c) {
   return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
 }
 
+// The background the harness is asked to paint, and what its pixels read back as.
+constexpr unsigned kPaper = 0xF6F1E7u;
+
+platform::HarnessOptions withPaper() {
+  platform::HarnessOptions options;
+  options.paper = platform::colorFromHex("#F6F1E7");
+  return options;
+}
+
 class Drawing : public ::testing::Test {
  protected:
-  platform::Harness h;
+  platform::Harness h{withPaper()};
   fixture::SpritePack pack{h.persistentPath()};
 
   void demoScene() {
@@ -68,7 +77,7 @@ TEST_F(Drawing, ADemoSceneCapturesToAPngWithItsSpritesAndRects) {
   EXPECT_EQ(rgb(h.pixelAt(1130, 360)), 0x00FF00u) << "the filled rect anchored to the right edge";
   EXPECT_EQ(rgb(h.pixelAt(640, 620)), 0x0000FFu) << "the centre of the sliced panel";
   EXPECT_EQ(rgb(h.pixelAt(500, 620)), 0x0000FFu) << "sliced panels stretch without losing the fill";
-  EXPECT_EQ(rgb(h.pixelAt(10, 10)), 0xF6F1E7u) << "the cleared background";
+  EXPECT_EQ(rgb(h.pixelAt(10, 10)), kPaper) << "the cleared background";
 }
 
 TEST_F(Drawing, WorldLabelsAreAnchoredAtTheirObject) {
@@ -83,8 +92,8 @@ TEST_F(Drawing, WorldLabelsAreAnchoredAtTheirObject) {
   h.step();
   // x = 2 world units is 784 px; the text lies to the right of it, nothing to the left.
   bool inkRight = false, inkLeft = false;
-  for (int x = 784; x < 850; ++x) inkRight |= rgb(h.pixelAt(x, 362)) != 0xF6F1E7u;
-  for (int x = 700; x < 780; ++x) inkLeft |= rgb(h.pixelAt(x, 362)) != 0xF6F1E7u;
+  for (int x = 784; x < 850; ++x) inkRight |= rgb(h.pixelAt(x, 362)) != kPaper;
+  for (int x = 700; x < 780; ++x) inkLeft |= rgb(h.pixelAt(x, 362)) != kPaper;
   EXPECT_TRUE(inkRight);
   EXPECT_FALSE(inkLeft);
 }
@@ -104,7 +113,7 @@ TEST_F(Drawing, StretchedWorldSpritesWithBordersKeepTheirCornersAndShowNoSeams) 
     int left = static_cast<int>(640 - halfW), top = static_cast<int>(360 - halfH);
     // Scaled as a picture the corner would be cut away far past these 5 px.
     EXPECT_EQ(rgb(h.pixelAt(left + 5, top + 5)), 0x0000FFu) << "just inside the corner";
-    EXPECT_EQ(rgb(h.pixelAt(left + 1, top + 1)), 0xF6F1E7u) << "the corner is still round";
+    EXPECT_EQ(rgb(h.pixelAt(left + 1, top + 1)), kPaper) << "the corner is still round";
     EXPECT_EQ(rgb(h.pixelAt(640, top + 2)), 0x0000FFu) << "the top edge runs across";
     int seams = 0;  // background showing between the pieces
     for (int x = left + 2; x < 640 + halfW - 2; ++x) seams += rgb(h.pixelAt(x, 360)) != 0x0000FFu;

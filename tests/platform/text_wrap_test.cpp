@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_wrap.h"
+#include "text_wrap.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
-#include "platform/pointer_routing.h"
+#include "pointer_routing.h"
 
 #include <cmath>
 #include <functional>
 
 #include "platform/ui.h"
-#include "platform/ui_layout.h"
 #include "platform/world.h"
+
+#include "ui_layout.h"
 
 namespace platform {
 namespace {

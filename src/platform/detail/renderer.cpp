@@ -1,14 +1,15 @@
-#include "platform/renderer.h"
+#include "renderer.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/draw_list.h"
-#include "platform/engine_state.h"
-#include "platform/texture_cache.h"
 #include "platform/ui.h"
-#include "platform/ui_layout.h"
-#include "platform/window_size.h"
+
+#include "draw_list.h"
+#include "engine_state.h"
+#include "texture_cache.h"
+#include "ui_layout.h"
+#include "window_size.h"
 
 namespace platform {
 namespace {
@@ -225,7 +226,8 @@ void drawFrame() {
   refreshWindowSize();
   View v = currentView();
   SDL_RenderSetClipRect(v.renderer, nullptr);
-  SDL_SetRenderDrawColor(v.renderer, 0xF6, 0xF1, 0xE7, 0xFF);
+  const Color paper = engineState().paper;
+  SDL_SetRenderDrawColor(v.renderer, channel(paper.r), channel(paper.g), channel(paper.b), channel(paper.a));
   SDL_RenderClear(v.renderer);
   for (const WorldItem& item : collectWorldItems()) {
     if (item.sprite) drawWorldSprite(v, item);

@@ -1,16 +1,17 @@
-#include "platform/frame.h"
+#include "frame.h"
 
 #include <algorithm>
 #include <limits>
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/contacts.h"
 #include "platform/engine.h"
-#include "platform/input_queue.h"
-#include "platform/pointer_routing.h"
-#include "platform/scene_store.h"
 #include "platform/ui.h"
+
+#include "contacts.h"
+#include "input_queue.h"
+#include "pointer_routing.h"
+#include "scene_store.h"
 
 namespace platform {
 namespace {

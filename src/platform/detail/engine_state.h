@@ -3,11 +3,14 @@
 
 #include <SDL.h>
 
+#include "platform/geometry.h"
+
 namespace platform {
 
 struct EngineState {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  Color paper;
   bool running = false;
   bool quit = false;
   bool audio = false;

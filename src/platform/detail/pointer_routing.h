@@ -2,8 +2,9 @@
 // front-most world object under the pointer. Drag and release go to whatever got the press.
 #pragma once
 
-#include "platform/input_queue.h"
 #include "platform/scene.h"
+
+#include "input_queue.h"
 
 namespace platform {
 

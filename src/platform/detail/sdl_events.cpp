@@ -1,9 +1,10 @@
-#include "platform/sdl_events.h"
+#include "sdl_events.h"
 
 #include "platform/audio_player.h"
 #include "platform/engine.h"
-#include "platform/engine_state.h"
-#include "platform/input_queue.h"
+
+#include "engine_state.h"
+#include "input_queue.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/texture_cache.h"
+#include "texture_cache.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -7,9 +7,10 @@
 #include <map>
 #include <vector>
 
-#include "platform/engine_state.h"
 #include "platform/log.h"
-#include "platform/text_wrap.h"
+
+#include "engine_state.h"
+#include "text_wrap.h"
 
 namespace platform {
 namespace {

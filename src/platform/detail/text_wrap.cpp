@@ -1,4 +1,4 @@
-#include "platform/text_wrap.h"
+#include "text_wrap.h"
 
 #include <string_view>
 

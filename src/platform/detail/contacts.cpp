@@ -1,4 +1,4 @@
-#include "platform/contacts.h"
+#include "contacts.h"
 
 #include <algorithm>
 #include <functional>
