@@ -10,6 +10,8 @@ class Order4Search;
 class Order5Search;
 }  // namespace generator
 
+// Each entry point runs on a generator of its own (the order-4 and order-5 searches are
+// generators themselves), so no two searches share working cells.
 class MagicSquareGenerator {
  public:
   MagicSquareGenerator() = default;
@@ -29,16 +31,16 @@ class MagicSquareGenerator {
   friend class MagicSquareGeneratorProbe;  // tests reach the helpers through it
 
   static int getRandom(int a, int b);
-  static bool isDuplicate_3(int index);
-  static bool isValidNumber_3(int index);
-  static bool isDuplicate_4(int index);
-  static bool isOddEvenError_4(int i);
-  static bool isDuplicate_5(int index);
-  static bool isInvalidNumber_5(int index);
-  static int getInvalidNumbers_5(int a, int b, int c);
+  bool isDuplicate_3(int index) const;
+  bool isValidNumber_3(int index) const;
+  bool isDuplicate_4(int index) const;
+  bool isOddEvenError_4(int i) const;
+  bool isDuplicate_5(int index) const;
+  bool isInvalidNumber_5(int index) const;
+  int getInvalidNumbers_5(int a, int b, int c) const;
 
   // Working cells of the searches; entry k is a search cell, not a board position.
-  static inline std::array<int, 9> v_sqr3{};
-  static inline std::array<int, 16> v_sqr4{};
-  static inline std::array<int, 25> v_sqr5{};
+  std::array<int, 9> v_sqr3{};
+  std::array<int, 16> v_sqr4{};
+  std::array<int, 25> v_sqr5{};
 };

@@ -45,14 +45,14 @@ constexpr Mask lineRange(int rest) { return span(18 - rest, 33 - rest); }
 
 }  // namespace
 
-bool MagicSquareGenerator::isDuplicate_4(int index) {
+bool MagicSquareGenerator::isDuplicate_4(int index) const {
   for (int k = 0; k < index; ++k) {
     if (v_sqr4[k] == v_sqr4[index]) return true;
   }
   return false;
 }
 
-bool MagicSquareGenerator::isOddEvenError_4(int i) {
+bool MagicSquareGenerator::isOddEvenError_4(int i) const {
   const auto& s = v_sqr4;
   auto sameParity = [&](int a, int b) { return s[i] % 2 == s[a] % 2 && s[i] % 2 == s[b] % 2; };
   switch (i) {
@@ -68,7 +68,9 @@ bool MagicSquareGenerator::isOddEvenError_4(int i) {
 
 namespace generator {
 
-class Order4Search {
+// A search is a generator of its own: it fills its working cells v_sqr4 and runs the
+// generator's tests on them. The comments write s[k] for cell k.
+class Order4Search : MagicSquareGenerator {
  public:
   explicit Order4Search(std::string& out) : out_(out) {}
 
@@ -81,10 +83,10 @@ class Order4Search {
   template <class Next>
   void each(int k, Mask candidates, Next&& next) {
     for (Mask m = candidates & ~used_; m != 0; m &= m - 1) {
-      s[k] = std::countr_zero(m);
-      used_ |= bit(s[k]);
+      v_sqr4[k] = std::countr_zero(m);
+      used_ |= bit(v_sqr4[k]);
       next();
-      used_ &= ~bit(s[k]);
+      used_ &= ~bit(v_sqr4[k]);
     }
   }
 
@@ -92,7 +94,7 @@ class Order4Search {
   template <class Next>
   void computed(int k, int value, Next&& next) {
     if (value < 1 || value > 16 || (used_ & bit(value)) != 0) return;
-    s[k] = value;
+    v_sqr4[k] = value;
     used_ |= bit(value);
     next();
     used_ &= ~bit(value);
@@ -101,28 +103,34 @@ class Order4Search {
   // The parities cell i may take; the parity test looks only at the parity of s[i].
   Mask parityAllowed(int i) {
     Mask allowed = 0;
-    s[i] = 1;
-    if (!MagicSquareGenerator::isOddEvenError_4(i)) allowed |= kOdd;
-    s[i] = 2;
-    if (!MagicSquareGenerator::isOddEvenError_4(i)) allowed |= kEven;
+    v_sqr4[i] = 1;
+    if (!isOddEvenError_4(i)) allowed |= kOdd;
+    v_sqr4[i] = 2;
+    if (!isOddEvenError_4(i)) allowed |= kEven;
     return allowed;
   }
 
   void corners() {
     each(1, span(1, 16), [&] {
-      each(2, lineRange(s[0] + s[1]) & parityAllowed(2) & freePartners(kSum - s[0] - s[1]),
-           [&] { computed(3, kSum - s[0] - s[1] - s[2], [&] { row0(); }); });
+      each(2,
+           lineRange(v_sqr4[0] + v_sqr4[1]) & parityAllowed(2) &
+               freePartners(kSum - v_sqr4[0] - v_sqr4[1]),
+           [&] { computed(3, kSum - v_sqr4[0] - v_sqr4[1] - v_sqr4[2], [&] { row0(); }); });
     });
   }
 
   void row0() {
-    each(4, lineRange(s[0] + s[1]) & parityAllowed(4) & freePartners(kSum - s[0] - s[1]),
-         [&] { computed(5, kSum - s[0] - s[1] - s[4], [&] { column3(); }); });
+    each(4,
+         lineRange(v_sqr4[0] + v_sqr4[1]) & parityAllowed(4) &
+             freePartners(kSum - v_sqr4[0] - v_sqr4[1]),
+         [&] { computed(5, kSum - v_sqr4[0] - v_sqr4[1] - v_sqr4[4], [&] { column3(); }); });
   }
 
   void column3() {
-    each(6, lineRange(s[1] + s[2]) & parityAllowed(6) & freePartners(kSum - s[1] - s[2]),
-         [&] { computed(7, kSum - s[1] - s[2] - s[6], [&] { row3(); }); });
+    each(6,
+         lineRange(v_sqr4[1] + v_sqr4[2]) & parityAllowed(6) &
+             freePartners(kSum - v_sqr4[1] - v_sqr4[2]),
+         [&] { computed(7, kSum - v_sqr4[1] - v_sqr4[2] - v_sqr4[6], [&] { row3(); }); });
   }
 
   // The values of s[8] for which the centre can still close, not yet counting the cells still
@@ -132,27 +140,28 @@ class Order4Search {
   Mask eightsWithCentre() const {
     const Mask free = span(1, 16) & ~used_;
     const Mask mirrored = mirroredFree();
-    Mask twelves = free & partnersOf(mirrored, kSum - s[0] - s[2]);
-    const std::uint64_t fifteens = free & partnersOf(mirrored, kSum - s[1] - s[3]);
+    Mask twelves = free & partnersOf(mirrored, kSum - v_sqr4[0] - v_sqr4[2]);
+    const std::uint64_t fifteens = free & partnersOf(mirrored, kSum - v_sqr4[1] - v_sqr4[3]);
     std::uint64_t column1 = 0;  // the possible sums s[12] + s[15]
     for (; twelves != 0; twelves &= twelves - 1) column1 |= fifteens << std::countr_zero(twelves);
-    const int shift = s[4] - s[2] - s[3];  // s[8] minus that sum
+    const int shift = v_sqr4[4] - v_sqr4[2] - v_sqr4[3];  // s[8] minus that sum
     const std::uint64_t eights = shift >= 0 ? column1 << shift : column1 >> -shift;
     return static_cast<Mask>(eights) & span(1, 16);
   }
 
   void row3() {
-    each(8, lineRange(s[2] + s[3]) & parityAllowed(8) & freePartners(kSum - s[2] - s[3]) &
-                eightsWithCentre(),
-         [&] { computed(9, kSum - s[2] - s[3] - s[8], [&] { column0(); }); });
+    each(8,
+         lineRange(v_sqr4[2] + v_sqr4[3]) & parityAllowed(8) &
+             freePartners(kSum - v_sqr4[2] - v_sqr4[3]) & eightsWithCentre(),
+         [&] { computed(9, kSum - v_sqr4[2] - v_sqr4[3] - v_sqr4[8], [&] { column0(); }); });
   }
 
   void column0() {
-    const Mask tens =
-        lineRange(s[0] + s[3]) & parityAllowed(10) & freePartners(kSum - s[0] - s[3]) & ~used_;
+    const Mask tens = lineRange(v_sqr4[0] + v_sqr4[3]) & parityAllowed(10) &
+                      freePartners(kSum - v_sqr4[0] - v_sqr4[3]) & ~used_;
     if (tens == 0) return;
     each(10, tens & tensWithCentre(),
-         [&] { computed(11, kSum - s[0] - s[3] - s[10], [&] { centre(); }); });
+         [&] { computed(11, kSum - v_sqr4[0] - v_sqr4[3] - v_sqr4[10], [&] { centre(); }); });
   }
 
   // The values x for which sum - x is free, from the free numbers mirrored: number v stands at
@@ -171,16 +180,16 @@ class Order4Search {
   // diagonal gives s[14], column 1 gives s[15], the anti-diagonal s[13] and row 2 s[10], and
   // the first three must be free. All candidates for s[12] are tested at once on bit masks.
   Mask tensWithCentre() const {
-    const int diagonal = kSum - s[0] - s[2];  // s[12] + s[14]
-    const int column1 = kSum - s[4] - s[9];   // s[12] + s[15]
-    const int anti = kSum - s[1] - s[3];      // s[13] + s[15]
+    const int diagonal = kSum - v_sqr4[0] - v_sqr4[2];  // s[12] + s[14]
+    const int column1 = kSum - v_sqr4[4] - v_sqr4[9];   // s[12] + s[15]
+    const int anti = kSum - v_sqr4[1] - v_sqr4[3];      // s[13] + s[15]
     const Mask free = span(1, 16) & ~used_;
     const Mask mirrored = mirroredFree();
     const int step = anti - column1;  // s[13] - s[12]
     const Mask thirteens = step >= 0 ? free >> step : free << -step;
     Mask centres = free & partnersOf(mirrored, diagonal) & partnersOf(mirrored, column1) &
                    thirteens & span(1, 16);
-    const int base = kSum - s[7] - column1 - diagonal;  // s[10] - 2 s[12], from row 2
+    const int base = kSum - v_sqr4[7] - column1 - diagonal;  // s[10] - 2 s[12], from row 2
     Mask tens = 0;
     for (; centres != 0; centres &= centres - 1) {
       const int ten = 2 * std::countr_zero(centres) + base;
@@ -192,19 +201,23 @@ class Order4Search {
   // The main diagonal, column 1 and row 2 leave one value for s[12]:
   // 2 s[12] = s[10] + s[7] + (34 - s[4] - s[9]) + (34 - s[0] - s[2]) - 34.
   Mask centreAllowed() const {
-    const int twice = s[10] + s[7] + kSum - s[4] - s[9] - s[0] - s[2];
+    const int twice = v_sqr4[10] + v_sqr4[7] + kSum - v_sqr4[4] - v_sqr4[9] - v_sqr4[0] - v_sqr4[2];
     return twice % 2 == 0 ? span(twice / 2, twice / 2) : 0;
   }
 
   // Row 1 and column 1 bound s[12]; s[13], s[14] and s[15] follow from their lines.
   void centre() {
-    const Mask candidates = centreAllowed() & lineRange(s[11] + s[6]) &
-                            lineRange(s[4] + s[9]) & parityAllowed(12);
+    const Mask candidates = centreAllowed() & lineRange(v_sqr4[11] + v_sqr4[6]) &
+                            lineRange(v_sqr4[4] + v_sqr4[9]) & parityAllowed(12);
     each(12, candidates, [&] {
-      computed(13, kSum - s[11] - s[12] - s[6], [&] {
-        if (!inRange(s[5] + s[13] + s[8]) || !inRange(s[1] + s[13] + s[3])) return;
-        computed(14, kSum - s[8] - s[13] - s[5], [&] {
-          if (!inRange(s[7] + s[14] + s[10]) || s[0] + s[12] + s[14] + s[2] != kSum) return;
+      computed(13, kSum - v_sqr4[11] - v_sqr4[12] - v_sqr4[6], [&] {
+        if (!inRange(v_sqr4[5] + v_sqr4[13] + v_sqr4[8]) ||
+            !inRange(v_sqr4[1] + v_sqr4[13] + v_sqr4[3]))
+          return;
+        computed(14, kSum - v_sqr4[8] - v_sqr4[13] - v_sqr4[5], [&] {
+          if (!inRange(v_sqr4[7] + v_sqr4[14] + v_sqr4[10]) ||
+              v_sqr4[0] + v_sqr4[12] + v_sqr4[14] + v_sqr4[2] != kSum)
+            return;
           finish();
         });
       });
@@ -213,14 +226,17 @@ class Order4Search {
 
   // The last cell is rare enough to take the plain duplicate test.
   void finish() {
-    s[15] = kSum - s[7] - s[14] - s[10];
-    if (MagicSquareGenerator::isDuplicate_4(15)) return;
-    if (s[4] + s[12] + s[15] + s[9] != kSum || s[1] + s[3] + s[13] + s[15] != kSum) return;
-    generator::appendRecord(out_, {s[0], s[4], s[5], s[1], s[11], s[12], s[13], s[6], s[10],
-                                   s[15], s[14], s[7], s[3], s[9], s[8], s[2]});
+    v_sqr4[15] = kSum - v_sqr4[7] - v_sqr4[14] - v_sqr4[10];
+    if (isDuplicate_4(15)) return;
+    if (v_sqr4[4] + v_sqr4[12] + v_sqr4[15] + v_sqr4[9] != kSum ||
+        v_sqr4[1] + v_sqr4[3] + v_sqr4[13] + v_sqr4[15] != kSum)
+      return;
+    generator::appendRecord(
+        out_, {v_sqr4[0], v_sqr4[4], v_sqr4[5], v_sqr4[1], v_sqr4[11], v_sqr4[12], v_sqr4[13],
+               v_sqr4[6], v_sqr4[10], v_sqr4[15], v_sqr4[14], v_sqr4[7], v_sqr4[3], v_sqr4[9],
+               v_sqr4[8], v_sqr4[2]});
   }
 
-  std::array<int, 16>& s = MagicSquareGenerator::v_sqr4;
   std::string& out_;
   Mask used_ = 0;
 };

@@ -40,18 +40,18 @@ constexpr int low(int p) { return p < 26 ? 1 : p - 25; }
 
 }  // namespace
 
-bool MagicSquareGenerator::isDuplicate_5(int index) {
+bool MagicSquareGenerator::isDuplicate_5(int index) const {
   for (int k = 0; k < index; ++k) {
     if (v_sqr5[k] == v_sqr5[index]) return true;
   }
   return false;
 }
 
-bool MagicSquareGenerator::isInvalidNumber_5(int index) {
+bool MagicSquareGenerator::isInvalidNumber_5(int index) const {
   return v_sqr5[index] < 1 || v_sqr5[index] > 25 || isDuplicate_5(index);
 }
 
-int MagicSquareGenerator::getInvalidNumbers_5(int a, int b, int c) {
+int MagicSquareGenerator::getInvalidNumbers_5(int a, int b, int c) const {
   // Two different missing numbers of 1..25 add up to 3..49, so the three known ones need 16..62.
   const int t = v_sqr5[a] + v_sqr5[b] + v_sqr5[c];
   if (t < 16) return t - 16;
@@ -61,21 +61,21 @@ int MagicSquareGenerator::getInvalidNumbers_5(int a, int b, int c) {
 
 namespace generator {
 
-class Order5Search {
+// A search is a generator of its own: it fills its working cells v_sqr5 and runs the
+// generator's tests on them. The comments write s[k] for cell k.
+class Order5Search : MagicSquareGenerator {
  public:
   std::string run() { return step1() ? record() : std::string(); }
 
  private:
-  using G = MagicSquareGenerator;
-
   // Runs `next` for every free candidate of loop cell k, ascending, until one finds a square.
   template <class Next>
   bool each(int k, Mask candidates, Next&& next) {
     for (Mask m = candidates & ~used_; m != 0; m &= m - 1) {
-      s[k] = std::countr_zero(m);
-      take(s[k]);
+      v_sqr5[k] = std::countr_zero(m);
+      take(v_sqr5[k]);
       const bool found = next();
-      release(s[k]);
+      release(v_sqr5[k]);
       if (found) return true;
     }
     return false;
@@ -85,7 +85,7 @@ class Order5Search {
   template <class Next>
   bool computed(int k, int value, Next&& next) {
     if (value < 1 || value > 25 || (used_ & bit(value)) != 0) return false;
-    s[k] = value;
+    v_sqr5[k] = value;
     take(value);
     const bool found = next();
     release(value);
@@ -110,110 +110,113 @@ class Order5Search {
 
   // Values v for which the three cells a, b and partner p - v of a line add up to 16..62.
   Mask threeCellPartner(int a, int b, int p) const {
-    const int known = s[a] + s[b] + p;
+    const int known = v_sqr5[a] + v_sqr5[b] + p;
     return span(known - 62, known - 16);
   }
 
-  static Mask drawnStart() { return span(G::getRandom(1, 25), 25); }
+  static Mask drawnStart() { return span(getRandom(1, 25), 25); }
 
   // A start for the first of two cells that must add up to p.
   static Mask drawnPairStart(int p) {
-    return span(p > 25 ? G::getRandom(p - 25, 25) : G::getRandom(1, p - 1), 25);
+    return span(p > 25 ? getRandom(p - 25, 25) : getRandom(1, p - 1), 25);
   }
 
   bool step1() { return each(0, drawnStart(), [&] { return step2(); }); }
   bool step2() { return each(1, drawnStart(), [&] { return step3(); }); }
 
   bool step3() {
-    return each(2, drawnStart() & threeCellRange(s[0] + s[1]), [&] { return step4(); });
+    return each(2, drawnStart() & threeCellRange(v_sqr5[0] + v_sqr5[1]), [&] { return step4(); });
   }
 
   bool step4() {
-    const int p = kSum - s[0] - s[1] - s[2];
+    const int p = kSum - v_sqr5[0] - v_sqr5[1] - v_sqr5[2];
     return each(3, drawnPairStart(p) & pairRange(p),
-                [&] { return computed(4, p - s[3], [&] { return step5(); }); });
+                [&] { return computed(4, p - v_sqr5[3], [&] { return step5(); }); });
   }
 
   bool step5() { return each(5, drawnStart(), [&] { return step6(); }); }
 
   bool step6() {
-    return each(6, drawnStart() & threeCellRange(s[0] + s[5]), [&] { return step7(); });
+    return each(6, drawnStart() & threeCellRange(v_sqr5[0] + v_sqr5[5]), [&] { return step7(); });
   }
 
   bool step7() {
-    const int p = kSum - s[0] - s[5] - s[6];
+    const int p = kSum - v_sqr5[0] - v_sqr5[5] - v_sqr5[6];
     return each(7, drawnPairStart(p) & pairRange(p),
-                [&] { return computed(8, p - s[7], [&] { return step8(); }); });
+                [&] { return computed(8, p - v_sqr5[7], [&] { return step8(); }); });
   }
 
   bool step8() {
-    const Mask candidates = threeCellRange(s[2] + s[7]) & threeCellRange(s[1] + s[5]);
+    const Mask candidates =
+        threeCellRange(v_sqr5[2] + v_sqr5[7]) & threeCellRange(v_sqr5[1] + v_sqr5[5]);
     return each(9, candidates, [&] { return step9(); });
   }
 
   bool step9() {
-    const int p = kSum - s[1] - s[9] - s[5];
+    const int p = kSum - v_sqr5[1] - v_sqr5[9] - v_sqr5[5];
     const Mask candidates =
-        span(low(p), 25) & threeCellRange(s[3] + s[6]) & pairRange(p) & freePartners(p);
-    return each(10, candidates, [&] { return computed(11, p - s[10], [&] { return step10(); }); });
+        span(low(p), 25) & threeCellRange(v_sqr5[3] + v_sqr5[6]) & pairRange(p) & freePartners(p);
+    return each(10, candidates,
+                [&] { return computed(11, p - v_sqr5[10], [&] { return step10(); }); });
   }
 
   bool step10() {
-    const int p = kSum - s[9] - s[2] - s[7];
+    const int p = kSum - v_sqr5[9] - v_sqr5[2] - v_sqr5[7];
     const Mask candidates =
-        span(low(p), 25) & threeCellRange(s[4] + s[8]) & pairRange(p) & freePartners(p);
-    return each(12, candidates, [&] { return computed(13, p - s[12], [&] { return step11(); }); });
+        span(low(p), 25) & threeCellRange(v_sqr5[4] + v_sqr5[8]) & pairRange(p) & freePartners(p);
+    return each(12, candidates,
+                [&] { return computed(13, p - v_sqr5[12], [&] { return step11(); }); });
   }
 
   // s[14] closes row 4 (with s[16]) and column 3 (with s[15]).
   bool step11() {
-    const int row4 = kSum - s[8] - s[12] - s[4];
-    const int column3 = kSum - s[3] - s[6] - s[10];
+    const int row4 = kSum - v_sqr5[8] - v_sqr5[12] - v_sqr5[4];
+    const int column3 = kSum - v_sqr5[3] - v_sqr5[6] - v_sqr5[10];
     const Mask candidates = span(low(std::max(row4, column3)), 25) & pairRange(row4) &
                             pairRange(column3) & freePartners(row4) & freePartners(column3) &
                             threeCellPartner(13, 0, column3) & threeCellPartner(11, 0, row4);
     return each(14, candidates, [&] {
-      return computed(15, column3 - s[14], [&] {
-        if (G::getInvalidNumbers_5(13, 0, 15) != 0) return false;
-        return computed(16, row4 - s[14], [&] {
-          return G::getInvalidNumbers_5(11, 0, 16) == 0 && step12();
+      return computed(15, column3 - v_sqr5[14], [&] {
+        if (getInvalidNumbers_5(13, 0, 15) != 0) return false;
+        return computed(16, row4 - v_sqr5[14], [&] {
+          return getInvalidNumbers_5(11, 0, 16) == 0 && step12();
         });
       });
     });
   }
 
   bool step12() {
-    const int p = kSum - s[11] - s[0] - s[16];
-    const Mask candidates = span(low(p), 25) & threeCellRange(s[2] + s[6]) & pairRange(p) &
-                            freePartners(p) & threeCellPartner(3, 7, p);
+    const int p = kSum - v_sqr5[11] - v_sqr5[0] - v_sqr5[16];
+    const Mask candidates = span(low(p), 25) & threeCellRange(v_sqr5[2] + v_sqr5[6]) &
+                            pairRange(p) & freePartners(p) & threeCellPartner(3, 7, p);
     return each(17, candidates, [&] {
-      return computed(18, p - s[17],
-                      [&] { return G::getInvalidNumbers_5(3, 18, 7) == 0 && step13(); });
+      return computed(18, p - v_sqr5[17],
+                      [&] { return getInvalidNumbers_5(3, 18, 7) == 0 && step13(); });
     });
   }
 
   bool step13() {
-    const int p = kSum - s[13] - s[0] - s[15];
-    const Mask candidates = span(low(p), 25) & threeCellRange(s[1] + s[8]) & pairRange(p) &
-                            freePartners(p) & threeCellPartner(5, 4, p);
+    const int p = kSum - v_sqr5[13] - v_sqr5[0] - v_sqr5[15];
+    const Mask candidates = span(low(p), 25) & threeCellRange(v_sqr5[1] + v_sqr5[8]) &
+                            pairRange(p) & freePartners(p) & threeCellPartner(5, 4, p);
     return each(19, candidates, [&] {
-      return computed(20, p - s[19],
-                      [&] { return G::getInvalidNumbers_5(20, 5, 4) == 0 && step14(); });
+      return computed(20, p - v_sqr5[19],
+                      [&] { return getInvalidNumbers_5(20, 5, 4) == 0 && step14(); });
     });
   }
 
   // s[21] closes column 0 (with s[23]) and row 1 (with s[22]); s[24] then closes row 3.
   bool step14() {
-    const int column0 = kSum - s[1] - s[8] - s[19];
-    const int row1 = kSum - s[2] - s[17] - s[6];
+    const int column0 = kSum - v_sqr5[1] - v_sqr5[8] - v_sqr5[19];
+    const int row1 = kSum - v_sqr5[2] - v_sqr5[17] - v_sqr5[6];
     const Mask candidates = span(low(std::max(column0, row1)), 25) & pairRange(column0) &
                             pairRange(row1) & freePartners(column0) & freePartners(row1);
     return each(21, candidates, [&] {
-      return computed(22, row1 - s[21], [&] {
-        return computed(23, column0 - s[21], [&] {
+      return computed(22, row1 - v_sqr5[21], [&] {
+        return computed(23, column0 - v_sqr5[21], [&] {
           // The last cell is rare enough to take the plain validity test.
-          s[24] = kSum - s[23] - s[7] - s[18] - s[3];
-          return !G::isInvalidNumber_5(24);
+          v_sqr5[24] = kSum - v_sqr5[23] - v_sqr5[7] - v_sqr5[18] - v_sqr5[3];
+          return !isInvalidNumber_5(24);
         });
       });
     });
@@ -221,13 +224,14 @@ class Order5Search {
 
   std::string record() const {
     std::string out;
-    appendRecord(out, {s[1], s[9], s[11], s[10], s[5], s[21], s[2], s[17], s[6],
-                       s[22], s[19], s[13], s[0], s[15], s[20], s[23], s[7], s[18],
-                       s[3], s[24], s[8], s[12], s[16], s[14], s[4]});
+    appendRecord(
+        out, {v_sqr5[1],  v_sqr5[9],  v_sqr5[11], v_sqr5[10], v_sqr5[5],  v_sqr5[21], v_sqr5[2],
+              v_sqr5[17], v_sqr5[6],  v_sqr5[22], v_sqr5[19], v_sqr5[13], v_sqr5[0],  v_sqr5[15],
+              v_sqr5[20], v_sqr5[23], v_sqr5[7],  v_sqr5[18], v_sqr5[3],  v_sqr5[24], v_sqr5[8],
+              v_sqr5[12], v_sqr5[16], v_sqr5[14], v_sqr5[4]});
     return out;
   }
 
-  std::array<int, 25>& s = MagicSquareGenerator::v_sqr5;
   Mask used_ = 0;
   Mask mirroredUsed_ = 0;
 };

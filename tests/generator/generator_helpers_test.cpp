@@ -10,17 +10,19 @@ namespace {
 using Probe = MagicSquareGeneratorProbe;
 
 TEST(GeneratorHelpers, FirstOrder3CellIsNeverADuplicate) {
-  Probe::cells3().fill(7);
-  EXPECT_FALSE(Probe::isDuplicate_3(0));
-  EXPECT_TRUE(Probe::isDuplicate_3(1));
+  Probe probe;
+  probe.cells3().fill(7);
+  EXPECT_FALSE(probe.isDuplicate_3(0));
+  EXPECT_TRUE(probe.isDuplicate_3(1));
 }
 
 TEST(GeneratorHelpers, ParityTestComparesOnlyItsListedPairs) {
-  auto& s = Probe::cells4();
+  Probe probe;
+  auto& s = probe.cells4();
   s.fill(1);  // every cell odd: each listed pair matches
   for (int i = 0; i < 16; ++i) {
     const bool listed = i == 2 || i == 4 || i == 6 || i == 8 || i == 10 || i == 12;
-    EXPECT_EQ(Probe::isOddEvenError_4(i), listed) << "i = " << i;
+    EXPECT_EQ(probe.isOddEvenError_4(i), listed) << "i = " << i;
   }
   // Cell 12 is tested against column 1 (s[4], s[9]) and then row 1 (s[6], s[11]).
   struct Case {
@@ -30,7 +32,7 @@ TEST(GeneratorHelpers, ParityTestComparesOnlyItsListedPairs) {
   for (const Case& c : cases) {
     s[12] = 5;
     s[4] = c.s4, s[9] = c.s9, s[6] = c.s6, s[11] = c.s11;
-    EXPECT_EQ(Probe::isOddEvenError_4(12), c.error) << c.s4 << "," << c.s9 << " / " << c.s6 << "," << c.s11;
+    EXPECT_EQ(probe.isOddEvenError_4(12), c.error) << c.s4 << "," << c.s9 << " / " << c.s6 << "," << c.s11;
   }
 }
 
@@ -38,15 +40,17 @@ TEST(GeneratorHelpers, ThreeCellTestMeasuresTheMiss) {
   struct Case {
     int sum, expected;
   } cases[] = {{3, -13}, {15, -1}, {16, 0}, {62, 0}, {63, 1}, {70, 8}};
-  auto& s = Probe::cells5();
+  Probe probe;
+  auto& s = probe.cells5();
   for (const Case& c : cases) {
     s[0] = c.sum - 2, s[1] = 1, s[2] = 1;
-    EXPECT_EQ(Probe::getInvalidNumbers_5(0, 1, 2), c.expected) << "sum " << c.sum;
+    EXPECT_EQ(probe.getInvalidNumbers_5(0, 1, 2), c.expected) << "sum " << c.sum;
   }
 }
 
 TEST(GeneratorHelpers, Order5CellIsInvalidOutsideRangeOrWhenRepeated) {
-  auto& s = Probe::cells5();
+  Probe probe;
+  auto& s = probe.cells5();
   std::iota(s.begin(), s.end(), 1);
   struct Case {
     int value;
@@ -54,7 +58,7 @@ TEST(GeneratorHelpers, Order5CellIsInvalidOutsideRangeOrWhenRepeated) {
   } cases[] = {{0, true}, {1, true}, {20, true}, {25, false}, {26, true}};
   for (const Case& c : cases) {
     s[20] = c.value;  // cells 0..19 hold 1..20
-    EXPECT_EQ(Probe::isInvalidNumber_5(20), c.invalid) << "value " << c.value;
+    EXPECT_EQ(probe.isInvalidNumber_5(20), c.invalid) << "value " << c.value;
   }
 }
 

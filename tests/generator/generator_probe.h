@@ -1,17 +1,18 @@
-// Reaches the generator's private helpers and working cells for the tests.
+// Reaches the private helpers and working cells of a generator of its own for the tests.
 #pragma once
 
 #include "generator/magic_square_generator.h"
 
 class MagicSquareGeneratorProbe {
  public:
-  static auto& cells3() { return MagicSquareGenerator::v_sqr3; }
-  static auto& cells4() { return MagicSquareGenerator::v_sqr4; }
-  static auto& cells5() { return MagicSquareGenerator::v_sqr5; }
-  static bool isDuplicate_3(int index) { return MagicSquareGenerator::isDuplicate_3(index); }
-  static bool isOddEvenError_4(int i) { return MagicSquareGenerator::isOddEvenError_4(i); }
-  static bool isInvalidNumber_5(int index) { return MagicSquareGenerator::isInvalidNumber_5(index); }
-  static int getInvalidNumbers_5(int a, int b, int c) {
-    return MagicSquareGenerator::getInvalidNumbers_5(a, b, c);
-  }
+  auto& cells3() { return g_.v_sqr3; }
+  auto& cells4() { return g_.v_sqr4; }
+  auto& cells5() { return g_.v_sqr5; }
+  bool isDuplicate_3(int index) const { return g_.isDuplicate_3(index); }
+  bool isOddEvenError_4(int i) const { return g_.isOddEvenError_4(i); }
+  bool isInvalidNumber_5(int index) const { return g_.isInvalidNumber_5(index); }
+  int getInvalidNumbers_5(int a, int b, int c) const { return g_.getInvalidNumbers_5(a, b, c); }
+
+ private:
+  MagicSquareGenerator g_;
 };
