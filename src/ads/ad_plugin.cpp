@@ -23,4 +23,8 @@ AdPlugin& AdPlugin::Instance() {
   return *shared();
 }
 
-void AdPlugin::install(std::unique_ptr<AdPlugin> plugin) { shared() = std::move(plugin); }
+// Taking the plug-in away after the run has ended leaves nothing behind for the next run.
+void AdPlugin::install(std::unique_ptr<AdPlugin> plugin) {
+  if (!plugin && !platform::findRunObject<InstalledPlugin>()) return;
+  shared() = std::move(plugin);
+}
