@@ -82,9 +82,9 @@ void appendEntry(std::string& out, const std::string& key, const std::optional<s
   out += Level::LEVEL_FILE_STRING_SEMICOLON;
 }
 
-void writeLevelFile(const Level& lv, int order) {
-  platform::writeFileAtomicLogged(levelFilePath(*levelFolderName(order), lv.mName.value_or("")),
-                                  lv.toFileString());
+bool writeLevelFile(const Level& lv, int order) {
+  return platform::writeFileAtomicLogged(levelFilePath(*levelFolderName(order), lv.mName.value_or("")),
+                                         lv.toFileString());
 }
 
 }  // namespace
@@ -188,4 +188,10 @@ void Level::unlockLevelSolution(Level* lv, int order) {
   if (!lv || lv->mSolutionUnlocked != "0") return;
   lv->mSolutionUnlocked = "1";
   writeLevelFile(*lv, order);
+}
+
+bool Level::saveBoard(Level* lv, int order, const std::string& current) {
+  if (!lv || !levelFolderName(order)) return false;
+  lv->mCurrent = current;
+  return writeLevelFile(*lv, order);
 }

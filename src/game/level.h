@@ -73,6 +73,9 @@ class Level {
   static void unlockLevel(Level* lv, int order);
   // Opens a locked solution ("0" becomes "1"); anything else is left and not written.
   static void unlockLevelSolution(Level* lv, int order);
+  // The board as the player left it: CURRENT becomes `current` (a board in the form of PUZZLE)
+  // and the file is rewritten; false when the write failed (the record keeps the new board).
+  static bool saveBoard(Level* lv, int order, const std::string& current);
 
  private:
   Level() = default;  // records come only from the reader

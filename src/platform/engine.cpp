@@ -235,6 +235,8 @@ void stopEngine() {
 
 bool engineRunning() { return engineState().running; }
 
+bool windowFocused() { return engineState().focused; }
+
 void quitApp() { engineState().quit = true; }
 
 int windowWidth() {

@@ -58,6 +58,10 @@ std::string languageNameOfLocale(const std::string& locale);
 // For tests: fixes what systemLanguage() returns ("" restores the lookup).
 void setSystemLanguageOverride(const std::string& name);
 
+// Whether the player is with the game: the window has the focus and the app is not in the
+// background.
+bool windowFocused();
+
 // Window size in pixels (render output pixels on hi-DPI screens).
 int windowWidth();
 int windowHeight();

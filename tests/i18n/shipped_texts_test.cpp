@@ -17,7 +17,7 @@ using Table = std::map<std::string, std::string>;
 
 constexpr int kIdCount = 27;  // ids 0 to 26
 // Keys the game looks up by name only, outside the ids.
-const std::vector<std::string> kNamedKeys = {"link_copied"};
+const std::vector<std::string> kNamedKeys = {"link_copied", "win_stats", "best_time", "new_best"};
 
 // The tables of this run's language manager.
 std::map<std::string, const Table*> shippedTables() {

@@ -15,6 +15,7 @@ struct EngineState {
   bool quit = false;
   bool audio = false;
   bool presented = false;
+  bool focused = true;  // the window has the focus and the app is in the foreground
   Uint64 startCounter = 0;
 };
 

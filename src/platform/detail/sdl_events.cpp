@@ -37,10 +37,16 @@ void handleKey(const SDL_KeyboardEvent& k, bool down) {
   queueInput({down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, key, 0});
 }
 
+// Away from the player: quiet, and the game's clocks of play stop.
+void setFocused(bool focused) {
+  engineState().focused = focused;
+  pauseAllAudio(!focused);
+}
+
 void handleWindow(const SDL_WindowEvent& w) {
   switch (w.event) {
-    case SDL_WINDOWEVENT_FOCUS_LOST: pauseAllAudio(true); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: pauseAllAudio(false); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: setFocused(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: setFocused(true); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
       refreshWindowSize();
@@ -63,8 +69,8 @@ void handleSdlEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT: quitApp(); break;
     // A phone sends these when the app is switched away and back: quiet, as on focus loss.
-    case SDL_APP_WILLENTERBACKGROUND: pauseAllAudio(true); break;
-    case SDL_APP_DIDENTERFOREGROUND: pauseAllAudio(false); break;
+    case SDL_APP_WILLENTERBACKGROUND: setFocused(false); break;
+    case SDL_APP_DIDENTERFOREGROUND: setFocused(true); break;
     case SDL_WINDOWEVENT: handleWindow(e.window); break;
     case SDL_KEYDOWN: handleKey(e.key, true); break;
     case SDL_KEYUP: handleKey(e.key, false); break;
