@@ -1,4 +1,4 @@
-// The play scene's costs: the board model's drop alone, and on order-5 level 1 of the shipped
+// The play scene's costs: the board model's drop, undo and redo alone, and on order-5 level 1 of the shipped
 // packs one drop with its full refresh (free panel sort and layout, placed tiles, 24 indicators,
 // win test) and a frame of the scene at rest, without and with drawing.
 #include <benchmark/benchmark.h>
@@ -47,13 +47,20 @@ int firstCellToFill(const GameLogic& board) {
   return -1;
 }
 
-// Each iteration is one drop of a cycle that ends where it began: a panel tile placed, displaced
-// by another, which moves to a second cell and returns to the panel.
-void BM_ModelDropAlone(benchmark::State& state) {
-  const std::vector<int> siamese{17, 24, 1, 8, 15, 23, 5, 7, 14, 16, 4, 6, 13, 20, 22, 10, 12, 19, 21, 3, 11, 18, 25, 2, 9};
-  std::vector<int> puzzle = siamese;
+const std::vector<int> kSiamese{17, 24, 1, 8, 15, 23, 5, 7, 14, 16, 4, 6, 13, 20, 22, 10, 12, 19, 21, 3, 11, 18, 25, 2, 9};
+
+// The order-5 square with nine cells blank.
+BoardModel nineToFill() {
+  std::vector<int> puzzle = kSiamese;
   for (int k : {1, 4, 6, 9, 12, 15, 18, 21, 24}) puzzle[static_cast<size_t>(k)] = 0;
-  BoardModel model(5, puzzle, siamese);
+  return BoardModel(5, puzzle, kSiamese);
+}
+
+// Each iteration is one drop of a cycle that ends where it began: a panel tile placed, displaced
+// by another, which moves to a second cell and returns to the panel. Every drop is recorded; the
+// history is emptied once a cycle so it does not grow for the length of the run.
+void BM_ModelDropAlone(benchmark::State& state) {
+  BoardModel model = nineToFill();
   const std::pair<int, DropTarget> cycle[] = {
       {0, DropTarget::cell(12)}, {1, DropTarget::cell(12)}, {1, DropTarget::cell(24)}, {1, DropTarget::panel()}};
   size_t step = 0;
@@ -61,10 +68,38 @@ void BM_ModelDropAlone(benchmark::State& state) {
     const auto& [tile, target] = cycle[step];
     benchmark::DoNotOptimize(model.drop(tile, target));
     step = (step + 1) % std::size(cycle);
+    if (step == 0) model.clearHistory();
   }
   state.SetLabel("order 5, 9 free tiles, the model only");
 }
 BENCHMARK(BM_ModelDropAlone)->Unit(benchmark::kNanosecond);
+
+// Each iteration takes back the last step and makes it again: a swap of two placed tiles.
+void BM_ModelUndoRedoSwap(benchmark::State& state) {
+  BoardModel model = nineToFill();
+  model.drop(0, DropTarget::cell(1));
+  model.drop(1, DropTarget::cell(4));
+  model.drop(0, DropTarget::cell(4));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(model.undo());
+    benchmark::DoNotOptimize(model.redo());
+  }
+  state.SetLabel("order 5, 9 free tiles, one undo and one redo");
+}
+BENCHMARK(BM_ModelUndoRedoSwap)->Unit(benchmark::kNanosecond);
+
+// The largest step there is: a clear of an all-blank order-5 board, all 25 tiles placed.
+void BM_ModelUndoRedoClear(benchmark::State& state) {
+  BoardModel model(5, std::vector<int>(25, 0), kSiamese);
+  for (int t = 0; t < model.tileCount(); ++t) model.drop(t, DropTarget::cell(t));
+  model.clear();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(model.undo());
+    benchmark::DoNotOptimize(model.redo());
+  }
+  state.SetLabel("order 5, 25 free tiles, one undo and one redo of a clear");
+}
+BENCHMARK(BM_ModelUndoRedoClear)->Unit(benchmark::kNanosecond);
 
 // Each iteration is one release: onto an empty cell, then back over the free side.
 void BM_DropWithFullRefresh(benchmark::State& state) {

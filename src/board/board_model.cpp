@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 BoardModel::BoardModel(int order, std::span<const int> puzzle, std::span<const int> solution)
     : n_(order), magicSum_(Sum{order} * (Sum{order} * order + 1) / 2) {
@@ -29,9 +30,23 @@ BoardModel::BoardModel(int order, std::span<const int> puzzle, std::span<const i
   for (int t = 0; t < tileCount(); ++t) enterPanel(t);
 }
 
-// The drop table: a given cell, the tile's own cell and anything off the board change nothing.
+// A drop relocates the released tile and at most the one resting on the target cell.
 DropOutcome BoardModel::drop(int tile, DropTarget target) {
   if (tile < 0 || tile >= tileCount()) return DropOutcome::SprangBack;
+  const int to = target.isCell() && isCell(target.cellIndex()) ? target.cellIndex() : kNone;
+  const std::pair<int, int> before[] = {{tile, cellOf(tile)}, {to == kNone ? kNone : tileOn(to), to}};  // (tile, cell)
+  const DropOutcome outcome = followDropTable(tile, target);
+  if (outcome == DropOutcome::SprangBack) return outcome;
+  openStep();
+  for (auto [moved, from] : before) {
+    if (moved != kNone) changes_.push_back({moved, from, cellOf(moved)});
+  }
+  closeStep();
+  return outcome;
+}
+
+// The drop table: a given cell, the tile's own cell and anything off the board change nothing.
+DropOutcome BoardModel::followDropTable(int tile, DropTarget target) {
   const int from = cellOf(tile);
   if (target.isPanel()) {
     if (from == kNone) return DropOutcome::SprangBack;
@@ -58,19 +73,112 @@ DropOutcome BoardModel::drop(int tile, DropTarget target) {
 }
 
 bool BoardModel::clear() {
-  bool moved = false;
+  if (std::all_of(cellTile_.begin(), cellTile_.end(), [](int tile) { return tile == kNone; })) return false;
+  openStep();
+  const std::size_t first = changes_.size();
   for (int k = 0; k < cellCount(); ++k) {
-    const int tile = tileOn(k);
-    if (tile == kNone) continue;
-    lift(k);
-    enterPanel(tile);
-    moved = true;
+    if (tileOn(k) != kNone) changes_.push_back({tileOn(k), k, kNone});
   }
-  return moved;
+  relocate(std::span(changes_).subspan(first), true);
+  closeStep();
+  return true;
+}
+
+bool BoardModel::undo() {
+  if (!canUndo()) return false;
+  --applied_;
+  relocate(step(applied_), false);
+  return true;
+}
+
+bool BoardModel::redo() {
+  if (!canRedo()) return false;
+  relocate(step(applied_), true);
+  ++applied_;
+  return true;
+}
+
+void BoardModel::clearHistory() {
+  changes_.clear();
+  stepEnds_.clear();
+  applied_ = 0;
+}
+
+bool BoardModel::restore(std::span<const int> current) {
+  const std::optional<std::vector<int>> tileCells = tileCellsFor(current);
+  if (!tileCells) return false;
+  std::vector<Change> changes;
+  for (int t = 0; t < tileCount(); ++t) changes.push_back({t, cellOf(t), (*tileCells)[index(t)]});
+  relocate(changes, true);
+  clearHistory();
+  return true;
 }
 
 bool BoardModel::solved() const {
   return std::all_of(lineSum_.begin(), lineSum_.end(), [this](Sum sum) { return sum == magicSum_; });
+}
+
+// The steps that were undone give way to the one being recorded.
+void BoardModel::openStep() {
+  changes_.resize(applied_ == 0 ? 0 : stepEnds_[applied_ - 1]);
+  stepEnds_.resize(applied_);
+}
+
+void BoardModel::closeStep() {
+  stepEnds_.push_back(changes_.size());
+  applied_ = stepEnds_.size();
+}
+
+std::span<const BoardModel::Change> BoardModel::step(std::size_t s) const {
+  const std::size_t begin = s == 0 ? 0 : stepEnds_[s - 1];
+  return std::span(changes_).subspan(begin, stepEnds_[s] - begin);
+}
+
+// Every tile leaves its place before any settles, so tiles may take each other's cells.
+void BoardModel::relocate(std::span<const Change> changes, bool forward) {
+  for (const Change& c : changes) vacate(c.tile);
+  for (const Change& c : changes) settle(c.tile, forward ? c.to : c.from);
+}
+
+void BoardModel::vacate(int tile) {
+  if (cellOf(tile) == kNone) {
+    leavePanel(tile);
+  } else {
+    lift(cellOf(tile));
+  }
+}
+
+void BoardModel::settle(int tile, int k) {
+  if (k == kNone) {
+    enterPanel(tile);
+  } else {
+    put(tile, k);
+  }
+}
+
+// Each tile's cell on the saved board (kNone for the panel), or nothing when the list is invalid.
+std::optional<std::vector<int>> BoardModel::tileCellsFor(std::span<const int> current) const {
+  if (current.size() != index(cellCount())) return std::nullopt;
+  std::vector<int> tileCells(index(tileCount()), kNone);
+  for (int k = 0; k < cellCount(); ++k) {
+    const int number = current[index(k)];
+    if (isGiven(k)) {
+      if (number != numberOn(k)) return std::nullopt;
+      continue;
+    }
+    if (number == 0) continue;
+    const int tile = unusedTileShowing(number, tileCells);
+    if (tile == kNone) return std::nullopt;
+    tileCells[index(tile)] = k;
+  }
+  return tileCells;
+}
+
+int BoardModel::unusedTileShowing(int number, const std::vector<int>& tileCells) const {
+  for (int t = 0; t < tileCount(); ++t) {
+    if (tileNumber(t) == number && tileCells[index(t)] == kNone) return t;
+  }
+  return kNone;
 }
 
 void BoardModel::put(int tile, int k) {

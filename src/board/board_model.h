@@ -1,11 +1,14 @@
 // The rules of one board, without a scene: which cell holds which tile, the free panel, every
 // line sum and the win. Cells are k = row x n + column (row 0 at the top); tiles are the free
-// numbers of the level, tile id 0 to F - 1 in cell order of the blanks. A drop changes at most
-// two tiles and is undone by other drops, so a move can be recorded as (tile, target) with the
-// tile that was resting there.
+// numbers of the level, tile id 0 to F - 1 in cell order of the blanks. Every move that changes
+// the board is one step of the history: the tiles it relocated, each with the cell it left and
+// the cell it reached (kNone for the panel). The panel's order follows from which tiles are in
+// it, so putting those tiles back restores the board exactly.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -45,10 +48,29 @@ class BoardModel {
   // carries the solution's number. Throws std::invalid_argument on a wrong count.
   BoardModel(int order, std::span<const int> puzzle, std::span<const int> solution);
 
-  // The one way tiles move; see DropOutcome.
+  // The one way tiles move; see DropOutcome. Any outcome but SprangBack is a step.
   DropOutcome drop(int tile, DropTarget target);
-  // Every placed tile back to the panel; false when none was placed.
+  // Every placed tile back to the panel, as one step; false (and no step) when none was placed.
   bool clear();
+
+  // --- history: a new step drops the steps that were undone
+  // Takes back the last step; false when there is none.
+  bool undo();
+  // Makes the last undone step again; false when there is none.
+  bool redo();
+  bool canUndo() const { return applied_ > 0; }
+  bool canRedo() const { return applied_ < stepEnds_.size(); }
+  // The steps currently on the board: a step adds one, undo takes one off and redo adds it back.
+  int moveCount() const { return static_cast<int>(applied_); }
+  // Forgets every step, leaving the board as it is; moveCount() is 0 afterwards.
+  void clearHistory();
+
+  // Puts the tiles where a saved board (the level file's CURRENT: n x n numbers in cell order,
+  // 0 for an empty cell) has them. Valid when every given cell holds its own number and every
+  // other cell 0 or the number of a free tile not used before it; of two free tiles with one
+  // number the lower tile id goes first. Not a step: the history is emptied. False, and nothing
+  // changes, for an invalid list.
+  bool restore(std::span<const int> current);
 
   int order() const { return n_; }
   int cellCount() const { return n_ * n_; }
@@ -82,8 +104,24 @@ class BoardModel {
   bool solved() const;
 
  private:
+  // One tile of a step: the cell it left and the cell it reached, kNone for the panel.
+  struct Change {
+    int tile;
+    int from;
+    int to;
+  };
+
   static std::size_t index(int i) { return static_cast<std::size_t>(i); }
   bool isCell(int k) const { return k >= 0 && k < cellCount(); }
+  DropOutcome followDropTable(int tile, DropTarget target);
+  void openStep();
+  void closeStep();
+  std::span<const Change> step(std::size_t s) const;
+  void relocate(std::span<const Change> changes, bool forward);
+  void vacate(int tile);
+  void settle(int tile, int k);
+  std::optional<std::vector<int>> tileCellsFor(std::span<const int> current) const;
+  int unusedTileShowing(int number, const std::vector<int>& tileCells) const;
   void put(int tile, int k);
   void lift(int k);
   void addToLines(int k, Sum delta);
@@ -99,4 +137,7 @@ class BoardModel {
   std::vector<int> tileCell_;
   std::vector<int> panel_;  // capacity for every tile, so a drop never allocates
   std::vector<Sum> lineSum_;
+  std::vector<Change> changes_;         // every step's changes, oldest step first
+  std::vector<std::size_t> stepEnds_;  // where each step's changes end in changes_
+  std::size_t applied_ = 0;            // steps on the board; the ones after them can be redone
 };

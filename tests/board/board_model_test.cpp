@@ -1,10 +1,12 @@
 // The board's rules on their own, without a scene: the drop table, the free panel's order, the
-// line sums and eye-mode differences, the win test and clearing.
+// line sums and eye-mode differences, the win test, clearing, undo and redo, and restoring a saved
+// board.
 #include "board/board_model.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <ostream>
 #include <random>
 #include <stdexcept>
@@ -346,6 +348,276 @@ TEST(BoardModel, ClearSendsEveryPlacedTileBackAndKeepsTheGivens) {
   EXPECT_EQ(model.lineSum(model.rowLine(0)), 8);
   for (int t = 0; t < model.tileCount(); ++t) EXPECT_EQ(model.cellOf(t), BoardModel::kNone);
   EXPECT_FALSE(model.clear());
+}
+
+// --- undo and redo
+
+// Everything a step may change: every placement both ways, the panel's order and the sums.
+struct Snapshot {
+  Numbers cells;
+  Numbers panel;
+  Numbers tileCells;
+  std::vector<BoardModel::Sum> sums;
+  bool operator==(const Snapshot&) const = default;
+};
+
+void PrintTo(const Snapshot& s, std::ostream* os) {
+  *os << "cells " << ::testing::PrintToString(s.cells) << " panel " << ::testing::PrintToString(s.panel);
+}
+
+Snapshot snapshot(const BoardModel& model) {
+  Snapshot s{model.cellNumbers(), model.panel(), {}, {}};
+  for (int t = 0; t < model.tileCount(); ++t) s.tileCells.push_back(model.cellOf(t));
+  for (int line = 0; line < model.lineCount(); ++line) s.sums.push_back(model.lineSum(line));
+  return s;
+}
+
+// A move of a script: tile id `tile` released on `where` (see targetOf), or a clear.
+constexpr int kClear = -300;
+struct Move {
+  int tile;
+  int where;
+};
+
+// Makes the move; true when it changed the board.
+bool make(BoardModel& model, Move move) {
+  if (move.where == kClear) return model.clear();
+  return model.drop(move.tile, targetOf(move.where)) != DropOutcome::SprangBack;
+}
+
+// Free tiles 5, 3, 5, 1, 3 (ids 0 to 4) on cells 0 to 4, givens 2, 4, 6 and 9 after them.
+BoardModel twinNumbers() { return BoardModel(3, Numbers{0, 0, 0, 0, 0, 2, 4, 6, 9}, Numbers{5, 3, 5, 1, 3, 2, 4, 6, 9}); }
+
+struct HistoryCase {
+  const char* name;
+  BoardModel (*board)();
+  std::vector<Move> moves;
+  int steps;  // the moves that change the board
+};
+
+void PrintTo(const HistoryCase& c, std::ostream* os) { *os << c.name; }
+
+// On fourToFill tiles 0 to 3 carry 7, 5, 4 and 8.
+const HistoryCase kHistories[] = {
+    {"Placed", fourToFill, {{0, 1}, {3, 8}}, 2},
+    {"Displaced", fourToFill, {{0, 1}, {1, 1}, {2, 1}}, 3},
+    {"Swapped", fourToFill, {{0, 1}, {1, 4}, {0, 4}, {1, 4}}, 4},
+    {"Moved", fourToFill, {{0, 1}, {0, 4}, {0, 8}}, 3},
+    {"ReturnedToPanel", fourToFill, {{0, 1}, {1, 4}, {0, kPanel}, {1, kPanel}}, 4},
+    {"ClearOfMany", fourToFill, {{0, 1}, {1, 4}, {2, 6}, {3, 8}, {0, kClear}}, 5},
+    {"ClearOfOne", fourToFill, {{2, 6}, {0, kClear}, {2, 8}}, 3},
+    {"SpringBacksAreNoSteps", fourToFill,
+     {{0, 1}, {0, 0}, {0, 1}, {1, kPanel}, {1, kNowhere}, {0, kClear}, {0, kClear}, {4, 4}}, 2},
+    // Tiles of one number come back to the panel in tile-id order.
+    {"PanelTiesByTileId", twinNumbers, {{0, 0}, {2, 1}, {1, 2}, {4, 2}, {2, 4}, {0, kPanel}, {0, kClear}}, 7},
+};
+
+class ModelHistory : public ::testing::TestWithParam<HistoryCase> {};
+
+// Each step is taken back to exactly the board before it, then made again to the board after it.
+TEST_P(ModelHistory, UndoAndRedoWalkEveryStep) {
+  const HistoryCase& c = GetParam();
+  BoardModel model = c.board();
+  std::vector<Snapshot> boards{snapshot(model)};  // boards[i]: after i steps
+  for (Move move : c.moves) {
+    if (make(model, move)) boards.push_back(snapshot(model));
+    ASSERT_EQ(model.moveCount(), static_cast<int>(boards.size()) - 1);
+    ASSERT_EQ(snapshot(model), boards.back());
+  }
+  ASSERT_EQ(model.moveCount(), c.steps);
+  EXPECT_FALSE(model.canRedo());
+
+  for (int applied = c.steps - 1; applied >= 0; --applied) {
+    ASSERT_TRUE(model.undo()) << applied;
+    EXPECT_EQ(model.moveCount(), applied);
+    EXPECT_EQ(snapshot(model), boards[static_cast<std::size_t>(applied)]) << "undone to " << applied;
+    EXPECT_TRUE(model.canRedo());
+  }
+  EXPECT_FALSE(model.canUndo());
+  EXPECT_FALSE(model.undo());
+  EXPECT_EQ(snapshot(model), boards.front());
+
+  for (int applied = 1; applied <= c.steps; ++applied) {
+    ASSERT_TRUE(model.redo()) << applied;
+    EXPECT_EQ(model.moveCount(), applied);
+    EXPECT_EQ(snapshot(model), boards[static_cast<std::size_t>(applied)]) << "redone to " << applied;
+    EXPECT_TRUE(model.canUndo());
+  }
+  EXPECT_FALSE(model.canRedo());
+  EXPECT_FALSE(model.redo());
+  EXPECT_EQ(snapshot(model), boards.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ModelHistory, ::testing::ValuesIn(kHistories),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BoardModel, UndoAndRedoWithNothingToDoChangeNothing) {
+  BoardModel model = fourToFill();
+  const Snapshot built = snapshot(model);
+  EXPECT_FALSE(model.canUndo());
+  EXPECT_FALSE(model.canRedo());
+  EXPECT_FALSE(model.undo());
+  EXPECT_FALSE(model.redo());
+  EXPECT_EQ(model.moveCount(), 0);
+  EXPECT_EQ(snapshot(model), built);
+}
+
+TEST(BoardModel, NewStepAfterAnUndoDropsTheRedoableSteps) {
+  BoardModel model = fourToFill();
+  placeAll(model, {{7, 1}, {5, 4}, {4, 6}});
+  ASSERT_TRUE(model.undo());
+  ASSERT_TRUE(model.undo());
+  ASSERT_EQ(model.drop(3, DropTarget::cell(8)), DropOutcome::Placed);
+  EXPECT_FALSE(model.canRedo());
+  EXPECT_FALSE(model.redo());
+  EXPECT_EQ(model.moveCount(), 2);
+  EXPECT_EQ(model.cellNumbers(), with({{7, 1}, {8, 8}}));
+  ASSERT_TRUE(model.undo());
+  EXPECT_EQ(model.cellNumbers(), with({{7, 1}}));
+  ASSERT_TRUE(model.undo());
+  EXPECT_EQ(model.cellNumbers(), kFourToFill);
+  EXPECT_FALSE(model.undo());
+}
+
+// A drop that springs back and a clear of an empty board are no steps, so the redo survives them.
+TEST(BoardModel, MovesThatChangeNothingKeepTheRedoableSteps) {
+  BoardModel model = fourToFill();
+  placeAll(model, {{7, 1}});
+  ASSERT_TRUE(model.undo());
+  EXPECT_EQ(model.drop(0, DropTarget::cell(0)), DropOutcome::SprangBack);
+  EXPECT_FALSE(model.clear());
+  EXPECT_TRUE(model.canRedo());
+  ASSERT_TRUE(model.redo());
+  EXPECT_EQ(model.cellNumbers(), with({{7, 1}}));
+}
+
+TEST(BoardModel, ClearHistoryForgetsBothWaysAndKeepsTheBoard) {
+  BoardModel model = fourToFill();
+  placeAll(model, {{7, 1}, {5, 4}, {8, 8}});
+  ASSERT_TRUE(model.undo());
+  const Snapshot before = snapshot(model);
+  model.clearHistory();
+  EXPECT_EQ(snapshot(model), before);
+  EXPECT_EQ(model.moveCount(), 0);
+  EXPECT_FALSE(model.undo());
+  EXPECT_FALSE(model.redo());
+  // The next step is the first one again.
+  placeAll(model, {{4, 6}});
+  EXPECT_EQ(model.moveCount(), 1);
+  ASSERT_TRUE(model.undo());
+  EXPECT_EQ(snapshot(model), before);
+  EXPECT_FALSE(model.canUndo());
+}
+
+// Random drops, clears, undos and redos on an order-5 board against a list of the boards each
+// step left.
+TEST(BoardModel, HistoryMatchesTheBoardsOverManyMoves) {
+  const Numbers siamese{17, 24, 1, 8, 15, 23, 5, 7, 14, 16, 4, 6, 13, 20, 22, 10, 12, 19, 21, 3, 11, 18, 25, 2, 9};
+  Numbers puzzle = siamese;
+  for (int k : {0, 1, 4, 6, 9, 12, 15, 18, 21, 24}) puzzle[static_cast<size_t>(k)] = 0;
+  BoardModel model(5, puzzle, siamese);
+  std::vector<Snapshot> boards{snapshot(model)};
+  std::size_t applied = 0;
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> tile(0, model.tileCount() - 1), where(-5, 25);
+  for (int step = 0; step < 3000; ++step) {
+    const int w = where(random);
+    if (w == -5 || w == -4) {
+      const bool undoable = applied > 0;
+      ASSERT_EQ(model.undo(), undoable) << "step " << step;
+      if (undoable) --applied;
+    } else if (w == -3) {
+      const bool redoable = applied + 1 < boards.size();
+      ASSERT_EQ(model.redo(), redoable) << "step " << step;
+      if (redoable) ++applied;
+    } else if (make(model, {tile(random), w == -2 ? kPanel : w == -1 ? kClear : w == 25 ? kNowhere : w})) {
+      boards.resize(++applied);
+      boards.push_back(snapshot(model));
+    }
+    ASSERT_EQ(snapshot(model), boards[applied]) << "step " << step;
+    ASSERT_EQ(model.moveCount(), static_cast<int>(applied)) << "step " << step;
+  }
+}
+
+// --- restoring a saved board
+
+struct RestoreCase {
+  const char* name;
+  Numbers current;
+  bool valid;
+};
+
+void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.name; }
+
+// On fourToFill: givens 2, 6, 9, 1, 3 and free tiles 7, 5, 4, 8 for cells 1, 4, 6 and 8.
+const RestoreCase kSavedBoards[] = {
+    {"ThePuzzleItself", kFourToFill, true},
+    {"AFullSolution", kLoShu, true},
+    {"APartialBoard", with({{7, 1}, {8, 8}}), true},
+    {"TilesOffTheirSolutionCells", with({{8, 1}, {7, 4}, {5, 6}, {4, 8}}), true},
+    {"NoNumbers", {}, false},
+    {"OneNumberShort", Numbers(kFourToFill.begin(), kFourToFill.end() - 1), false},
+    {"OneNumberOver", {2, 0, 6, 9, 0, 1, 0, 3, 0, 0}, false},
+    {"AChangedGivenCell", {2, 0, 6, 9, 0, 1, 0, 4, 0}, false},
+    {"AnEmptiedGivenCell", {0, 0, 6, 9, 0, 1, 0, 3, 0}, false},
+    {"ANumberNoTileCarries", with({{10, 1}}), false},
+    {"AGivenNumberOnABlank", with({{3, 4}}), false},
+    {"AFreeNumberUsedTwice", with({{7, 1}, {7, 4}}), false},
+    {"ANegativeNumber", with({{-7, 1}}), false},
+};
+
+class ModelRestore : public ::testing::TestWithParam<RestoreCase> {};
+
+TEST_P(ModelRestore, PutsBackAValidBoardAndLeavesThePuzzleOtherwise) {
+  const RestoreCase& c = GetParam();
+  BoardModel model = fourToFill();
+  const Snapshot built = snapshot(model);
+
+  EXPECT_EQ(model.restore(c.current), c.valid);
+  if (!c.valid) {
+    EXPECT_EQ(snapshot(model), built);
+    return;
+  }
+  EXPECT_EQ(model.cellNumbers(), c.current);
+  EXPECT_EQ(model.solved(), c.current == kLoShu);
+  EXPECT_FALSE(model.canUndo());
+  EXPECT_EQ(model.moveCount(), 0);
+  // The restored board is the one its moves would have built, sums and panel included.
+  BoardModel played = fourToFill();
+  for (int k = 0; k < 9; ++k) {
+    const int number = c.current[static_cast<size_t>(k)];
+    if (!played.isGiven(k) && number != 0) placeAll(played, {{number, k}});
+  }
+  EXPECT_EQ(snapshot(model), snapshot(played));
+}
+
+INSTANTIATE_TEST_SUITE_P(Current, ModelRestore, ::testing::ValuesIn(kSavedBoards),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BoardModel, RestoreGivesTwinNumbersTheLowestUnusedTileId) {
+  BoardModel model = twinNumbers();  // tiles 5, 3, 5, 1, 3
+  ASSERT_TRUE(model.restore(Numbers{3, 5, 0, 3, 0, 2, 4, 6, 9}));
+  EXPECT_EQ((Numbers{model.tileOn(0), model.tileOn(1), model.tileOn(3)}), (Numbers{1, 0, 4}));
+  EXPECT_EQ(model.panel(), (Numbers{3, 2}));
+  EXPECT_FALSE(model.restore(Numbers{3, 3, 3, 0, 0, 2, 4, 6, 9}));
+  EXPECT_EQ(model.cellNumbers(), (Numbers{3, 5, 0, 3, 0, 2, 4, 6, 9}));
+}
+
+// Restoring replaces whatever was placed and forgets the steps that placed it; a refused list
+// leaves both.
+TEST(BoardModel, RestoreReplacesAPlayedBoardAndIsNoStep) {
+  BoardModel model = fourToFill();
+  placeAll(model, {{7, 4}, {5, 1}, {8, 6}});
+  const Snapshot played = snapshot(model);
+  EXPECT_FALSE(model.restore(with({{5, 1}, {5, 4}})));
+  EXPECT_EQ(snapshot(model), played);
+  EXPECT_EQ(model.moveCount(), 3);
+
+  ASSERT_TRUE(model.restore(with({{7, 1}, {4, 6}})));
+  EXPECT_EQ(model.cellNumbers(), with({{7, 1}, {4, 6}}));
+  EXPECT_EQ(panelNumbers(model), (Numbers{5, 8}));
+  EXPECT_FALSE(model.undo());
+  EXPECT_EQ(model.moveCount(), 0);
 }
 
 }  // namespace
