@@ -10,10 +10,10 @@ class GameLogic;
 
 class DragController : public platform::Behaviour {
  public:
-  platform::Vec3 mSpriteDragBeginPos{};
-  platform::Vec3 mMouseDownPos{};
-  int mSpriteSortingOrder = 0;
-  int mMeshSortingOrder = 0;
+  platform::Vec3 mSpriteDragBeginPos{};  // the tile's position at the press; zero between drags
+  platform::Vec3 mMouseDownPos{};        // the pointer's world position at the press
+  int mSpriteSortingOrder = 0;           // the sprite's draw order before the press
+  int mMeshSortingOrder = 0;             // the number label's draw order before the press
 
   // The board that owns this tile, and the tile's id in the board's model.
   void attach(GameLogic& board, int tile);

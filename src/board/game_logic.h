@@ -22,52 +22,54 @@ class GameLogic : public platform::Behaviour {
  public:
   using SceneObject = platform::SceneObject;
 
-  // Background cells by cell index, built with each level.
+  // Background cells by cell index, built with each level ("grid" here is the cells, not the
+  // colour set Game::mGridType).
   std::vector<SceneObject*> gridlist;
 
   // --- wired by the scene
   platform::Camera* main_camera = nullptr;  // the board measures through platform::mainCamera()
-  SceneObject* Base = nullptr;
+  SceneObject* Base = nullptr;  // the board base sprite under the cells
   SceneObject* ClearButton = nullptr;
   SceneObject* ColorButton = nullptr;
   SceneObject* EyeButton = nullptr;
   SceneObject* HintButton = nullptr;
-  SceneObject* WinUI = nullptr;
-  SceneObject* WinDialog = nullptr;
+  SceneObject* WinUI = nullptr;      // the win overlay
+  SceneObject* WinDialog = nullptr;  // its popping card with Replay, More and Next
   SceneObject* ReplayButton = nullptr;
   SceneObject* MoreButton = nullptr;
   SceneObject* NextButton = nullptr;
-  SceneObject* LevelNumber = nullptr;
+  SceneObject* LevelNumber = nullptr;  // the level header: lock badge image and number text
   SceneObject* HowToPlayButton = nullptr;
   SceneObject* HelpPanel = nullptr;
   SceneObject* RatePanel = nullptr;
-  SceneObject* RatePanelContent = nullptr;
+  SceneObject* RatePanelContent = nullptr;  // carries the rate prompt's text
   SceneObject* RateButton = nullptr;
-  platform::FontRef Font_ARLRDBD;
-  bool mIsSolutionShown = false;
+  platform::FontRef Font_ARLRDBD;  // the font of every number on the board
+  bool mIsSolutionShown = false;   // the solution view is on
 
   void start() override;
   void update() override;
 
   // --- building a level
+  // Measures the play area and clears the per-level switches; the level comes with LoadLevel.
   void InitGame();
   void LoadCurrentLevel();
   void LoadLevel(int n);
+  // Destroys every board object of the level on show and closes its dialogs.
   void ResetLevelData();
   void CreateLevelUI();
+  // A free tile ("grid" is a tile's art here) and the hidden solution tile of cell `index`.
   SceneObject* createPuzzleGridByIndex(int index);
   SceneObject* createSolutionGridByIndex(int index);
+  // Fills the level header: the lock badge, the level number and the help button's caption.
   void GetInfo();
 
   // --- drops
   // Free tile `tile` was released where it now lies: over the free side it goes back to the
   // panel, else onto the cell to fill its contact circle touches. False when nothing changed.
   bool onTileReleased(int tile);
+  // The clear command: every placed tile goes back to the free panel.
   void moveFreeGridsBackToFreePanel();
-  // The same release judged by position: within a third of a cell of a cell to fill's centre,
-  // or right of the board.
-  void onGridDrop(SceneObject* o);
-  void onGridDragging(SceneObject* o);
   // A free tile started or stopped touching `cell`: lit while any free tile rests on or is held
   // over it.
   void onCellContactChanged(SceneObject* cell);
@@ -75,17 +77,25 @@ class GameLogic : public platform::Behaviour {
   // Puts every tile back in its slot without judging the board (a release the input guard drops).
   void layOutTiles();
 
+  // --- kept for the published interface; nothing in the game calls them yet
+  // The same release judged by position: within a third of a cell of a cell to fill's centre,
+  // or right of the board.
+  void onGridDrop(SceneObject* o);
+  // Lights the background cell under `o` (and puts out the one lit before).
+  void onGridDragging(SceneObject* o);
+
   // --- panels
   void showWinUI(bool visible);
 
   // --- commands
-  void hint();
+  void hint();  // switches the solution view on or off
   void ShowSolution(bool show);
   void changeEyeMode();
   void updateEyeButton();
   void changeColor();
   void Replay();
   void NextLevel();
+  // Both leave for the level list: Back from the back button, close when there is no next level.
   void Back();
   void close();
   void OnHelpPanelBackButtonClicked();
@@ -144,6 +154,7 @@ class GameLogic : public platform::Behaviour {
 
   // panels, sums, win
   void updateAllPanels();
+  // Redraws the sum ring; a call that is not urgent redraws only once in a while.
   void updateSumPanel(bool isUrgent);
   bool checkSuccess() const;
   void onLevelSolved();
@@ -153,20 +164,20 @@ class GameLogic : public platform::Behaviour {
 
   // commands
   platform::Routine hideSolutionLater();
-  void checkGuided();
+  void checkGuided();  // opens the help dialog until the player has closed it once
   void setTilesShown(bool shown);
   void setCommandsEnabled(bool enabled);
 
   std::optional<BoardModel> mModel;
   std::vector<SceneObject*> mGivenTiles;  // by cell index, nullptr for a cell to fill
   std::vector<SceneObject*> mTiles;       // the free tiles by tile id
-  std::vector<SceneObject*> solutionlist;
-  std::vector<SceneObject*> sumlist;
-  std::pair<float, float> cameraSize{0, 0};
+  std::vector<SceneObject*> solutionlist;  // the solution tile of each cell to fill, by cell index
+  std::vector<SceneObject*> sumlist;       // the sum ring's (n + 2) x (n + 2) slots; only the outer ones hold one
+  std::pair<float, float> cameraSize{0, 0};  // the play area's width and height in world units
   const Level* mLevel = nullptr;
-  float block_width = 0;
-  int frames = 0;
-  int lastFocusGridIndex = 0;
+  float block_width = 0;       // the side of one cell in world units
+  int frames = 0;              // counts sum refresh calls: a throttled one runs at every 50th
+  int lastFocusGridIndex = 0;  // the cell onGridDragging lit last
   BoardGeometry mGeometry;
   std::uint64_t mMeasuredShape = 0;  // the window shape cameraSize was measured at
 };

@@ -26,10 +26,11 @@ class Game {
     GS_Video_Ad_Closed = 6,
   };
 
+  // A level's lock mark: locked, open and not yet solved, or solved.
   enum UnlockType : std::int32_t {
     UT_Locked = 0,
     UT_InProgress = 1,
-    UT_Unlocked = 2,
+    UT_Unlocked = 2,  // solved
   };
 
   using Level = ::Level;
@@ -40,24 +41,25 @@ class Game {
   static Game& Instance();
 
   // --- the catalogue and the loaded assets
-  std::vector<std::shared_ptr<const platform::SpriteSheet>> mAtlasList;
-  std::vector<std::shared_ptr<const platform::AudioClip>> mAllMusicAssets;
-  std::vector<Level> mAllLevelDatas3;
+  std::vector<std::shared_ptr<const platform::SpriteSheet>> mAtlasList;  // every sprite sheet of the art
+  std::vector<std::shared_ptr<const platform::AudioClip>> mAllMusicAssets;  // the music and every effect
+  std::vector<Level> mAllLevelDatas3;  // the catalogue of order 3, by level number
   std::vector<Level> mAllLevelDatas4;
   std::vector<Level> mAllLevelDatas5;
+  // The shipped seed level texts of each order ("MS" = magic square), copied for missing files.
   std::vector<std::shared_ptr<const platform::TextResource>> mAllMS3Assets;
   std::vector<std::shared_ptr<const platform::TextResource>> mAllMS4Assets;
   std::vector<std::shared_ptr<const platform::TextResource>> mAllMS5Assets;
 
-  // --- the player's settings ("grid" is the board's colour set here, 1 to 5)
-  std::int32_t mGridType = 0;
-  bool mNumberShown = false;
-  bool mEyeOpen = false;
+  // --- the player's settings
+  std::int32_t mGridType = 0;  // the board's colour set, 1 to 5 (not the cells of GameLogic::gridlist)
+  bool mNumberShown = false;  // flipped by changeNumber; nothing shows it
+  bool mEyeOpen = false;      // eye mode: each line sum shows as its difference from the magic sum
   bool mMusicStatus = false;
   bool mSoundStatus = false;
-  bool mRating = false;
-  bool mGuided = false;
-  bool mRateDialogAlreadyShown = false;
+  bool mRating = false;                  // the player has pressed the rate button
+  bool mGuided = false;                  // the player has closed the first help dialog
+  bool mRateDialogAlreadyShown = false;  // the rate panel was shown in this run (not stored)
 
   // The level file's keys and separators (the format's own, kept with its reader in Level).
   static inline const std::string& LEVEL_FILE_STRING_SOLUTION = Level::LEVEL_FILE_STRING_SOLUTION;
@@ -70,34 +72,27 @@ class Game {
   static inline const std::string& LEVEL_FILE_STRING_SEMICOLON = Level::LEVEL_FILE_STRING_SEMICOLON;
 
   static inline const std::string mUserDataFileName = "user_data.xml";
-  static constexpr std::int32_t mInitCoins = 5;
+  static constexpr std::int32_t mInitCoins = 5;  // the coins of a new player
   static constexpr std::int32_t mMaxCoins = 10;
   std::int32_t mUserCoins = 0;
-  std::int32_t mScreenShotNumber = 0;
+  std::int32_t mScreenShotNumber = 0;  // the number of the last screenshot taken
   std::int32_t mOrder = 0;  // the board order chosen on the start screen; 0 before
 
   // --- instance fields
-  std::int32_t mCurrentLevel = 0;
+  std::int32_t mCurrentLevel = 0;  // the level number within mOrder
   // Atomic because the advert plug-in's callback may store it from its own thread.
   std::atomic<GameStatus> mGameStatus{GS_Running};
-  float mStartSystemTime = 0;
-  float mPrevSystemTime = 0;
+  float mStartSystemTime = 0;  // game time when loading finished: the start of the run
+  float mPrevSystemTime = 0;   // game time of the last interstitial advert (the run's start before one)
 
   // --- state and settings
-  void SetGameStatus(GameStatus newGameStatus);
   void setOrder(int order);
   // Accepts 1 to the bound of the current order (8 for 3, 200 for 4 and 5, 1 otherwise).
   bool setCurrentLevel(int n);
-  int getCurrentLevel() const;
   static int levelBound(int order);
-  void changeNumber();
   void changeEye();
   void changeGridType();  // 1, 2, 3, 4, 5, 1, ...
   void ResumeGameFromInterstitialAd();
-  void ResumeGameFromVideoAd();
-  void RewardVideoCoins(int coins);
-  bool IsUserCoinFull() const;
-  bool ConsumeCoins(int coins);
 
   // --- catalogue and lookups (nothing = nullptr)
   const Level* getLevel(int n, int order) const;
@@ -109,8 +104,8 @@ class Game {
   // "1" in progress, "2" solved (surrounding white space ignored), anything else locked.
   static UnlockType unlockTypeOf(const Level& level);
   const platform::Sprite* GetSpriteByName(const std::string& name, const std::string& atlas) const;
+  // name + "_" + bundle_number (the colour set) of the grid sheet.
   const platform::Sprite* getGridSpriteByName(const std::string& name, int bundle_number) const;
-  const platform::Sprite* getGridSprite(bool active, int bundle_number) const;
   const platform::Sprite* GetGameMusicSprite(bool active) const;
   const platform::Sprite* GetGameSoundSprite(bool active) const;
   const platform::Sprite* getLevelIconSprite(UnlockType t) const;
@@ -121,6 +116,17 @@ class Game {
   void loadUserData();
   // Rewrites the whole file from the current fields; a failed write is logged.
   void saveUserData() const;
+
+  // --- kept for the published interface; nothing in the game calls them yet
+  void SetGameStatus(GameStatus newGameStatus);
+  int getCurrentLevel() const;
+  void changeNumber();
+  void ResumeGameFromVideoAd();
+  void RewardVideoCoins(int coins);
+  bool IsUserCoinFull() const;
+  bool ConsumeCoins(int coins);
+  // A free tile's art ("grid_a_g") when active, else a given tile's ("grid_g"), g the colour set.
+  const platform::Sprite* getGridSprite(bool active, int bundle_number) const;
 
  private:
   Game() = default;

@@ -13,6 +13,7 @@
 
 class Level {
  public:
+  // The level file's keys and separators; SLTUNLOCKED is the key of the solution mark.
   static inline const std::string LEVEL_FILE_STRING_SOLUTION = "SOLUTION";
   static inline const std::string LEVEL_FILE_STRING_PUZZLE = "PUZZLE";
   static inline const std::string LEVEL_FILE_STRING_CURRENT = "CURRENT";
@@ -36,10 +37,10 @@ class Level {
   };
 
   // Text fields are absent until a file sets them; an absent field is written with an empty value.
-  std::optional<std::string> mName;  // level number in decimal, from the file name
-  std::optional<std::string> mSolution;
-  std::optional<std::string> mPuzzle;
-  std::optional<std::string> mCurrent;
+  std::optional<std::string> mName;      // level number in decimal, from the file name
+  std::optional<std::string> mSolution;  // every number, "," between them, in cell order
+  std::optional<std::string> mPuzzle;    // as mSolution, "0" for each cell the player fills
+  std::optional<std::string> mCurrent;   // a board in the form of mPuzzle, reset to it on a win
   std::optional<std::string> mUnlocked;          // lock mark "0", "1" or "2"
   std::optional<std::string> mSolutionUnlocked;  // solution mark "0" or "1"
   std::vector<std::string> mNumbers;     // puzzle entries in cell order
@@ -51,10 +52,8 @@ class Level {
   // The compact file form: SOLUTION, PUZZLE, CURRENT, UNLOCKED, SLTUNLOCKED, each ended by ";".
   std::string toFileString() const;
 
-  // Reads the level file at the full path `level_name`; nothing when the file is unreadable,
-  // empty or has no SOLUTION value.
-  static std::optional<Level> getLevelFromFile(const std::string& level_name);
-  // The same reading applied to text already in memory (a seed); `level_name` gives the name.
+  // The reading of a level file applied to text already in memory (a seed); `level_name` gives
+  // the name.
   // With RepeatedKeys::Refuse, any key given twice (known to the format or not) gives nothing.
   static std::optional<Level> fromFileString(std::string_view text, std::string_view level_name,
                                              RepeatedKeys repeated = RepeatedKeys::LastWins);
@@ -62,8 +61,6 @@ class Level {
   // solution is absent or empty, as for the reader. The values are taken as they are.
   static std::optional<Level> fromEntries(Entries entries);
 
-  // Writes `lv` into ms3, ms4 or ms5 by the size of its solution; false when nothing was written.
-  static bool saveLevel(const Level& lv);
   // The marking operations take the catalogue record (nullptr: there is none, nothing happens)
   // and the order whose folder holds its file.
   // Solved: lock mark "1" becomes "2", solution mark "0" becomes "1", CURRENT becomes PUZZLE;
@@ -71,6 +68,13 @@ class Level {
   static void completeLevel(Level* lv, int order);
   // Opens a locked level ("0" becomes "1"); anything else is left and not written.
   static void unlockLevel(Level* lv, int order);
+
+  // --- kept for the published interface; nothing in the game calls them yet
+  // Reads the level file at the full path `level_name`; nothing when the file is unreadable,
+  // empty or has no SOLUTION value.
+  static std::optional<Level> getLevelFromFile(const std::string& level_name);
+  // Writes `lv` into ms3, ms4 or ms5 by the size of its solution; false when nothing was written.
+  static bool saveLevel(const Level& lv);
   // Opens a locked solution ("0" becomes "1"); anything else is left and not written.
   static void unlockLevelSolution(Level* lv, int order);
   // The board as the player left it: CURRENT becomes `current` (a board in the form of PUZZLE)
