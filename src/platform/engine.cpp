@@ -18,6 +18,7 @@
 #include "contacts.h"
 #include "engine_state.h"
 #include "frame.h"
+#include "gamepads.h"
 #include "input_queue.h"
 #include "pointer_routing.h"
 #include "renderer.h"
@@ -84,8 +85,10 @@ void drawAndPresent() {
   if (!s.presented) {
     s.presented = true;  // scripts/measure-first-frame waits for this line
     log("first frame presented");
-    // Probing for a sound device can take 100 ms: the window shows something first.
+    // Probing for a sound device can take 100 ms, and for gamepads a few: the window shows
+    // something first.
     if (!s.audio) s.audio = openAudioDevice();
+    openGamepads();
   }
 }
 
@@ -160,7 +163,10 @@ bool startEngine(const EngineOptions& options) {
   SDL_StopTextInput();
   IMG_Init(IMG_INIT_PNG);
   TTF_Init();
-  if (options.headless || dummyVideo()) s.audio = openAudioDevice();
+  if (options.headless || dummyVideo()) {
+    s.audio = openAudioDevice();
+    openGamepads();
+  }
 
   s.running = true;
   s.quit = false;
@@ -221,6 +227,7 @@ void stopEngine() {
   clearContacts();
   resetPointerRouting();
   resetInput();
+  closeGamepads();
   releaseRenderCaches();
   closeAudioDevice();
   TTF_Quit();

@@ -50,6 +50,9 @@ Harness::Harness(HarnessOptions options) {
   engine.width = options.width;
   engine.height = options.height;
   engine.firstScene.clear();
+  // The dummy video driver never gives the window keyboard focus, and SDL drops pad input
+  // while no window has it.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   if (!startEngine(engine)) std::fprintf(stderr, "harness: the engine did not start\n");
   setLogSink([this](std::string_view line) {
     logLines_.emplace_back(line);
@@ -110,13 +113,6 @@ void Harness::click(const SceneObject& uiObject) {
   Vec2 p = screenCenterOf(uiObject);
   pressScreen(p);
   releaseScreen(p);
-}
-
-void Harness::tapKey(Key key) {
-  queueInput({InputEvent::Kind::KeyDown, {}, key});
-  step();
-  queueInput({InputEvent::Kind::KeyUp, {}, key});
-  step();
 }
 
 void Harness::wheel(Vec2 screen, float notches) {

@@ -1,10 +1,12 @@
 // A test harness: the engine on SDL's dummy video and audio drivers with the software renderer,
-// a clock that the test steps, injected pointer and key input, and a fresh persistent data folder
+// a clock that the test steps, injected pointer input, a keyboard and a virtual gamepad that reach
+// the engine through SDL as real ones do, and a fresh persistent data folder
 // per harness. Under CTest every test runs in its own process, so the game's singletons start
 // fresh in each test.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -49,8 +51,20 @@ class Harness {
   void dragWorld(Vec3 from, Vec3 to, int steps = 5);
   // Press and release at the centre of a UI object's rect.
   void click(const SceneObject& uiObject);
-  // Down in one frame, up in the next.
-  void tapKey(Key key);
+  // Down in one frame, up in the next, with these modifiers held; as on a US keyboard (Back is
+  // Escape, Enter is Return, digits on the top row).
+  void tapKey(Key key, Modifiers modifiers = {});
+  // Each digit down and up in turn, all within one stepped frame, from the top row or the keypad.
+  enum class DigitKeys { TopRow, Keypad };
+  void typeDigits(std::string_view digits, DigitKeys from = DigitKeys::TopRow);
+  // A virtual gamepad (SDL's virtual joystick, laid out as a game controller) plugged in or
+  // pulled out, then one stepped frame so the engine sees it. One pad per harness.
+  bool connectGamepad();
+  void disconnectGamepad();
+  // The button down in one frame, up in the next.
+  void pressPad(PadButton button);
+  // Holds the left stick at x, y (each -1 to 1, y down) and steps one frame.
+  void tiltStick(float x, float y);
   void wheel(Vec2 screen, float notches);
   // Resizes the window to `width` x `height` window pixels, as a player dragging its border
   // does, and steps one frame.
@@ -76,6 +90,7 @@ class Harness {
   std::string persistentPath_;
   bool ownsPersistentPath_ = false;
   std::vector<std::string> logLines_;
+  int virtualPad_ = -1;  // the virtual gamepad's joystick instance, -1 when none
 };
 
 }  // namespace platform

@@ -8,12 +8,15 @@ namespace platform {
 namespace {
 
 constexpr size_t kKeys = static_cast<size_t>(Key::Count);
+constexpr size_t kPadButtons = static_cast<size_t>(PadButton::Count);
 
 struct InputState {
   std::vector<InputEvent> queue;
   std::array<bool, kKeys> pressed{};
   std::array<bool, kKeys> released{};
   std::array<bool, kKeys> held{};
+  std::vector<KeyPress> presses;
+  std::array<bool, kPadButtons> padPressed{};
   Vec2 pointer{};
   bool pointerHeld = false;
 };
@@ -24,6 +27,7 @@ InputState& state() {
 }
 
 size_t slot(Key key) { return static_cast<size_t>(key); }
+size_t slot(PadButton button) { return static_cast<size_t>(button); }
 
 }  // namespace
 
@@ -43,20 +47,34 @@ bool hasQueuedInput() { return !state().queue.empty(); }
 void beginInputFrame() {
   state().pressed.fill(false);
   state().released.fill(false);
+  state().presses.clear();
+  state().padPressed.fill(false);
 }
+
+namespace {
+
+void recordKey(const InputEvent& e) {
+  InputState& s = state();
+  if (e.key == Key::Count) return;
+  if (e.kind == InputEvent::Kind::KeyUp) {
+    s.released[slot(e.key)] = true;
+    s.held[slot(e.key)] = false;
+    return;
+  }
+  if (!s.held[slot(e.key)]) s.pressed[slot(e.key)] = true;
+  s.held[slot(e.key)] = true;
+  s.presses.push_back({e.key, e.modifiers});
+}
+
+}  // namespace
 
 void recordInput(const InputEvent& e) {
   InputState& s = state();
   switch (e.kind) {
     case InputEvent::Kind::KeyDown:
-      if (e.key == Key::Count) return;
-      if (!s.held[slot(e.key)]) s.pressed[slot(e.key)] = true;
-      s.held[slot(e.key)] = true;
-      return;
-    case InputEvent::Kind::KeyUp:
-      if (e.key == Key::Count) return;
-      s.released[slot(e.key)] = true;
-      s.held[slot(e.key)] = false;
+    case InputEvent::Kind::KeyUp: recordKey(e); return;
+    case InputEvent::Kind::PadDown:
+      if (e.pad != PadButton::Count) s.padPressed[slot(e.pad)] = true;
       return;
     case InputEvent::Kind::PointerDown:
       s.pointerHeld = true;
@@ -75,6 +93,27 @@ void resetInput() { state() = InputState{}; }
 bool keyPressed(Key key) { return key != Key::Count && state().pressed[slot(key)]; }
 bool keyReleased(Key key) { return key != Key::Count && state().released[slot(key)]; }
 bool keyHeld(Key key) { return key != Key::Count && state().held[slot(key)]; }
+
+bool keyPressed(Key key, Modifiers modifiers) {
+  for (const KeyPress& p : state().presses) {
+    if (p.key == key && p.modifiers == modifiers) return true;
+  }
+  return false;
+}
+
+const std::vector<KeyPress>& keyPressesThisFrame() { return state().presses; }
+
+Key digitKey(int digit) {
+  if (digit < 0 || digit > 9) return Key::Count;
+  return static_cast<Key>(static_cast<int>(Key::Digit0) + digit);
+}
+
+int digitOf(Key key) {
+  int d = static_cast<int>(key) - static_cast<int>(Key::Digit0);
+  return d >= 0 && d <= 9 ? d : -1;
+}
+
+bool padPressed(PadButton button) { return button != PadButton::Count && state().padPressed[slot(button)]; }
 Vec2 pointerScreenPosition() { return state().pointer; }
 bool pointerHeld() { return state().pointerHeld; }
 

@@ -1,5 +1,7 @@
-// Keyboard and pointer state of the current frame. Mouse and touch are the same pointer.
+// Keyboard, gamepad and pointer state of the current frame. Mouse and touch are the same pointer.
 #pragma once
+
+#include <vector>
 
 #include "platform/geometry.h"
 
@@ -7,21 +9,72 @@ namespace platform {
 
 enum class Key {
   Back,  // Escape, and a phone's back button
-  Enter,
+  Enter,  // Return and the keypad's Enter
   Space,
-  C,
-  F11,
+  Backspace,
+  Delete,
   Left,
   Right,
   Up,
   Down,
+  // The top row and the keypad alike; the top row by position, so an AZERTY keyboard types digits too.
+  Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+  // By the letter printed on the key, so Ctrl+Z is the same key on QWERTY and AZERTY.
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  F11,
   Count
 };
 
-// The key went down / up during this frame; held now.
+// Key::Digit0 + digit for 0-9, Key::Count otherwise; and back: 0-9 for a digit key, -1 otherwise.
+Key digitKey(int digit);
+int digitOf(Key key);
+
+// The modifier keys held when a key went down (either side of the keyboard).
+struct Modifiers {
+  bool ctrl = false;
+  bool shift = false;
+  bool alt = false;
+  bool operator==(const Modifiers&) const = default;
+};
+
+struct KeyPress {
+  Key key = Key::Count;
+  Modifiers modifiers;
+  bool operator==(const KeyPress&) const = default;
+};
+
+// The key went down / up during this frame, whatever the modifiers; held now.
 bool keyPressed(Key key);
 bool keyReleased(Key key);
 bool keyHeld(Key key);
+// The key went down during this frame with exactly these modifiers: Ctrl+Z, Ctrl+Shift+Z and a
+// plain Z are three different presses.
+bool keyPressed(Key key, Modifiers modifiers);
+// Every key that went down during this frame, in the order the player pressed them.
+const std::vector<KeyPress>& keyPressesThisFrame();
+
+enum class PadButton {
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Start,
+  LeftShoulder,
+  RightShoulder,
+  DpadUp,
+  DpadDown,
+  DpadLeft,
+  DpadRight,
+  Count
+};
+
+// The button went down during this frame on any connected gamepad. The left stick counts as the
+// d-pad: a direction is pressed on the frame the stick is pushed past its dead zone that way, once
+// per push however long it stays there.
+bool padPressed(PadButton button);
+// At least one gamepad is connected and open.
+bool gamepadConnected();
 
 // The pointer's last position in window pixels (origin top left), and whether it is pressed.
 Vec2 pointerScreenPosition();

@@ -4,27 +4,12 @@
 #include "platform/engine.h"
 
 #include "engine_state.h"
+#include "gamepads.h"
 #include "input_queue.h"
+#include "sdl_keys.h"
 
 namespace platform {
 namespace {
-
-Key keyOf(SDL_Keycode code) {
-  switch (code) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Back;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_c: return Key::C;
-    case SDLK_F11: return Key::F11;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    default: return Key::Count;
-  }
-}
 
 void handleKey(const SDL_KeyboardEvent& k, bool down) {
   if (down && !k.repeat) {
@@ -32,9 +17,11 @@ void handleKey(const SDL_KeyboardEvent& k, bool down) {
     if (k.keysym.sym == SDLK_F11 || altEnter) setFullscreen(!fullscreen());
   }
   if (k.repeat) return;
-  Key key = keyOf(k.keysym.sym);
+  Key key = keyOf(k.keysym);
   if (key == Key::Count) return;
-  queueInput({down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, key, 0});
+  queueInput({.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp,
+              .key = key,
+              .modifiers = modifiersOf(k.keysym.mod)});
 }
 
 // Away from the player: quiet, and the game's clocks of play stop.
@@ -87,6 +74,10 @@ void handleSdlEvent(const SDL_Event& e) {
       queueInput({Kind::Wheel, pointerScreenPosition(), Key::Count, notches});
       break;
     }
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERAXISMOTION: handleGamepadEvent(e); break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: requestFrame(); break;
     default: break;

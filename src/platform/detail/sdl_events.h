@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// Handles one SDL event: input goes to the input queue, window changes ask for a frame,
+// Handles one SDL event: keys, gamepads and the pointer go to the input queue, window changes ask for a frame,
 // focus loss and going to the background pause audio, F11 and Alt+Enter toggle fullscreen, a quit request ends the loop.
 void handleSdlEvent(const SDL_Event& event);
 // Every event waiting in SDL's queue.

@@ -1,0 +1,17 @@
+// The gamepads the engine reads: SDL's game-controller subsystem, pads opened as they connect and
+// closed as they go, their buttons and left stick turned into PadDown input events.
+#pragma once
+
+#include <SDL.h>
+
+namespace platform {
+
+// Starts the game-controller subsystem (a few milliseconds, so not before the first frame); pads
+// already plugged in then arrive as device-added events.
+void openGamepads();
+// Closes every pad and the subsystem (before SDL_Quit).
+void closeGamepads();
+// Handles a controller event (device added or removed, button down, axis motion).
+void handleGamepadEvent(const SDL_Event& event);
+
+}  // namespace platform
