@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/level.h"
+#include "game/player_stats.h"
 #include "platform/assets.h"
 
 class Game {
@@ -121,6 +122,9 @@ class Game {
   void loadUserData();
   // Rewrites the whole file from the current fields; a failed write is logged.
   void saveUserData() const;
+
+  // The best time and fewest moves of every level won, read from "stats.xml" after the user data.
+  PlayerStats mStats;
 
  private:
   Game() = default;
