@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/run_objects.h"
 
@@ -12,11 +13,13 @@ Game& Game::Instance() {
   return platform::keepForRun(std::move(game));
 }
 
-// Levels come after the packs (a missing level file is seeded from them); user data comes last.
+// Levels come after the packs (a missing level file is seeded from them); user data and the best
+// times come last.
 void Game::init() {
   loadAssets();
   loadAllLevels();
   loadUserData();
+  mStats.load(platform::persistentDataPath() + platform::kDirSeparator + PlayerStats::kFileName);
   mPrevSystemTime = platform::gameTime();
   mStartSystemTime = platform::gameTime();
 }

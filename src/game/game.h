@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/level.h"
+#include "game/player_stats.h"
 #include "platform/assets.h"
 
 class Game {
@@ -127,6 +128,9 @@ class Game {
   bool ConsumeCoins(int coins);
   // A free tile's art ("grid_a_g") when active, else a given tile's ("grid_g"), g the colour set.
   const platform::Sprite* getGridSprite(bool active, int bundle_number) const;
+
+  // The best time and fewest moves of every level won, read from "stats.xml" after the user data.
+  PlayerStats mStats;
 
  private:
   Game() = default;
