@@ -8,6 +8,7 @@
 #include "board/level_check.h"
 #include "game/level_state_colours.h"
 #include "i18n/language_manager.h"
+#include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -52,6 +53,7 @@ bool GameLogic::backKeyIsTheAdvertsThisFrame() {
 }
 
 void GameLogic::update() {
+  countPlayTime();
   followWindowShape();
   if (platform::keyReleased(platform::Key::Back) && !backKeyIsTheAdvertsThisFrame()) {
     if (RatePanel && RatePanel->activeInHierarchy()) {
@@ -112,9 +114,13 @@ void GameLogic::LoadLevel(int n) {
     return;
   }
   mModel.emplace(boardOf(*mLevel, order()));
+  restoreSavedBoard();
+  mPlaySeconds = 0;
+  mLastTick = platform::gameTime();
   CreateLevelUI();
   game.mGameStatus = Game::GS_Running;
   updateAllPanels();
+  updateHistoryButtons();
   checkGuided();
 }
 

@@ -44,6 +44,10 @@ class GameLogic : public platform::Behaviour {
   SceneObject* RatePanel = nullptr;
   SceneObject* RatePanelContent = nullptr;  // carries the rate prompt's text
   SceneObject* RateButton = nullptr;
+  SceneObject* UndoButton = nullptr;
+  SceneObject* RedoButton = nullptr;
+  SceneObject* WinStats = nullptr;  // the win card's time and moves of this solve
+  SceneObject* WinBest = nullptr;   // the win card's best time of the level
   platform::FontRef Font_ARLRDBD;  // the font of every number on the board
   bool mIsSolutionShown = false;   // the solution view is on
 
@@ -63,6 +67,17 @@ class GameLogic : public platform::Behaviour {
   SceneObject* createSolutionGridByIndex(int index);
   // Fills the level header: the lock badge, the level number and the help button's caption.
   void GetInfo();
+
+  // --- moves: a drag, a key and a pad button all end here
+  // Drops free tile `tile` on `target` by the board's rule. A move that changes the board is
+  // kept in the level's file and can be undone; nothing moves unless the level is being played
+  // and its solution is not on show.
+  DropOutcome moveTile(int tile, DropTarget target);
+  void undoMove();
+  void redoMove();
+  // Seconds this level has been played this time: while its scene shows and the window has the
+  // focus, until it is won.
+  float playSeconds() const { return mPlaySeconds; }
 
   // --- drops
   // Free tile `tile` was released where it now lies: over the free side it goes back to the
@@ -152,12 +167,23 @@ class GameLogic : public platform::Behaviour {
   void relayBoard();
   void letGoOfHeldTiles();
 
+  // moves
+  bool acceptsMoves() const;
+  void afterMove(bool changed);
+  void keepBoard();
+  void forgetBoard();
+  void restoreSavedBoard();
+  void updateHistoryButtons();
+  void countPlayTime();
+
   // panels, sums, win
   void updateAllPanels();
   // Redraws the sum ring; a call that is not urgent redraws only once in a while.
   void updateSumPanel(bool isUrgent);
   bool checkSuccess() const;
   void onLevelSolved();
+  void recordSolve();
+  void showSolveFigures(float seconds, int moves, bool newBestTime);
   void waveTiles();
 
   static bool backKeyIsTheAdvertsThisFrame();
@@ -180,4 +206,6 @@ class GameLogic : public platform::Behaviour {
   int lastFocusGridIndex = 0;  // the cell onGridDragging lit last
   BoardGeometry mGeometry;
   std::uint64_t mMeasuredShape = 0;  // the window shape cameraSize was measured at
+  float mPlaySeconds = 0;
+  float mLastTick = 0;  // the game time play was last counted at
 };

@@ -54,6 +54,7 @@ void GameLogic::setCommandsEnabled(bool enabled) {
   for (SceneObject* control : {ClearButton, ColorButton, EyeButton}) {
     if (auto* button = control ? control->get<platform::UiButton>() : nullptr) button->interactable = enabled;
   }
+  updateHistoryButtons();
 }
 
 void GameLogic::changeEyeMode() {
@@ -92,8 +93,10 @@ void GameLogic::changeColor() {
   for (SceneObject* cell : gridlist) onCellContactChanged(cell);
 }
 
+// Replaying starts from the puzzle, whatever board was kept.
 void GameLogic::Replay() {
   showWinUI(false);
+  forgetBoard();
   InitGame();
   LoadCurrentLevel();
 }

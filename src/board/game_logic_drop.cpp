@@ -66,15 +66,7 @@ DropTarget GameLogic::contactTarget(const SceneObject& tile) const {
 
 bool GameLogic::onTileReleased(int tile) {
   if (!mModel || tile < 0 || tile >= mModel->tileCount()) return false;
-  const DropOutcome outcome = mModel->drop(tile, contactTarget(*mTiles[static_cast<size_t>(tile)]));
-  updateAllPanels();
-  return outcome != DropOutcome::SprangBack;
-}
-
-void GameLogic::moveFreeGridsBackToFreePanel() {
-  if (!mModel) return;
-  mModel->clear();
-  updateAllPanels();
+  return moveTile(tile, contactTarget(*mTiles[static_cast<size_t>(tile)])) != DropOutcome::SprangBack;
 }
 
 // o's position from the board's lower left corner, in cells.
@@ -114,8 +106,7 @@ void GameLogic::onGridDrop(SceneObject* o) {
   } else if (aboveCorner && static_cast<int>(offset.x) >= n) {
     target = DropTarget::panel();
   }
-  mModel->drop(tileOf(o), target);
-  updateAllPanels();
+  moveTile(tileOf(o), target);
 }
 
 void GameLogic::onGridDragging(SceneObject* o) {

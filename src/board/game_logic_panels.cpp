@@ -7,7 +7,9 @@
 #include "board/board_sprites.h"
 #include "board/game_logic.h"
 #include "board/sum_lines.h"
+#include "i18n/language_manager.h"
 #include "platform/clock.h"
+#include "platform/text.h"
 #include "platform/ui.h"
 
 namespace {
@@ -66,6 +68,7 @@ void GameLogic::onLevelSolved() {
   game.mGameStatus = Game::GS_Over;
   Level::completeLevel(game.catalogueRecord(game.mCurrentLevel, order()), order());
   Level::unlockLevel(game.catalogueRecord(game.mCurrentLevel + 1, order()), order());
+  recordSolve();
   const float now = platform::gameTime();
   if (!Game::Instance().mRating && !Game::Instance().mRateDialogAlreadyShown && now - game.mStartSystemTime > kRatePromptAfter) {
     ShowRatePanel(true);
@@ -79,6 +82,32 @@ void GameLogic::onLevelSolved() {
     return;
   }
   showWinUI(true);
+}
+
+// The solve's figures go to the best times; the moves can no longer be taken back.
+void GameLogic::recordSolve() {
+  Game& game = Game::Instance();
+  const int moves = mModel->moveCount();
+  const NewBests news = game.mStats.recordWin(order(), game.mCurrentLevel, mPlaySeconds, moves);
+  mModel->clearHistory();
+  updateHistoryButtons();
+  showSolveFigures(mPlaySeconds, moves, news.time);
+}
+
+void GameLogic::showSolveFigures(float seconds, int moves, bool newBestTime) {
+  const Game& game = Game::Instance();
+  const LanguageManager& texts = LanguageManager::Instance();
+  if (auto* stats = WinStats ? WinStats->get<platform::UiText>() : nullptr) {
+    stats->text = platform::text::format(texts.getStringByKey("win_stats"),
+                                         {platform::text::clockText(seconds), std::to_string(moves)});
+  }
+  auto* best = WinBest ? WinBest->get<platform::UiText>() : nullptr;
+  const std::optional<LevelStats> record = game.mStats.best(order(), game.mCurrentLevel);
+  if (!best) return;
+  best->text = newBestTime || !record
+                   ? texts.getStringByKey("new_best")
+                   : platform::text::format(texts.getStringByKey("best_time"),
+                                            {platform::text::clockText(record->bestTimeMs / 1000.0)});
 }
 
 void GameLogic::showWinUI(bool visible) {

@@ -36,3 +36,23 @@ std::optional<std::string> unplayableReason(const Level& level, int order) {
 BoardModel boardOf(const Level& level, int order) {
   return BoardModel(order, numbersOf(level.mNumbers), numbersOf(level.mSLTNumbers));
 }
+
+std::optional<std::vector<int>> savedBoardOf(const Level& level) {
+  if (!level.mCurrent || level.mCurrent->empty()) return std::nullopt;
+  std::vector<int> numbers;
+  for (const std::string& entry : platform::text::split(*level.mCurrent, ',')) {
+    std::optional<int> n = platform::text::parseInt(entry);
+    if (!n) return std::nullopt;
+    numbers.push_back(*n);
+  }
+  return numbers;
+}
+
+std::string boardText(const BoardModel& board) {
+  std::string text;
+  for (int k = 0; k < board.cellCount(); ++k) {
+    if (k) text += ',';
+    text += std::to_string(board.numberOn(k));
+  }
+  return text;
+}

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "board/board_model.h"
 #include "game/level.h"
@@ -14,3 +15,10 @@ std::optional<std::string> unplayableReason(const Level& level, int order);
 // The board of a level that can be played (no unplayableReason): its puzzle and solution
 // numbers, a puzzle 0 a cell to fill.
 BoardModel boardOf(const Level& level, int order);
+
+// The numbers of the level's CURRENT, the board as the player left it; nothing when it is
+// absent, empty or holds an entry that is not a decimal integer.
+std::optional<std::vector<int>> savedBoardOf(const Level& level);
+
+// The board's cells in the form of PUZZLE, as CURRENT keeps them.
+std::string boardText(const BoardModel& board);

@@ -1,5 +1,6 @@
 #include "platform/text.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace platform::text {
@@ -82,6 +83,12 @@ std::string replaceAll(std::string_view s, std::string_view from, std::string_vi
     out += to;
     begin = at + from.size();
   }
+}
+
+std::string clockText(double seconds) {
+  const long long whole = seconds >= 1 ? static_cast<long long>(std::min(seconds, 1e12)) : 0;  // NaN: 0
+  const long long rest = whole % 60;
+  return std::to_string(whole / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
 }
 
 bool hasByteOrderMark(std::string_view s) {

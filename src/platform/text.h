@@ -30,6 +30,10 @@ std::string format(std::string_view pattern, const std::vector<std::string>& arg
 // Every occurrence of `from` replaced by `to` (`from` must not be empty).
 std::string replaceAll(std::string_view s, std::string_view from, std::string_view to);
 
+// A duration as a clock shows it, whole seconds rounded down: 65.9 gives "1:05", 3600 "60:00";
+// a negative duration or one that is not a number gives "0:00".
+std::string clockText(double seconds);
+
 // True when `s` begins with the UTF-8 byte-order mark.
 bool hasByteOrderMark(std::string_view s);
 

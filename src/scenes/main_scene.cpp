@@ -1,5 +1,7 @@
 #include "scenes/main_scene.h"
 
+#include <iterator>
+
 #include "board/game_logic.h"
 #include "i18n/local_language_controller.h"
 #include "platform/ui.h"
@@ -24,13 +26,14 @@ constexpr float kStripHeight = 80;
 constexpr float kTopButton = 64;
 constexpr float kHeaderBadge = 72;
 constexpr Vec2 kHelpButton{176, 64};
-constexpr float kCommandButton = 76;
+constexpr float kCommandButton = 64;
+constexpr float kCommandSpacing = 12;
 // The strips cover the free panel's side of the window: world x > 0.1 W is the right 40 %.
 constexpr float kFreeSideStart = 0.6f;
 // The board base lies behind the cells (-5) and the indicators.
 constexpr int kBaseDrawOrder = -6;
 
-constexpr Vec2 kWinCard{560, 380};
+constexpr Vec2 kWinCard{560, 460};
 constexpr float kWinButton = 96;
 constexpr float kWinButtonSpacing = 140;
 constexpr Vec2 kRateCard{640, 400};
@@ -83,7 +86,7 @@ void topStrip(SceneObject& canvas, GameLogic& logic) {
   logic.HowToPlayButton = &help.object();
 }
 
-// Hint (peek at the solution), eye, colour and clear, centred under the free panel.
+// Hint (peek at the solution), eye, colour, clear, undo and redo, centred under the free panel.
 void bottomStrip(SceneObject& canvas, GameLogic& logic) {
   SceneObject& bottom = strip(canvas, "BottomStrip", false);
   struct Command {
@@ -98,9 +101,11 @@ void bottomStrip(SceneObject& canvas, GameLogic& logic) {
       {"EyeButton", "eye_closed", "main", &GameLogic::changeEyeMode, &GameLogic::EyeButton},
       {"ColorButton", "colour", "icons", &GameLogic::changeColor, &GameLogic::ColorButton},
       {"ClearButton", "clear", "icons", &GameLogic::moveFreeGridsBackToFreePanel, &GameLogic::ClearButton},
+      {"UndoButton", "undo", "icons", &GameLogic::undoMove, &GameLogic::UndoButton},
+      {"RedoButton", "redo", "icons", &GameLogic::redoMove, &GameLogic::RedoButton},
   };
-  const float step = kCommandButton + kSpacing;
-  float x = -step * 1.5f;
+  const float step = kCommandButton + kCommandSpacing;
+  float x = -step * (static_cast<float>(std::size(commands)) - 1) / 2;
   for (const Command& c : commands) {
     auto handler = c.handler;
     platform::UiButton& button = iconButton(bottom, c.name, sprite(c.icon, c.sheet), anchor::kCenter, {x, 0},
@@ -122,6 +127,9 @@ void winOverlay(SceneObject& canvas, GameLogic& logic, MoreApps& links) {
   image(dialog, "Star", sprite("star", "icons"), anchor::kTop, {0, -70}, {88, 88}).preserveAspect = true;
   localised(label(dialog, "Title", "", 48, anchor::kTop, {0, -160}, {kWinCard.x - 48, 64}), Text::well_done).bold =
       true;
+  logic.WinStats = &label(dialog, "Stats", "", 28, anchor::kTop, {0, -224}, {kWinCard.x - 48, 40}).object();
+  logic.WinBest = &label(dialog, "Best", "", 24, anchor::kTop, {0, -264}, {kWinCard.x - 48, 36}, palette::kTextSecondary)
+                       .object();
   const float y = 40 + kWinButton / 2;
   logic.ReplayButton = &iconButton(dialog, "ReplayButton", sprite("replay", "icons"), anchor::kBottom,
                                    {-kWinButtonSpacing, y}, kWinButton, [&logic] { logic.Replay(); })
