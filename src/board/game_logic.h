@@ -149,7 +149,7 @@ class GameLogic : public platform::Behaviour {
 
   // following the window
   void followWindowShape();
-  void relayBoard();
+  void fitBoardToPlayArea();
   void letGoOfHeldTiles();
 
   // panels, sums, win
