@@ -14,7 +14,7 @@ class admobdemo : public platform::Behaviour {
   // creates it on a kept object "admobdemo" and connects the plug-in.
   static admobdemo& Instance();
 
-  AdPlugin* ad = nullptr;
+  AdPlugin* ad = nullptr;  // the connected advertising plug-in
   std::string appID;
   std::string bannerID;
   std::string interstitialID;
@@ -36,6 +36,6 @@ class admobdemo : public platform::Behaviour {
   void initAdmob();
 
   static constexpr int MAX_REQ_COUNT = 5;
-  int reqCountInterstitialAd = 0;
+  int reqCountInterstitialAd = 0;  // load requests made in the current series
   static inline admobdemo* _instance = nullptr;
 };

@@ -8,7 +8,7 @@
 
 class AudioController : public platform::Behaviour {
  public:
-  GameSoundType mMusicType = GameSoundType::click;
+  GameSoundType mMusicType = GameSoundType::click;  // the effect a click plays
 
   // Puts an AudioController of `type` on the button's object; its clicks sound from the next
   // frame on, once the controller has started.

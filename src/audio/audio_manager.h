@@ -23,6 +23,7 @@ class AudioManager : public platform::Behaviour {
 
   void onDestroy() override;
 
+  // One player per clip: the looping music and the four effects.
   platform::AudioPlayer* source_music = nullptr;
   platform::AudioPlayer* source_click = nullptr;
   platform::AudioPlayer* source_correct = nullptr;

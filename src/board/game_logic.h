@@ -62,7 +62,7 @@ class GameLogic : public platform::Behaviour {
   // Destroys every board object of the level on show and closes its dialogs.
   void ResetLevelData();
   void CreateLevelUI();
-  // A free tile ("grid" is a tile's art here) and the hidden solution tile of cell `index`.
+  // The tile ("grid" is a tile here) of cell `index`, given or free, and its hidden solution tile.
   SceneObject* createPuzzleGridByIndex(int index);
   SceneObject* createSolutionGridByIndex(int index);
   // Fills the level header: the lock badge, the level number and the help button's caption.
@@ -164,7 +164,7 @@ class GameLogic : public platform::Behaviour {
 
   // following the window
   void followWindowShape();
-  void relayBoard();
+  void fitBoardToPlayArea();
   void letGoOfHeldTiles();
 
   // moves

@@ -8,10 +8,10 @@
 void GameLogic::followWindowShape() {
   if (platform::windowShapeVersion() == mMeasuredShape) return;
   measurePlayArea();
-  if (mLevel) relayBoard();
+  if (mLevel) fitBoardToPlayArea();
 }
 
-void GameLogic::relayBoard() {
+void GameLogic::fitBoardToPlayArea() {
   letGoOfHeldTiles();
   fitBase();
   for (size_t k = 0; k < gridlist.size(); ++k) fitCell(*gridlist[k], static_cast<int>(k));

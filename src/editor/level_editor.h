@@ -32,9 +32,9 @@ class LevelEditor : public platform::Behaviour {
   IconTemplate LevelIcon3;
   IconTemplate LevelIcon4;
   IconTemplate LevelIcon5;
-  int order = 3;
-  int mUnlocked = 0;
-  int mSLTUnlocked = 0;
+  int order = 3;         // the board order of the levels listed
+  int mUnlocked = 0;     // the lock mark every saved level gets
+  int mSLTUnlocked = 0;  // the solution mark every saved level gets
 
   void start() override;
 

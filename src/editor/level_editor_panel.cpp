@@ -35,7 +35,7 @@ void LevelEditorPanel::start() {
 }
 
 void LevelEditorPanel::update() {
-  if (content() && content()->childCount() != mKnownCount) refresh();
+  if (content() && content()->childCount() != mCaptionedEntryCount) refresh();
   if (ConfirmDialog && ConfirmDialog->activeSelf()) {
     if (platform::keyReleased(platform::Key::Back)) cancelSave();
     return;
@@ -48,7 +48,7 @@ void LevelEditorPanel::update() {
 void LevelEditorPanel::refresh() {
   platform::SceneObject* list = content();
   if (!list) return;
-  mKnownCount = list->childCount();
+  mCaptionedEntryCount = list->childCount();
   for (size_t i = 0; i < list->childCount(); ++i) {
     platform::SceneObject& entry = *list->child(i);
     if (auto* frame = entry.get<platform::UiImage>()) frame->color = &entry == mSelected ? kSelectedFrame : kNoFrame;

@@ -16,8 +16,8 @@ class LevelEditorPanel : public platform::Behaviour {
   platform::SceneObject* ConfirmDialog = nullptr;  // hidden until a save is asked for
   platform::UiText* ConfirmText = nullptr;
   platform::UiText* StatusText = nullptr;
-  platform::UiText* UnlockedText = nullptr;
-  platform::UiText* SLTUnlockedText = nullptr;
+  platform::UiText* UnlockedText = nullptr;     // shows the editor's lock mark
+  platform::UiText* SLTUnlockedText = nullptr;  // shows the editor's solution mark
   platform::UiText* EditText = nullptr;
   platform::ScrollView* List = nullptr;  // scrolled so a moved entry stays in view
 
@@ -49,5 +49,5 @@ class LevelEditorPanel : public platform::Behaviour {
 
   platform::SceneObject* mSelected = nullptr;
   bool mEditing = false;
-  size_t mKnownCount = 0;
+  size_t mCaptionedEntryCount = 0;  // the entries there were when the captions were last numbered
 };

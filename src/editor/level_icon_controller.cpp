@@ -25,7 +25,7 @@ platform::SceneObject* LevelIconController::cell(int k) const {
   return object().findChild(std::to_string(k + 1));
 }
 
-bool LevelIconController::checked(int k) const {
+bool LevelIconController::isBlank(int k) const {
   return k < static_cast<int>(mCheckedStatus.size()) && mCheckedStatus[k];
 }
 
@@ -150,7 +150,7 @@ void LevelIconController::drawNoLevel() {
     if (!c) continue;
     if (auto* image = c->get<platform::UiImage>()) {
       enable(image);
-      image->sprite = cellSprite(checked(k));
+      image->sprite = cellSprite(isBlank(k));
     }
     if (auto* button = c->get<platform::UiButton>()) button->setEnabled(false);
   }
@@ -166,8 +166,8 @@ void LevelIconController::drawCell(int k) {
   if (text) text->color = {0, 0, 0, 0.65f};
   switch (mShowingMode) {
     case SM_Normal:
-      if (image) image->sprite = checked(k) ? offSprite() : cellSprite(false);
-      if (text) text->text = checked(k) ? std::string() : mNumberList[k];
+      if (image) image->sprite = isBlank(k) ? offSprite() : cellSprite(false);
+      if (text) text->text = isBlank(k) ? std::string() : mNumberList[k];
       break;
     case SM_ShowEvenNumbers:
       if (std::optional<int> n = platform::text::parseInt(mNumberList[k])) {

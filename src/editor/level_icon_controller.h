@@ -21,9 +21,9 @@ class LevelIconController : public platform::Behaviour {
   };
 
   int mOrder = 3;
-  int mUnlocked = 0;
-  int mSLTUnlocked = 0;
-  bool mIsEditable = false;
+  int mUnlocked = 0;         // the lock mark toLevelString writes
+  int mSLTUnlocked = 0;      // the solution mark toLevelString writes
+  bool mIsEditable = false;  // a click on a cell blanks or fills it
   ShowingMode mShowingMode = SM_Normal;
 
   // Level file text, read by the level reader with repeated keys refused; false when it cannot
@@ -32,8 +32,6 @@ class LevelIconController : public platform::Behaviour {
   // Shows the record's SOLUTION and PUZZLE (an absent PUZZLE leaves the blank cells as they
   // were); false when the icon cannot show it.
   bool showLevel(const Level& lv);
-  // One bare square record "a,b,c,...": the numbers go into the cells' texts only.
-  bool parseSquareString(const std::string& sqr);
   // Kept and shown on the next frame, so it may be handed to an icon not yet set up.
   void setLevel(const Level& lv);
   // The content as level file text; empty when no level is loaded.
@@ -43,9 +41,13 @@ class LevelIconController : public platform::Behaviour {
   void onEnable() override;
   void update() override;
 
+  // --- kept for the published interface; nothing in the game calls it yet
+  // One bare square record "a,b,c,...": the numbers go into the cells' texts only.
+  bool parseSquareString(const std::string& sqr);
+
  private:
   platform::SceneObject* cell(int k) const;
-  bool checked(int k) const;
+  bool isBlank(int k) const;
   bool writeCellTexts(const std::vector<std::string>& items);
   bool showSolution(const std::string& solution);
   void applyPuzzle(const std::vector<std::string>& items);
@@ -55,9 +57,9 @@ class LevelIconController : public platform::Behaviour {
   void onNumberClicked(int i);
   void updateUI();
 
-  std::vector<bool> mCheckedStatus;
-  std::vector<std::string> mNumberList;
+  std::vector<bool> mCheckedStatus;      // per cell: blank in the puzzle (the player fills it)
+  std::vector<std::string> mNumberList;  // the solution entries in cell order
   std::optional<Level> mPendingLevel;
-  int tmp_ret = 0;
+  int tmp_ret = 0;  // the number last read from a cell for the parity view
   bool mSetUp = false;
 };

@@ -44,12 +44,13 @@ class LanguageManager : public platform::Behaviour {
     what_is_magic_square = 26,
   };
 
+  // System language names as the platform gives them; all but ChineseSimplified name a table too.
   static inline const std::string LANGUAGE_STRING_ENGLISH = "English";
   static inline const std::string LANGUAGE_STRING_CHINESE = "Chinese";
   static inline const std::string LANGUAGE_STRING_CHINESESIMPLIFIED = "ChineseSimplified";
   static inline const std::string LANGUAGE_STRING_CHINESETRADITIONAL = "ChineseTraditional";
 
-  std::vector<std::shared_ptr<platform::TextResource>> mAllLanguages;
+  std::vector<std::shared_ptr<platform::TextResource>> mAllLanguages;  // the pack's table files
   std::map<std::string, std::string> mEnglish;
   std::map<std::string, std::string> mChinese;  // simplified Chinese
   std::map<std::string, std::string> mChineseTraditional;

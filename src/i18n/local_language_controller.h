@@ -12,7 +12,7 @@ class LocalLanguageController : public platform::Behaviour {
   // The id is taken here because objects made outside a scene builder awake inside add().
   explicit LocalLanguageController(GameLanguageString id = GameLanguageString::app_name) : strEnumID(id) {}
 
-  GameLanguageString strEnumID;
+  GameLanguageString strEnumID;  // the text shown
 
   void awake() override;
 };

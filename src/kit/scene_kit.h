@@ -39,7 +39,6 @@ inline constexpr platform::Vec2 kLeft{0, 0.5f};
 inline constexpr platform::Vec2 kRight{1, 0.5f};
 inline constexpr platform::Vec2 kBottomLeft{0, 0};
 inline constexpr platform::Vec2 kBottom{0.5f, 0};
-inline constexpr platform::Vec2 kBottomRight{1, 0};
 }  // namespace anchor
 
 // A sprite of the loaded atlas (first sheet whose name contains `sheet`) through the shared

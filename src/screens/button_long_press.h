@@ -9,8 +9,8 @@
 class ButtonLongPress : public platform::Behaviour {
  public:
   float holdTime = 0.5f;
-  bool Hold = false;
-  bool mouseExit = false;
+  bool Hold = false;       // a long press has fired and its release is still to come
+  bool mouseExit = false;  // the pointer left the button during this press: no click on release
   platform::Signal<> onLongPress;
   platform::Signal<> onLongPressCanceled;
   platform::Signal<> onNormalClicked;

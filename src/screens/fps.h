@@ -11,7 +11,7 @@ class FPS : public platform::Behaviour {
  public:
   float f_Fps = 0;  // the last measured rate
   float f_UpdateInterval = 0.5f;
-  bool need_update = false;  // the display starts hidden
+  bool need_update = false;  // the display is on and measuring (off at start)
 
   // Toggles the display on and off.
   void Show();
@@ -24,7 +24,7 @@ class FPS : public platform::Behaviour {
   static std::string formatRate(float fps);
 
  private:
-  double f_LastInterval = 0;
-  int i_Frames = 0;
+  double f_LastInterval = 0;  // real time of the last measurement
+  int i_Frames = 0;           // frames counted since then
   platform::UiText* fps_text = nullptr;
 };

@@ -26,6 +26,6 @@ class HelpUIController : public platform::Behaviour {
   int activePage() const;
   void showPage(int index);
 
-  std::vector<platform::SceneObject*> mTipList;
-  platform::SceneObject* mPageNumber = nullptr;
+  std::vector<platform::SceneObject*> mTipList;   // the pages, in order
+  platform::SceneObject* mPageNumber = nullptr;  // shows "k / n"
 };

@@ -20,11 +20,12 @@ class LevelSelectUIController : public platform::Behaviour {
   // Makes one list entry under the given parent: a UI button with its background image on the
   // entry's own object and a UI text among its children.
   std::function<platform::SceneObject&(platform::SceneObject& parent)> LevelIconPref;
+  // The preview mini boards of orders 3, 4 and 5; the one of the chosen order goes under PreviewPanel.
   platform::SceneObject* LevelIcon3 = nullptr;
   platform::SceneObject* LevelIcon4 = nullptr;
   platform::SceneObject* LevelIcon5 = nullptr;
   platform::SceneObject* PreviewPanel = nullptr;
-  platform::SceneObject* PreviewTitle = nullptr;
+  platform::SceneObject* PreviewTitle = nullptr;  // carries the "<preview>  <n>" text
 
   // How an entry looks for a lock state.
   struct EntryLook {
