@@ -1,5 +1,6 @@
 // Start-up of the game state over a full catalogue (8 + 200 + 200 level files already in the
-// persistent folder, warm cache) and the user data; and the cost of writing one level.
+// persistent folder, warm cache), the user data and a best time for every level; and the cost of
+// writing one level.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,8 +16,8 @@ namespace {
 
 constexpr int kOrders[][3] = {{3, 8, 9}, {4, 200, 16}, {5, 200, 25}};  // order, levels, cells
 
-// The data of a player who has started before: packs shipped, every level file and the user
-// data in place. Made once per run.
+// The data of a player who has started before: packs shipped, every level file, the user data
+// and the best times in place. Made once per run.
 const fixture::TempFolder& installedGame() {
   static fixture::TempFolder root;
   static bool made = false;
@@ -34,30 +35,53 @@ const fixture::TempFolder& installedGame() {
   fixture::writeFile(persistent + "/user_data.xml",
                      "<root><coin>5</coin><grid>1</grid><music>1</music><sound>1</sound><rating>0</rating>"
                      "<guided>1</guided><eye>0</eye></root>");
+  std::string stats = "<stats>\n";
+  for (const auto& [order, levels, cells] : kOrders) {
+    for (int n = 1; n <= levels; ++n) {
+      stats += "  <level order=\"" + std::to_string(order) + "\" number=\"" + std::to_string(n) +
+               "\" best_time_ms=\"65400\" fewest_moves=\"" + std::to_string(cells) + "\"/>\n";
+    }
+  }
+  fixture::writeFile(persistent + "/stats.xml", stats + "</stats>\n");
   platform::setShippedDataPath(shipped);
   platform::setPersistentDataPath(persistent);
   made = true;
   return root;
 }
 
+struct Start {
+  double seconds = 0;
+  size_t levels = 0;  // in the catalogue
+  size_t bests = 0;   // levels with a best time
+};
+
+size_t levelsWithABestTime() {
+  size_t found = 0;
+  for (const auto& [order, levels, cells] : kOrders) {
+    for (int n = 1; n <= levels; ++n) found += Game::Instance().mStats.best(order, n).has_value();
+  }
+  return found;
+}
+
 // One start in a child process (the game state is created once per process); the child reports
-// how long Game::Instance() took and how many levels it read.
-std::pair<double, size_t> timedStart() {
+// how long Game::Instance() took and what it read.
+Start timedStart() {
   int ends[2];
-  if (pipe(ends) != 0) return {0, 0};
+  if (pipe(ends) != 0) return {};
   pid_t child = fork();
   if (child == 0) {
     platform::setLogSink([](std::string_view) {});
     auto begin = std::chrono::steady_clock::now();
     Game::Instance();
-    std::pair<double, size_t> result{std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(),
-                                     Game::Instance().mAllLevelDatas3.size() + Game::Instance().mAllLevelDatas4.size() +
-                                         Game::Instance().mAllLevelDatas5.size()};
+    const Start result{std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(),
+                       Game::Instance().mAllLevelDatas3.size() + Game::Instance().mAllLevelDatas4.size() +
+                           Game::Instance().mAllLevelDatas5.size(),
+                       levelsWithABestTime()};
     _exit(write(ends[1], &result, sizeof result) == sizeof result ? 0 : 1);
   }
   close(ends[1]);
-  std::pair<double, size_t> result{0, 0};
-  if (read(ends[0], &result, sizeof result) != sizeof result) result = {0, 0};
+  Start result;
+  if (read(ends[0], &result, sizeof result) != sizeof result) result = {};
   close(ends[0]);
   waitpid(child, nullptr, 0);
   return result;
@@ -66,14 +90,14 @@ std::pair<double, size_t> timedStart() {
 void BM_StartUpLoad(benchmark::State& state) {
   installedGame();
   timedStart();  // warms the page cache
-  size_t levels = 0;
+  Start last;
   for (auto _ : state) {
-    auto [seconds, count] = timedStart();
-    state.SetIterationTime(seconds);
-    levels = count;
+    last = timedStart();
+    state.SetIterationTime(last.seconds);
   }
-  state.counters["levels"] = static_cast<double>(levels);
-  if (levels != 408) state.SkipWithError("the catalogue is not full");
+  state.counters["levels"] = static_cast<double>(last.levels);
+  if (last.levels != 408) state.SkipWithError("the catalogue is not full");
+  if (last.bests != 408) state.SkipWithError("the best times were not all read");
 }
 BENCHMARK(BM_StartUpLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -18,7 +18,7 @@ class Faults {
   }
   std::string text() const {
     if (mMore == 0) return mFirst;
-    return mFirst + " and " + std::to_string(mMore) + " more";
+    return mFirst + " and " + std::to_string(mMore) + " more faulty entries";
   }
 
  private:

@@ -73,6 +73,12 @@ TEST_F(Stats, WinsAreReadBackByTheNextRun) {
   EXPECT_TRUE(logLines.empty());
 }
 
+// Every atomic write puts a new file in place, so an unchanged node means no write.
+ino_t fileNode(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
 struct WinCase {
   const char* what;
   double seconds;
@@ -98,14 +104,14 @@ TEST_F(Stats, EachFigureKeepsTheBetterOfOldAndNew) {
     fs::remove(statsPath());
     PlayerStats stats = loaded();
     ASSERT_EQ(stats.recordWin(4, 12, 10.0, 20), (NewBests{true, true}));
-    const std::string before = fixture::readFile(statsPath());
+    const ino_t before = fileNode(statsPath());
 
     EXPECT_EQ(stats.recordWin(4, 12, c.seconds, c.moves), c.expected);
 
     EXPECT_EQ(stats.best(4, 12), c.after);
     expectRecords(loaded(), {{4, 12, c.after}});
     if (!c.expected.time && !c.expected.moves) {
-      EXPECT_EQ(fixture::readFile(statsPath()), before);
+      EXPECT_EQ(fileNode(statsPath()), before) << "rewritten without a new best";
     }
   }
 }
