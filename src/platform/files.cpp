@@ -118,8 +118,10 @@ bool fileExists(const std::string& path) {
   return fs::is_regular_file(path, ec);
 }
 
+// Opened without blocking, so a FIFO (or a link to one) in a file's place is refused at once
+// instead of waiting for a writer; for a regular file the flag changes nothing.
 std::optional<std::string> readFileBytes(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
