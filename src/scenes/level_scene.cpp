@@ -28,7 +28,7 @@ constexpr float kPreviewBoard = 320;
 constexpr Vec2 kPreviewCard{440, 600};
 constexpr float kPreviewBoardY = 24;  // above the card's centre
 // The ring round the selected entry, wider than the entry by its gap to the neighbours.
-constexpr float kSelectionMark = kEntry + kSpacing;
+constexpr float kSelectionRing = kEntry + kSpacing;
 
 std::string text(Text id) { return LanguageManager::Instance().getStringByEnumValue(id); }
 
@@ -41,7 +41,7 @@ SceneObject& levelEntry(SceneObject& parent) {
   number.font = numberFont();
   number.bold = true;
   platform::UiImage& mark = image(entry, LevelSelectUIController::kSelectionMark, sprite("entry_selected", "levels"),
-                                  anchor::kCenter, {0, 0}, {kSelectionMark, kSelectionMark});
+                                  anchor::kCenter, {0, 0}, {kSelectionRing, kSelectionRing});
   mark.raycastTarget = false;
   mark.object().setActive(false);
   return entry;
