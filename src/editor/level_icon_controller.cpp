@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/game.h"
+#include "game/kept_board.h"
 #include "game/sprite_lookup.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -27,6 +28,10 @@ platform::SceneObject* LevelIconController::cell(int k) const {
 
 bool LevelIconController::isBlank(int k) const {
   return k < static_cast<int>(mCheckedStatus.size()) && mCheckedStatus[k];
+}
+
+std::string LevelIconController::placedOn(int k) const {
+  return k < static_cast<int>(mPlacedNumbers.size()) ? mPlacedNumbers[static_cast<size_t>(k)] : std::string();
 }
 
 void LevelIconController::awake() {
@@ -100,8 +105,17 @@ bool LevelIconController::showLevel(const Level& lv) {
     if (static_cast<int>(items.size()) < mOrder * mOrder) return false;
     applyPuzzle(items);
   }
+  keepPlacedNumbers(lv);
   updateUI();
   return true;
+}
+
+void LevelIconController::keepPlacedNumbers(const Level& lv) {
+  mPlacedNumbers.clear();
+  if (!mShowsKeptBoard) return;
+  const std::optional<std::vector<int>> placed = placedNumbersOf(lv, mOrder);
+  if (!placed) return;
+  for (int number : *placed) mPlacedNumbers.push_back(number ? std::to_string(number) : std::string());
 }
 
 bool LevelIconController::parseSquareString(const std::string& sqr) {
@@ -133,6 +147,7 @@ std::string LevelIconController::toLevelString() const {
 void LevelIconController::onNumberClicked(int i) {
   if (!mIsEditable || i >= static_cast<int>(mCheckedStatus.size())) return;
   mCheckedStatus[i] = !mCheckedStatus[i];
+  mPlacedNumbers.clear();
   updateUI();
 }
 
@@ -165,10 +180,12 @@ void LevelIconController::drawCell(int k) {
   platform::UiText* text = textOf(*c);
   if (text) text->color = {0, 0, 0, 0.65f};
   switch (mShowingMode) {
-    case SM_Normal:
-      if (image) image->sprite = isBlank(k) ? offSprite() : cellSprite(false);
-      if (text) text->text = isBlank(k) ? std::string() : mNumberList[k];
+    case SM_Normal: {
+      const std::string placed = isBlank(k) ? placedOn(k) : std::string();
+      if (image) image->sprite = !isBlank(k) ? cellSprite(false) : placed.empty() ? offSprite() : cellSprite(true);
+      if (text) text->text = isBlank(k) ? placed : mNumberList[k];
       break;
+    }
     case SM_ShowEvenNumbers:
       if (std::optional<int> n = platform::text::parseInt(mNumberList[k])) {
         tmp_ret = *n;

@@ -14,7 +14,7 @@
 class LevelIconController : public platform::Behaviour {
  public:
   enum ShowingMode : int {
-    SM_Normal = 0,            // the puzzle: given numbers, blank cells off
+    SM_Normal = 0,            // the puzzle: given numbers, blank cells off (see mShowsKeptBoard)
     SM_ShowAll = 1,           // cells enabled, sprites and texts as they are
     SM_ShowEvenNumbers = 2,   // parity view: even on the normal cell, odd on the off cell
     SM_ShowNothing = 3,       // base only, every button disabled
@@ -24,13 +24,17 @@ class LevelIconController : public platform::Behaviour {
   int mUnlocked = 0;         // the lock mark toLevelString writes
   int mSLTUnlocked = 0;      // the solution mark toLevelString writes
   bool mIsEditable = false;  // a click on a cell blanks or fills it
+  // The board as the player left it: in the normal mode, the numbers that the level's CURRENT
+  // places on blank cells show on the free tile. Only a CURRENT the level can be restored to
+  // counts (a saved board that does not fit shows the puzzle); a click on a cell forgets it.
+  bool mShowsKeptBoard = false;
   ShowingMode mShowingMode = SM_Normal;
 
   // Level file text, read by the level reader with repeated keys refused; false when it cannot
   // be read or shown.
   bool parseSquareFileString(const std::string& str);
   // Shows the record's SOLUTION and PUZZLE (an absent PUZZLE leaves the blank cells as they
-  // were); false when the icon cannot show it.
+  // were), and its CURRENT as mShowsKeptBoard says; false when the icon cannot show it.
   bool showLevel(const Level& lv);
   // Kept and shown on the next frame, so it may be handed to an icon not yet set up.
   void setLevel(const Level& lv);
@@ -51,6 +55,8 @@ class LevelIconController : public platform::Behaviour {
   bool writeCellTexts(const std::vector<std::string>& items);
   bool showSolution(const std::string& solution);
   void applyPuzzle(const std::vector<std::string>& items);
+  void keepPlacedNumbers(const Level& lv);
+  std::string placedOn(int k) const;
   void disableAllButtons(platform::SceneObject& o);
   void drawNoLevel();
   void drawCell(int k);
@@ -59,6 +65,7 @@ class LevelIconController : public platform::Behaviour {
 
   std::vector<bool> mCheckedStatus;      // per cell: blank in the puzzle (the player fills it)
   std::vector<std::string> mNumberList;  // the solution entries in cell order
+  std::vector<std::string> mPlacedNumbers;  // per cell of the kept board: the placed number or ""
   std::optional<Level> mPendingLevel;
   int tmp_ret = 0;  // the number last read from a cell for the parity view
   bool mSetUp = false;

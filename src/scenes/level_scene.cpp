@@ -25,6 +25,10 @@ constexpr float kListTop = 128;
 constexpr float kListLeft = 112;
 constexpr float kPreviewX = 300;  // centre of the preview column, right of the window's centre
 constexpr float kPreviewBoard = 320;
+constexpr Vec2 kPreviewCard{440, 600};
+constexpr float kPreviewBoardY = 24;  // above the card's centre
+// The ring round the selected entry, wider than the entry by its gap to the neighbours.
+constexpr float kSelectionRing = kEntry + kSpacing;
 
 std::string text(Text id) { return LanguageManager::Instance().getStringByEnumValue(id); }
 
@@ -36,6 +40,10 @@ SceneObject& levelEntry(SceneObject& parent) {
   platform::UiText& number = label(entry, "Number", "", 38, anchor::kCenter, {0, 2}, {kEntry, kEntry});
   number.font = numberFont();
   number.bold = true;
+  platform::UiImage& mark = image(entry, LevelSelectUIController::kSelectionMark, sprite("entry_selected", "levels"),
+                                  anchor::kCenter, {0, 0}, {kSelectionRing, kSelectionRing});
+  mark.raycastTarget = false;
+  mark.object().setActive(false);
   return entry;
 }
 
@@ -51,7 +59,7 @@ void levelList(SceneObject& canvas, LevelSelectUIController& ui) {
 // The three mini boards wait, hidden, in a holder; the preview moves the one of the order into
 // the preview panel.
 void preview(SceneObject& canvas, LevelSelectUIController& ui) {
-  SceneObject& column = card(canvas, "PreviewCard", anchor::kCenter, {kPreviewX, 10}, {440, 560});
+  SceneObject& column = card(canvas, "PreviewCard", anchor::kCenter, {kPreviewX, 10}, kPreviewCard);
   SceneObject& title = panel(column, "PreviewTitle", anchor::kTop, {0, -52}, {400, 56});
   platform::UiText& t = title.add<platform::UiText>();
   t.font = uiFont();
@@ -59,17 +67,23 @@ void preview(SceneObject& canvas, LevelSelectUIController& ui) {
   t.bold = true;
   t.color = palette::kText;
   ui.PreviewTitle = &title;
-  ui.PreviewPanel = &panel(column, "PreviewPanel", anchor::kCenter, {0, 16}, {kPreviewBoard, kPreviewBoard});
-  SceneObject& holder = panel(column, "PreviewBoards", anchor::kCenter, {0, 16}, {kPreviewBoard, kPreviewBoard});
+  const Vec2 boardSize{kPreviewBoard, kPreviewBoard};
+  ui.PreviewPanel = &panel(column, "PreviewPanel", anchor::kCenter, {0, kPreviewBoardY}, boardSize);
+  SceneObject& holder = panel(column, "PreviewBoards", anchor::kCenter, {0, kPreviewBoardY}, boardSize);
   SceneObject* boards[] = {nullptr, nullptr, nullptr};
   for (int order = 3; order <= 5; ++order) {
     boards[order - 3] = &levelIconBoard(holder, "LevelIcon" + std::to_string(order), order, anchor::kCenter, {0, 0},
                                         kPreviewBoard, LevelIconController::SM_Normal);
+    boards[order - 3]->getInChildren<LevelIconController>(true)->mShowsKeptBoard = true;
   }
   for (SceneObject* board : boards) board->setActive(false);
   ui.LevelIcon3 = boards[0];
   ui.LevelIcon4 = boards[1];
   ui.LevelIcon5 = boards[2];
+  ui.PreviewBestTime =
+      &label(column, "PreviewBestTime", "", 26, anchor::kCenter, {0, kPreviewBoardY - kPreviewBoard / 2 - 30},
+             {400, 36}, palette::kTextSecondary)
+           .object();
   textButton(column, "PlayButton", text(Text::play), anchor::kBottom, {0, 64}, {280, 80}, true,
              [&ui] { ui.Play(); });
 }

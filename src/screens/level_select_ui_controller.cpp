@@ -1,5 +1,7 @@
 #include "screens/level_select_ui_controller.h"
 
+#include <tuple>
+
 #include "editor/level_icon_controller.h"
 #include "game/level_state_colours.h"
 #include "i18n/language_manager.h"
@@ -38,8 +40,54 @@ void LevelSelectUIController::start() {
   loadLevels();
 }
 
+float LevelSelectUIController::offsetShowing(float top, float bottom, float offset, float viewHeight) {
+  if (top < offset || bottom - top > viewHeight) return top;
+  if (bottom > offset + viewHeight) return bottom - viewHeight;
+  return offset;
+}
+
 void LevelSelectUIController::update() {
-  if (platform::keyReleased(platform::Key::Back)) platform::loadScene("start");
+  if (platform::keyReleased(platform::Key::Back) || platform::padPressed(platform::PadButton::B)) {
+    platform::loadScene("start");
+    return;
+  }
+  if (platform::keyPressed(platform::Key::Enter) || platform::padPressed(platform::PadButton::A)) {
+    Play();
+    return;
+  }
+  followKeys();
+}
+
+void LevelSelectUIController::followKeys() {
+  using platform::Key;
+  using platform::PadButton;
+  const std::tuple<Key, PadButton, GridStep> steps[] = {{Key::Left, PadButton::DpadLeft, GridStep::Left},
+                                                        {Key::Right, PadButton::DpadRight, GridStep::Right},
+                                                        {Key::Up, PadButton::DpadUp, GridStep::Up},
+                                                        {Key::Down, PadButton::DpadDown, GridStep::Down}};
+  for (auto [key, button, step] : steps) {
+    if (platform::keyPressed(key) || platform::padPressed(button)) moveSelection(step);
+  }
+}
+
+void LevelSelectUIController::moveSelection(GridStep step) {
+  std::optional<int> from = platform::text::parseInt(mSelectedLevelName);
+  auto* grid = ScrollContent ? ScrollContent->get<platform::GridLayout>() : nullptr;
+  if (!from || !grid) return;
+  std::optional<int> to = steppedSelection(mOpenLevels, grid->columns, *from, step);
+  if (!to) return;
+  onLevelIconClick(std::to_string(*to));
+  scrollToShow(*to);
+}
+
+void LevelSelectUIController::scrollToShow(int n) {
+  auto* grid = ScrollContent ? ScrollContent->get<platform::GridLayout>() : nullptr;
+  auto* view = mScrollView ? mScrollView->get<platform::ScrollView>() : nullptr;
+  if (!grid || !view || grid->columns <= 0) return;
+  // The row with half the gap to its neighbours either side, where the selection ring lies.
+  const float ring = grid->spacing.y / 2;
+  const float top = grid->padding + static_cast<float>((n - 1) / grid->columns) * (grid->cellSize.y + grid->spacing.y);
+  view->setOffset(offsetShowing(top - ring, top + grid->cellSize.y + ring, view->offset(), view->viewportHeight()));
 }
 
 void LevelSelectUIController::hideLevelIcons() {
@@ -68,6 +116,7 @@ void LevelSelectUIController::addEntry(int n, const Game::Level* level) {
   if (auto* image = entry.get<platform::UiImage>()) image->sprite = Game::Instance().getLevelIconSprite(look.type);
   auto* button = entry.get<platform::UiButton>();
   if (button) button->interactable = look.enabled;
+  mOpenLevels.push_back(button && level && look.enabled);
   if (auto* text = entry.getInChildren<platform::UiText>(true)) {
     text->text = look.showsNumber ? level->mName.value_or("") : "";
     if (look.textColor) text->color = *look.textColor;
@@ -105,6 +154,8 @@ void LevelSelectUIController::onLevelIconClick(const std::string& name) {
   const Game::Level* level = n ? Game::Instance().getLevel(*n, Game::Instance().mOrder) : nullptr;
   if (!level) return;
   mSelectedLevelName = name;
+  markSelection();
+  showBestTime(*n);
   if (PreviewTitle) {
     if (auto* title = PreviewTitle->getInChildren<platform::UiText>(true)) {
       title->text = LanguageManager::Instance().getStringByEnumValue(LanguageManager::GameLanguageString::preview) +
@@ -116,6 +167,25 @@ void LevelSelectUIController::onLevelIconClick(const std::string& name) {
   if (auto* icon = board->getInChildren<LevelIconController>(true)) icon->setLevel(*level);
   board->setActive(true);
   if (PreviewPanel && board->parent() != PreviewPanel) board->setParent(PreviewPanel);
+}
+
+void LevelSelectUIController::markSelection() {
+  if (!ScrollContent) return;
+  const std::string selected = "Level_" + mSelectedLevelName;
+  for (size_t i = 0; i < ScrollContent->childCount(); ++i) {
+    platform::SceneObject& entry = *ScrollContent->child(i);
+    if (platform::SceneObject* mark = entry.findChild(kSelectionMark)) mark->setActive(entry.name() == selected);
+  }
+}
+
+void LevelSelectUIController::showBestTime(int n) {
+  if (!PreviewBestTime) return;
+  const std::optional<LevelStats> record = Game::Instance().mStats.best(Game::Instance().mOrder, n);
+  PreviewBestTime->setActive(record.has_value());
+  auto* text = PreviewBestTime->get<platform::UiText>();
+  if (!record || !text) return;
+  text->text = platform::text::format(LanguageManager::Instance().getStringByKey("best_time"),
+                                      {platform::text::clockText(record->bestTimeMs / 1000.0)});
 }
 
 void LevelSelectUIController::ScrollContentListToCurrentLevel() {

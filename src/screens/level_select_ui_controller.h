@@ -1,24 +1,29 @@
 // The level list of the chosen order: a scrolling grid of entries (locked, in progress,
-// solved), a preview mini board of the selected level under "<preview>  <n>", and the play
-// button. It opens on the first level in progress, scrolled to its row; the back key leads to
-// the start screen.
+// solved) with the selected one marked, a preview mini board of the selected level under
+// "<preview>  <n>" with its best time, and the play button. It opens on the first level in
+// progress, scrolled to its row. The arrow keys (or the d-pad) move the selection over the open
+// levels, the list scrolling to keep it in view; Enter (pad A) plays it; the back key (pad B)
+// leads to the start screen.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "platform/geometry.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
+#include "screens/level_grid_steps.h"
 
 class LevelSelectUIController : public platform::Behaviour {
  public:
   platform::SceneObject* mScrollView = nullptr;    // carries the ScrollView
   platform::SceneObject* ScrollContent = nullptr;  // carries the GridLayout; entries go here
   // Makes one list entry under the given parent: a UI button with its background image on the
-  // entry's own object and a UI text among its children.
+  // entry's own object, a UI text among its children and a hidden child kSelectionMark shown
+  // while the entry is selected.
   std::function<platform::SceneObject&(platform::SceneObject& parent)> LevelIconPref;
   // The preview mini boards of orders 3, 4 and 5; the one of the chosen order goes under PreviewPanel.
   platform::SceneObject* LevelIcon3 = nullptr;
@@ -26,6 +31,9 @@ class LevelSelectUIController : public platform::Behaviour {
   platform::SceneObject* LevelIcon5 = nullptr;
   platform::SceneObject* PreviewPanel = nullptr;
   platform::SceneObject* PreviewTitle = nullptr;  // carries the "<preview>  <n>" text
+  platform::SceneObject* PreviewBestTime = nullptr;  // carries the best time; hidden without a record
+
+  static inline const std::string kSelectionMark = "SelectionMark";
 
   // How an entry looks for a lock state.
   struct EntryLook {
@@ -40,6 +48,9 @@ class LevelSelectUIController : public platform::Behaviour {
   // list can scroll; none when the whole list fits in the view.
   static std::optional<float> scrollOffsetFor(int n, float cellHeight, float spacing, int columns,
                                               float contentHeight, float viewHeight);
+  // The scroll offset nearest to `offset` that shows the whole span from `top` to `bottom` of the
+  // content (a span taller than the view shows its top).
+  static float offsetShowing(float top, float bottom, float offset, float viewHeight);
 
   void loadLevels();
   void hideLevelIcons();
@@ -57,6 +68,12 @@ class LevelSelectUIController : public platform::Behaviour {
   void makeFirstPreview(const std::vector<Game::Level>& levels);
   platform::SceneObject* previewBoardOf(int order) const;
   platform::Routine ScrollContentListLater();
+  void followKeys();
+  void moveSelection(GridStep step);
+  void markSelection();
+  void showBestTime(int n);
+  void scrollToShow(int n);
 
   std::string mSelectedLevelName;
+  std::vector<bool> mOpenLevels;  // per level number - 1: the entry takes clicks
 };

@@ -36,6 +36,14 @@ void StartUIController::showSwitches() {
 
 void StartUIController::update() {
   if (platform::keyReleased(platform::Key::Back)) Exit();
+  // As a click on the order button; one order a frame, the lowest of the keys pressed.
+  if (platform::keyPressed(platform::Key::Digit3)) {
+    OnOrder3Clicked();
+  } else if (platform::keyPressed(platform::Key::Digit4)) {
+    OnOrder4Clicked();
+  } else if (platform::keyPressed(platform::Key::Digit5)) {
+    OnOrder5Clicked();
+  }
 }
 
 void StartUIController::openLevels(int order) {

@@ -1,5 +1,6 @@
-// The start screen: the three order buttons open the level list, music and sound toggles show
-// the stored switches, the title picture follows the system language, and the back key quits.
+// The start screen: the three order buttons (or the keys 3, 4 and 5) open the level list, music
+// and sound toggles show the stored switches, the title picture follows the system language, and
+// the back key quits.
 #pragma once
 
 #include "platform/scene.h"

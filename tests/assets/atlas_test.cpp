@@ -53,7 +53,7 @@ std::vector<Expected> expectedPack() {
        {"back", "help", "hint", "colour", "clear", "replay", "next", "more", "play", "exit", "close", "prev",
         "share", "rate", "star", "lock", "check"},
        128, 128},
-      {"levels", {"entry_locked", "entry_in_progress", "entry_solved", "preview_frame"}, 96, 96, {},
+      {"levels", {"entry_locked", "entry_in_progress", "entry_solved", "entry_selected", "preview_frame"}, 96, 96, {},
        {"preview_frame"}},
       {"help", numbered("tip_", 1, 5), 400, 300},
       {"ads", {"cover_orrinfell", "cover_sablewick", "cover_cardelune", "ad_frame"}, 300, 400, {}, {"ad_frame"}},

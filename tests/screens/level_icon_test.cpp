@@ -1,5 +1,5 @@
-// The level icon: which texts it accepts, what each showing mode draws, the deferred hand-over
-// and the level text it writes back.
+// The level icon: which texts it accepts, what each showing mode draws, the kept board, the
+// deferred hand-over and the level text it writes back.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -123,6 +123,28 @@ TEST_F(LevelIconTest, OtherKeysAndAMissingPuzzleChangeNoFlags) {
   EXPECT_EQ(text(1), "");
   EXPECT_EQ(icon->toLevelString(), "SOLUTION=2,7,6,9,5,1,4,3,8;PUZZLE=2,0,6,0,5,0,4,0,8;CURRENT=2,0,6,0,5,0,4,0,8;"
                                    "UNLOCKED=0;SLTUNLOCKED=0;");
+}
+
+// The level list's preview shows the numbers a fitting CURRENT places; the editor's icons show
+// the puzzle, and a click on an editable one forgets the kept board.
+TEST_F(LevelIconTest, OnlyAKeptBoardIconShowsTheCurrent) {
+  const std::string halfDone =
+      "SOLUTION=2,7,6,9,5,1,4,3,8;PUZZLE=2,0,6,0,5,0,4,0,8;CURRENT=2,7,6,0,5,0,4,3,8;UNLOCKED=1;SLTUNLOCKED=0;";
+  make(3);
+  ASSERT_TRUE(icon->parseSquareFileString(halfDone));
+  EXPECT_EQ(text(1), "");
+  EXPECT_EQ(sprite(1), off());
+  icon->mShowsKeptBoard = true;
+  ASSERT_TRUE(icon->parseSquareFileString(halfDone));
+  EXPECT_EQ(text(1), "7");
+  EXPECT_EQ(sprite(1), lit());
+  EXPECT_EQ(text(7), "3");
+  EXPECT_EQ(text(3), "");
+  icon->mIsEditable = true;
+  click(0);
+  EXPECT_EQ(text(0), "");
+  EXPECT_EQ(text(1), "");
+  EXPECT_EQ(sprite(1), off());
 }
 
 TEST_F(LevelIconTest, ParityViewHidesNumbersAndMarksOddCells) {

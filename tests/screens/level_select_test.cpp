@@ -1,5 +1,5 @@
 // The level select screen: entry looks by lock mark, the first preview and the scroll to it,
-// the preview title, and the play button.
+// the preview title, the play button, and the selection moved and played with keys and the pad.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -111,6 +111,14 @@ class LevelScreen : public ::testing::Test {
   static std::string entryText(int n) { return entry(n).getInChildren<platform::UiText>(true)->text; }
   static float offset() { return platform::findAll<platform::ScrollView>().at(0)->offset(); }
   static std::string title() { return platform::findObject("PreviewTitle")->get<platform::UiText>()->text; }
+  // The entries whose selection ring shows.
+  static std::vector<int> ringed() {
+    std::vector<int> shown;
+    for (int n = 1; platform::findObject("Level_" + std::to_string(n)); ++n) {
+      if (entry(n).findChild(LevelSelectUIController::kSelectionMark)->activeSelf()) shown.push_back(n);
+    }
+    return shown;
+  }
 };
 
 TEST_F(LevelScreen, EntriesShowTheirState) {
@@ -207,6 +215,7 @@ TEST_F(LevelScreen, TappingASolvedLevelPreviewsItAndPlayStartsIt) {
   harness.click(entry(2));
   harness.step();
   EXPECT_EQ(title().substr(title().size() - 3), "  2");
+  EXPECT_EQ(ringed(), std::vector<int>{2});
   platform::findAll<LevelSelectUIController>().at(0)->Play();
   harness.step();
   EXPECT_EQ(platform::currentSceneName(), "main");
@@ -242,11 +251,113 @@ TEST_F(LevelScreen, PlayWithoutASelectionDoesNothing) {
   EXPECT_EQ(Game::Instance().mCurrentLevel, 0);
 }
 
-TEST_F(LevelScreen, BackKeyReturnsToStart) {
-  open(3, {"1"});
-  harness.tapKey(platform::Key::Back);
+TEST_F(LevelScreen, BackKeyAndPadBReturnToStart) {
+  for (bool pad : {false, true}) {
+    SCOPED_TRACE(pad ? "pad B" : "back key");
+    open(3, {"1"});
+    if (pad) {
+      ASSERT_TRUE(harness.connectGamepad());
+      harness.pressPad(platform::PadButton::B);
+    } else {
+      harness.tapKey(platform::Key::Back);
+    }
+    harness.step();
+    EXPECT_EQ(platform::currentSceneName(), "start");
+  }
+}
+
+// Moves are '<', '>', '^' and 'v'; the marks make a grid of 5 columns:
+//   1 [2] 3  4  5      [n] locked
+//   6  7 [8]           7 in progress, so the list opens on it
+struct KeyPlayCase {
+  const char* moves;
+  bool pad;  // the d-pad and A instead of the arrow keys and Enter
+  int selected;
+};
+
+void PrintTo(const KeyPlayCase& c, std::ostream* os) { *os << c.moves << (c.pad ? " on the pad" : ""); }
+
+class KeyPlay : public LevelScreen, public ::testing::WithParamInterface<KeyPlayCase> {
+ protected:
+  void move(char m, bool pad) {
+    using platform::Key;
+    using platform::PadButton;
+    const std::pair<Key, PadButton> way = m == '<'   ? std::pair{Key::Left, PadButton::DpadLeft}
+                                          : m == '>' ? std::pair{Key::Right, PadButton::DpadRight}
+                                          : m == '^' ? std::pair{Key::Up, PadButton::DpadUp}
+                                                     : std::pair{Key::Down, PadButton::DpadDown};
+    if (pad) {
+      harness.pressPad(way.second);
+    } else {
+      harness.tapKey(way.first);
+    }
+  }
+};
+
+TEST_P(KeyPlay, MovesOverTheOpenLevelsAndPlaysTheSelection) {
+  const KeyPlayCase& c = GetParam();
+  LevelSelectUIController& ui = open(3, {"2", "0", "2", "2", "2", "2", "1", "0"});
+  if (c.pad) {
+    ASSERT_TRUE(harness.connectGamepad());
+  }
+  for (const char* m = c.moves; *m; ++m) move(*m, c.pad);
   harness.step();
-  EXPECT_EQ(platform::currentSceneName(), "start");
+  EXPECT_EQ(ui.selectedLevelName(), std::to_string(c.selected));
+  EXPECT_EQ(title().substr(title().rfind(' ') + 1), std::to_string(c.selected));
+  EXPECT_EQ(ringed(), std::vector<int>{c.selected});
+  if (c.pad) {
+    harness.pressPad(platform::PadButton::A);
+  } else {
+    harness.tapKey(platform::Key::Enter);
+  }
+  harness.step();
+  EXPECT_EQ(platform::currentSceneName(), "main");
+  EXPECT_EQ(Game::Instance().mCurrentLevel, c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, KeyPlay,
+                         ::testing::Values(KeyPlayCase{"", false, 7},        // the level in progress
+                                           KeyPlayCase{"<", false, 6},
+                                           KeyPlayCase{">", false, 7},       // 8 is locked: the end
+                                           KeyPlayCase{"<<<<", false, 3},
+                                           KeyPlayCase{"<<<<<<<", false, 1},  // past locked 2, then the end
+                                           KeyPlayCase{"<<<<<>", false, 3},  // back over locked 2
+                                           KeyPlayCase{"^", false, 1},       // 2 is locked: 1 and 3 as near
+                                           KeyPlayCase{"^^", false, 1},      // the top row
+                                           KeyPlayCase{"v", false, 7},       // the bottom row
+                                           KeyPlayCase{"^v", false, 6},
+                                           KeyPlayCase{"^>>>v", false, 7},   // under 5: 7 the nearest open
+                                           KeyPlayCase{"<<^", true, 5},
+                                           KeyPlayCase{">^>v", true, 7}),
+                         [](const ::testing::TestParamInfo<KeyPlayCase>& info) {
+                           std::string name = info.param.pad ? "pad_" : "keys_";
+                           for (const char* m = info.param.moves; *m; ++m) {
+                             name += *m == '<' ? "L" : *m == '>' ? "R" : *m == '^' ? "U" : "D";
+                           }
+                           return name + "_plays_" + std::to_string(info.param.selected);
+                         });
+
+// 5 columns of 96 with 16 between them and 8 of padding: row r spans 8 + 112 r to 104 + 112 r,
+// and its ring 8 more either side, in a view 544 high.
+TEST_F(LevelScreen, TheListScrollsToKeepTheSelectionInView) {
+  std::vector<std::string> marks(56, "2");
+  marks.push_back("1");
+  LevelSelectUIController& ui = open(4, marks);
+  ASSERT_FLOAT_EQ(offset(), 11 * 112.0f);  // level 57 in row 11 at the top
+  for (int i = 0; i < 6; ++i) harness.tapKey(platform::Key::Up);
+  harness.step();
+  EXPECT_EQ(ui.selectedLevelName(), "27");
+  EXPECT_FLOAT_EQ(offset(), 5 * 112.0f);  // the top of row 5's ring
+  harness.tapKey(platform::Key::Down);
+  harness.step();
+  EXPECT_FLOAT_EQ(offset(), 5 * 112.0f);  // row 6 is in view already
+  for (int i = 0; i < 3; ++i) harness.tapKey(platform::Key::Down);
+  harness.step();
+  EXPECT_EQ(ui.selectedLevelName(), "47");
+  EXPECT_FLOAT_EQ(offset(), 112 * 9 + 112 - 544.0f);  // the bottom of row 9's ring at the bottom
+  harness.tapKey(platform::Key::Right);
+  harness.step();
+  EXPECT_FLOAT_EQ(offset(), 112 * 9 + 112 - 544.0f);  // the same row
 }
 
 TEST_F(LevelScreen, AnOrderOutsideThreeToFiveGoesBackToStart) {

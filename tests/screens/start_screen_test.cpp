@@ -1,5 +1,5 @@
 // The start screen: switch pictures from the stored state, the toggles and their saves, the
-// title by language, and the order buttons.
+// title by language, and the order buttons and keys.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -95,6 +95,29 @@ TEST(StartScreen, OrderButtonSetsTheOrderBeforeTheLevelList) {
   harness.step();
   EXPECT_EQ(Game::Instance().mOrder, 4);
   EXPECT_EQ(platform::currentSceneName(), "level");
+}
+
+// A digit key does what its order button does; another digit leaves the start screen open.
+TEST(StartScreen, DigitKeysChooseTheOrderAsTheButtonsDo) {
+  using Keys = platform::Harness::DigitKeys;
+  struct Case {
+    const char* digit;
+    Keys from;
+    int order;  // 0: the start screen stays
+  };
+  const Case cases[] = {{"3", Keys::TopRow, 3}, {"4", Keys::TopRow, 4}, {"5", Keys::TopRow, 5},
+                        {"5", Keys::Keypad, 5}, {"6", Keys::TopRow, 0}, {"2", Keys::Keypad, 0}};
+  platform::Harness harness;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.digit) + (c.from == Keys::Keypad ? " on the keypad" : ""));
+    openStart(harness);
+    Game::Instance().setOrder(c.order == 3 ? 4 : 3);  // not the order the key chooses
+    const int before = Game::Instance().mOrder;
+    harness.typeDigits(c.digit, c.from);
+    harness.step();
+    EXPECT_EQ(platform::currentSceneName(), c.order ? "level" : "start");
+    EXPECT_EQ(Game::Instance().mOrder, c.order ? c.order : before);
+  }
 }
 
 // The desktop share puts the game's link on the clipboard (the notice shows only when that
