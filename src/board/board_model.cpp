@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "game/kept_board.h"
+
 BoardModel::BoardModel(int order, std::span<const int> puzzle, std::span<const int> solution)
     : n_(order), magicSum_(Sum{order} * (Sum{order} * order + 1) / 2) {
   const std::size_t cells = order > 0 ? index(order) * index(order) : 0;
@@ -158,27 +160,11 @@ void BoardModel::settle(int tile, int k) {
 
 // Each tile's cell on the saved board (kNone for the panel), or nothing when the list is invalid.
 std::optional<std::vector<int>> BoardModel::tileCellsFor(std::span<const int> current) const {
-  if (current.size() != index(cellCount())) return std::nullopt;
-  std::vector<int> tileCells(index(tileCount()), kNone);
+  std::vector<int> puzzle(index(cellCount()), 0);
   for (int k = 0; k < cellCount(); ++k) {
-    const int number = current[index(k)];
-    if (isGiven(k)) {
-      if (number != numberOn(k)) return std::nullopt;
-      continue;
-    }
-    if (number == 0) continue;
-    const int tile = unusedTileShowing(number, tileCells);
-    if (tile == kNone) return std::nullopt;
-    tileCells[index(tile)] = k;
+    if (isGiven(k)) puzzle[index(k)] = numberOn(k);
   }
-  return tileCells;
-}
-
-int BoardModel::unusedTileShowing(int number, const std::vector<int>& tileCells) const {
-  for (int t = 0; t < tileCount(); ++t) {
-    if (tileNumber(t) == number && tileCells[index(t)] == kNone) return t;
-  }
-  return kNone;
+  return keptTileCells(puzzle, tileNumber_, current);
 }
 
 void BoardModel::put(int tile, int k) {

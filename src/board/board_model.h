@@ -121,7 +121,6 @@ class BoardModel {
   void vacate(int tile);
   void settle(int tile, int k);
   std::optional<std::vector<int>> tileCellsFor(std::span<const int> current) const;
-  int unusedTileShowing(int number, const std::vector<int>& tileCells) const;
   void put(int tile, int k);
   void lift(int k);
   void addToLines(int k, Sum delta);

@@ -1,6 +1,5 @@
 #include "game/kept_board.h"
 
-#include <algorithm>
 #include <string>
 
 #include "platform/text.h"
@@ -18,23 +17,32 @@ std::optional<std::vector<int>> numbersOf(const std::vector<std::string>& entrie
   return numbers;
 }
 
-// The solution numbers of the puzzle's blanks: the free tiles, each placed once at most.
-std::vector<int> freeNumbers(const std::vector<int>& puzzle, const std::vector<int>& solution) {
-  std::vector<int> free;
-  for (size_t k = 0; k < puzzle.size(); ++k) {
-    if (puzzle[k] == 0) free.push_back(solution[k]);
+int unusedTileShowing(int number, std::span<const int> freeNumbers, const std::vector<int>& tileCells) {
+  for (size_t t = 0; t < freeNumbers.size(); ++t) {
+    if (freeNumbers[t] == number && tileCells[t] == -1) return static_cast<int>(t);
   }
-  return free;
-}
-
-bool takeFree(std::vector<int>& free, int number) {
-  auto it = std::find(free.begin(), free.end(), number);
-  if (it == free.end()) return false;
-  free.erase(it);
-  return true;
+  return -1;
 }
 
 }  // namespace
+
+std::optional<std::vector<int>> keptTileCells(std::span<const int> puzzle, std::span<const int> freeNumbers,
+                                              std::span<const int> current) {
+  if (current.size() != puzzle.size()) return std::nullopt;
+  std::vector<int> tileCells(freeNumbers.size(), -1);
+  for (size_t k = 0; k < puzzle.size(); ++k) {
+    const int number = current[k];
+    if (puzzle[k] != 0) {
+      if (number != puzzle[k]) return std::nullopt;
+      continue;
+    }
+    if (number == 0) continue;
+    const int tile = unusedTileShowing(number, freeNumbers, tileCells);
+    if (tile == -1) return std::nullopt;
+    tileCells[static_cast<size_t>(tile)] = static_cast<int>(k);
+  }
+  return tileCells;
+}
 
 std::optional<std::vector<int>> placedNumbersOf(const Level& level, int order) {
   if (order <= 0 || !level.mCurrent) return std::nullopt;
@@ -43,16 +51,15 @@ std::optional<std::vector<int>> placedNumbersOf(const Level& level, int order) {
   const std::optional<std::vector<int>> solution = numbersOf(level.mSLTNumbers, cells);
   const std::optional<std::vector<int>> current = numbersOf(platform::text::split(*level.mCurrent, ','), cells);
   if (!puzzle || !solution || !current) return std::nullopt;
-  std::vector<int> free = freeNumbers(*puzzle, *solution);
-  std::vector<int> placed(cells, 0);
+  std::vector<int> freeNumbers;
   for (size_t k = 0; k < cells; ++k) {
-    const int number = (*current)[k];
-    if ((*puzzle)[k] != 0) {
-      if (number != (*puzzle)[k]) return std::nullopt;
-    } else if (number != 0) {
-      if (!takeFree(free, number)) return std::nullopt;
-      placed[k] = number;
-    }
+    if ((*puzzle)[k] == 0) freeNumbers.push_back((*solution)[k]);
+  }
+  const std::optional<std::vector<int>> tileCells = keptTileCells(*puzzle, freeNumbers, *current);
+  if (!tileCells) return std::nullopt;
+  std::vector<int> placed(cells, 0);
+  for (size_t t = 0; t < freeNumbers.size(); ++t) {
+    if (const int k = (*tileCells)[t]; k >= 0) placed[static_cast<size_t>(k)] = freeNumbers[t];
   }
   return placed;
 }
