@@ -207,10 +207,10 @@ TEST_F(KeyPlayTest, EscapePutsAPickedTileDownAndOnlyThenMeansBack) {
   harness->tapKey(Key::Enter);
   ringTo(4);
   harness->tapKey(Key::Back);
+  ASSERT_NE(platform::findObject("GameLogic"), nullptr);  // still on the board
   EXPECT_EQ(keys().pickedTile(), std::nullopt);
   EXPECT_EQ(boardNumbers()[1], 7);
   EXPECT_FLOAT_EQ(freeTile(7)->get<platform::SpriteRenderer>()->color.a, 1);
-  ASSERT_NE(platform::findObject("GameLogic"), nullptr);  // still on the board
   harness->tapKey(Key::Enter);  // nothing is picked: Enter on the empty cell does nothing
   EXPECT_EQ(boardNumbers()[4], 0);
   harness->tapKey(Key::Back);
