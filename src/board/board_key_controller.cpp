@@ -168,9 +168,12 @@ bool BoardKeyController::readWinCardKey(KeyPress press) {
   return false;
 }
 
+// Keys held with Ctrl or Alt are commands (Alt+Enter is the fullscreen key); Shift is let through,
+// as an AZERTY keyboard types its top row's digits with it.
 bool BoardKeyController::readBoardKey(KeyPress press) {
+  if (press.modifiers.ctrl || press.modifiers.alt) return readCommandKey(press);
   const int digit = platform::digitOf(press.key);
-  if (digit >= 0 && press.modifiers == kPlain) {
+  if (digit >= 0) {
     if (mBoard->mIsSolutionShown) return true;
     if (auto digits = mTyped.type(digit, platform::gameTime(), freeNumbers())) placeTyped(*digits);
     return true;

@@ -97,7 +97,9 @@ void BoardKeyController::pickUp(int tile) {
 
 bool BoardKeyController::pickOnBoard() const {
   const auto& tiles = mBoard->tileObjects();
-  return mPick && static_cast<size_t>(mPick->tile) < tiles.size() && tiles[static_cast<size_t>(mPick->tile)] == mPick->object;
+  if (!mPick) return false;
+  const auto tile = static_cast<size_t>(mPick->tile);
+  return tile < tiles.size() && tiles[tile] == mPick->object;
 }
 
 // A tile of a board that was rebuilt meanwhile is only forgotten.

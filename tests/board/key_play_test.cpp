@@ -1,14 +1,13 @@
 // The play scene played with the keyboard: whole levels typed in, numbers of one and two digits,
 // picking tiles up and dropping them, sending them back, the focus ring's steps into and out of
 // the free panel, the command keys, the back key and the win card's keys.
-#include <filesystem>
-#include <fstream>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "audio/audio_manager.h"
 #include "board/board_draw_order.h"
 #include "board/board_key_controller.h"
 #include "board/key_play_fixture.h"
@@ -117,8 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
                      h.tapKey(Key::Enter);
                    },
                    withCell2(1), Sound::Correct},
-        DigitsCase{"TwoAloneNeedsNoWait", [](platform::Harness& h) { h.typeDigits("2"); }, withCell2(2), Sound::Correct},
-        DigitsCase{"OneTwoOnTheKeypad", [](platform::Harness& h) { h.typeDigits("12", platform::Harness::DigitKeys::Keypad); },
+        DigitsCase{"TwoAloneNeedsNoWait", [](platform::Harness& h) { h.typeDigits("2"); }, withCell2(2),
+                   Sound::Correct},
+        DigitsCase{"ShiftedDigitAsOnAzerty", [](platform::Harness& h) { h.tapKey(Key::Digit2, {.shift = true}); },
+                   withCell2(2), Sound::Correct},
+        DigitsCase{"OneTwoOnTheKeypad",
+                   [](platform::Harness& h) { h.typeDigits("12", platform::Harness::DigitKeys::Keypad); },
                    withCell2(12), Sound::Correct},
         DigitsCase{"BackspaceForgetsTheWaitingOne",
                    [](platform::Harness& h) {
@@ -217,6 +220,14 @@ TEST_F(KeyPlayTest, EscapePutsAPickedTileDownAndOnlyThenMeansBack) {
   EXPECT_EQ(platform::findObject("GameLogic"), nullptr);  // the level list
 }
 
+TEST_F(KeyPlayTest, AltEnterIsTheFullscreenKeyNotAPick) {
+  openLevel(3, 1);
+  typeAt(1, 7);
+  ringTo(1);
+  harness->tapKey(Key::Enter, {.alt = true});
+  EXPECT_EQ(keys().pickedTile(), std::nullopt);
+}
+
 TEST_F(KeyPlayTest, PickedTileDroppedOnAGivenCellSpringsBack) {
   openLevel(3, 1);
   typeAt(1, 7);
@@ -283,7 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RingCase{"TopLeftEdges", {Key::Left, Key::Up}, 0, -1},
                       RingCase{"BottomEdge", {Key::Down, Key::Down, Key::Down, Key::Down}, 6, -1},
                       RingCase{"RightOfTheBoardIsThePanel", {Key::Right, Key::Right, Key::Right}, 2, 0},
-                      RingCase{"AlongThePanelRow", {Key::Right, Key::Right, Key::Right, Key::Right, Key::Right, Key::Right}, 2, 2},
+                      RingCase{"AlongThePanelRow",
+                               {Key::Right, Key::Right, Key::Right, Key::Right, Key::Right, Key::Right}, 2, 2},
                       RingCase{"DownToTheShortRow", {Key::Right, Key::Right, Key::Right, Key::Down, Key::Down}, 2, 3},
                       RingCase{"NoSlotBelow", {Key::Right, Key::Right, Key::Right, Key::Right, Key::Down}, 2, 1},
                       RingCase{"LeftOfThePanelIsTheBoardAgain",

@@ -3,6 +3,7 @@
 // redo, Start's help and B as the back key.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/key_play_fixture.h"
@@ -60,11 +61,10 @@ class PadPlayTest : public KeyPlayTest {
   }
 };
 
+const std::vector<std::pair<int, int>> kLevel1Solution{{7, 1}, {5, 4}, {4, 6}, {8, 8}};  // (number, cell)
+
 TEST_F(PadPlayTest, WholeLevelCarriedFromThePanelThenANextLevel) {
-  carry(7, 1);
-  carry(5, 4);
-  carry(4, 6);
-  carry(8, 8);
+  for (const auto& [number, cell] : kLevel1Solution) carry(number, cell);
   ASSERT_TRUE(logic().WinUI->activeInHierarchy());
   EXPECT_NE(levelFile(3, 1).find("SLTUNLOCKED=1;"), std::string::npos);
   harness->pressPad(PadButton::A);
@@ -73,7 +73,7 @@ TEST_F(PadPlayTest, WholeLevelCarriedFromThePanelThenANextLevel) {
 }
 
 TEST_F(PadPlayTest, WinCardXReplays) {
-  for (const auto& [number, cell] : std::vector<std::pair<int, int>>{{7, 1}, {5, 4}, {4, 6}, {8, 8}}) carry(number, cell);
+  for (const auto& [number, cell] : kLevel1Solution) carry(number, cell);
   ASSERT_TRUE(logic().WinUI->activeInHierarchy());
   harness->pressPad(PadButton::X);
   EXPECT_EQ(Game::Instance().mCurrentLevel, 1);
