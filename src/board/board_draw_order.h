@@ -1,5 +1,5 @@
 // Draw orders of the board's objects (larger in front): cells and indicators at the back, tiles
-// above them, the solution view and a held tile in front.
+// above them, the keys' focus ring, the solution view and a held tile in front.
 #pragma once
 
 namespace draw_order {
@@ -14,5 +14,7 @@ inline constexpr int kSolutionLabel = 0;
 // A held tile rises to the solution tiles' level.
 inline constexpr int kHeldTile = -1;
 inline constexpr int kHeldTileLabel = 0;
+// The keys' focus ring lies around a tile's number, behind a held tile.
+inline constexpr int kFocusRing = -2;
 
 }  // namespace draw_order

@@ -1,16 +1,9 @@
 #include "board/drag_controller.h"
 
-#include "audio/audio_manager.h"
-#include "board/board_draw_order.h"
 #include "board/game_logic.h"
+#include "board/tile_feedback.h"
 #include "game/game.h"
 #include "platform/ui.h"
-
-namespace {
-
-constexpr float kHeldOpacity = 0.75f;
-
-}  // namespace
 
 void DragController::attach(GameLogic& board, int tile) {
   mBoard = &board;
@@ -25,26 +18,12 @@ bool DragController::acceptsInput(const platform::PointerEvent& e) const {
   return !IsPointerOverControl(e.screen) && Game::Instance().mGameStatus == Game::GS_Running;
 }
 
-platform::SpriteRenderer* DragController::sprite() const { return object().get<platform::SpriteRenderer>(); }
-
-platform::TextLabel* DragController::numberLabel() const {
-  return object().getInChildren<platform::TextLabel>(true);
-}
-
 void DragController::onPointerDown(const platform::PointerEvent& e) {
   if (!acceptsInput(e)) return;
   mHeld = true;
   mSpriteDragBeginPos = object().position();
   mMouseDownPos = e.world;
-  if (auto* renderer = sprite()) {
-    mSpriteSortingOrder = renderer->sortingOrder;
-    renderer->sortingOrder = draw_order::kHeldTile;
-    renderer->color.a = kHeldOpacity;
-  }
-  if (auto* label = numberLabel()) {
-    mMeshSortingOrder = label->sortingOrder;
-    label->sortingOrder = draw_order::kHeldTileLabel;
-  }
+  tile_feedback::raise(object());
 }
 
 void DragController::onPointerDrag(const platform::PointerEvent& e) {
@@ -52,20 +31,12 @@ void DragController::onPointerDrag(const platform::PointerEvent& e) {
   object().setPosition(mSpriteDragBeginPos + (e.world - mMouseDownPos));
 }
 
-void DragController::restoreLook() {
-  if (auto* renderer = sprite()) {
-    renderer->sortingOrder = mSpriteSortingOrder;
-    renderer->color.a = 1;
-  }
-  if (auto* label = numberLabel()) label->sortingOrder = mMeshSortingOrder;
-}
-
 void DragController::letGo() {
   if (!mHeld) return;
   mHeld = false;
   mSpriteDragBeginPos = {};
   mMouseDownPos = {};
-  restoreLook();
+  tile_feedback::lower(object());
 }
 
 // A release the guard drops (over a control, or the game no longer running) still lets go of
@@ -78,8 +49,7 @@ void DragController::onPointerUp(const platform::PointerEvent& e) {
     mBoard->layOutTiles();
     return;
   }
-  const bool changed = mBoard->onTileReleased(mTile);
-  AudioManager::Instance().Play(changed ? GameSoundType::correct : GameSoundType::error);
+  tile_feedback::soundMove(mBoard->onTileReleased(mTile));
 }
 
 void DragController::cellContactChanged(platform::ContactCircle& other) {

@@ -12,8 +12,6 @@ class DragController : public platform::Behaviour {
  public:
   platform::Vec3 mSpriteDragBeginPos{};  // the tile's position at the press; zero between drags
   platform::Vec3 mMouseDownPos{};        // the pointer's world position at the press
-  int mSpriteSortingOrder = 0;           // the sprite's draw order before the press
-  int mMeshSortingOrder = 0;             // the number label's draw order before the press
 
   // The board that owns this tile, and the tile's id in the board's model.
   void attach(GameLogic& board, int tile);
@@ -32,10 +30,6 @@ class DragController : public platform::Behaviour {
 
  private:
   bool acceptsInput(const platform::PointerEvent& e) const;
-  platform::SpriteRenderer* sprite() const;
-  platform::TextLabel* numberLabel() const;
-  // Back to the resting look: remembered draw orders, opaque.
-  void restoreLook();
   void cellContactChanged(platform::ContactCircle& other);
 
   GameLogic* mBoard = nullptr;

@@ -55,22 +55,25 @@ bool GameLogic::backKeyIsTheAdvertsThisFrame() {
 void GameLogic::update() {
   countPlayTime();
   followWindowShape();
-  if (platform::keyReleased(platform::Key::Back) && !backKeyIsTheAdvertsThisFrame()) {
-    if (RatePanel && RatePanel->activeInHierarchy()) {
-      ShowRatePanel(false);
-      return;
-    }
-    if (HelpPanel && HelpPanel->activeInHierarchy()) {
-      HelpPanel->setActive(false);
-      return;
-    }
-    platform::loadScene("level");
-  }
+  if (platform::keyReleased(platform::Key::Back)) onBackKey();
   Game& game = Game::Instance();
   if (game.mGameStatus == Game::GS_Over_Ad_Closed) {
     game.mGameStatus = Game::GS_Over;
     showWinUI(true);
   }
+}
+
+void GameLogic::onBackKey() {
+  if (backKeyIsTheAdvertsThisFrame() || (backKeyTaker && backKeyTaker())) return;
+  if (RatePanel && RatePanel->activeInHierarchy()) {
+    ShowRatePanel(false);
+    return;
+  }
+  if (HelpPanel && HelpPanel->activeInHierarchy()) {
+    HelpPanel->setActive(false);
+    return;
+  }
+  platform::loadScene("level");
 }
 
 int GameLogic::order() const { return Game::Instance().mOrder; }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -53,6 +54,13 @@ class GameLogic : public platform::Behaviour {
 
   void start() override;
   void update() override;
+
+  // --- the back key (Escape, a phone's back button, the pad's B)
+  // Asked first; true when it used the key itself (the keys putting down a picked tile).
+  std::function<bool()> backKeyTaker;
+  // Closes the rate prompt or the help dialog, else leaves for the level list; nothing while an
+  // advert has the key.
+  void onBackKey();
 
   // --- building a level
   // Measures the play area and clears the per-level switches; the level comes with LoadLevel.

@@ -6,6 +6,7 @@ void LocalLanguageController::awake() {
   // Its own text first, then the first among its children; inactive children count, so a label
   // shown later is already localised.
   if (auto* text = object().getInChildren<platform::UiText>(true)) {
-    text->text = LanguageManager::Instance().getStringByEnumValue(strEnumID);
+    const LanguageManager& texts = LanguageManager::Instance();
+    text->text = mKey.empty() ? texts.getStringByEnumValue(strEnumID) : texts.getStringByKey(mKey);
   }
 }

@@ -7,6 +7,7 @@
 
 #include "i18n/local_language_controller.h"
 #include "kit/scene_kit.h"
+#include "scenes/help_keys_page.h"
 #include "screens/help_ui_controller.h"
 
 namespace scenes {
@@ -16,7 +17,8 @@ namespace {
 
 using Id = LanguageManager::GameLanguageString;
 
-// What each page says; page k shows the illustration tip_k of the sheet "help".
+// What each illustrated page says; page k shows the illustration tip_k of the sheet "help". The
+// page of keys follows them.
 struct PageText {
   std::optional<Id> heading;
   std::vector<Id> paragraphs;
@@ -107,6 +109,7 @@ platform::SceneObject& buildHelpPanel(platform::SceneObject& canvas, std::functi
   controller.HelpDialog = &dialog;
   const auto& pages = pageTexts();
   for (size_t i = 0; i < pages.size(); ++i) buildPage(dialog, static_cast<int>(i) + 1, pages[i]);
+  buildKeysPage(dialog, static_cast<int>(pages.size()) + 1, {0, 4}, kPageSize);
   buildControls(dialog, controller, std::move(onBack));
 
   helpPanel.setActive(false);

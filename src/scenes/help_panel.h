@@ -1,5 +1,6 @@
-// The help dialog's content for the play scene: five illustrated pages of localised tips on a
-// card over a dim layer, with previous / next arrows, the page counter and a close control.
+// The help dialog's content for the play scene: five illustrated pages of localised tips and a
+// page of keys on a card over a dim layer, with previous / next arrows, the page counter and a
+// close control.
 #pragma once
 
 #include <functional>

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "board/board_key_controller.h"
 #include "board/game_logic.h"
 #include "i18n/local_language_controller.h"
 #include "platform/ui.h"
@@ -179,6 +180,7 @@ void buildMainScene() {
   SceneObject& logicObject = platform::createObject("GameLogic");
   auto& logic = logicObject.add<GameLogic>();
   auto& links = logicObject.add<MoreApps>();
+  logicObject.add<BoardKeyController>().attach(logic);
   logic.main_camera = &platform::mainCamera();
   logic.Font_ARLRDBD = numberFont();
   logic.Base = &boardBase();

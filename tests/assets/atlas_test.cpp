@@ -39,6 +39,7 @@ std::vector<Expected> expectedPack() {
     for (const char* p : {"grid_", "grid_a_", "grid_on_", "base_"}) grid.push_back(p + s);
     bases.insert("base_" + s);
   }
+  grid.push_back("focus_ring");
   return {
       {"grid", grid, 100, 100, {}, bases},
       {"main",

@@ -1,4 +1,5 @@
-// The play scene's help dialog as it ships: five illustrated pages with localised texts.
+// The play scene's help dialog as it ships: five illustrated pages with localised texts and a page
+// of keys.
 #include "scenes/help_panel.h"
 
 #include <gtest/gtest.h>
@@ -26,12 +27,12 @@ class HelpPanelTest : public testing::Test {
   bool pageShown(int k) const { return panel_.findDescendant("Tip_" + std::to_string(k))->activeSelf(); }
 };
 
-TEST_F(HelpPanelTest, StartsClosedAndOpensOnTheFirstOfFivePages) {
+TEST_F(HelpPanelTest, StartsClosedAndOpensOnTheFirstOfSixPages) {
   EXPECT_FALSE(panel_.activeSelf());
 
   help_.OpenHelpDialog();
 
-  EXPECT_EQ(text("PageNumber"), "1 / 5");
+  EXPECT_EQ(text("PageNumber"), "1 / 6");
   EXPECT_TRUE(pageShown(1));
   EXPECT_EQ(text("Title"), LanguageManager::Instance().mEnglish.at("how_to_play"));
 }
@@ -48,6 +49,13 @@ TEST_F(HelpPanelTest, EveryPageHasItsIllustrationAndLocalisedTexts) {
     EXPECT_EQ(illustration->sprite->name, "tip_" + std::to_string(k));
     EXPECT_NE(page->getInChildren<LocalLanguageController>(true), nullptr);
   }
+  // The page of keys: its heading, column headings and every action are localised.
+  platform::SceneObject* keys = panel_.findDescendant("Tip_6");
+  ASSERT_NE(keys, nullptr);
+  EXPECT_EQ(keys->findChild("Heading")->get<platform::UiText>()->text,
+            LanguageManager::Instance().mEnglish.at("keys_title"));
+  EXPECT_EQ(keys->findChild("Row_1_0")->get<platform::UiText>()->text,
+            LanguageManager::Instance().mEnglish.at("keys_move"));
   for (LocalLanguageController* label : platform::findAll<LocalLanguageController>()) {
     EXPECT_FALSE(label->object().get<platform::UiText>()->text.empty()) << label->object().name();
   }
@@ -59,13 +67,13 @@ TEST_F(HelpPanelTest, ArrowsPageAndTheCloseControlCallsBack) {
   harness_.step();  // lays the dialog out
 
   harness_.click(*panel_.findDescendant("Prev"));
-  EXPECT_TRUE(pageShown(5));
-  EXPECT_EQ(text("PageNumber"), "5 / 5");
+  EXPECT_TRUE(pageShown(6));
+  EXPECT_EQ(text("PageNumber"), "6 / 6");
 
   harness_.click(*panel_.findDescendant("Next"));
   harness_.click(*panel_.findDescendant("Next"));
   EXPECT_TRUE(pageShown(2));
-  EXPECT_EQ(text("PageNumber"), "2 / 5");
+  EXPECT_EQ(text("PageNumber"), "2 / 6");
 
   harness_.click(*panel_.findDescendant("Back"));
   EXPECT_EQ(backs_, 1);

@@ -17,7 +17,10 @@ using Table = std::map<std::string, std::string>;
 
 constexpr int kIdCount = 27;  // ids 0 to 26
 // Keys the game looks up by name only, outside the ids.
-const std::vector<std::string> kNamedKeys = {"link_copied", "win_stats", "best_time", "new_best"};
+const std::vector<std::string> kNamedKeys = {
+    "link_copied", "win_stats",   "best_time",  "new_best",  "keys_title", "keys_keyboard", "keys_gamepad",
+    "keys_move",   "keys_type",   "keys_pick",  "keys_back", "keys_remove", "keys_peek",    "keys_board",
+    "keys_undo",   "keys_win",    "keys_help"};
 
 // The tables of this run's language manager.
 std::map<std::string, const Table*> shippedTables() {
