@@ -51,7 +51,7 @@ std::vector<Expected> expectedPack() {
       {"title", {"title_latin", "title_chinese"}, 960, 240},
       {"icons",
        {"back", "help", "hint", "colour", "clear", "replay", "next", "more", "play", "exit", "close", "prev",
-        "share", "rate", "star", "lock", "check"},
+        "share", "rate", "star", "lock", "check", "undo", "redo"},
        128, 128},
       {"levels", {"entry_locked", "entry_in_progress", "entry_solved", "preview_frame"}, 96, 96, {},
        {"preview_frame"}},
