@@ -1,18 +1,23 @@
 // The play scene's costs: the board model's drop, undo and redo alone, and on order-5 level 1 of the shipped
 // packs one drop with its full refresh (free panel sort and layout, placed tiles, 24 indicators,
-// win test) and a frame of the scene at rest, without and with drawing.
+// win test), without and with the rewrite of the level's file that keeps the board, and a frame of
+// the scene at rest, without and with drawing.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "board/board_model.h"
+#include "board/level_check.h"
 #include "board/game_logic.h"
 #include "game/game.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/harness.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -101,24 +106,52 @@ void BM_ModelUndoRedoClear(benchmark::State& state) {
 }
 BENCHMARK(BM_ModelUndoRedoClear)->Unit(benchmark::kNanosecond);
 
-// Each iteration is one release: onto an empty cell, then back over the free side.
-void BM_DropWithFullRefresh(benchmark::State& state) {
-  platform::Harness h;
-  GameLogic& board = openOrder5Level(h);
+// Each iteration is one release through the play scene's drop rule: onto an empty cell, then
+// back over the free side. With `wallClock` each release is timed by the wall clock (a file write
+// waits for the disk, which CPU time does not see).
+void releaseBackAndForth(benchmark::State& state, GameLogic& board, const std::string& what, bool wallClock) {
+  state.SetLabel("order 5, " + std::to_string(board.freeTiles().size()) + " free tiles, " + what);
   const int cell = firstCellToFill(board);
   const int tile = board.model()->panel().front();
   SceneObject* object = board.tileObjects()[static_cast<size_t>(tile)];
   const float freeSide = 0.3f * board.playArea().first;
-  const std::string label = "order 5, " + std::to_string(board.freeTiles().size()) + " free tiles";
   bool onBoard = false;
   for (auto _ : state) {
     object->setPosition(onBoard ? platform::Vec3{freeSide, 0, 0} : board.geometry().cellCentre(cell));
-    benchmark::DoNotOptimize(board.onTileReleased(tile));
+    if (wallClock) {
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(board.onTileReleased(tile));
+      state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    } else {
+      benchmark::DoNotOptimize(board.onTileReleased(tile));
+    }
     onBoard = !onBoard;
   }
-  state.SetLabel(label);
+}
+
+// The refresh alone: with no level current nothing is written (and nothing can be won).
+void BM_DropWithFullRefresh(benchmark::State& state) {
+  platform::Harness h;
+  GameLogic& board = openOrder5Level(h);
+  Game::Instance().mCurrentLevel = 0;
+  releaseBackAndForth(state, board, "no file write", false);
 }
 BENCHMARK(BM_DropWithFullRefresh)->Unit(benchmark::kMicrosecond);
+
+// The same releases as the player makes them: each move also rewrites the level's file with the
+// board (temporary file, fsync, rename, fsync of the folder) in the harness's temporary folder.
+void BM_MoveWithItsFileWrite(benchmark::State& state) {
+  platform::Harness h;
+  GameLogic& board = openOrder5Level(h);
+  const std::string file = h.persistentPath() + "/ms5/level_1.txt";
+  releaseBackAndForth(state, board, "with the file write", true);
+  const std::optional<std::string> kept = platform::readTextFile(file);
+  if (!kept || kept->find("CURRENT=" + boardText(*board.model()) + ";") == std::string::npos) {
+    state.SkipWithError("the level file does not hold the board");
+  }
+  state.counters["file_bytes"] = kept ? static_cast<double>(kept->size()) : 0;
+}
+BENCHMARK(BM_MoveWithItsFileWrite)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // Frame logic only: routing, behaviours, routines, contacts, end of frame, UI layout.
 void BM_PlaySceneFrameAtRest(benchmark::State& state) {

@@ -8,7 +8,6 @@
 #include "board/level_check.h"
 #include "game/level_state_colours.h"
 #include "i18n/language_manager.h"
-#include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -118,8 +117,7 @@ void GameLogic::LoadLevel(int n) {
   }
   mModel.emplace(boardOf(*mLevel, order()));
   restoreSavedBoard();
-  mPlaySeconds = 0;
-  mLastTick = platform::gameTime();
+  startPlayTime();
   CreateLevelUI();
   game.mGameStatus = Game::GS_Running;
   updateAllPanels();

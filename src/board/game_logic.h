@@ -182,6 +182,7 @@ class GameLogic : public platform::Behaviour {
   void forgetBoard();
   void restoreSavedBoard();
   void updateHistoryButtons();
+  void startPlayTime();
   void countPlayTime();
 
   // panels, sums, win
@@ -216,4 +217,5 @@ class GameLogic : public platform::Behaviour {
   std::uint64_t mMeasuredShape = 0;  // the window shape cameraSize was measured at
   float mPlaySeconds = 0;
   float mLastTick = 0;  // the game time play was last counted at
+  bool mFocusedSinceLastTick = true;  // the window had the focus at mLastTick
 };

@@ -74,10 +74,20 @@ void GameLogic::updateHistoryButtons() {
   }
 }
 
+void GameLogic::startPlayTime() {
+  mPlaySeconds = 0;
+  mLastTick = platform::gameTime();
+  mFocusedSinceLastTick = platform::windowFocused();
+}
+
+// The time since the last tick was played when the window had the focus at that tick: the focus
+// changes only between frames, and the frame loop may have slept through the whole spell (the
+// engine runs a frame as the focus goes or comes back).
 void GameLogic::countPlayTime() {
   const float now = platform::gameTime();
-  if (mModel && Game::Instance().mGameStatus == Game::GS_Running && platform::windowFocused()) {
+  if (mModel && Game::Instance().mGameStatus == Game::GS_Running && mFocusedSinceLastTick) {
     mPlaySeconds += now - mLastTick;
   }
   mLastTick = now;
+  mFocusedSinceLastTick = platform::windowFocused();
 }

@@ -27,64 +27,6 @@ check_options() {
   done
 }
 
-# Window pixels of a world point: the camera shows 10 units of height, origin at the centre.
-# Prints the screen coordinates "x0 y0 x1 y1" of every drag that solves the level, and the cell.
-solve_moves() {
-  python3 - "$1" "$2" "$3" "$4" "$5" <<'PY'
-import sys
-level, wx, wy, w, h = sys.argv[1], *map(int, sys.argv[2:])
-entries = dict(p.split("=") for p in open(level).read().replace("\n", "").split(";") if p.count("=") == 1)
-solution = entries["SOLUTION"].split(",")
-puzzle = entries["PUZZLE"].split(",")
-n = int(round(len(solution) ** 0.5))
-W, H = 10.0 * w / h, 10.0
-bw = min(0.6 * W, H) / (n + 2)
-def cell(k):
-    r, c = divmod(k, n)
-    half = bw * n / 2
-    return (-0.2 * W + bw * c + bw / 2 - half, half - (bw * r + bw / 2))
-def slot(k, count):
-    cols = max(int(W * 0.4 / bw), 1)
-    rows = count // cols + (1 if count % cols else 0)
-    return (0.3 * W - bw * cols / 2 + bw / 2 + bw * (k % cols), bw * rows / 2 - bw / 2 - bw * (k // cols))
-def px(p):
-    return (wx + round(p[0] * h / 10 + w / 2), wy + round(h / 2 - p[1] * h / 10))
-free = sorted((int(solution[k]), k) for k in range(n * n) if puzzle[k].strip() == "0")
-# The panel stays sorted, so its first slot always holds the smallest tile left.
-for i, (number, k) in enumerate(free):
-    a, b = px(slot(0, len(free) - i)), px(cell(k))
-    print(a[0], a[1], b[0], b[1], k)
-PY
-}
-
-# Presses on the tile, moves in eight steps, releases over cell $5; the game logs the cell a
-# dropped tile lands on.
-drag() {
-  xdotool mousemove "$1" "$2" mousedown 1
-  local i
-  for i in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove $(( $1 + ($3 - $1) * i / 8 )) $(( $2 + ($4 - $2) * i / 8 ))
-    sleep 0.02  # the pointer's pace, so the steps reach the game in separate frames
-  done
-  xdotool mouseup 1
-  wait_for_log "onGridDropByCollision $5\$"
-}
-
-expect_in() {
-  local text
-  text=$(cat "$1")
-  [[ "$text" == *"$2"* ]] || fail "$(basename "$1") lacks $2: $text"
-}
-
-# Waits until FILE holds TEXT: the game writes the level files after the drop that solves it.
-wait_for_text() {
-  local deadline=$((SECONDS + E2E_TIMEOUT + 1))
-  until [[ "$(cat "$1" 2>/dev/null)" == *"$2"* ]]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "$(basename "$1") lacks $2 after $E2E_TIMEOUT s: $(cat "$1")"
-    sleep 0.05
-  done
-}
-
 play() {
   local home=$work/home
   export XDG_DATA_HOME=$home SDL_AUDIODRIVER=dummy LANG=C.UTF-8
@@ -104,9 +46,9 @@ play() {
   xdotool key Escape  # the help dialog opens by itself on a new player's first level
 
   local moves
-  moves=$(solve_moves "$data/ms3/level_1.txt" "$X" "$Y" "$WIDTH" "$HEIGHT")
-  while read -r x0 y0 x1 y1 cell; do
-    drag "$x0" "$y0" "$x1" "$y1" "$cell"
+  moves=$(board_moves "$data/ms3/level_1.txt")
+  while read -r x0 y0 x1 y1 cell _; do
+    drag_tile "$x0" "$y0" "$x1" "$y1" "$cell"
   done <<<"$moves"
 
   wait_for_text "$data/ms3/level_2.txt" "UNLOCKED=1;"

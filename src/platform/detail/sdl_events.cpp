@@ -24,8 +24,11 @@ void handleKey(const SDL_KeyboardEvent& k, bool down) {
               .modifiers = modifiersOf(k.keysym.mod)});
 }
 
-// Away from the player: quiet, and the game's clocks of play stop.
+// Away from the player: quiet, and the game's clocks of play stop. A frame runs at once, so a
+// clock of play that ticks with the frames sees the moment the player left or came back, not the
+// next frame some idle spell later.
 void setFocused(bool focused) {
+  if (engineState().focused != focused) requestFrame();
   engineState().focused = focused;
   pauseAllAudio(!focused);
 }

@@ -12,6 +12,14 @@
 #   wait_for_exit [SECONDS] waits for the game to end; its exit status is in $game_status
 #   find_window            waits for the game's window; its geometry is in $X $Y $WIDTH $HEIGHT
 #   click NAME             clicks the named point of the reference UI (the table below)
+#   board_moves LEVEL_FILE the drags that solve the level on show (after find_window), one a
+#                          line: "x0 y0 x1 y1 cell number", smallest number first
+#   drag_tile X0 Y0 X1 Y1 CELL
+#                          drags from the first point to the second and waits for the drop's
+#                          log line on CELL
+#   expect_in FILE TEXT    fails unless FILE holds TEXT
+#   wait_for_text FILE TEXT
+#                          waits until FILE holds TEXT (the game writes its files after a move)
 #
 # Waits end at a deadline, never after a fixed pause: the game says when it is ready.
 
@@ -139,4 +147,63 @@ click() {
   # shellcheck disable=SC2086
   read -r px py < <(ui_pixels $point)
   xdotool mousemove "$px" "$py" click 1
+}
+
+# The board's points in window pixels, as the play scene lays it out: the camera shows 10 units
+# of height with the origin at the centre, the board left of the middle, the free panel right of
+# it. The panel stays sorted, so its first slot always holds the smallest tile left: the drags
+# come smallest number first, each from that slot, and any tail of them still solves the level
+# when the tiles before were placed.
+board_moves() {
+  python3 - "$1" "$X" "$Y" "$WIDTH" "$HEIGHT" <<'PY'
+import sys
+level, wx, wy, w, h = sys.argv[1], *map(int, sys.argv[2:])
+entries = dict(p.split("=") for p in open(level).read().replace("\n", "").split(";") if p.count("=") == 1)
+solution = entries["SOLUTION"].split(",")
+puzzle = entries["PUZZLE"].split(",")
+n = int(round(len(solution) ** 0.5))
+W, H = 10.0 * w / h, 10.0
+bw = min(0.6 * W, H) / (n + 2)
+def cell(k):
+    r, c = divmod(k, n)
+    half = bw * n / 2
+    return (-0.2 * W + bw * c + bw / 2 - half, half - (bw * r + bw / 2))
+def slot(k, count):
+    cols = max(int(W * 0.4 / bw), 1)
+    rows = count // cols + (1 if count % cols else 0)
+    return (0.3 * W - bw * cols / 2 + bw / 2 + bw * (k % cols), bw * rows / 2 - bw / 2 - bw * (k // cols))
+def px(p):
+    return (wx + round(p[0] * h / 10 + w / 2), wy + round(h / 2 - p[1] * h / 10))
+free = sorted((int(solution[k]), k) for k in range(n * n) if puzzle[k].strip() == "0")
+for i, (number, k) in enumerate(free):
+    a, b = px(slot(0, len(free) - i)), px(cell(k))
+    print(a[0], a[1], b[0], b[1], k, number)
+PY
+}
+
+# Presses on the tile, moves in eight steps, releases over cell $5; the game logs the cell a
+# dropped tile lands on.
+drag_tile() {
+  xdotool mousemove "$1" "$2" mousedown 1
+  local i
+  for i in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove $(( $1 + ($3 - $1) * i / 8 )) $(( $2 + ($4 - $2) * i / 8 ))
+    sleep 0.02  # the pointer's pace, so the steps reach the game in separate frames
+  done
+  xdotool mouseup 1
+  wait_for_log "onGridDropByCollision $5\$"
+}
+
+expect_in() {
+  local text
+  text=$(cat "$1")
+  [[ "$text" == *"$2"* ]] || fail "$(basename "$1") lacks $2: $text"
+}
+
+wait_for_text() {
+  local deadline=$((SECONDS + E2E_TIMEOUT + 1))
+  until [[ "$(cat "$1" 2>/dev/null)" == *"$2"* ]]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$(basename "$1") lacks $2 after $E2E_TIMEOUT s: $(cat "$1")"
+    sleep 0.05
+  done
 }
