@@ -44,6 +44,17 @@ auto recordOf(G& game, int n, int order) -> decltype(&game.mAllLevelDatas3.front
   return nullptr;
 }
 
+// A win marks its level solved and then opens the next one, in two writes: a game killed between
+// them leaves a solved level before a locked one. Every such next level is opened now.
+void openLevelsAfterSolvedOnes(Game& game, int order) {
+  for (const Level& level : *game.getLevelList(order)) {
+    if (Game::unlockTypeOf(level) != Game::UT_Unlocked) continue;
+    if (std::optional<int> n = platform::text::parseInt(level.mName.value_or(""))) {
+      Level::unlockLevel(game.catalogueRecord(*n + 1, order), order);
+    }
+  }
+}
+
 }  // namespace
 
 void Game::loadAssets() {
@@ -60,7 +71,9 @@ void Game::loadAssets() {
 // A missing seed stops the loading of this order and of every later one.
 void Game::loadAllLevels() {
   for (int order : {3, 4, 5}) {
-    if (!loadLevelsOfOrder(order)) return;
+    const bool complete = loadLevelsOfOrder(order);
+    openLevelsAfterSolvedOnes(*this, order);
+    if (!complete) return;
   }
 }
 

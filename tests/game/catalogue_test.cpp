@@ -50,8 +50,10 @@ TEST_F(Catalogue, ExistingFilesWinAndMissingOnesAreSeededAgain) {
 
   EXPECT_EQ(fixture::readFile(levelPath(3, 3)), solved);
   EXPECT_EQ(Game::unlockTypeOf(*game.getLevel(3, 3)), Game::UT_Unlocked);
-  EXPECT_EQ(fixture::readFile(levelPath(3, 4)), seeds3[3].second);
-  EXPECT_EQ(game.getLevel(4, 3)->mUnlocked, "0");
+  // Seeded again, then opened: the level before it is solved.
+  EXPECT_EQ(game.getLevel(4, 3)->mUnlocked, "1");
+  EXPECT_EQ(fixture::readFile(levelPath(3, 4)), game.getLevel(4, 3)->toFileString());
+  EXPECT_NE(seeds3[3].second.find("UNLOCKED=0;"), std::string::npos);
   EXPECT_EQ(namesOf(Game::Instance().mAllLevelDatas3), numbers(1, 8));
 }
 
