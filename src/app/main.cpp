@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shipped_data_check.h"
 #include "game/game.h"
 #include "platform/data_folder_lock.h"
 #include "platform/engine.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
   if (parsed != Exit::Run) return statusOf(parsed);
   const platform::EngineOptions options = engineOptions();
   platform::setDataFolderName(options.dataFolder);
+  if (!checkShippedData()) return 1;
   // Held until the game ends, from before the levels are read: a second game on the same folder
   // would write its older copy of a level over the progress made in this one.
   const platform::DataFolderLock lock(platform::persistentDataPath(), "velmora.lock");
