@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/shipped_data_check.h"
 #include "game/game.h"
+#include "platform/data_folder_lock.h"
 #include "platform/engine.h"
+#include "platform/files.h"
+#include "platform/log.h"
 #include "platform/text.h"
 #include "kit/scene_kit.h"
 #include "scenes/scenes.h"
@@ -100,8 +104,21 @@ int main(int argc, char** argv) {
   BootDestination destination;
   const Exit parsed = parse(std::vector<std::string>(argv + 1, argv + argc), destination);
   if (parsed != Exit::Run) return statusOf(parsed);
+  const platform::EngineOptions options = engineOptions();
+  platform::setDataFolderName(options.dataFolder);
+  if (!checkShippedData()) return 1;
+  // Held until the game ends, from before the levels are read: a second game on the same folder
+  // would write its older copy of a level over the progress made in this one.
+  const platform::DataFolderLock lock(platform::persistentDataPath(), "velmora.lock");
+  if (lock.state() == platform::DataFolderLock::State::Taken) {
+    platform::log("Velmora is already running on " + platform::persistentDataPath() + "; this start ends");
+    return 0;
+  }
+  if (lock.state() == platform::DataFolderLock::State::Unavailable) {
+    platform::log(lock.reason() + "; starting without the lock");
+  }
   scenes::registerAllScenes(destination);
-  if (!platform::startEngine(engineOptions())) return 1;
+  if (!platform::startEngine(options)) return 1;
   const int status = platform::runEngine();
   platform::stopEngine();
   return status;

@@ -12,7 +12,8 @@ std::optional<std::string> listFault(const std::vector<std::string>& entries, co
   }
   for (size_t k = 0; k < entries.size(); ++k) {
     if (!platform::text::parseInt(entries[k])) {
-      return std::string(what) + " entry " + std::to_string(k) + " \"" + entries[k] + "\" is not a number";
+      return std::string(what) + " entry " + std::to_string(k) + " \"" + platform::text::clipped(entries[k]) +
+             "\" is not a number";
     }
   }
   return std::nullopt;

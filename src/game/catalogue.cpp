@@ -44,6 +44,17 @@ auto recordOf(G& game, int n, int order) -> decltype(&game.mAllLevelDatas3.front
   return nullptr;
 }
 
+// A win marks its level solved and then opens the next one, in two writes: a game killed between
+// them leaves a solved level before a locked one. Every such next level is opened now.
+void openLevelsAfterSolvedOnes(Game& game, int order) {
+  for (const Level& level : *game.getLevelList(order)) {
+    if (Game::unlockTypeOf(level) != Game::UT_Unlocked) continue;
+    if (std::optional<int> n = platform::text::parseInt(level.mName.value_or(""))) {
+      Level::unlockLevel(game.catalogueRecord(*n + 1, order), order);
+    }
+  }
+}
+
 }  // namespace
 
 void Game::loadAssets() {
@@ -57,16 +68,40 @@ void Game::loadAssets() {
   appendAll(mAllMusicAssets, platform::loadAudioClips(shipped + "/music"));
 }
 
+// The seeds a start could not write: the first failure in full, the others counted, so a full
+// disk or a read-only folder gives two lines at a first start instead of one per level.
+class SeedWrites {
+ public:
+  bool write(const std::string& path, std::string_view bytes) {
+    const platform::WriteResult result = platform::writeFileAtomic(path, bytes, platform::FolderSync::Later);
+    if (!result && mFailed++ == 0) platform::log("cannot write " + path + " (" + result.error + ")");
+    return result.ok;
+  }
+  void logSummary() const {
+    if (mFailed < 2) return;
+    const int more = mFailed - 1;
+    platform::log(std::to_string(more) + (more == 1 ? " more level file" : " more level files") +
+                  " could not be written");
+  }
+
+ private:
+  int mFailed = 0;
+};
+
 // A missing seed stops the loading of this order and of every later one.
 void Game::loadAllLevels() {
+  SeedWrites writes;
   for (int order : {3, 4, 5}) {
-    if (!loadLevelsOfOrder(order)) return;
+    const bool complete = loadLevelsOfOrder(order, writes);
+    openLevelsAfterSolvedOnes(*this, order);
+    if (!complete) break;
   }
+  writes.logSummary();
 }
 
 // An existing level file always wins over its seed. A seed is parsed from memory: its bytes are
 // what the file now holds, and a folder that cannot be written still gives a playable level.
-bool Game::loadLevelsOfOrder(int order) {
+bool Game::loadLevelsOfOrder(int order, SeedWrites& writes) {
   const std::string folderName = *levelFolderName(order);
   const std::string folder = platform::persistentDataPath() + platform::kDirSeparator + folderName;
   if (!platform::folderExists(folder)) platform::createFolder(folder);
@@ -87,7 +122,7 @@ bool Game::loadLevelsOfOrder(int order) {
         return false;
       }
       // Each seed is whole on disk before its rename; the renames are made durable together.
-      seeded |= platform::writeFileAtomicLogged(path, seed->bytes, platform::FolderSync::Later);
+      seeded |= writes.write(path, seed->bytes);
       level = Level::fromFileString(seed->bytes, path);
     }
     if (level) levels.push_back(std::move(*level));

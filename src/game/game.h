@@ -14,6 +14,8 @@
 #include "game/player_stats.h"
 #include "platform/assets.h"
 
+class SeedWrites;
+
 class Game {
  public:
   enum GameStatus : std::int32_t {
@@ -138,7 +140,7 @@ class Game {
   void loadAssets();
   void loadAllLevels();
   // Seeds and reads the levels of one order; false when a seed was missing and loading stops.
-  bool loadLevelsOfOrder(int order);
+  bool loadLevelsOfOrder(int order, SeedWrites& writes);
   const platform::TextResource* getLevelAsset(int n, int order) const;
   const std::vector<std::shared_ptr<const platform::TextResource>>* getSeedList(int order) const;
   // Reads the stored fields from a document's "root" (an empty node gives the values of missing

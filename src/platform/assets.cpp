@@ -132,4 +132,15 @@ std::vector<std::shared_ptr<AudioClip>> loadAudioClips(const std::string& packPa
   return clips;
 }
 
+std::optional<std::string> packFault(const std::string& packPath) {
+  const auto entries = readIndex(packPath);
+  if (!entries) return "no readable index.txt";
+  if (entries->empty()) return "index.txt lists nothing";
+  for (const std::string& entry : *entries) {
+    std::error_code error;
+    if (!std::filesystem::exists(packPath + "/" + entry, error)) return "index.txt lists " + entry + ", which is missing";
+  }
+  return std::nullopt;
+}
+
 }  // namespace platform

@@ -45,6 +45,10 @@ void quitApp();
 void requestFrame();
 
 // Desktop services.
+// An error the player must see although the game cannot start: a message box where there is a
+// display to show it on; without one (no X or Wayland display, or the dummy or offscreen video
+// driver) nothing, so the call never waits for a click nobody can give. The caller logs it too.
+void showErrorMessage(const std::string& title, const std::string& message);
 void openUrl(const std::string& url);  // SDL_OpenURL, never through a shell; cannot report failure
 bool setClipboardText(const std::string& text);
 // The current frame as a PNG file (written atomically); false with a log line on failure.

@@ -25,4 +25,7 @@ using FontRef = std::shared_ptr<const Font>;
 // is logged once; texts in it draw nothing.
 FontRef font(const std::string& name);
 
+// Whether the shipped data folder holds the font file of `name`.
+bool fontShipped(const std::string& name);
+
 }  // namespace platform

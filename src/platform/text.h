@@ -34,6 +34,10 @@ std::string replaceAll(std::string_view s, std::string_view from, std::string_vi
 // a negative duration or one that is not a number gives "0:00".
 std::string clockText(double seconds);
 
+// A value as a log line shows it: whole up to `max` bytes, else its first `max` bytes (never half a
+// UTF-8 character) and "…", so a value of thousands of digits does not fill the log.
+std::string clipped(std::string_view s, size_t max = 200);
+
 // True when `s` begins with the UTF-8 byte-order mark.
 bool hasByteOrderMark(std::string_view s);
 

@@ -48,6 +48,16 @@ INSTANTIATE_TEST_SUITE_P(
                       DataCase{"EmptyEntry", kLoShu, "2,,6,9,0,1,0,3,0", "1 puzzle entries instead of 9"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The reason goes into a log line: a faulty entry of thousands of digits shows its start only.
+TEST(LevelDataReason, ShowsTheStartOfAVeryLongEntry) {
+  const std::string digits(5000, '7');
+  std::optional<Level> level = Level::fromFileString(levelText(kLoShu, "2,0," + digits + "x,9,0,1,0,3,0"), "level_1.txt");
+  ASSERT_TRUE(level);
+  const std::optional<std::string> reason = unplayableReason(*level, 3);
+  ASSERT_TRUE(reason);
+  EXPECT_EQ(*reason, "puzzle entry 2 \"" + digits.substr(0, 200) + "…\" is not a number");
+}
+
 struct UnplayableLevel {
   const char* name;
   int level;

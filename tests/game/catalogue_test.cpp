@@ -50,8 +50,10 @@ TEST_F(Catalogue, ExistingFilesWinAndMissingOnesAreSeededAgain) {
 
   EXPECT_EQ(fixture::readFile(levelPath(3, 3)), solved);
   EXPECT_EQ(Game::unlockTypeOf(*game.getLevel(3, 3)), Game::UT_Unlocked);
-  EXPECT_EQ(fixture::readFile(levelPath(3, 4)), seeds3[3].second);
-  EXPECT_EQ(game.getLevel(4, 3)->mUnlocked, "0");
+  // Seeded again, then opened: the level before it is solved.
+  EXPECT_EQ(game.getLevel(4, 3)->mUnlocked, "1");
+  EXPECT_EQ(fixture::readFile(levelPath(3, 4)), game.getLevel(4, 3)->toFileString());
+  EXPECT_NE(seeds3[3].second.find("UNLOCKED=0;"), std::string::npos);
   EXPECT_EQ(namesOf(Game::Instance().mAllLevelDatas3), numbers(1, 8));
 }
 
@@ -93,8 +95,8 @@ TEST_F(Catalogue, LookupsOutsideTheCatalogueGiveNothing) {
   EXPECT_EQ(game.getLevel(3, 4)->mName, "3");
 }
 
-// A persistent folder that cannot be written: the levels still come from the seeds in memory,
-// and each failed write says where and why.
+// A persistent folder that cannot be written: the levels still come from the seeds in memory; the
+// first failed write says where and why, and one line counts the rest.
 TEST_F(Catalogue, AnUnwritableFolderStillGivesPlayableLevels) {
   fixture::writeFile(root.path() + "/occupied", "a file where the folder should be");
   platform::setPersistentDataPath(root.path() + "/occupied/velmora");
@@ -103,6 +105,8 @@ TEST_F(Catalogue, AnUnwritableFolderStillGivesPlayableLevels) {
   EXPECT_EQ(namesOf(Game::Instance().mAllLevelDatas3), numbers(1, 8));
   EXPECT_EQ(game.getLevel(1, 3)->mUnlocked, "1");
   EXPECT_EQ(logged("cannot write " + root.path() + "/occupied/velmora/ms3/level_1.txt (").size(), 1u);
+  EXPECT_EQ(logged("/level_").size(), 1u);
+  EXPECT_EQ(logged("10 more level files could not be written").size(), 1u);  // 8 of order 3 and 3 of order 4
   EXPECT_EQ(Game::Instance().mUserCoins, 5);
   EXPECT_EQ(logged("user_data.xml (").size(), 1u);
 }

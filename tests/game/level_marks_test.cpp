@@ -25,16 +25,17 @@ struct MarkCase {
   bool written;
 };
 
-// Level n of the pack holds case n - 1.
+// Level n of the pack holds case n - 1. The solved ones come last: a start opens a locked level
+// that follows a solved one.
 const MarkCase kMarkCases[] = {
     {"1", "0", Level::completeLevel, "2", "1", true, true},
-    {"2", "1", Level::completeLevel, "2", "1", true, true},  // solved again: rewritten unchanged
     {"0", "0", Level::completeLevel, "0", "1", true, true},
     {"0", "0", Level::unlockLevel, "1", "0", false, true},
     {"1", "0", Level::unlockLevel, "1", "0", false, false},
-    {"2", "1", Level::unlockLevel, "2", "1", false, false},
     {"0", "0", Level::unlockLevelSolution, "0", "1", false, true},
     {"0", "1", Level::unlockLevelSolution, "0", "1", false, false},
+    {"2", "1", Level::completeLevel, "2", "1", true, true},  // solved again: rewritten unchanged
+    {"2", "1", Level::unlockLevel, "2", "1", false, false},
 };
 
 class LevelMarks : public GameDataTest {

@@ -12,6 +12,7 @@
 
 #include "game/game.h"
 #include "game/game_fixture.h"
+#include "platform/assets.h"
 #include "platform/files.h"
 #include "robustness/robust_fixture.h"
 
@@ -119,6 +120,38 @@ class UnwritableFolder : public GameStart {
     EXPECT_EQ(after, before);
   }
 };
+
+// A first start into such a folder: the first level file that cannot be written is named, the
+// others are counted in one line, and the game still comes up.
+class UnwritableFirstStart : public GameStart {
+ protected:
+  template <class Fault>
+  void firstStartWhile(std::unique_ptr<Fault>& fault) {
+    fs::create_directories(persistent);
+    fault = std::make_unique<Fault>(persistent);
+    if (!fault->usable()) GTEST_SKIP() << "cannot make a folder read-only here: " << std::strerror(errno);
+    boot();
+    EXPECT_EQ(platform::currentSceneName(), "start");
+    size_t seeds = 0;
+    for (const char* order : {"/ms3", "/ms4", "/ms5"}) seeds += platform::loadTextResources(shipped + order).size();
+    ASSERT_GT(seeds, 2u);
+    EXPECT_EQ(logged("cannot write " + persistent + "/ms3/level_1.txt (").size(), 1u);
+    EXPECT_EQ(logged("/level_").size(), 1u);
+    EXPECT_EQ(logged(std::to_string(seeds - 1) + " more level files could not be written").size(), 1u);
+    EXPECT_LE(logged("write").size(), 3u);  // with the user data's own line
+    EXPECT_EQ(filesUnder(persistent).count("ms3/level_1.txt"), 0u);
+  }
+};
+
+TEST_F(UnwritableFirstStart, IntoAReadOnlyFolderLogsTheLevelsInTwoLines) {
+  std::unique_ptr<ReadOnly> readOnly;
+  firstStartWhile(readOnly);
+}
+
+TEST_F(UnwritableFirstStart, OntoAFullDiskLogsTheLevelsInTwoLines) {
+  std::unique_ptr<FullDisk> full;
+  firstStartWhile(full);
+}
 
 TEST_F(UnwritableFolder, ReadOnlyFolderKeepsTheRunGoingAndTheFilesAsTheyWere) {
   std::unique_ptr<ReadOnly> readOnly;

@@ -1,0 +1,47 @@
+#include "app/shipped_data_check.h"
+
+#include <optional>
+#include <string>
+
+#include "platform/assets.h"
+#include "platform/engine.h"
+#include "platform/files.h"
+#include "platform/font.h"
+#include "platform/log.h"
+
+namespace {
+
+constexpr const char* kPacks[] = {"atlas", "language", "music", "ms3", "ms4", "ms5"};
+constexpr const char* kFonts[] = {"ui", "numbers"};
+
+void addFault(std::string& faults, const std::string& fault) {
+  if (!faults.empty()) faults += "; ";
+  faults += fault;
+}
+
+// "atlas: no readable index.txt; font numbers is missing", empty when all is there.
+std::string shippedDataFaults() {
+  const std::string& folder = platform::shippedDataPath();
+  std::string faults;
+  for (const char* pack : kPacks) {
+    if (std::optional<std::string> fault = platform::packFault(folder + "/" + pack)) {
+      addFault(faults, std::string(pack) + ": " + *fault);
+    }
+  }
+  for (const char* font : kFonts) {
+    if (!platform::fontShipped(font)) addFault(faults, std::string("font ") + font + " is missing");
+  }
+  return faults;
+}
+
+}  // namespace
+
+bool checkShippedData() {
+  const std::string faults = shippedDataFaults();
+  if (faults.empty()) return true;
+  const std::string message = "The game's data in " + platform::shippedDataPath() + " is missing or damaged (" +
+                              faults + "). Reinstall Velmora, or point VELMORA_DATA_DIR at its data folder.";
+  platform::log("cannot start: " + message);
+  platform::showErrorMessage("Velmora cannot start", message);
+  return false;
+}

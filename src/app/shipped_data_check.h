@@ -1,0 +1,7 @@
+// The packs and fonts no start of the game can do without, looked at before any window opens:
+// without them the player would get a blank window and no word of why.
+#pragma once
+
+// True when the shipped data folder holds them all. Otherwise says what is missing or damaged,
+// in the log always and in a message box where there is a display, and gives false.
+bool checkShippedData();
