@@ -266,9 +266,10 @@ TEST_F(LevelScreen, BackKeyAndPadBReturnToStart) {
   }
 }
 
-// Moves are '<', '>', '^' and 'v'; the marks make a grid of 5 columns:
+// Moves are '<', '>', '^' and 'v'; the marks make a grid of 5 columns (a locked level can only
+// follow one that is not solved: a solved level opens the next):
 //   1 [2] 3  4  5      [n] locked
-//   6  7 [8]           7 in progress, so the list opens on it
+//   6  7 [8]           1 in progress, so the list opens on it
 struct KeyPlayCase {
   const char* moves;
   bool pad;  // the d-pad and A instead of the arrow keys and Enter
@@ -296,7 +297,7 @@ class KeyPlay : public LevelScreen, public ::testing::WithParamInterface<KeyPlay
 
 TEST_P(KeyPlay, MovesOverTheOpenLevelsAndPlaysTheSelection) {
   const KeyPlayCase& c = GetParam();
-  LevelSelectUIController& ui = open(3, {"2", "0", "2", "2", "2", "2", "1", "0"});
+  LevelSelectUIController& ui = open(3, {"1", "0", "2", "2", "2", "2", "1", "0"});
   if (c.pad) {
     ASSERT_TRUE(harness.connectGamepad());
   }
@@ -316,19 +317,19 @@ TEST_P(KeyPlay, MovesOverTheOpenLevelsAndPlaysTheSelection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, KeyPlay,
-                         ::testing::Values(KeyPlayCase{"", false, 7},        // the level in progress
-                                           KeyPlayCase{"<", false, 6},
-                                           KeyPlayCase{">", false, 7},       // 8 is locked: the end
-                                           KeyPlayCase{"<<<<", false, 3},
-                                           KeyPlayCase{"<<<<<<<", false, 1},  // past locked 2, then the end
-                                           KeyPlayCase{"<<<<<>", false, 3},  // back over locked 2
-                                           KeyPlayCase{"^", false, 1},       // 2 is locked: 1 and 3 as near
-                                           KeyPlayCase{"^^", false, 1},      // the top row
-                                           KeyPlayCase{"v", false, 7},       // the bottom row
-                                           KeyPlayCase{"^v", false, 6},
-                                           KeyPlayCase{"^>>>v", false, 7},   // under 5: 7 the nearest open
-                                           KeyPlayCase{"<<^", true, 5},
-                                           KeyPlayCase{">^>v", true, 7}),
+                         ::testing::Values(KeyPlayCase{"", false, 1},         // the level in progress
+                                           KeyPlayCase{">", false, 3},        // past locked 2
+                                           KeyPlayCase{"<", false, 1},        // the start of the list
+                                           KeyPlayCase{">>>>", false, 6},
+                                           KeyPlayCase{">>>>>>>", false, 7},  // 8 is locked: the end
+                                           KeyPlayCase{">>>>><", false, 6},
+                                           KeyPlayCase{"v", false, 6},        // under 1
+                                           KeyPlayCase{"vv", false, 6},       // the bottom row
+                                           KeyPlayCase{"^", false, 1},        // the top row
+                                           KeyPlayCase{"v^", false, 1},
+                                           KeyPlayCase{">v", false, 7},       // under 3: 7 the nearest open
+                                           KeyPlayCase{">>>v", true, 7},
+                                           KeyPlayCase{">v^", true, 1}),      // 1 and 3 as near: the left one
                          [](const ::testing::TestParamInfo<KeyPlayCase>& info) {
                            std::string name = info.param.pad ? "pad_" : "keys_";
                            for (const char* m = info.param.moves; *m; ++m) {
