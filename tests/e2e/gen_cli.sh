@@ -52,6 +52,36 @@ set -e
 [ "$status" -eq 1 ] || fail "unwritable file exited with $status"
 grep 'cannot write' "$work/err" >/dev/null || fail "unwritable file message"
 
+# -o writes through a link into the file it names, the link staying a link; a dangling link gets
+# its file made.
+mkdir "$work/links"
+echo old > "$work/links/real.txt"
+ln -s real.txt "$work/links/ms3.txt"
+ln -s "$work/links/new.txt" "$work/links/dangling.txt"
+for link in ms3.txt dangling.txt; do
+  "$gen" 3 -o "$work/links/$link" || fail "-o through the link $link"
+  [ -L "$work/links/$link" ] || fail "the link $link was replaced"
+  [ "$(cat "$work/links/$link")" = "$("$gen" 3)" ] || fail "the file behind $link does not hold the list"
+done
+[ "$(ls -A "$work/links" | tr '\n' ' ')" = "dangling.txt ms3.txt new.txt real.txt " ] \
+  || fail "temporary file left beside the links: $(ls -A "$work/links")"
+
+# Whatever is not a regular file is refused with status 2 and one line, and stays as it was.
+mkdir "$work/kinds" "$work/kinds/folder"
+mkfifo "$work/kinds/pipe"
+ln -s pipe "$work/kinds/to-pipe"
+for name in folder pipe to-pipe; do
+  set +e
+  "$gen" 3 -o "$work/kinds/$name" > "$work/out" 2> "$work/err"
+  status=$?
+  set -e
+  [ "$status" -eq 2 ] || fail "-o $name exited with $status"
+  [ "$(wc -l < "$work/err")" -eq 1 ] || fail "-o $name: not one line on stderr: $(cat "$work/err")"
+  grep "^velmora-gen: will not write $work/kinds/$name: " "$work/err" >/dev/null || fail "-o $name message"
+done
+[ -d "$work/kinds/folder" ] && [ -p "$work/kinds/pipe" ] && [ -L "$work/kinds/to-pipe" ] || fail "a refused path changed"
+[ "$(ls -A "$work/kinds" | tr '\n' ' ')" = "folder pipe to-pipe " ] || fail "temporary file left: $(ls -A "$work/kinds")"
+
 # A standard output that cannot take the list fails the same way.
 for order in 3 4; do
   set +e
