@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kExitWriteFailed = 1;
 constexpr int kExitUsage = 2;
+constexpr int kMaxSeed = std::numeric_limits<int>::max();
 
 constexpr const char* kUsage =
     "usage: velmora-gen 3|4|5 [--single] [--seed N] [-o FILE]\n"
@@ -31,7 +33,7 @@ constexpr const char* kHelp =
     "  4          all 7040 squares of order 4\n"
     "  5          the squares of 500 random order-5 searches (a search may find none)\n"
     "  --single   order 5 only: one random search; prints an empty line when it finds none\n"
-    "  --seed N   order 5 only: draw from seed N (0 or more), so the output repeats\n"
+    "  --seed N   order 5 only: draw from seed N (0 to 2147483647), so the output repeats\n"
     "  -o FILE    write the list to FILE, replacing it atomically, instead of printing it;\n"
     "             a link is followed to its file, a device, pipe, socket or folder is refused\n"
     "  --help     show this text\n"
@@ -80,8 +82,8 @@ ParseResult parse(int argc, char** argv) {
     } else if (arg == "--seed") {
       const auto value = takeValue(i, argc, argv);
       if (!value) return std::string("--seed needs a number");
-      o.seed = platform::text::parseInt(*value);
-      if (!o.seed || *o.seed < 0) return "bad seed '" + *value + "' (expected 0 or more)";
+      o.seed = platform::text::parseDigits(*value);
+      if (!o.seed) return "bad seed '" + *value + "' (expected 0 to " + std::to_string(kMaxSeed) + ")";
     } else if (arg == "-o") {
       const auto value = takeValue(i, argc, argv);
       if (!value || value->empty()) return std::string("-o needs a file name");

@@ -32,7 +32,8 @@ version=$("$gen" --version)
 [[ "$version" == "velmora-gen "* ]] || fail "version: $version"
 
 # Bad arguments: status 2, one error line and the usage on stderr, nothing on stdout.
-for args in "" "6" "3 4" "3 --single" "4 --seed 1" "5 --seed" "5 --seed -1" "5 --seed x" "5 -o" "--frobnicate"; do
+for args in "" "6" "3 4" "3 --single" "4 --seed 1" "5 --seed" "5 --seed -1" "5 --seed +1" "5 --seed x" \
+            "5 --seed 99999999999" "5 -o" "--frobnicate"; do
   set +e
   # shellcheck disable=SC2086
   "$gen" $args > "$work/out" 2> "$work/err"
@@ -43,6 +44,14 @@ for args in "" "6" "3 4" "3 --single" "4 --seed 1" "5 --seed" "5 --seed -1" "5 -
   [[ "$(sed -n 1p "$work/err")" == "velmora-gen: "* ]] || fail "'$args' error line"
   [[ "$(sed -n 2p "$work/err")" == "usage: velmora-gen"* ]] || fail "'$args' usage"
 done
+
+# A seed out of range names the range it has to be in; the largest one is taken.
+set +e
+"$gen" 5 --seed 2147483648 2> "$work/err" >/dev/null
+set -e
+grep "^velmora-gen: bad seed '2147483648' (expected 0 to 2147483647)$" "$work/err" >/dev/null \
+  || fail "out of range seed message: $(head -n 1 "$work/err")"
+"$gen" 5 --single --seed 2147483647 >/dev/null || fail "the largest seed is refused"
 
 # A file that cannot be written fails with status 1 and leaves nothing behind.
 set +e
