@@ -1,8 +1,10 @@
 #include "editor/level_editor_panel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "editor/level_icon_controller.h"
+#include "game/game.h"
 #include "game/level.h"
 #include "platform/input.h"
 
@@ -24,6 +26,25 @@ void applyEditing(LevelIconController& icon, bool editing) {
   icon.mIsEditable = editing;
   icon.mShowingMode = editing ? LevelIconController::SM_Normal : LevelIconController::SM_ShowEvenNumbers;
   redraw(icon);
+}
+
+// What the square list held beyond the squares added: "; 3 left out (8 levels at most); skipped 1
+// not a magic square, 2 not a number", each part only when it counts something.
+std::string notAddedText(const LevelEditor::LoadResult& loaded, int order) {
+  std::string text;
+  if (loaded.leftOut > 0) {
+    text += "; " + std::to_string(loaded.leftOut) + " left out (" + std::to_string(Game::levelBound(order)) +
+            " levels at most)";
+  }
+  const std::pair<int, const char*> reasons[] = {
+      {loaded.notMagic, "not a magic square"}, {loaded.notNumber, "not a number"}, {loaded.otherSize, "another size"}};
+  const char* joint = "; skipped ";
+  for (const auto& [count, reason] : reasons) {
+    if (count == 0) continue;
+    text += joint + std::to_string(count) + " " + reason;
+    joint = ", ";
+  }
+  return text;
 }
 
 }  // namespace
@@ -117,9 +138,7 @@ void LevelEditorPanel::loadSquareList() {
     setStatus("No square list: " + LevelEditor::squareListPath(Editor->order));
     return;
   }
-  std::string status = "Added " + std::to_string(loaded.added) + " squares from " + file;
-  if (loaded.skipped > 0) status += "; skipped " + std::to_string(loaded.skipped) + " records of another size";
-  setStatus(status);
+  setStatus("Added " + std::to_string(loaded.added) + " squares from " + file + notAddedText(loaded, Editor->order));
 }
 
 void LevelEditorPanel::askSave() {

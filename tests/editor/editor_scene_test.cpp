@@ -101,8 +101,9 @@ TEST_F(EditorSceneTest, ClickSelectsAndKeysOrButtonsMoveTheSelection) {
 }
 
 TEST_F(EditorSceneTest, MovedEntryStaysInView) {
-  for (int n = 4; n <= 40; ++n) writePlayed3(n);
-  open(3);
+  clearLevels(4);
+  for (int n = 1; n <= 40; ++n) writePlayed(4, n);
+  open(4);
   harness.step();
   auto* list = platform::findObject("LevelList")->get<platform::ScrollView>();
   ASSERT_GT(list->maxOffset(), 0);
@@ -126,13 +127,20 @@ TEST_F(EditorSceneTest, LoadButtonAppendsTheSquareList) {
   ASSERT_EQ(iconCount(), 5u);
   EXPECT_EQ(caption(4), "5");
   EXPECT_EQ(status(), "Added 2 squares from ms3.txt");
+
+  std::string list = "1,2,3,4,5,6,7,8,9;" + kSquare4 + ";";
+  for (const std::string& s : kSquares3) list += s + ";";
+  ASSERT_TRUE(platform::writeFileAtomic(LevelEditor::squareListPath(3), list));
+  click("LoadButton");
+  EXPECT_EQ(iconCount(), 8u);
+  EXPECT_EQ(status(),
+            "Added 3 squares from ms3.txt; 5 left out (8 levels at most); skipped 1 not a magic square, 1 another size");
 }
 
 TEST_F(EditorSceneTest, OrderButtonReopensOnThatOrder) {
-  const std::string square4 = "16,3,2,13,5,10,11,8,9,6,7,12,4,15,14,1";
   clearLevels(4);
-  writeLevel(4, 1, playedLevel(square4, puzzleOf(square4)));
-  writeLevel(4, 2, playedLevel(square4, square4));
+  writeLevel(4, 1, playedLevel(kSquare4, puzzleOf(kSquare4)));
+  writeLevel(4, 2, playedLevel(kSquare4, kSquare4));
   click("Order4");
   harness.step();
   EXPECT_EQ(editor().order, 4);
