@@ -73,6 +73,15 @@ size_t LevelEditor::entryCount() const {
   return count;
 }
 
+platform::SceneObject* LevelEditor::unreadableEntry() const {
+  for (size_t i = 0; ScrollContent && i < ScrollContent->childCount(); ++i) {
+    platform::SceneObject& entry = *ScrollContent->child(i);
+    const LevelIconController* icon = controllerOf(entry);
+    if (!entry.destroyed() && (!icon || icon->toLevelString().empty())) return &entry;
+  }
+  return nullptr;
+}
+
 // Each square is handed over as a level without blank cells, so the icon holds its numbers and
 // can be edited and saved like a loaded level.
 LevelEditor::LoadResult LevelEditor::loadLevelFile(int n) {

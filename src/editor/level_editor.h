@@ -44,6 +44,10 @@ class LevelEditor : public platform::Behaviour {
   // so a save never writes a level the game does not read.
   size_t entryCount() const;
 
+  // The first entry that holds no level, a level file the editor cannot read; nothing when every
+  // entry holds one. Such an entry stops every save until it is removed.
+  platform::SceneObject* unreadableEntry() const;
+
   // Appends one icon per magic square of the square list file "ms<order>.txt" in the persistent
   // folder, until the list holds as many entries as the order has levels.
   LoadResult loadLevelFile(int order);

@@ -58,23 +58,27 @@ void LevelEditorPanel::start() {
 void LevelEditorPanel::update() {
   if (content() && content()->childCount() != mCaptionedEntryCount) refresh();
   if (ConfirmDialog && ConfirmDialog->activeSelf()) {
-    if (platform::keyReleased(platform::Key::Back)) cancelSave();
+    if (platform::keyReleased(platform::Key::Back)) cancel();
     return;
   }
   if (platform::keyReleased(platform::Key::Left)) moveSelected(-1);
   if (platform::keyReleased(platform::Key::Right)) moveSelected(1);
 }
 
-// Captions follow the child order, since that order numbers the files of the next save.
+// Captions follow the child order, since that order numbers the files of the next save; a
+// removed entry, gone at the end of the frame, already takes no number.
 void LevelEditorPanel::refresh() {
   platform::SceneObject* list = content();
   if (!list) return;
   mCaptionedEntryCount = list->childCount();
+  size_t number = 0;
   for (size_t i = 0; i < list->childCount(); ++i) {
     platform::SceneObject& entry = *list->child(i);
+    if (entry.destroyed()) continue;
+    ++number;
     if (auto* frame = entry.get<platform::UiImage>()) frame->color = &entry == mSelected ? kSelectedFrame : kNoFrame;
     if (platform::SceneObject* caption = entry.findChild("Caption")) {
-      if (auto* text = caption->get<platform::UiText>()) text->text = std::to_string(i + 1);
+      if (auto* text = caption->get<platform::UiText>()) text->text = std::to_string(number);
     }
     if (auto* icon = entry.getInChildren<LevelIconController>(true)) applyEditing(*icon, mEditing);
   }
@@ -143,23 +147,56 @@ void LevelEditorPanel::loadSquareList() {
 
 void LevelEditorPanel::askSave() {
   if (!Editor || !ConfirmDialog) return;
-  const size_t icons = content() ? content()->childCount() : 0;
-  if (icons == 0) {
+  const size_t entries = Editor->entryCount();
+  if (entries == 0) {
     setStatus("Nothing to save");
     return;
   }
-  const std::string count = std::to_string(icons);
-  if (ConfirmText) {
-    ConfirmText->text = "Overwrite level_1 to level_" + count + " in " + levelFolderName(Editor->order).value_or("") +
-                        " with UNLOCKED=" + std::to_string(Editor->mUnlocked) +
-                        " and SLTUNLOCKED=" + std::to_string(Editor->mSLTUnlocked) +
-                        "?\nThe player's progress in these levels is lost.";
+  if (platform::SceneObject* unreadable = Editor->unreadableEntry()) {
+    select(*unreadable);
+    scrollToSelected();
+    setStatus("Level " + std::to_string(selectedNumber()) +
+              " holds no level the editor can read: remove it (or fix its file and reopen) to save");
+    return;
   }
+  ask(Asked::Save,
+      "Overwrite level_1 to level_" + std::to_string(entries) + " in " + levelFolderName(Editor->order).value_or("") +
+          " with UNLOCKED=" + std::to_string(Editor->mUnlocked) + " and SLTUNLOCKED=" +
+          std::to_string(Editor->mSLTUnlocked) + "?\nThe player's progress in these levels is lost.",
+      "Overwrite");
+}
+
+void LevelEditorPanel::askRemove() {
+  if (!ConfirmDialog) return;
+  const size_t number = selectedNumber();
+  if (number == 0) {
+    setStatus("Select a level to remove");
+    return;
+  }
+  ask(Asked::Remove,
+      "Remove level " + std::to_string(number) +
+          " from the list?\nThe later levels move up one place; the files change when the list is saved.",
+      "Remove");
+}
+
+void LevelEditorPanel::ask(Asked asked, const std::string& question, const std::string& confirmCaption) {
+  mAsked = asked;
+  if (ConfirmText) ConfirmText->text = question;
+  if (ConfirmButtonText) ConfirmButtonText->text = confirmCaption;
   ConfirmDialog->setActive(true);
 }
 
-void LevelEditorPanel::confirmSave() {
+void LevelEditorPanel::confirm() {
   if (ConfirmDialog) ConfirmDialog->setActive(false);
+  if (mAsked == Asked::Remove) removeSelected();
+  else save();
+}
+
+void LevelEditorPanel::cancel() {
+  if (ConfirmDialog) ConfirmDialog->setActive(false);
+}
+
+void LevelEditorPanel::save() {
   if (!Editor) return;
   const LevelEditor::SaveResult saved = Editor->saveAllLevelsToLocal();
   if (!saved.ok()) {
@@ -170,8 +207,25 @@ void LevelEditorPanel::confirmSave() {
             levelFolderName(Editor->order).value_or(""));
 }
 
-void LevelEditorPanel::cancelSave() {
-  if (ConfirmDialog) ConfirmDialog->setActive(false);
+void LevelEditorPanel::removeSelected() {
+  const size_t number = selectedNumber();
+  if (number == 0) return;
+  mSelected->destroy();
+  mSelected = nullptr;
+  refresh();
+  setStatus("Removed level " + std::to_string(number) + " from the list; save to write the files");
+}
+
+size_t LevelEditorPanel::selectedNumber() const {
+  platform::SceneObject* list = content();
+  if (!list || !mSelected || mSelected->destroyed() || mSelected->parent() != list) return 0;
+  size_t number = 0;
+  for (size_t i = 0; i < list->childCount(); ++i) {
+    if (list->child(i)->destroyed()) continue;
+    ++number;
+    if (list->child(i) == mSelected) return number;
+  }
+  return 0;
 }
 
 void LevelEditorPanel::setStatus(const std::string& text) {
