@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int kExitWriteFailed = 1;
 constexpr int kExitUsage = 2;
+constexpr int kMaxSeed = std::numeric_limits<int>::max();
 
 constexpr const char* kUsage =
     "usage: velmora-gen 3|4|5 [--single] [--seed N] [-o FILE]\n"
@@ -30,8 +33,9 @@ constexpr const char* kHelp =
     "  4          all 7040 squares of order 4\n"
     "  5          the squares of 500 random order-5 searches (a search may find none)\n"
     "  --single   order 5 only: one random search; prints an empty line when it finds none\n"
-    "  --seed N   order 5 only: draw from seed N (0 or more), so the output repeats\n"
-    "  -o FILE    write the list to FILE, replacing it atomically, instead of printing it\n"
+    "  --seed N   order 5 only: draw from seed N (0 to 2147483647), so the output repeats\n"
+    "  -o FILE    write the list to FILE, replacing it atomically, instead of printing it;\n"
+    "             a link is followed to its file, a device, pipe, socket or folder is refused\n"
     "  --help     show this text\n"
     "  --version  show the version\n";
 
@@ -78,8 +82,8 @@ ParseResult parse(int argc, char** argv) {
     } else if (arg == "--seed") {
       const auto value = takeValue(i, argc, argv);
       if (!value) return std::string("--seed needs a number");
-      o.seed = platform::text::parseInt(*value);
-      if (!o.seed || *o.seed < 0) return "bad seed '" + *value + "' (expected 0 or more)";
+      o.seed = platform::text::parseDigits(*value);
+      if (!o.seed) return "bad seed '" + *value + "' (expected 0 to " + std::to_string(kMaxSeed) + ")";
     } else if (arg == "-o") {
       const auto value = takeValue(i, argc, argv);
       if (!value || value->empty()) return std::string("-o needs a file name");
@@ -118,12 +122,37 @@ int print(const std::string& list) {
   return kExitWriteFailed;
 }
 
-int emit(const Options& o, const std::string& list) {
+// The file a write to `path` replaces: a symbolic link is followed to the file it names (which
+// may not exist yet), so the link stays and its file gets the list.
+struct OutputFile {
+  std::string path;
+  std::string refusal;  // why the list cannot replace it; empty when it can
+};
+
+OutputFile resolveOutput(const std::string& path) {
+  namespace fs = std::filesystem;
+  constexpr int kMaxLinks = 40;  // as many as the system follows before it gives up
+  std::error_code ec;
+  fs::path file = path;
+  for (int links = 0; fs::is_symlink(fs::symlink_status(file, ec)); ++links) {
+    const fs::path next = fs::read_symlink(file, ec);
+    if (ec || links == kMaxLinks) return {"", "cannot follow the link"};
+    file = next.is_absolute() ? next : file.parent_path() / next;
+  }
+  const fs::file_type type = fs::status(file, ec).type();
+  // A missing file is made; a status that cannot be read is left to the write to report.
+  if (type == fs::file_type::not_found || type == fs::file_type::none || type == fs::file_type::regular) {
+    return {file.string(), ""};
+  }
+  return {"", type == fs::file_type::directory ? "a folder, not a file" : "not a regular file"};
+}
+
+// Writes the list to `file`, the resolved -o path, or prints it when there is none.
+int emit(const Options& o, const std::string& file, const std::string& list) {
   if (o.outPath.empty()) return print(list);
-  const platform::WriteResult written = platform::writeFileAtomic(o.outPath, list);
+  const platform::WriteResult written = platform::writeFileAtomic(file, list);
   if (written) return 0;
-  std::fprintf(stderr, "velmora-gen: cannot write %s: %s\n", o.outPath.c_str(),
-               written.error.c_str());
+  std::fprintf(stderr, "velmora-gen: cannot write %s: %s\n", o.outPath.c_str(), written.error.c_str());
   return kExitWriteFailed;
 }
 
@@ -145,5 +174,11 @@ int main(int argc, char** argv) {
     std::puts("velmora-gen " VELMORA_VERSION);
     return 0;
   }
-  return emit(o, generate(o));
+  // The file is checked before the squares are made, which for order 5 takes a while.
+  const OutputFile out = o.outPath.empty() ? OutputFile{} : resolveOutput(o.outPath);
+  if (!out.refusal.empty()) {
+    std::fprintf(stderr, "velmora-gen: will not write %s: %s\n", o.outPath.c_str(), out.refusal.c_str());
+    return kExitUsage;
+  }
+  return emit(o, out.path, generate(o));
 }

@@ -30,8 +30,9 @@ constexpr const char* kUsage =
 
 enum class Exit { Run, Ok, Usage };
 
+// Numbers on the command line are plain digits: "+3", " 3" and "3 " are refused like "x".
 std::optional<int> orderArg(const std::string& s) {
-  std::optional<int> n = platform::text::parseInt(s);
+  std::optional<int> n = platform::text::parseDigits(s);
   return n && *n >= 3 && *n <= 5 ? n : std::nullopt;
 }
 
@@ -44,7 +45,7 @@ Exit parsePlay(const std::vector<std::string>& args, BootDestination& destinatio
   if (args.size() != 3) return fail("--play needs ORDER and LEVEL, for example --play 3 1");
   std::optional<int> order = orderArg(args[1]);
   if (!order) return fail("--play: ORDER must be 3, 4 or 5, not '" + args[1] + "'");
-  std::optional<int> level = platform::text::parseInt(args[2]);
+  std::optional<int> level = platform::text::parseDigits(args[2]);
   const int bound = Game::levelBound(*order);
   if (!level || *level < 1 || *level > bound) {
     return fail("--play: LEVEL of order " + args[1] + " must be 1 to " + std::to_string(bound) + ", not '" +

@@ -1,13 +1,15 @@
 #include "editor/level_editor.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "editor/level_icon_controller.h"
+#include "editor/square_list.h"
+#include "game/game.h"
 #include "game/level.h"
 #include "platform/files.h"
 #include "platform/log.h"
-#include "platform/text.h"
 
 namespace {
 
@@ -15,15 +17,6 @@ constexpr char kSep = platform::kDirSeparator;
 
 LevelIconController* controllerOf(const platform::SceneObject& entry) {
   return entry.getInChildren<LevelIconController>(true);
-}
-
-// A record of exactly order x order decimal numbers.
-bool isSquareOf(const std::vector<std::string>& items, int order) {
-  if (static_cast<int>(items.size()) != order * order) return false;
-  for (const std::string& item : items) {
-    if (!platform::text::parseInt(item)) return false;
-  }
-  return true;
 }
 
 // Writes the texts as level_1, level_2, ... of the folder and stops at the first failure; the
@@ -60,7 +53,7 @@ void LevelEditor::loadSquareFiles(int n) {
   const IconTemplate* make = templateFor(n);
   if (!make) return;
   const std::string folderName = *levelFolderName(n);  // a template exists only for 3, 4 and 5
-  for (int i = 1; i <= kMaxLevels; ++i) {
+  for (int i = 1; i <= Game::levelBound(n); ++i) {
     std::optional<std::string> text = platform::readTextFile(levelFilePath(folderName, std::to_string(i)));
     if (!text || text->empty()) return;
     LevelIconController* icon = controllerOf((*make)(*ScrollContent));
@@ -73,6 +66,22 @@ void LevelEditor::loadSquareFiles(int n) {
   }
 }
 
+size_t LevelEditor::entryCount() const {
+  if (!ScrollContent) return 0;
+  size_t count = 0;
+  for (size_t i = 0; i < ScrollContent->childCount(); ++i) count += ScrollContent->child(i)->destroyed() ? 0 : 1;
+  return count;
+}
+
+platform::SceneObject* LevelEditor::unreadableEntry() const {
+  for (size_t i = 0; ScrollContent && i < ScrollContent->childCount(); ++i) {
+    platform::SceneObject& entry = *ScrollContent->child(i);
+    const LevelIconController* icon = controllerOf(entry);
+    if (!entry.destroyed() && (!icon || icon->toLevelString().empty())) return &entry;
+  }
+  return nullptr;
+}
+
 // Each square is handed over as a level without blank cells, so the icon holds its numbers and
 // can be edited and saved like a loaded level.
 LevelEditor::LoadResult LevelEditor::loadLevelFile(int n) {
@@ -83,19 +92,20 @@ LevelEditor::LoadResult LevelEditor::loadLevelFile(int n) {
   std::optional<std::string> text = platform::readTextFile(path);
   if (!text) return result;
   result.found = true;
-  for (const std::string& piece : platform::text::split(platform::text::removeWhitespace(*text), ';')) {
-    if (piece.empty()) continue;
-    if (!isSquareOf(platform::text::split(piece, ','), n)) {
-      ++result.skipped;
-      continue;
-    }
+  const size_t bound = static_cast<size_t>(Game::levelBound(n));
+  const editor::SquareList list = editor::readSquareList(*text, n, bound - std::min(bound, entryCount()));
+  for (const std::string& record : list.squares) {
     LevelIconController* icon = controllerOf((*make)(*ScrollContent));
-    std::optional<Level> square = Level::fromEntries({.solution = piece});
+    std::optional<Level> square = Level::fromEntries({.solution = record});
     if (icon && square && icon->showLevel(*square)) ++result.added;
   }
-  if (result.skipped > 0) {
-    platform::log("editor: " + std::to_string(result.skipped) + " records of " + path +
-                  " are not squares of order " + std::to_string(n));
+  result.leftOut = list.leftOut;
+  result.notMagic = list.notMagic;
+  result.notNumber = list.notNumber;
+  result.otherSize = list.otherSize;
+  if (const int skipped = list.notMagic + list.notNumber + list.otherSize; skipped > 0) {
+    platform::log("editor: " + std::to_string(skipped) + " records of " + path + " are not magic squares of order " +
+                  std::to_string(n));
   }
   return result;
 }

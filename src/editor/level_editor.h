@@ -1,5 +1,5 @@
-// The level editor's list: the level files of one order as level icons under ScrollContent, a
-// square list file appended as more icons, and the save that writes every icon back as a level
+// The level editor's list: the level files of one order as level icons under ScrollContent, the
+// magic squares of a square list file appended as more icons, and the save that writes every icon back as a level
 // file numbered by its place among ScrollContent's children.
 #pragma once
 
@@ -14,11 +14,13 @@ class LevelEditor : public platform::Behaviour {
   // Makes one icon entry under `parent`; its LevelIconController sits on it or a descendant.
   using IconTemplate = std::function<platform::SceneObject&(platform::SceneObject& parent)>;
 
-  static constexpr int kMaxLevels = 200;
-
+  // What a square list gave: the squares added and the records that were not, by reason.
   struct LoadResult {
     int added = 0;
-    int skipped = 0;  // records that are not a square of the order
+    int leftOut = 0;    // magic squares past the last level the order has
+    int notMagic = 0;   // the numbers of a board that are not a magic square of 1 to order x order
+    int notNumber = 0;  // a board's count of entries, one of them not plain decimal digits
+    int otherSize = 0;  // records with another count of entries
     bool found = false;
   };
 
@@ -38,7 +40,16 @@ class LevelEditor : public platform::Behaviour {
 
   void start() override;
 
-  // Appends one icon per square of the square list file "ms<order>.txt" in the persistent folder.
+  // The entries the list holds; it never holds more than the order has levels (Game::levelBound),
+  // so a save never writes a level the game does not read.
+  size_t entryCount() const;
+
+  // The first entry that holds no level, a level file the editor cannot read; nothing when every
+  // entry holds one. Such an entry stops every save until it is removed.
+  platform::SceneObject* unreadableEntry() const;
+
+  // Appends one icon per magic square of the square list file "ms<order>.txt" in the persistent
+  // folder, until the list holds as many entries as the order has levels.
   LoadResult loadLevelFile(int order);
   // Writes every icon as "level_<position>.txt" of the folder of `order`, with the editor's two
   // marks. Nothing is written when an icon holds no level.

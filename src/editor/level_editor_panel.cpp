@@ -1,8 +1,10 @@
 #include "editor/level_editor_panel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "editor/level_icon_controller.h"
+#include "game/game.h"
 #include "game/level.h"
 #include "platform/input.h"
 
@@ -26,6 +28,25 @@ void applyEditing(LevelIconController& icon, bool editing) {
   redraw(icon);
 }
 
+// What the square list held beyond the squares added: "; 3 left out (8 levels at most); skipped 1
+// not a magic square, 2 not a number", each part only when it counts something.
+std::string notAddedText(const LevelEditor::LoadResult& loaded, int order) {
+  std::string text;
+  if (loaded.leftOut > 0) {
+    text += "; " + std::to_string(loaded.leftOut) + " left out (" + std::to_string(Game::levelBound(order)) +
+            " levels at most)";
+  }
+  const std::pair<int, const char*> reasons[] = {
+      {loaded.notMagic, "not a magic square"}, {loaded.notNumber, "not a number"}, {loaded.otherSize, "another size"}};
+  const char* joint = "; skipped ";
+  for (const auto& [count, reason] : reasons) {
+    if (count == 0) continue;
+    text += joint + std::to_string(count) + " " + reason;
+    joint = ", ";
+  }
+  return text;
+}
+
 }  // namespace
 
 void LevelEditorPanel::start() {
@@ -37,23 +58,27 @@ void LevelEditorPanel::start() {
 void LevelEditorPanel::update() {
   if (content() && content()->childCount() != mCaptionedEntryCount) refresh();
   if (ConfirmDialog && ConfirmDialog->activeSelf()) {
-    if (platform::keyReleased(platform::Key::Back)) cancelSave();
+    if (platform::keyReleased(platform::Key::Back)) cancel();
     return;
   }
   if (platform::keyReleased(platform::Key::Left)) moveSelected(-1);
   if (platform::keyReleased(platform::Key::Right)) moveSelected(1);
 }
 
-// Captions follow the child order, since that order numbers the files of the next save.
+// Captions follow the child order, since that order numbers the files of the next save; a
+// removed entry, gone at the end of the frame, already takes no number.
 void LevelEditorPanel::refresh() {
   platform::SceneObject* list = content();
   if (!list) return;
   mCaptionedEntryCount = list->childCount();
+  size_t number = 0;
   for (size_t i = 0; i < list->childCount(); ++i) {
     platform::SceneObject& entry = *list->child(i);
+    if (entry.destroyed()) continue;
+    ++number;
     if (auto* frame = entry.get<platform::UiImage>()) frame->color = &entry == mSelected ? kSelectedFrame : kNoFrame;
     if (platform::SceneObject* caption = entry.findChild("Caption")) {
-      if (auto* text = caption->get<platform::UiText>()) text->text = std::to_string(i + 1);
+      if (auto* text = caption->get<platform::UiText>()) text->text = std::to_string(number);
     }
     if (auto* icon = entry.getInChildren<LevelIconController>(true)) applyEditing(*icon, mEditing);
   }
@@ -117,30 +142,61 @@ void LevelEditorPanel::loadSquareList() {
     setStatus("No square list: " + LevelEditor::squareListPath(Editor->order));
     return;
   }
-  std::string status = "Added " + std::to_string(loaded.added) + " squares from " + file;
-  if (loaded.skipped > 0) status += "; skipped " + std::to_string(loaded.skipped) + " records of another size";
-  setStatus(status);
+  setStatus("Added " + std::to_string(loaded.added) + " squares from " + file + notAddedText(loaded, Editor->order));
 }
 
 void LevelEditorPanel::askSave() {
   if (!Editor || !ConfirmDialog) return;
-  const size_t icons = content() ? content()->childCount() : 0;
-  if (icons == 0) {
+  const size_t entries = Editor->entryCount();
+  if (entries == 0) {
     setStatus("Nothing to save");
     return;
   }
-  const std::string count = std::to_string(icons);
-  if (ConfirmText) {
-    ConfirmText->text = "Overwrite level_1 to level_" + count + " in " + levelFolderName(Editor->order).value_or("") +
-                        " with UNLOCKED=" + std::to_string(Editor->mUnlocked) +
-                        " and SLTUNLOCKED=" + std::to_string(Editor->mSLTUnlocked) +
-                        "?\nThe player's progress in these levels is lost.";
+  if (platform::SceneObject* unreadable = Editor->unreadableEntry()) {
+    select(*unreadable);
+    scrollToSelected();
+    setStatus("Level " + std::to_string(selectedNumber()) +
+              " holds no level the editor can read: remove it (or fix its file and reopen) to save");
+    return;
   }
+  ask(Asked::Save,
+      "Overwrite level_1 to level_" + std::to_string(entries) + " in " + levelFolderName(Editor->order).value_or("") +
+          " with UNLOCKED=" + std::to_string(Editor->mUnlocked) + " and SLTUNLOCKED=" +
+          std::to_string(Editor->mSLTUnlocked) + "?\nThe player's progress in these levels is lost.",
+      "Overwrite");
+}
+
+void LevelEditorPanel::askRemove() {
+  if (!ConfirmDialog) return;
+  const size_t number = selectedNumber();
+  if (number == 0) {
+    setStatus("Select a level to remove");
+    return;
+  }
+  ask(Asked::Remove,
+      "Remove level " + std::to_string(number) +
+          " from the list?\nThe later levels move up one place; the files change when the list is saved.",
+      "Remove");
+}
+
+void LevelEditorPanel::ask(Asked asked, const std::string& question, const std::string& confirmCaption) {
+  mAsked = asked;
+  if (ConfirmText) ConfirmText->text = question;
+  if (ConfirmButtonText) ConfirmButtonText->text = confirmCaption;
   ConfirmDialog->setActive(true);
 }
 
-void LevelEditorPanel::confirmSave() {
+void LevelEditorPanel::confirm() {
   if (ConfirmDialog) ConfirmDialog->setActive(false);
+  if (mAsked == Asked::Remove) removeSelected();
+  else save();
+}
+
+void LevelEditorPanel::cancel() {
+  if (ConfirmDialog) ConfirmDialog->setActive(false);
+}
+
+void LevelEditorPanel::save() {
   if (!Editor) return;
   const LevelEditor::SaveResult saved = Editor->saveAllLevelsToLocal();
   if (!saved.ok()) {
@@ -151,8 +207,25 @@ void LevelEditorPanel::confirmSave() {
             levelFolderName(Editor->order).value_or(""));
 }
 
-void LevelEditorPanel::cancelSave() {
-  if (ConfirmDialog) ConfirmDialog->setActive(false);
+void LevelEditorPanel::removeSelected() {
+  const size_t number = selectedNumber();
+  if (number == 0) return;
+  mSelected->destroy();
+  mSelected = nullptr;
+  refresh();
+  setStatus("Removed level " + std::to_string(number) + " from the list; save to write the files");
+}
+
+size_t LevelEditorPanel::selectedNumber() const {
+  platform::SceneObject* list = content();
+  if (!list || !mSelected || mSelected->destroyed() || mSelected->parent() != list) return 0;
+  size_t number = 0;
+  for (size_t i = 0; i < list->childCount(); ++i) {
+    if (list->child(i)->destroyed()) continue;
+    ++number;
+    if (list->child(i) == mSelected) return number;
+  }
+  return 0;
 }
 
 void LevelEditorPanel::setStatus(const std::string& text) {

@@ -1,5 +1,6 @@
-// The editor scene's controls around LevelEditor: selecting and moving icons, the two marks, the
-// cell editing switch, loading the square list and the save with its confirmation step. Each
+// The editor scene's controls around LevelEditor: selecting, moving and removing icons, the two
+// marks, the cell editing switch, loading the square list and the save. The save and the removal
+// each ask first in the confirmation dialog. Each
 // entry under ScrollContent carries a UiImage (its selection frame) and a child "Caption" with a
 // UiText that shows the level number the entry gets on the next save.
 #pragma once
@@ -13,8 +14,9 @@
 class LevelEditorPanel : public platform::Behaviour {
  public:
   LevelEditor* Editor = nullptr;
-  platform::SceneObject* ConfirmDialog = nullptr;  // hidden until a save is asked for
+  platform::SceneObject* ConfirmDialog = nullptr;  // hidden until a save or a removal is asked for
   platform::UiText* ConfirmText = nullptr;
+  platform::UiText* ConfirmButtonText = nullptr;  // the caption of the dialog's confirming button
   platform::UiText* StatusText = nullptr;
   platform::UiText* UnlockedText = nullptr;     // shows the editor's lock mark
   platform::UiText* SLTUnlockedText = nullptr;  // shows the editor's solution mark
@@ -30,9 +32,13 @@ class LevelEditorPanel : public platform::Behaviour {
   void cycleUnlocked();  // 0, 1, 2, 0, ...
   void toggleSLTUnlocked();
   void loadSquareList();
+  // Asks to overwrite the level files with the list. A list with an entry that holds no level
+  // cannot be saved: that entry is selected instead, for the player to remove.
   void askSave();
-  void confirmSave();
-  void cancelSave();
+  // Asks to take the selected entry out of the list; the files change at the next save.
+  void askRemove();
+  void confirm();  // does what the dialog asked
+  void cancel();
 
   platform::SceneObject* selected() const { return mSelected; }
   bool editing() const { return mEditing; }
@@ -46,8 +52,15 @@ class LevelEditorPanel : public platform::Behaviour {
   void scrollToSelected();
   void showMarks();
   void setStatus(const std::string& text);
+  enum class Asked { Save, Remove };
+  void ask(Asked asked, const std::string& question, const std::string& confirmCaption);
+  void save();
+  void removeSelected();
+  // The selected entry's level number on the next save; 0 when nothing in the list is selected.
+  size_t selectedNumber() const;
 
   platform::SceneObject* mSelected = nullptr;
+  Asked mAsked = Asked::Save;
   bool mEditing = false;
   size_t mCaptionedEntryCount = 0;  // the entries there were when the captions were last numbered
 };

@@ -159,6 +159,17 @@ void syncFolder(const std::string& path) {
   }
 }
 
+namespace {
+
+// The rename replaces whatever has the name: a regular file or nothing may be replaced, a link,
+// device, pipe, socket or folder may not. A name that cannot be examined is left to the rename.
+bool replaceable(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
 WriteResult writeFileAtomic(const std::string& path, std::string_view bytes, FolderSync folderSync) {
   fs::path target(path);
   fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
@@ -175,6 +186,7 @@ WriteResult writeFileAtomic(const std::string& path, std::string_view bytes, Fol
   if (!writeAll(fd, bytes)) error = systemError("write failed");
   else if (::fsync(fd) != 0) error = systemError("fsync failed");
   if (::close(fd) != 0 && error.empty()) error = systemError("close failed");
+  if (error.empty() && !replaceable(path)) error = "not a regular file";
   if (error.empty() && ::rename(temp.c_str(), path.c_str()) != 0) error = systemError("rename failed");
   if (!error.empty()) {
     ::unlink(temp.c_str());

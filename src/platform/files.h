@@ -48,8 +48,9 @@ struct WriteResult {
 enum class FolderSync { Now, Later };
 
 // Writes `bytes` to a temporary file in the same folder, flushes and fsyncs it, renames it over
-// `path` and fsyncs the folder. On any failure the old file is untouched and the temporary one
-// removed; the result says why.
+// `path` and fsyncs the folder. Only a regular file is replaced: a link, device, pipe, socket or
+// folder at `path` fails the write. On any failure the old file is untouched and the temporary
+// one removed; the result says why.
 WriteResult writeFileAtomic(const std::string& path, std::string_view bytes, FolderSync folderSync = FolderSync::Now);
 
 // Like writeFileAtomic, and logs one line with the path and the reason when it fails.

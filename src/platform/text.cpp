@@ -50,6 +50,14 @@ std::optional<int> parseInt(std::string_view s) {
   return value;
 }
 
+std::optional<int> parseDigits(std::string_view s) {
+  if (s.empty() || s.front() < '0' || s.front() > '9') return std::nullopt;
+  int value = 0;
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
+  return value;
+}
+
 std::string format(std::string_view pattern, const std::vector<std::string>& args) {
   std::string out;
   size_t i = 0;

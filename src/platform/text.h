@@ -24,6 +24,10 @@ std::string trim(std::string_view s);
 // Anything else (no digits, other characters, overflow) gives no value.
 std::optional<int> parseInt(std::string_view s);
 
+// A number written as plain decimal digits only, from 0 to 2^31 - 1: no sign, no blank, no
+// other character. Anything else (empty, "+1", " 1", "1e3", overflow) gives no value.
+std::optional<int> parseDigits(std::string_view s);
+
 // Composite formatting: "{0}:{1}" with the arguments in order. An unknown index stays as written.
 std::string format(std::string_view pattern, const std::vector<std::string>& args);
 

@@ -98,22 +98,27 @@ void controls(SceneObject& root, LevelEditor& editor, LevelEditorPanel& panel) {
              [&panel] { panel.moveSelected(-1); });
   textButton(root, "LaterButton", "Later >", anchor::kTopRight, {kColumnX + halfOffset, row(3)}, half, false,
              [&panel] { panel.moveSelected(1); });
+  textButton(root, "RemoveButton", "Remove level", anchor::kTopRight, {kColumnX, row(4)}, wide, false,
+             [&panel] { panel.askRemove(); });
   textButton(root, "LoadButton", "Load " + levelFolderName(editor.order).value_or("") + ".txt", anchor::kTopRight,
-             {kColumnX, row(4)}, wide, false, [&panel] { panel.loadSquareList(); });
-  textButton(root, "SaveButton", "Save levels", anchor::kTopRight, {kColumnX, row(5)}, wide, true,
+             {kColumnX, row(5)}, wide, false, [&panel] { panel.loadSquareList(); });
+  textButton(root, "SaveButton", "Save levels", anchor::kTopRight, {kColumnX, row(6)}, wide, true,
              [&panel] { panel.askSave(); });
-  panel.StatusText = &label(root, "Status", "", 20, anchor::kTopRight, {kColumnX, row(6) - 24}, {kColumnWidth, 120},
-                            palette::kTextSecondary, platform::UiText::Align::UpperLeft);
+  // The status fills what is left of the column, down to the bottom margin.
+  const float statusTop = -row(6) + kBarHeight / 2 + kSpacing;
+  const float statusHeight = platform::kReferenceHeight - kMargin - statusTop;
+  panel.StatusText = &label(root, "Status", "", 20, anchor::kTopRight, {kColumnX, -(statusTop + statusHeight / 2)},
+                            {kColumnWidth, statusHeight}, palette::kTextSecondary, platform::UiText::Align::UpperLeft);
 }
 
 void confirmDialog(SceneObject& root, LevelEditorPanel& panel) {
   SceneObject& dialog = dimLayer(root, "ConfirmDialog");
   SceneObject& box = card(dialog, "ConfirmCard", anchor::kCenter, {0, 0}, {640, 320});
   panel.ConfirmText = &label(box, "ConfirmText", "", 26, anchor::kTop, {0, -100}, {580, 160});
-  textButton(box, "OverwriteButton", "Overwrite", anchor::kBottom, {-130, 64}, {220, 64}, true,
-             [&panel] { panel.confirmSave(); });
+  panel.ConfirmButtonText = &captionOf(textButton(box, "ConfirmButton", "", anchor::kBottom, {-130, 64}, {220, 64},
+                                                  true, [&panel] { panel.confirm(); }));
   textButton(box, "CancelButton", "Cancel", anchor::kBottom, {130, 64}, {220, 64}, false,
-             [&panel] { panel.cancelSave(); });
+             [&panel] { panel.cancel(); });
   panel.ConfirmDialog = &dialog;
   dialog.setActive(false);
 }

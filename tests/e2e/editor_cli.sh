@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# velmora --editor from the outside: a bad ORDER is refused before any window opens, with one
-# error line naming it, the usage, and status 2.
+# velmora --editor and --play from the outside: a bad ORDER or LEVEL is refused before any window
+# opens, with one error line naming it, the usage, and status 2.
 # Usage: bash editor_cli.sh BUILD_DIR
 set -euo pipefail
 bin="$1/velmora"
@@ -11,7 +11,10 @@ e2e_init editor_cli
 export XDG_DATA_HOME="$work/home"
 unset DISPLAY
 
-for args in "--editor 6" "--editor 2" "--editor x" "--editor 3x" "--editor ''" "--editor 3 4"; do
+# Numbers are plain digits: a sign or a blank around them is refused like any other character.
+for args in "--editor 6" "--editor 2" "--editor x" "--editor 3x" "--editor ''" "--editor 3 4" "--editor +3" \
+            "--editor ' 3'" "--editor '3 '" "--play +3 1" "--play 3 +1" "--play 3 ' 1'" "--play 3 01x" \
+            "--play 4 99999999999"; do
   set +e
   eval "\"\$bin\" $args" > "$work/out" 2> "$work/err"
   status=$?
@@ -22,7 +25,7 @@ for args in "--editor 6" "--editor 2" "--editor x" "--editor 3x" "--editor ''" "
   case "$first" in velmora:*) ;; *) fail "'$args': first line is not an error line: $first" ;; esac
   [ "$(grep -c '^velmora:' "$work/err")" -eq 1 ] || fail "'$args': more than one error line"
   grep '^Usage: velmora' "$work/err" >/dev/null || fail "'$args': no usage on stderr"
-  grep -- '--editor' "$work/err" >/dev/null || fail "'$args': the usage does not name --editor"
+  grep -- "${args%% *}" "$work/err" >/dev/null || fail "'$args': the usage does not name ${args%% *}"
   [ ! -e "$work/home/velmora/ms3" ] || fail "'$args' touched the level files"
 done
 

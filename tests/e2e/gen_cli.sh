@@ -32,7 +32,8 @@ version=$("$gen" --version)
 [[ "$version" == "velmora-gen "* ]] || fail "version: $version"
 
 # Bad arguments: status 2, one error line and the usage on stderr, nothing on stdout.
-for args in "" "6" "3 4" "3 --single" "4 --seed 1" "5 --seed" "5 --seed -1" "5 --seed x" "5 -o" "--frobnicate"; do
+for args in "" "6" "3 4" "3 --single" "4 --seed 1" "5 --seed" "5 --seed -1" "5 --seed +1" "5 --seed x" \
+            "5 --seed 99999999999" "5 -o" "--frobnicate"; do
   set +e
   # shellcheck disable=SC2086
   "$gen" $args > "$work/out" 2> "$work/err"
@@ -44,6 +45,14 @@ for args in "" "6" "3 4" "3 --single" "4 --seed 1" "5 --seed" "5 --seed -1" "5 -
   [[ "$(sed -n 2p "$work/err")" == "usage: velmora-gen"* ]] || fail "'$args' usage"
 done
 
+# A seed out of range names the range it has to be in; the largest one is taken.
+set +e
+"$gen" 5 --seed 2147483648 2> "$work/err" >/dev/null
+set -e
+grep "^velmora-gen: bad seed '2147483648' (expected 0 to 2147483647)$" "$work/err" >/dev/null \
+  || fail "out of range seed message: $(head -n 1 "$work/err")"
+"$gen" 5 --single --seed 2147483647 >/dev/null || fail "the largest seed is refused"
+
 # A file that cannot be written fails with status 1 and leaves nothing behind.
 set +e
 "$gen" 3 -o "$work/missing/ms3.txt" 2> "$work/err"
@@ -51,6 +60,36 @@ status=$?
 set -e
 [ "$status" -eq 1 ] || fail "unwritable file exited with $status"
 grep 'cannot write' "$work/err" >/dev/null || fail "unwritable file message"
+
+# -o writes through a link into the file it names, the link staying a link; a dangling link gets
+# its file made.
+mkdir "$work/links"
+echo old > "$work/links/real.txt"
+ln -s real.txt "$work/links/ms3.txt"
+ln -s "$work/links/new.txt" "$work/links/dangling.txt"
+for link in ms3.txt dangling.txt; do
+  "$gen" 3 -o "$work/links/$link" || fail "-o through the link $link"
+  [ -L "$work/links/$link" ] || fail "the link $link was replaced"
+  [ "$(cat "$work/links/$link")" = "$("$gen" 3)" ] || fail "the file behind $link does not hold the list"
+done
+[ "$(ls -A "$work/links" | tr '\n' ' ')" = "dangling.txt ms3.txt new.txt real.txt " ] \
+  || fail "temporary file left beside the links: $(ls -A "$work/links")"
+
+# Whatever is not a regular file is refused with status 2 and one line, and stays as it was.
+mkdir "$work/kinds" "$work/kinds/folder"
+mkfifo "$work/kinds/pipe"
+ln -s pipe "$work/kinds/to-pipe"
+for name in folder pipe to-pipe; do
+  set +e
+  "$gen" 3 -o "$work/kinds/$name" > "$work/out" 2> "$work/err"
+  status=$?
+  set -e
+  [ "$status" -eq 2 ] || fail "-o $name exited with $status"
+  [ "$(wc -l < "$work/err")" -eq 1 ] || fail "-o $name: not one line on stderr: $(cat "$work/err")"
+  grep "^velmora-gen: will not write $work/kinds/$name: " "$work/err" >/dev/null || fail "-o $name message"
+done
+[ -d "$work/kinds/folder" ] && [ -p "$work/kinds/pipe" ] && [ -L "$work/kinds/to-pipe" ] || fail "a refused path changed"
+[ "$(ls -A "$work/kinds" | tr '\n' ' ')" = "folder pipe to-pipe " ] || fail "temporary file left: $(ls -A "$work/kinds")"
 
 # A standard output that cannot take the list fails the same way.
 for order in 3 4; do

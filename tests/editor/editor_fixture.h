@@ -23,6 +23,9 @@ inline const std::vector<std::string> kSquares3 = {
     "2,9,4,7,5,3,6,1,8", "2,7,6,9,5,1,4,3,8", "4,9,2,3,5,7,8,1,6", "4,3,8,9,5,1,2,7,6",
     "6,7,2,1,5,9,8,3,4", "6,1,8,7,5,3,2,9,4", "8,3,4,1,5,9,6,7,2", "8,1,6,3,5,7,4,9,2"};
 
+// An order-4 square; level files need not differ, so one square makes a list of any length.
+inline const std::string kSquare4 = "16,3,2,13,5,10,11,8,9,6,7,12,4,15,14,1";
+
 // A level whose player has made progress: CURRENT differs from PUZZLE and both marks are set.
 inline std::string playedLevel(const std::string& solution, const std::string& puzzle) {
   return "SOLUTION=" + solution + ";PUZZLE=" + puzzle + ";CURRENT=" + solution + ";UNLOCKED=2;SLTUNLOCKED=1;";
@@ -68,6 +71,11 @@ class EditorTest : public ::testing::Test {
   static void writePlayed3(int n) {
     const std::string& s = kSquares3[(n - 1) % kSquares3.size()];
     writeLevel(3, n, playedLevel(s, puzzleOf(s)));
+  }
+  // Level n of the order, progress included: a square of the list for order 3, kSquare4 for 4.
+  static void writePlayed(int order, int n) {
+    if (order == 3) return writePlayed3(n);
+    writeLevel(order, n, playedLevel(kSquare4, puzzleOf(kSquare4)));
   }
   static std::optional<std::string> readLevel(int order, int n) { return platform::readFileBytes(levelPath(order, n)); }
 

@@ -1,5 +1,5 @@
-// The editor scene's controls: the save's confirmation step, cell editing, marks, reordering,
-// the square list button and the order buttons.
+// The editor scene's controls: the confirmation step of the save and the removal, cell editing,
+// marks, reordering, the square list button and the order buttons.
 #include <string>
 
 #include "editor_fixture.h"
@@ -20,6 +20,8 @@ class EditorSceneTest : public EditorTest {
   void click(const std::string& name) { harness.click(control(name)); }
   bool dialogShown() const { return control("ConfirmDialog").activeSelf(); }
   std::string status() const { return control("Status").get<platform::UiText>()->text; }
+  std::string confirmCaption() const { return control("ConfirmButton").getInChildren<platform::UiText>()->text; }
+  std::string question() const { return control("ConfirmText").get<platform::UiText>()->text; }
   platform::SceneObject& cell(size_t entryIndex, int k) const {
     return *icon(entryIndex).object().findChild(std::to_string(k + 1));
   }
@@ -44,10 +46,62 @@ TEST_F(EditorSceneTest, SaveWritesOnlyAfterConfirmation) {
   EXPECT_EQ(readLevel(3, 1), before);
 
   click("SaveButton");
-  click("OverwriteButton");
+  EXPECT_EQ(confirmCaption(), "Overwrite");
+  click("ConfirmButton");
   EXPECT_FALSE(dialogShown());
   EXPECT_EQ(readLevel(3, 1), savedLevel(kSquares3[0], puzzleOf(kSquares3[0]), 0, 0));
   EXPECT_EQ(status(), "Saved level_1 to level_3 in ms3");
+}
+
+TEST_F(EditorSceneTest, RemoveTakesTheSelectedEntryOutOnlyAfterConfirmation) {
+  click("RemoveButton");
+  EXPECT_FALSE(dialogShown());
+  EXPECT_EQ(status(), "Select a level to remove");
+
+  panel().select(entry(1));
+  click("RemoveButton");
+  EXPECT_TRUE(dialogShown());
+  EXPECT_EQ(confirmCaption(), "Remove");
+  EXPECT_NE(question().find("Remove level 2 from the list?"), std::string::npos) << question();
+  click("CancelButton");
+  click("RemoveButton");
+  harness.tapKey(platform::Key::Back);
+  harness.step();
+  EXPECT_EQ(iconCount(), 3u);
+
+  click("RemoveButton");
+  click("ConfirmButton");
+  harness.step();
+  ASSERT_EQ(iconCount(), 2u);
+  EXPECT_EQ(caption(1), "2");
+  EXPECT_EQ(panel().selected(), nullptr);
+  const std::optional<std::string> third = readLevel(3, 3);
+  click("SaveButton");
+  EXPECT_NE(question().find("level_1 to level_2"), std::string::npos) << question();
+  click("ConfirmButton");
+  EXPECT_EQ(readLevel(3, 2), savedLevel(kSquares3[2], puzzleOf(kSquares3[2]), 0, 0));
+  EXPECT_EQ(readLevel(3, 3), third);  // past the list: left as it was
+}
+
+TEST_F(EditorSceneTest, UnreadableLevelIsSelectedForRemovalInsteadOfSaved) {
+  writeLevel(3, 2, "SOLUTION=");  // a file, but no level in it
+  open(3);
+  harness.step();
+  const std::optional<std::string> first = readLevel(3, 1);
+  click("SaveButton");
+  EXPECT_FALSE(dialogShown());
+  EXPECT_EQ(panel().selected(), &entry(1));
+  EXPECT_NE(status().find("Level 2 holds no level"), std::string::npos) << status();
+  EXPECT_EQ(readLevel(3, 1), first);
+
+  click("RemoveButton");
+  click("ConfirmButton");
+  harness.step();
+  click("SaveButton");
+  ASSERT_TRUE(dialogShown());
+  click("ConfirmButton");
+  EXPECT_EQ(status(), "Saved level_1 to level_2 in ms3");
+  EXPECT_EQ(readLevel(3, 2), savedLevel(kSquares3[2], puzzleOf(kSquares3[2]), 0, 0));
 }
 
 TEST_F(EditorSceneTest, ParityViewUntilEditingIsSwitchedOn) {
@@ -101,8 +155,9 @@ TEST_F(EditorSceneTest, ClickSelectsAndKeysOrButtonsMoveTheSelection) {
 }
 
 TEST_F(EditorSceneTest, MovedEntryStaysInView) {
-  for (int n = 4; n <= 40; ++n) writePlayed3(n);
-  open(3);
+  clearLevels(4);
+  for (int n = 1; n <= 40; ++n) writePlayed(4, n);
+  open(4);
   harness.step();
   auto* list = platform::findObject("LevelList")->get<platform::ScrollView>();
   ASSERT_GT(list->maxOffset(), 0);
@@ -126,13 +181,20 @@ TEST_F(EditorSceneTest, LoadButtonAppendsTheSquareList) {
   ASSERT_EQ(iconCount(), 5u);
   EXPECT_EQ(caption(4), "5");
   EXPECT_EQ(status(), "Added 2 squares from ms3.txt");
+
+  std::string list = "1,2,3,4,5,6,7,8,9;" + kSquare4 + ";";
+  for (const std::string& s : kSquares3) list += s + ";";
+  ASSERT_TRUE(platform::writeFileAtomic(LevelEditor::squareListPath(3), list));
+  click("LoadButton");
+  EXPECT_EQ(iconCount(), 8u);
+  EXPECT_EQ(status(),
+            "Added 3 squares from ms3.txt; 5 left out (8 levels at most); skipped 1 not a magic square, 1 another size");
 }
 
 TEST_F(EditorSceneTest, OrderButtonReopensOnThatOrder) {
-  const std::string square4 = "16,3,2,13,5,10,11,8,9,6,7,12,4,15,14,1";
   clearLevels(4);
-  writeLevel(4, 1, playedLevel(square4, puzzleOf(square4)));
-  writeLevel(4, 2, playedLevel(square4, square4));
+  writeLevel(4, 1, playedLevel(kSquare4, puzzleOf(kSquare4)));
+  writeLevel(4, 2, playedLevel(kSquare4, kSquare4));
   click("Order4");
   harness.step();
   EXPECT_EQ(editor().order, 4);

@@ -47,13 +47,34 @@ TEST_F(EditorTest, SaveRewritesTheLoadedLevelsAndLeavesTheRest) {
   EXPECT_EQ(readLevel(3, 7), seventh);
 }
 
-TEST_F(EditorTest, NeverLoadsMoreThanTwoHundredLevels) {
-  for (int n = 1; n <= LevelEditor::kMaxLevels + 1; ++n) writePlayed3(n);
-  const std::optional<std::string> last = readLevel(3, LevelEditor::kMaxLevels + 1);
+TEST_F(EditorTest, NeverLoadsMoreLevelsThanTheOrderHas) {
+  for (int order : {3, 4}) {
+    SCOPED_TRACE(order);
+    const int bound = Game::levelBound(order);
+    clearLevels(order);
+    for (int n = 1; n <= bound + 1; ++n) writePlayed(order, n);
+    const std::optional<std::string> past = readLevel(order, bound + 1);
+    open(order);
+    EXPECT_EQ(iconCount(), static_cast<size_t>(bound));
+    EXPECT_EQ(editor().saveAllLevelsToLocal().written, bound);
+    EXPECT_EQ(readLevel(order, bound + 1), past);
+  }
+}
+
+TEST_F(EditorTest, SquareListFillsTheListUpToTheLastLevelAndNoFurther) {
+  for (int n = 1; n <= 6; ++n) writePlayed3(n);
+  std::string list;
+  for (const std::string& s : kSquares3) list += s + ";";
+  ASSERT_TRUE(platform::writeFileAtomic(LevelEditor::squareListPath(3), list + list));
   open(3);
-  EXPECT_EQ(iconCount(), static_cast<size_t>(LevelEditor::kMaxLevels));
-  EXPECT_EQ(editor().saveAllLevelsToLocal().written, LevelEditor::kMaxLevels);
-  EXPECT_EQ(readLevel(3, LevelEditor::kMaxLevels + 1), last);
+  const LevelEditor::LoadResult loaded = editor().loadLevelFile(3);
+  EXPECT_EQ(loaded.added, 2);
+  EXPECT_EQ(loaded.leftOut, 14);
+  EXPECT_EQ(editor().loadLevelFile(3).leftOut, 16);  // a full list takes none
+  ASSERT_EQ(iconCount(), 8u);
+  EXPECT_EQ(editor().saveAllLevelsToLocal().written, 8);
+  EXPECT_EQ(readLevel(3, 8), savedLevel(kSquares3[1], kSquares3[1], 0, 0));
+  EXPECT_FALSE(readLevel(3, 9));
 }
 
 TEST_F(EditorTest, MovedIconTakesTheNumberOfItsNewPlace) {
@@ -141,7 +162,7 @@ TEST_F(EditorTest, SquareListLayoutDoesNotChangeTheIcons) {
     const LevelEditor::LoadResult loaded = editor().loadLevelFile(3);
     EXPECT_TRUE(loaded.found);
     EXPECT_EQ(loaded.added, 8);
-    EXPECT_EQ(loaded.skipped, 0);
+    EXPECT_EQ(loaded.notMagic + loaded.notNumber + loaded.otherSize + loaded.leftOut, 0);
     seen.push_back(levelsOf(editor()));
   }
   ASSERT_EQ(seen[0].size(), 8u);
@@ -149,15 +170,18 @@ TEST_F(EditorTest, SquareListLayoutDoesNotChangeTheIcons) {
   EXPECT_EQ(seen[0][1], savedLevel(kSquares3[1], kSquares3[1], 0, 0));
 }
 
-TEST_F(EditorTest, SquareListAppendsOnlySquaresOfTheOrder) {
+TEST_F(EditorTest, SquareListAppendsOnlyMagicSquaresOfTheOrder) {
   writePlayed3(1);
   open(3);
-  const std::string order4 = "16,3,2,13,5,10,11,8,9,6,7,12,4,15,14,1";
   ASSERT_TRUE(platform::writeFileAtomic(LevelEditor::squareListPath(3),
-                                        kSquares3[2] + ";" + order4 + ";1,2,x,4,5,6,7,8,9;" + kSquares3[3] + ";"));
+                                        kSquares3[2] + ";" + kSquare4 + ";1,2,x,4,5,6,7,8,9;1,2,3,4,5,6,7,8,9;" +
+                                            kSquares3[3] + ";"));
   const LevelEditor::LoadResult loaded = editor().loadLevelFile(3);
   EXPECT_EQ(loaded.added, 2);
-  EXPECT_EQ(loaded.skipped, 2);
+  EXPECT_EQ(loaded.otherSize, 1);
+  EXPECT_EQ(loaded.notNumber, 1);
+  EXPECT_EQ(loaded.notMagic, 1);
+  EXPECT_EQ(loaded.leftOut, 0);
   ASSERT_EQ(iconCount(), 3u);
   EXPECT_EQ(icon(1).toLevelString(), savedLevel(kSquares3[2], kSquares3[2], 0, 0));
   EXPECT_EQ(icon(2).toLevelString(), savedLevel(kSquares3[3], kSquares3[3], 0, 0));
