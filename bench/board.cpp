@@ -149,7 +149,8 @@ void BM_MoveWithItsFileWrite(benchmark::State& state) {
   if (!kept || kept->find("CURRENT=" + boardText(*board.model()) + ";") == std::string::npos) {
     state.SkipWithError("the level file does not hold the board");
   }
-  state.counters["file_bytes"] = kept ? static_cast<double>(kept->size()) : 0;
+  // A label, not a counter: the table's CSV wants every counter in every row.
+  state.SetLabel("order 3, a level file of " + std::to_string(kept ? kept->size() : 0) + " bytes");
 }
 BENCHMARK(BM_MoveWithItsFileWrite)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
