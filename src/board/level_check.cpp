@@ -26,12 +26,47 @@ std::vector<int> numbersOf(const std::vector<std::string>& entries) {
   return numbers;
 }
 
+// Every number from 1 to the cell count, each once.
+std::optional<std::string> solutionFault(const std::vector<int>& solution) {
+  const int cells = static_cast<int>(solution.size());
+  std::vector<int> entryOf(solution.size() + 1, -1);
+  for (int k = 0; k < cells; ++k) {
+    const int number = solution[static_cast<size_t>(k)];
+    if (number < 1 || number > cells) {
+      return "solution entry " + std::to_string(k) + " is " + std::to_string(number) + ", not one of 1 to " +
+             std::to_string(cells);
+    }
+    int& first = entryOf[static_cast<size_t>(number)];
+    if (first >= 0) {
+      return "solution entries " + std::to_string(first) + " and " + std::to_string(k) + " are both " +
+             std::to_string(number);
+    }
+    first = k;
+  }
+  return std::nullopt;
+}
+
+// A given number is the solution's own at its cell, so the givens and the free tiles together
+// are the solution's numbers: no number twice, none missing.
+std::optional<std::string> givenFault(const std::vector<int>& puzzle, const std::vector<int>& solution) {
+  for (size_t k = 0; k < puzzle.size(); ++k) {
+    if (puzzle[k] != 0 && puzzle[k] != solution[k]) {
+      return "puzzle entry " + std::to_string(k) + " is " + std::to_string(puzzle[k]) + ", not the solution's " +
+             std::to_string(solution[k]) + " (nor 0 for a blank)";
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> unplayableReason(const Level& level, int order) {
   const size_t cells = static_cast<size_t>(order) * static_cast<size_t>(order);
   if (auto fault = listFault(level.mNumbers, "puzzle", cells)) return fault;
-  return listFault(level.mSLTNumbers, "solution", cells);
+  if (auto fault = listFault(level.mSLTNumbers, "solution", cells)) return fault;
+  const std::vector<int> solution = numbersOf(level.mSLTNumbers);
+  if (auto fault = solutionFault(solution)) return fault;
+  return givenFault(numbersOf(level.mNumbers), solution);
 }
 
 BoardModel boardOf(const Level& level, int order) {

@@ -8,8 +8,9 @@
 #include "board/board_model.h"
 #include "game/level.h"
 
-// Why the level cannot be played (wrong number of entries, an entry that is not a decimal
-// integer), or nothing when it can.
+// Why the level cannot be played, or nothing when it can: it can when both lists have n x n
+// decimal integers, the solution holds each of 1 to n x n once, and each puzzle entry is 0 (a
+// blank) or the solution's number at that cell.
 std::optional<std::string> unplayableReason(const Level& level, int order);
 
 // The board of a level that can be played (no unplayableReason): its puzzle and solution

@@ -111,7 +111,7 @@ bool Game::loadLevelsOfOrder(int order, SeedWrites& writes) {
   for (size_t n = 1; n <= seedCount; ++n) {
     const std::string path = levelFilePath(folderName, std::to_string(n));
     std::optional<Level> level;
-    if (std::optional<std::string> content = platform::readTextFile(path)) {
+    if (std::optional<std::string> content = platform::readFileBytes(path)) {
       level = Level::fromFileString(*content, path);
       // The file is left as it is: the player may still have a copy to put back.
       if (!level) platform::log(path + " holds no level; level " + std::to_string(n) + " is left out");

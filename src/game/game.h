@@ -143,8 +143,8 @@ class Game {
   bool loadLevelsOfOrder(int order, SeedWrites& writes);
   const platform::TextResource* getLevelAsset(int n, int order) const;
   const std::vector<std::shared_ptr<const platform::TextResource>>* getSeedList(int order) const;
-  // Reads the stored fields from a document's "root" (an empty node gives the values of missing
-  // elements); returns what could not be read, empty when everything could.
+  // Reads the stored fields from a document's "root" (without one, a new player's values);
+  // returns what could not be read, empty when everything could.
   std::string readUserData(const std::string& bytes);
   void setNewPlayerDefaults();
   static std::string userDataPath();

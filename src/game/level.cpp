@@ -130,15 +130,13 @@ std::string Level::toFileString() const {
 }
 
 std::optional<Level> Level::getLevelFromFile(const std::string& level_name) {
-  std::optional<std::string> content = platform::readTextFile(level_name);
+  std::optional<std::string> content = platform::readFileBytes(level_name);
   if (!content) return std::nullopt;
   return fromFileString(*content, level_name);
 }
 
 std::optional<Level> Level::fromFileString(std::string_view text, std::string_view level_name,
                                            RepeatedKeys repeated) {
-  if (text::hasByteOrderMark(text)) text.remove_prefix(3);
-  if (text.empty()) return std::nullopt;
   Level lv;
   if (!readEntries(text::removeWhitespace(text), lv, repeated)) return std::nullopt;
   lv.mName = nameFromPath(level_name);

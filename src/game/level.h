@@ -52,8 +52,9 @@ class Level {
   // The compact file form: SOLUTION, PUZZLE, CURRENT, UNLOCKED, SLTUNLOCKED, each ended by ";".
   std::string toFileString() const;
 
-  // The reading of a level file applied to text already in memory (a seed); `level_name` gives
-  // the name.
+  // The reading of a level file applied to its bytes or to a seed in memory; `level_name` gives
+  // the name. Every white-space character of Unicode is dropped first, a byte-order mark with
+  // them, so a file and a seed of the same bytes read alike.
   // With RepeatedKeys::Refuse, any key given twice (known to the format or not) gives nothing.
   static std::optional<Level> fromFileString(std::string_view text, std::string_view level_name,
                                              RepeatedKeys repeated = RepeatedKeys::LastWins);

@@ -1,5 +1,7 @@
 // The player's settings and coins in "user_data.xml": read once at start-up, rewritten whole after
 // every change of a stored value.
+#include <filesystem>
+
 #include "game/game.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -29,6 +31,25 @@ void appendValue(platform::XmlNode root, const char* name, const std::string& va
 
 const char* flag(bool on) { return on ? "1" : "0"; }
 
+// Something stands at `path` (a file without read permission, a folder, a FIFO, a link) but it
+// could not be read: it is renamed to "<path>.bad", which needs no read permission, so the player
+// can still recover it. False when it could not be moved either; then it must not be overwritten.
+bool moveAsideUnread(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (fs::symlink_status(path, error).type() == fs::file_type::not_found) return true;
+  const std::string aside = path + ".bad";
+  fs::rename(path, aside, error);
+  if (error) {
+    platform::log(path + " cannot be read nor moved to " + aside + " (" + error.message() +
+                  "); left as it is, the settings start from a new player's for this run only");
+    return false;
+  }
+  platform::syncFolder(fs::path(path).parent_path().string());
+  platform::log(path + " cannot be read; moved unread to " + aside + ", the settings start from a new player's");
+  return true;
+}
+
 }  // namespace
 
 std::string Game::userDataPath() {
@@ -47,7 +68,8 @@ void Game::setNewPlayerDefaults() {
 }
 
 // A file that cannot be read whole (not XML, no "root", a number that is not one) is kept beside
-// the new one as "user_data.xml.bad"; what could not be read takes the values of a missing element.
+// the new one as "user_data.xml.bad"; without a "root" every value is a new player's, else what
+// could not be read takes the value of a missing element.
 void Game::loadUserData() {
   const std::string& folder = platform::persistentDataPath();
   if (!platform::folderExists(folder)) platform::createFolder(folder);
@@ -55,7 +77,7 @@ void Game::loadUserData() {
   std::optional<std::string> bytes = platform::readFileBytes(path);
   if (!bytes) {
     setNewPlayerDefaults();
-    saveUserData();
+    if (moveAsideUnread(path)) saveUserData();
     return;
   }
   const std::string faults = readUserData(*bytes);
@@ -74,6 +96,10 @@ std::string Game::readUserData(const std::string& bytes) {
     faults = "not well-formed XML: " + faults;
   } else if (root = doc.document().child("root"); !root) {
     faults = "no \"root\" element";
+  }
+  if (!root) {
+    setNewPlayerDefaults();
+    return faults;
   }
   mUserCoins = readWholeNumber(root, "coin", mInitCoins, faults);
   mGridType = readWholeNumber(root, "grid", 1, faults);

@@ -9,11 +9,38 @@ bool isSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
+namespace {
+
+// The UTF-8 forms of the white space beyond ASCII that \s takes with Unicode: the no-break,
+// ogham, en-quad to hair, line and paragraph separator, narrow, medium mathematical and
+// ideographic spaces, and the zero-width no-break space (the byte-order mark).
+constexpr std::string_view kWideSpaces[] = {
+    "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83",
+    "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89",
+    "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80",
+    "\xEF\xBB\xBF",
+};
+
+// The length in bytes of the white space beyond ASCII that `s` ends with, 0 when it ends otherwise.
+size_t wideSpaceAtEnd(std::string_view s) {
+  if (static_cast<unsigned char>(s.back()) < 0x80) return 0;
+  for (std::string_view space : kWideSpaces) {
+    if (s.ends_with(space)) return space.size();
+  }
+  return 0;
+}
+
+}  // namespace
+
+// Each kept byte is checked with the ones kept before it, so stray bytes that meet once a space
+// between them is gone ("\xEF \xBB\xBF") are removed too: nothing that is left is white space.
 std::string removeWhitespace(std::string_view s) {
   std::string out;
   out.reserve(s.size());
   for (char c : s) {
-    if (!isSpace(c)) out.push_back(c);
+    if (isSpace(c)) continue;
+    out.push_back(c);
+    out.resize(out.size() - wideSpaceAtEnd(out));
   }
   return out;
 }

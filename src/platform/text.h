@@ -11,7 +11,9 @@ namespace platform::text {
 // True for the characters of the regular-expression class \s (blank, tab, line breaks, \v, \f).
 bool isSpace(char c);
 
-// The text with every \s character removed, wherever it stands.
+// The UTF-8 text with every white-space character of Unicode removed, wherever it stands: the
+// ASCII ones above and those \s takes beyond them (U+00A0, U+1680, U+2000 to U+200A, U+2028,
+// U+2029, U+202F, U+205F, U+3000 and U+FEFF, the byte-order mark). Other bytes stay as they are.
 std::string removeWhitespace(std::string_view s);
 
 // Splits at every `sep`; empty items are kept ("a,,b" gives three items, "" gives one empty item).

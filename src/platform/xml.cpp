@@ -8,10 +8,21 @@ namespace {
 
 pugi::xml_node wrap(pugi::xml_node_struct* n) { return pugi::xml_node(n); }
 
-void collectText(const pugi::xml_node& node, std::string& out) {
-  for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+// The node after `c` in document order within `top`'s subtree: its first child when it is an
+// element, else the next sibling of it or of its nearest ancestor that has one. A walk, not a
+// recursion: a language file nested thousands deep must not exhaust the stack.
+pugi::xml_node nextInside(const pugi::xml_node& top, pugi::xml_node c) {
+  if (c.type() == pugi::node_element && c.first_child()) return c.first_child();
+  while (c != top) {
+    if (c.next_sibling()) return c.next_sibling();
+    c = c.parent();
+  }
+  return {};
+}
+
+void collectText(const pugi::xml_node& top, std::string& out) {
+  for (pugi::xml_node c = top.first_child(); c; c = nextInside(top, c)) {
     if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) out += c.value();
-    else if (c.type() == pugi::node_element) collectText(c, out);
   }
 }
 

@@ -41,7 +41,7 @@ const LevelPacks& fixtureLevels() {
     p.ms5.push_back(levelText(siamese, "17,0,1,8,0,23,0,7,14,0,4,6,x,20,22,0,12,19,0,3,11,0,25,2,0"));
     p.ms5.push_back(levelText("17,24,1,8,15,23,5,7,14,16,4,6,13,20,22,10,12,19,21,3,11,18,25,2",
                               "17,0,1,8,0,23,0,7,14,0,4,6,0,20,22,0,12,19,0,3,11,0,25,2"));
-    // Level 4: a top row of two thousand million each, whose sums reach past the range of int.
+    // Level 4: a top row of two thousand million each, numbers no square of order 5 holds.
     const std::string big = "2000000000,2000000000,2000000000,2000000000,2000000000,";
     p.ms5.push_back(levelText(big + "23,5,7,14,16,4,6,13,20,22,10,12,19,21,3,11,18,25,2,9",
                               big + "23,0,7,14,16,4,6,13,20,22,10,12,19,21,3,11,18,25,2,9"));

@@ -45,7 +45,21 @@ INSTANTIATE_TEST_SUITE_P(
                       DataCase{"WordInPuzzle", kLoShu, "2,0,six,9,0,1,0,3,0", "puzzle entry 2 \"six\""},
                       DataCase{"FractionInSolution", "2,7,6,9,5.5,1,4,3,8", "2,0,6,9,0,1,0,3,0",
                                "solution entry 4 \"5.5\""},
-                      DataCase{"EmptyEntry", kLoShu, "2,,6,9,0,1,0,3,0", "1 puzzle entries instead of 9"}),
+                      DataCase{"EmptyEntry", kLoShu, "2,,6,9,0,1,0,3,0", "1 puzzle entries instead of 9"},
+                      DataCase{"AllGiven", kLoShu, kLoShu, ""},
+                      DataCase{"NoneGiven", kLoShu, "0,0,0,0,0,0,0,0,0", ""},
+                      DataCase{"ZeroInSolution", "2,7,6,9,0,1,4,3,8", "2,0,6,9,0,1,0,3,0",
+                               "solution entry 4 is 0, not one of 1 to 9"},
+                      DataCase{"PastTheSquareInSolution", "2,7,6,9,10,1,4,3,8", "2,0,6,9,0,1,0,3,0",
+                               "solution entry 4 is 10, not one of 1 to 9"},
+                      DataCase{"NegativeInSolution", "2,7,6,9,-5,1,4,3,8", "2,0,6,9,0,1,0,3,0",
+                               "solution entry 4 is -5"},
+                      DataCase{"RepeatInSolution", "2,7,6,9,5,1,4,3,2", "2,0,6,9,0,1,0,3,0",
+                               "solution entries 0 and 8 are both 2"},
+                      DataCase{"GivenNotTheSolutions", kLoShu, "2,0,6,9,0,1,0,8,0",
+                               "puzzle entry 7 is 8, not the solution's 3"},
+                      DataCase{"GivenPastTheSquare", kLoShu, "2,0,6,9,0,1,0,30,0", "puzzle entry 7 is 30"},
+                      DataCase{"NegativeGiven", kLoShu, "2,0,6,9,0,-1,0,3,0", "puzzle entry 5 is -1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The reason goes into a log line: a faulty entry of thousands of digits shows its start only.
@@ -83,7 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
     Order5, UnplayableLevels,
     ::testing::Values(UnplayableLevel{"NotANumber", 2, "level 2 of order 5 cannot be played: puzzle entry 12 \"x\""},
                       UnplayableLevel{"ShortSquare", 3,
-                                      "level 3 of order 5 cannot be played: 24 puzzle entries instead of 25"}),
+                                      "level 3 of order 5 cannot be played: 24 puzzle entries instead of 25"},
+                      UnplayableLevel{"PastTheSquare", 4,
+                                      "level 4 of order 5 cannot be played: solution entry 0 is 2000000000, "
+                                      "not one of 1 to 25"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardTest, MissingLevelReturnsToTheLevelList) {

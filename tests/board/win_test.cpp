@@ -134,31 +134,6 @@ INSTANTIATE_TEST_SUITE_P(
                 {{1, 0, "15", "equal"}, {0, 3, "15", "equal"}, {0, 0, "10", "smaller"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Five numbers of two thousand million in the top row: every sum shows in full.
-TEST_F(WinTest, SumsPastTheRangeOfIntShowInFull) {
-  openLevel(5, 4);
-  auto shows = [this](int i, int j) {
-    const SceneObject* indicator = logic().sumIndicators()[static_cast<size_t>(i * 7 + j)];
-    return indicator->getInChildren<platform::TextLabel>(true)->text;
-  };
-  auto marked = [this](int i, int j, const char* mark) {
-    return logic().sumIndicators()[static_cast<size_t>(i * 7 + j)]->get<platform::SpriteRenderer>()->sprite ==
-           board_sprites::named(mark, "main");
-  };
-  EXPECT_EQ(shows(1, 0), "10000000000");  // row 0
-  EXPECT_TRUE(marked(1, 0, "larger"));
-  EXPECT_EQ(shows(2, 0), "60");          // row 1, its 5 still to place
-  EXPECT_EQ(shows(0, 2), "2000000036");  // column 1
-  EXPECT_EQ(shows(0, 0), "2000000043");  // main diagonal
-  place(5, 6);
-  EXPECT_EQ(shows(2, 0), "65");
-  EXPECT_TRUE(marked(2, 0, "equal"));
-  EXPECT_EQ(shows(0, 2), "2000000041");
-  logic().changeEyeMode();
-  EXPECT_EQ(shows(1, 0), "9999999935");
-  EXPECT_EQ(Game::Instance().mGameStatus.load(), Game::GS_Running);
-}
-
 TEST_F(WinTest, EyeModeChangesOnlyTheLabels) {
   openLevel(3, 1);
   placeAll({{8, 1}});

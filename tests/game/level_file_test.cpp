@@ -77,12 +77,39 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"no SOLUTION", "PUZZLE=2,0,6,0,5,0,4,0,8;UNLOCKED=1;SLTUNLOCKED=0;", std::nullopt},
         ReadCase{"empty text", "", std::nullopt},
         ReadCase{"only white space", " \r\n\t ", std::nullopt},
-        ReadCase{"only a byte-order mark", "\xEF\xBB\xBF", std::nullopt}),
+        ReadCase{"only a byte-order mark", "\xEF\xBB\xBF", std::nullopt},
+        ReadCase{"no-break spaces from an editor", "SOLUTION=2,7,6,9,5,1,4,3,8;\xC2\xA0PUZZLE\xC2\xA0=\xC2\xA0"
+                                                  "2,0,6,0,5,0,4,0,8;CURRENT=2,0,6,0,5,0,4,0,8;UNLOCKED=1;SLTUNLOCKED=0;",
+                 kExample},
+        ReadCase{"ideographic spaces and line separators",
+                 "SOLUTION=2,7,6,9,5,1,4,3,8;\xE3\x80\x80PUZZLE=2,0,6,0,5,0,4,0,8;\xE2\x80\xA8"
+                 "CURRENT=2,0,6,0,5,0,4,0,8;\xE2\x80\xA9UNLOCKED=1;\xE2\x80\x89SLTUNLOCKED=0;\xE3\x80\x80",
+                 kExample},
+        ReadCase{"two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + kExample, kExample},
+        ReadCase{"only Unicode white space", "\xC2\xA0\xE3\x80\x80\xEF\xBB\xBF\xE2\x80\xAF", std::nullopt}),
     [](const auto& info) {
       std::string name;
       for (char ch : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
       return name;
     });
+
+// A byte-order mark is dropped by the reader alone, so a file reads as a seed of its bytes does.
+TEST(LevelFile, AFileReadsAsASeedOfItsBytes) {
+  fixture::TempFolder folder;
+  const std::string path = folder.path() + "/ms3/level_2.txt";
+  const std::string bom = "\xEF\xBB\xBF";
+  for (const std::string& bytes : {bom + kExample, bom + bom + kExample, bom + bom, "SOLUTION=" + bom + "1,2;",
+                                   bom + "SOLUTION" + bom + "=1;" + bom}) {
+    SCOPED_TRACE(::testing::PrintToString(bytes));
+    fixture::writeFile(path, bytes);
+    const std::optional<Level> fromFile = Level::getLevelFromFile(path);
+    const std::optional<Level> fromSeed = Level::fromFileString(bytes, path);
+    ASSERT_EQ(fromFile.has_value(), fromSeed.has_value());
+    if (fromFile) {
+      EXPECT_EQ(fromFile->toFileString(), fromSeed->toFileString());
+    }
+  }
+}
 
 // The editor's icons read with repeated keys refused; everything else reads as in the game.
 TEST(LevelFile, RefusingRepeatedKeysChangesOnlyTextsWithAKeyTwice) {

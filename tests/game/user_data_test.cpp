@@ -1,6 +1,10 @@
 // The user data file: defaults of a new player, reading what exists, keeping an unreadable file
 // aside, and a rewrite after each change of a stored value.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "game/game.h"
 #include "game/game_fixture.h"
@@ -77,11 +81,11 @@ const ReadCase kReadCases[] = {
      {-2, 4, true, false, false, false, true}, false},
     {"grid out of range stays", "<root><grid>9</grid><coin>12</coin></root>", {12, 9, false, false, false, false, false},
      false},
-    {"not well-formed", "<root><coin>7</coin><music>1</music>", kMissingElements, true},
-    {"empty file", "", kMissingElements, true},
-    {"binary garbage", std::string("\x00\xff<root\x01>\x9c", 9), kMissingElements, true},
-    {"no root", "<settings><coin>7</coin><music>1</music></settings>", kMissingElements, true},
-    {"root not at the top", "<data><root><coin>7</coin></root></data>", kMissingElements, true},
+    {"not well-formed", "<root><coin>7</coin><music>1</music>", kNewPlayer, true},
+    {"empty file", "", kNewPlayer, true},
+    {"binary garbage", std::string("\x00\xff<root\x01>\x9c", 9), kNewPlayer, true},
+    {"no root", "<settings><coin>7</coin><music>1</music></settings>", kNewPlayer, true},
+    {"root not at the top", "<data><root><coin>7</coin></root></data>", kNewPlayer, true},
     {"coin not a number", "<root><coin>lots</coin><grid>2</grid><music>1</music></root>",
      {5, 2, true, false, false, false, false}, true},
     {"grid not a number", "<root><coin>3</coin><grid>2.5</grid><sound>1</sound></root>",
@@ -113,6 +117,65 @@ TEST_F(UserData, ExistingFilesReadByTheRules) {
       EXPECT_TRUE(logLines.empty());
     }
   }
+}
+
+namespace fs = std::filesystem;
+
+// Something in the file's place that cannot be read, even by root; `kept` checks what is at a path.
+struct UnreadableCase {
+  const char* what;
+  std::function<void(const std::string& path)> make;
+  std::function<bool(const std::string& path)> kept;
+};
+
+const UnreadableCase kUnreadable[] = {
+    {"a folder",
+     [](const std::string& p) {
+       fs::create_directory(p);
+       fixture::writeFile(p + "/inside", "mine");
+     },
+     [](const std::string& p) { return fixture::readFile(p + "/inside") == "mine"; }},
+    {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); },
+     [](const std::string& p) { return fs::is_fifo(fs::symlink_status(p)); }},
+    {"a link to nothing", [](const std::string& p) { fs::create_symlink("gone.xml", p); },
+     [](const std::string& p) { return fs::is_symlink(p) && fs::read_symlink(p) == "gone.xml"; }},
+};
+
+// Read nothing, overwrite nothing: the thing is renamed aside and a new player starts.
+TEST_F(UserData, AnUnreadableFileIsMovedAsideUnread) {
+  Game& game = Game::Instance();
+  for (const UnreadableCase& c : kUnreadable) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(userDataPath());
+    fs::remove_all(userDataPath() + ".bad");
+    c.make(userDataPath());
+    game.mMusicStatus = false;
+    logLines.clear();
+
+    game.loadUserData();
+
+    EXPECT_EQ(fields(), kNewPlayer);
+    EXPECT_TRUE(c.kept(userDataPath() + ".bad"));
+    EXPECT_EQ(fileValues(userDataPath()), written(kNewPlayer));
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("moved unread to " + userDataPath() + ".bad"), std::string::npos) << logLines[0];
+  }
+}
+
+TEST_F(UserData, AnUnreadableFileThatCannotBeMovedIsLeftAsItIs) {
+  Game& game = Game::Instance();
+  fs::remove(userDataPath());
+  kUnreadable[0].make(userDataPath());
+  kUnreadable[0].make(userDataPath() + ".bad");  // a folder that is not empty cannot be replaced
+  logLines.clear();
+
+  game.loadUserData();
+
+  EXPECT_EQ(fields(), kNewPlayer);
+  EXPECT_TRUE(kUnreadable[0].kept(userDataPath()));
+  EXPECT_TRUE(kUnreadable[0].kept(userDataPath() + ".bad"));
+  ASSERT_EQ(logLines.size(), 1u);
+  EXPECT_NE(logLines[0].find("left as it is"), std::string::npos) << logLines[0];
 }
 
 TEST_F(UserData, ARatedPlayerIsNeverAskedAgainNextStart) {

@@ -92,6 +92,22 @@ TEST(LanguageManagerTest, NestedMarkupGivesAllItsText) {
   EXPECT_EQ(LanguageManager::Instance().getStringByEnumValue(Id::how_to_play), "Drag the free tiles into place");
 }
 
+// The text is gathered by a walk, not a recursion: nesting this deep would overflow the stack.
+TEST(LanguageManagerTest, DeeplyNestedMarkupGivesAllItsTextInOrder) {
+  constexpr size_t kDepth = 200'000;
+  std::string entry = "<string name=\"how_to_play\">";
+  for (size_t i = 0; i < kDepth; ++i) entry += "a<b>";
+  entry += "z";
+  for (size_t i = 0; i < kDepth; ++i) entry += "</b>e";
+  entry += "</string>\n<string name=\"preview\">Level</string>\n";
+  LanguagePackFixture pack({{"English", languageXml(entry)}});
+  platform::Harness harness(optionsFor(pack, "English"));
+
+  const LanguageManager& manager = LanguageManager::Instance();
+  EXPECT_EQ(manager.getStringByEnumValue(Id::how_to_play), std::string(kDepth, 'a') + "z" + std::string(kDepth, 'e'));
+  EXPECT_EQ(manager.getStringByEnumValue(Id::preview), "Level");
+}
+
 TEST(LanguageManagerTest, IdWithoutANameLooksUpItsNumber) {
   LanguagePackFixture pack(samplePack());
   platform::Harness harness(optionsFor(pack, "English"));
