@@ -3,6 +3,7 @@
 // file numbered by its place among ScrollContent's children.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ class LevelEditor : public platform::Behaviour {
   using IconTemplate = std::function<platform::SceneObject&(platform::SceneObject& parent)>;
 
   static constexpr int kMaxLevels = 200;
+  static constexpr std::size_t kMaxSquareListBytes = 4 * 1024 * 1024;  // the largest square list read
 
   struct LoadResult {
     int added = 0;

@@ -51,9 +51,9 @@ void Game::loadAssets() {
   for (auto& sheet : platform::loadSpriteSheets(shipped + "/atlas")) {
     if (sheet && sheet->spriteCount() >= 1) mAtlasList.push_back(std::move(sheet));
   }
-  appendAll(mAllMS3Assets, platform::loadTextResources(shipped + "/ms3"));
-  appendAll(mAllMS4Assets, platform::loadTextResources(shipped + "/ms4"));
-  appendAll(mAllMS5Assets, platform::loadTextResources(shipped + "/ms5"));
+  appendAll(mAllMS3Assets, platform::loadTextResources(shipped + "/ms3", Level::kMaxFileBytes));
+  appendAll(mAllMS4Assets, platform::loadTextResources(shipped + "/ms4", Level::kMaxFileBytes));
+  appendAll(mAllMS5Assets, platform::loadTextResources(shipped + "/ms5", Level::kMaxFileBytes));
   appendAll(mAllMusicAssets, platform::loadAudioClips(shipped + "/music"));
 }
 
@@ -76,10 +76,14 @@ bool Game::loadLevelsOfOrder(int order) {
   for (size_t n = 1; n <= seedCount; ++n) {
     const std::string path = levelFilePath(folderName, std::to_string(n));
     std::optional<Level> level;
-    if (std::optional<std::string> content = platform::readTextFile(path)) {
+    const platform::FileBytes content = platform::readTextFile(path, Level::kMaxFileBytes);
+    // Either way the file is left as it is: the player may still have a copy to put back.
+    if (content) {
       level = Level::fromFileString(*content, path);
-      // The file is left as it is: the player may still have a copy to put back.
       if (!level) platform::log(path + " holds no level; level " + std::to_string(n) + " is left out");
+    } else if (content.tooLarge()) {
+      platform::log(path + " " + platform::largerThan(Level::kMaxFileBytes) + "; level " + std::to_string(n) +
+                    " is left out");
     } else if (!platform::fileExists(path)) {  // an existing file that cannot be read is left alone
       const platform::TextResource* seed = getLevelAsset(static_cast<int>(n), order);
       if (!seed) {

@@ -29,6 +29,16 @@ void appendValue(platform::XmlNode root, const char* name, const std::string& va
 
 const char* flag(bool on) { return on ? "1" : "0"; }
 
+// Renamed rather than copied: a file too large to be the settings is not read to copy it.
+bool setAsideUnread(const std::string& path) {
+  const std::string aside = path + ".bad";
+  const platform::WriteResult moved = platform::moveFile(path, aside);
+  const std::string reason = path + " " + platform::largerThan(Game::kMaxUserDataBytes);
+  if (moved) platform::log(reason + "; moved unread to " + aside + ", the settings start from their defaults");
+  else platform::log(reason + " and cannot be moved to " + aside + " (" + moved.error + "); left as it is");
+  return moved.ok;
+}
+
 }  // namespace
 
 std::string Game::userDataPath() {
@@ -52,10 +62,10 @@ void Game::loadUserData() {
   const std::string& folder = platform::persistentDataPath();
   if (!platform::folderExists(folder)) platform::createFolder(folder);
   const std::string path = userDataPath();
-  std::optional<std::string> bytes = platform::readFileBytes(path);
+  const platform::FileBytes bytes = platform::readFileBytes(path, kMaxUserDataBytes);
   if (!bytes) {
     setNewPlayerDefaults();
-    saveUserData();
+    if (!bytes.tooLarge() || setAsideUnread(path)) saveUserData();
     return;
   }
   const std::string faults = readUserData(*bytes);

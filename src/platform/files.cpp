@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -79,6 +80,28 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Reads what is left of the file, stopping one byte past `maxBytes`: the size fstat gave is a hint,
+// and a file that grows while it is read is still refused once it passes the cap.
+FileBytes readUpTo(int fd, std::size_t sizeHint, std::size_t maxBytes) {
+  FileBytes result{ReadStatus::Read, {}};
+  std::string& bytes = result.bytes;
+  bytes.resize(std::min(sizeHint, maxBytes) + 1);
+  size_t filled = 0;
+  for (;;) {
+    if (filled == bytes.size()) {
+      if (filled > maxBytes) return {ReadStatus::TooLarge, {}};
+      bytes.resize(std::min(bytes.size() + 4096, maxBytes + 1));
+    }
+    ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return {};
+    if (n == 0) break;
+    filled += static_cast<size_t>(n);
+  }
+  bytes.resize(filled);
+  return result;
+}
+
 }  // namespace
 
 void setDataFolderName(std::string name) {
@@ -120,36 +143,25 @@ bool fileExists(const std::string& path) {
 
 // Opened without blocking, so a FIFO (or a link to one) in a file's place is refused at once
 // instead of waiting for a writer; for a regular file the flag changes nothing.
-std::optional<std::string> readFileBytes(const std::string& path) {
+FileBytes readFileBytes(const std::string& path, std::size_t maxBytes) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) return {};
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
+  FileBytes result;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    const auto size = static_cast<std::size_t>(info.st_size);
+    result = size > maxBytes ? FileBytes{ReadStatus::TooLarge, {}} : readUpTo(fd, size, maxBytes);
   }
-  std::string bytes;
-  bytes.resize(static_cast<size_t>(info.st_size));
-  size_t filled = 0;
-  // The size is a hint: a file that grows or shrinks while it is read is still read whole.
-  for (;;) {
-    if (filled == bytes.size()) bytes.resize(bytes.size() + 4096);
-    ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ::close(fd);
-      if (n < 0) return std::nullopt;
-      bytes.resize(filled);
-      return bytes;
-    }
-    filled += static_cast<size_t>(n);
-  }
+  ::close(fd);
+  return result;
 }
 
-std::optional<std::string> readTextFile(const std::string& path) {
-  auto bytes = readFileBytes(path);
-  if (bytes && text::hasByteOrderMark(*bytes)) bytes->erase(0, 3);
-  return bytes;
+std::string largerThan(std::size_t maxBytes) { return "is larger than " + std::to_string(maxBytes) + " bytes"; }
+
+FileBytes readTextFile(const std::string& path, std::size_t maxBytes) {
+  FileBytes read = readFileBytes(path, maxBytes);
+  if (read && text::hasByteOrderMark(*read)) read->erase(0, 3);
+  return read;
 }
 
 void syncFolder(const std::string& path) {
@@ -157,6 +169,12 @@ void syncFolder(const std::string& path) {
     ::fsync(dir);
     ::close(dir);
   }
+}
+
+WriteResult moveFile(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return {false, systemError("rename failed")};
+  syncFolder(fs::path(to).parent_path().string());
+  return {};
 }
 
 WriteResult writeFileAtomic(const std::string& path, std::string_view bytes, FolderSync folderSync) {

@@ -2,6 +2,7 @@
 // write that every writer of the game goes through.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,10 +33,34 @@ bool createFolder(const std::string& path);
 // True for an existing regular file (a folder of that name is not a file).
 bool fileExists(const std::string& path);
 
-// The whole file as bytes; no value when it cannot be read.
-std::optional<std::string> readFileBytes(const std::string& path);
+// How a whole-file read ended: a file larger than its reader's cap is not read at all, so a huge
+// file in a game file's place costs nothing but a look at its size.
+enum class ReadStatus { Read, Unreadable, TooLarge };
+
+// The outcome of a whole-file read; used like an optional: true, and *bytes, when it was read.
+struct FileBytes {
+  ReadStatus status = ReadStatus::Unreadable;
+  std::string bytes;
+  explicit operator bool() const { return status == ReadStatus::Read; }
+  std::string& operator*() { return bytes; }
+  const std::string& operator*() const { return bytes; }
+  std::string* operator->() { return &bytes; }
+  const std::string* operator->() const { return &bytes; }
+  bool tooLarge() const { return status == ReadStatus::TooLarge; }
+  std::string value_or(std::string fallback) const { return *this ? bytes : fallback; }
+};
+
+// Caps for the readers: each names the largest file its reader takes.
+inline constexpr std::size_t kKiB = 1024;
+inline constexpr std::size_t kMiB = 1024 * kKiB;
+
+// "is larger than N bytes": the reason a reader logs when a file passes its cap.
+std::string largerThan(std::size_t maxBytes);
+
+// The whole file as bytes when it is a regular file of at most `maxBytes` bytes.
+FileBytes readFileBytes(const std::string& path, std::size_t maxBytes);
 // The whole file as UTF-8 text with a leading byte-order mark removed.
-std::optional<std::string> readTextFile(const std::string& path);
+FileBytes readTextFile(const std::string& path, std::size_t maxBytes);
 
 struct WriteResult {
   bool ok = true;
@@ -56,5 +81,8 @@ WriteResult writeFileAtomic(const std::string& path, std::string_view bytes, Fol
 bool writeFileAtomicLogged(const std::string& path, std::string_view bytes, FolderSync folderSync = FolderSync::Now);
 
 void syncFolder(const std::string& path);
+
+// Renames `from` to `to` and fsyncs the folder; the result says why it failed.
+WriteResult moveFile(const std::string& from, const std::string& to);
 
 }  // namespace platform

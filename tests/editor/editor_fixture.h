@@ -69,7 +69,10 @@ class EditorTest : public ::testing::Test {
     const std::string& s = kSquares3[(n - 1) % kSquares3.size()];
     writeLevel(3, n, playedLevel(s, puzzleOf(s)));
   }
-  static std::optional<std::string> readLevel(int order, int n) { return platform::readFileBytes(levelPath(order, n)); }
+  static std::optional<std::string> readLevel(int order, int n) {
+    platform::FileBytes read = platform::readFileBytes(levelPath(order, n), Level::kMaxFileBytes);
+    return read ? std::optional(std::move(read.bytes)) : std::nullopt;
+  }
 
   // Opens the editor and steps until its start has loaded the list.
   void open(int order) {

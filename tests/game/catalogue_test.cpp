@@ -163,4 +163,26 @@ TEST_F(AssetLookups, ClipsAreFoundByTheirExactName) {
   EXPECT_EQ(game.GetAudioClip("win"), nullptr);
 }
 
+// The cap is on the file's size: a level file of exactly the cap is read, one byte more is left out
+// unread, named in one log line and kept as it is.
+TEST_F(Catalogue, ALevelFileAboveTheCapIsLeftOutAndKept) {
+  const auto padded = [](const std::string& level, std::size_t size) {
+    return level + std::string(size - level.size(), ' ');
+  };
+  fixture::writeFile(levelPath(3, 1), padded(seeds3[0].second, Level::kMaxFileBytes));
+  const std::string tooLarge = padded(seeds3[1].second, Level::kMaxFileBytes + 1);
+  fixture::writeFile(levelPath(3, 2), tooLarge);
+
+  Game& game = Game::Instance();
+
+  EXPECT_NE(game.getLevel(1, 3), nullptr);
+  EXPECT_EQ(game.getLevel(2, 3), nullptr);
+  EXPECT_NE(game.getLevel(3, 3), nullptr);
+  EXPECT_EQ(fixture::readFile(levelPath(3, 2)), tooLarge);
+  const std::vector<std::string> lines = logged("level_2.txt");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("larger than"), std::string::npos) << lines[0];
+  EXPECT_TRUE(logged("level_1.txt").empty());
+}
+
 }  // namespace

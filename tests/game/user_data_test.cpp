@@ -28,7 +28,7 @@ Stored fields() {
 std::vector<std::pair<std::string, std::string>> fileValues(const std::string& path) {
   platform::XmlDocument doc;
   std::vector<std::pair<std::string, std::string>> values;
-  if (!doc.loadFile(path)) return values;
+  if (!doc.loadFile(path, Game::kMaxUserDataBytes)) return values;
   for (const platform::XmlNode& child : doc.document().child("root").children()) {
     values.emplace_back(child.name(), child.text());
   }
@@ -155,6 +155,27 @@ TEST_F(UserData, AFailedWriteIsLoggedAndTheGameKeepsItsValues) {
   EXPECT_TRUE(Game::Instance().mEyeOpen);
   EXPECT_EQ(fixture::readFile(userDataPath()), before);
   ASSERT_EQ(logged("cannot write " + userDataPath() + " (").size(), 1u);
+}
+
+// A file over the cap is not read: it is moved aside as it is and the settings start afresh; one
+// of exactly the cap is read.
+TEST_F(UserData, AFileAboveTheCapIsMovedAsideUnread) {
+  const std::string stored = "<root><coin>7</coin><music>1</music></root>";
+  const std::string atCap = stored + std::string(Game::kMaxUserDataBytes - stored.size(), '\n');
+  fixture::writeFile(userDataPath(), atCap + "\n");
+
+  Game& game = Game::Instance();
+
+  EXPECT_EQ(fields(), kNewPlayer);
+  EXPECT_EQ(fixture::readFile(userDataPath() + ".bad"), atCap + "\n");
+  EXPECT_EQ(fileValues(userDataPath()), written(kNewPlayer));
+  ASSERT_EQ(logged("user_data.xml").size(), 1u);
+  EXPECT_NE(logLines[0].find("moved unread"), std::string::npos) << logLines[0];
+
+  fixture::writeFile(userDataPath(), atCap);
+  game.loadUserData();
+  EXPECT_EQ(game.mUserCoins, 7);
+  EXPECT_TRUE(game.mMusicStatus);
 }
 
 }  // namespace

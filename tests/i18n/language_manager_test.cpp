@@ -182,4 +182,19 @@ TEST(LanguageManagerTest, InstanceIsMadeOnceAndReplacesAPlacedOne) {
   EXPECT_EQ(countLogLines(harness, "Application.systemLanguage"), 1u);
 }
 
+// A table over the cap is left out unread, with one line naming it; the other tables still load.
+TEST(LanguageTables, ATableAboveTheCapIsLeftOut) {
+  std::vector<LanguageFile> files = samplePack();
+  std::string& chinese = files[2].xml;
+  chinese.insert(chinese.size() - 10, std::string(LanguageManager::kMaxTableBytes, ' '));
+  LanguagePackFixture pack(files);
+  platform::Harness harness(optionsFor(pack, "Chinese"));
+
+  const LanguageManager& manager = LanguageManager::Instance();
+
+  EXPECT_TRUE(manager.mChinese.empty());
+  EXPECT_EQ(manager.mEnglish.at("preview"), "Level");
+  EXPECT_EQ(countLogLines(harness, "Chinese.xml is larger than"), 1u);
+}
+
 }  // namespace
