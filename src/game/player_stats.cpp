@@ -31,7 +31,7 @@ void PlayerStats::load(std::string path) {
 // are never lost.
 void PlayerStats::keepAside(const std::string& bytes, const std::string& faults) {
   const std::string aside = mPath + ".bad";
-  if (const platform::WriteResult kept = platform::writeFileAtomic(aside, bytes); !kept) {
+  if (const platform::WriteResult kept = platform::writeCopyAtomic(aside, bytes, mPath); !kept) {
     return leaveAlone("cannot be read whole (" + faults + ") nor kept as " + aside + " (" + kept.error + ")");
   }
   platform::log(mPath + " cannot be read whole (" + faults + "); kept as " + aside +

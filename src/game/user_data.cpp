@@ -73,7 +73,7 @@ void Game::loadUserData() {
   const std::string aside = path + ".bad";
   platform::log(path + " cannot be read whole (" + faults + "); kept as " + aside +
                 ", the unreadable values start from their defaults");
-  if (platform::writeFileAtomicLogged(aside, *bytes)) saveUserData();
+  if (platform::writeCopyAtomicLogged(aside, *bytes, path)) saveUserData();
 }
 
 std::string Game::readUserData(const std::string& bytes) {

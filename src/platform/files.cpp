@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 #include "platform/log.h"
 #include "platform/text.h"
@@ -102,6 +103,63 @@ FileBytes readUpTo(int fd, std::size_t sizeHint, std::size_t maxBytes) {
   return result;
 }
 
+// The permissions of the regular file at `path`; nothing when there is none. A path that names
+// something else is an error: a write never goes over what is not a regular file.
+std::optional<mode_t> regularFileMode(const std::string& path, std::string& error) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) {
+    if (errno != ENOENT) error = systemError("cannot examine the file");
+    return std::nullopt;
+  }
+  if (!S_ISREG(info.st_mode)) error = "not a regular file";
+  return S_ISREG(info.st_mode) ? std::optional<mode_t>(info.st_mode & 0777) : std::nullopt;
+}
+
+// "." + the file's name + "." + 6 letters or digits, created anew in the file's folder. Made with
+// 0666, so the kernel applies the umask (and a default ACL) as for any new file.
+int createTemporary(const fs::path& folder, const std::string& name, std::string& temp) {
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::uniform_int_distribution<size_t> pick(0, sizeof kLetters - 2);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string suffix(kTemporarySuffixLength, ' ');
+    for (char& c : suffix) c = kLetters[pick(random)];
+    temp = (folder / ("." + name + "." + suffix)).string();
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// Writes through a temporary file renamed over `path`. The new file keeps the permissions of the
+// regular file at `modeOf` (the file it replaces, or the one it copies); without one it has those
+// of any new file.
+WriteResult writeAtomic(const std::string& path, std::string_view bytes, FolderSync folderSync,
+                        const std::string& modeOf) {
+  std::string error;
+  const std::optional<mode_t> replaced = regularFileMode(path, error);
+  const std::optional<mode_t> mode = modeOf == path ? replaced : regularFileMode(modeOf, error);
+  if (!error.empty()) return {false, error};
+  fs::path target(path);
+  fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::string temp;
+  int fd = createTemporary(folder, target.filename().string(), temp);
+  if (fd < 0) return {false, systemError("cannot create temporary file")};
+
+  if (mode && ::fchmod(fd, *mode) != 0) error = systemError("cannot set the permissions");
+  else if (!writeAll(fd, bytes)) error = systemError("write failed");
+  else if (::fsync(fd) != 0) error = systemError("fsync failed");
+  if (::close(fd) != 0 && error.empty()) error = systemError("close failed");
+  if (error.empty() && ::rename(temp.c_str(), path.c_str()) != 0) error = systemError("rename failed");
+  if (!error.empty()) {
+    ::unlink(temp.c_str());
+    return {false, error};
+  }
+  if (folderSync == FolderSync::Now) syncFolder(folder.string());
+  return {};
+}
+
 }  // namespace
 
 void setDataFolderName(std::string name) {
@@ -178,38 +236,32 @@ WriteResult moveFile(const std::string& from, const std::string& to) {
 }
 
 WriteResult writeFileAtomic(const std::string& path, std::string_view bytes, FolderSync folderSync) {
-  fs::path target(path);
-  fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string name = target.filename().string();
-  name.insert(0, 1, '.');
-  name.append(".XXXXXX");
-  std::string temp = (folder / name).string();
-
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return {false, systemError("cannot create temporary file")};
-  ::fchmod(fd, 0644);
-
-  std::string error;
-  if (!writeAll(fd, bytes)) error = systemError("write failed");
-  else if (::fsync(fd) != 0) error = systemError("fsync failed");
-  if (::close(fd) != 0 && error.empty()) error = systemError("close failed");
-  if (error.empty() && ::rename(temp.c_str(), path.c_str()) != 0) error = systemError("rename failed");
-  if (!error.empty()) {
-    ::unlink(temp.c_str());
-    return {false, error};
-  }
-  if (folderSync == FolderSync::Now) syncFolder(folder.string());
-  return {};
+  return writeAtomic(path, bytes, folderSync, path);
 }
 
-bool writeFileAtomicLogged(const std::string& path, std::string_view bytes, FolderSync folderSync) {
-  WriteResult result = writeFileAtomic(path, bytes, folderSync);
-  // Every settings change rewrites the same file: one line per path and reason is enough.
+WriteResult writeCopyAtomic(const std::string& path, std::string_view bytes, const std::string& original) {
+  return writeAtomic(path, bytes, FolderSync::Now, original);
+}
+
+namespace {
+
+// Every settings change rewrites the same file: one line per path and reason is enough.
+bool logFailedWrite(const std::string& path, const WriteResult& result) {
   if (!result) {
     const std::string line = "cannot write " + path + " (" + result.error + ")";
     logOnce(line, line);
   }
   return result.ok;
+}
+
+}  // namespace
+
+bool writeFileAtomicLogged(const std::string& path, std::string_view bytes, FolderSync folderSync) {
+  return logFailedWrite(path, writeFileAtomic(path, bytes, folderSync));
+}
+
+bool writeCopyAtomicLogged(const std::string& path, std::string_view bytes, const std::string& original) {
+  return logFailedWrite(path, writeCopyAtomic(path, bytes, original));
 }
 
 }  // namespace platform

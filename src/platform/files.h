@@ -72,13 +72,26 @@ struct WriteResult {
 // into one folder (seeding the levels) says Later and calls syncFolder once at the end.
 enum class FolderSync { Now, Later };
 
+// The temporary file of a write to "<folder>/<name>" is "<folder>/.<name>.XXXXXX", six letters or
+// digits; a write cut short by a kill leaves it behind.
+inline constexpr std::size_t kTemporarySuffixLength = 6;
+
 // Writes `bytes` to a temporary file in the same folder, flushes and fsyncs it, renames it over
-// `path` and fsyncs the folder. On any failure the old file is untouched and the temporary one
+// `path` and fsyncs the folder. The file keeps the permissions of the one it replaces; a new one
+// has those of any new file (0666 less the umask). A path that names something other than a
+// regular file is refused. On any failure the old file is untouched and the temporary one
 // removed; the result says why.
 WriteResult writeFileAtomic(const std::string& path, std::string_view bytes, FolderSync folderSync = FolderSync::Now);
 
+// Writes `bytes`, read from `original`, as `path` the same way, with the permissions of
+// `original`: a copy kept aside is no more open than the file it copies.
+WriteResult writeCopyAtomic(const std::string& path, std::string_view bytes, const std::string& original);
+
 // Like writeFileAtomic, and logs one line with the path and the reason when it fails.
 bool writeFileAtomicLogged(const std::string& path, std::string_view bytes, FolderSync folderSync = FolderSync::Now);
+
+// Like writeCopyAtomic, and logs one line with the path and the reason when it fails.
+bool writeCopyAtomicLogged(const std::string& path, std::string_view bytes, const std::string& original);
 
 void syncFolder(const std::string& path);
 

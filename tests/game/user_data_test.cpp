@@ -1,6 +1,7 @@
 // The user data file: defaults of a new player, reading what exists, keeping an unreadable file
 // aside, and a rewrite after each change of a stored value.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "game/game.h"
 #include "game/game_fixture.h"
@@ -176,6 +177,23 @@ TEST_F(UserData, AFileAboveTheCapIsMovedAsideUnread) {
   game.loadUserData();
   EXPECT_EQ(game.mUserCoins, 7);
   EXPECT_TRUE(game.mMusicStatus);
+}
+
+// A private settings file stays private: its rewrite and the copy of it kept aside take its mode,
+// whatever the umask would give a new file.
+TEST_F(UserData, APrivateFileAndItsCopyStayPrivate) {
+  fixture::writeFile(userDataPath(), "<root><coin>lots</coin></root>");
+  std::filesystem::permissions(userDataPath(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  const mode_t saved = ::umask(022);
+
+  Game::Instance();
+
+  ::umask(saved);
+  const auto perms = [](const std::string& path) { return std::filesystem::status(path).permissions(); };
+  const auto owner = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+  EXPECT_EQ(perms(userDataPath()), owner);
+  EXPECT_EQ(perms(userDataPath() + ".bad"), owner);
+  EXPECT_EQ(fixture::readFile(userDataPath() + ".bad"), "<root><coin>lots</coin></root>");
 }
 
 }  // namespace
