@@ -1,4 +1,7 @@
 // The packs, the level catalogue and the lookups by number and by name.
+#include <algorithm>
+#include <string_view>
+
 #include "game/game.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -44,6 +47,14 @@ auto recordOf(G& game, int n, int order) -> decltype(&game.mAllLevelDatas3.front
   return nullptr;
 }
 
+// "level_<number>.txt", the name of a level file.
+bool isLevelFileName(std::string_view name) {
+  constexpr std::string_view prefix = "level_", suffix = ".txt";
+  if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix)) return false;
+  const std::string_view number = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
 
 void Game::loadAssets() {
@@ -70,6 +81,7 @@ bool Game::loadLevelsOfOrder(int order) {
   const std::string folderName = *levelFolderName(order);
   const std::string folder = platform::persistentDataPath() + platform::kDirSeparator + folderName;
   if (!platform::folderExists(folder)) platform::createFolder(folder);
+  platform::removeStaleTemporaries(folder, isLevelFileName);
   std::vector<Level>& levels = *getLevelList(order);
   const size_t seedCount = getSeedList(order)->size();
   bool seeded = false;

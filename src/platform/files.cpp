@@ -229,6 +229,30 @@ void syncFolder(const std::string& path) {
   }
 }
 
+namespace {
+
+// The file name a temporary ".<name>.XXXXXX" was written for; empty for any other name.
+std::string_view temporaryOf(std::string_view file) {
+  const size_t suffix = kTemporarySuffixLength + 1;
+  if (file.size() < suffix + 2 || file[0] != '.' || file[file.size() - suffix] != '.') return {};
+  const std::string_view letters = file.substr(file.size() - kTemporarySuffixLength);
+  const bool alnum =
+      std::all_of(letters.begin(), letters.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+  return alnum ? file.substr(1, file.size() - suffix - 1) : std::string_view();
+}
+
+}  // namespace
+
+void removeStaleTemporaries(const std::string& folder, const std::function<bool(std::string_view name)>& isOurs) {
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+    const std::string file = entry.path().filename().string();
+    const std::string_view name = temporaryOf(file);
+    const bool regular = entry.symlink_status(ec).type() == fs::file_type::regular;
+    if (!name.empty() && isOurs(name) && regular) fs::remove(entry.path(), ec);
+  }
+}
+
 WriteResult moveFile(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) return {false, systemError("rename failed")};
   syncFolder(fs::path(to).parent_path().string());

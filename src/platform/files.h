@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,6 +93,10 @@ bool writeFileAtomicLogged(const std::string& path, std::string_view bytes, Fold
 
 // Like writeCopyAtomic, and logs one line with the path and the reason when it fails.
 bool writeCopyAtomicLogged(const std::string& path, std::string_view bytes, const std::string& original);
+
+// Removes what writes cut short by a kill left in `folder`: regular files named
+// ".<name>.XXXXXX" (six letters or digits) for a name `isOurs` takes, and nothing else.
+void removeStaleTemporaries(const std::string& folder, const std::function<bool(std::string_view name)>& isOurs);
 
 void syncFolder(const std::string& path);
 

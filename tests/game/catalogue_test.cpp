@@ -185,4 +185,20 @@ TEST_F(Catalogue, ALevelFileAboveTheCapIsLeftOutAndKept) {
   EXPECT_TRUE(logged("level_1.txt").empty());
 }
 
+// A start after a kill clears the temporaries of the killed run's writes, in the persistent folder
+// and in the level folders, and keeps every other file.
+TEST_F(Catalogue, AStartRemovesTheTemporariesAKillLeft) {
+  const std::string stale[] = {"/.user_data.xml.Ab12Cd", "/.stats.xml.QQ77zz", "/.user_data.xml.bad.x1y2z3",
+                               "/ms3/.level_2.txt.k9K9k9", "/ms4/.level_12.txt.000aaa", "/ms5/.level_1.txt.ZZZZZZ"};
+  const std::string kept[] = {"/.config.ini.Ab12Cd", "/ms3/.level_x.txt.Ab12Cd", "/ms3/.level_2.txt.Ab12C"};
+  for (const std::string& file : stale) fixture::writeFile(persistent + file, "half written");
+  for (const std::string& file : kept) fixture::writeFile(persistent + file, "not ours");
+
+  Game::Instance();
+
+  for (const std::string& file : stale) EXPECT_FALSE(std::filesystem::exists(persistent + file)) << file;
+  for (const std::string& file : kept) EXPECT_EQ(fixture::readFile(persistent + file), "not ours") << file;
+  EXPECT_EQ(namesOf(Game::Instance().mAllLevelDatas3), numbers(1, 8));
+}
+
 }  // namespace
