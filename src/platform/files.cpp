@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/text.h"
@@ -58,10 +60,34 @@ std::string defaultShippedPath() {
   return (fs::path(exe) / ".." / "share" / folderName()).lexically_normal().string();
 }
 
+bool isAbsolute(const char* path) { return path && path[0] == '/'; }
+
+// The user's home from the password database, for a process started without HOME.
+std::optional<std::string> passwordDatabaseHome() {
+  const long hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(hint > 0 ? static_cast<size_t>(hint) : 16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return std::nullopt;
+  return isAbsolute(found->pw_dir) ? std::optional<std::string>(found->pw_dir) : std::nullopt;
+}
+
+// Only absolute folders count: a relative one would put the player's files under whatever folder
+// the game was started from.
+std::optional<std::string> userDataHome() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); isAbsolute(xdg)) return xdg;
+  if (const char* home = std::getenv("HOME"); isAbsolute(home)) return std::string(home) + "/.local/share";
+  if (std::optional<std::string> home = passwordDatabaseHome()) return *home + "/.local/share";
+  return std::nullopt;
+}
+
+// Without any home the game keeps nothing: nothing can be made under /dev/null, so every write
+// fails (and is logged) instead of landing somewhere the player would never look.
 std::string defaultPersistentPath() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + folderName();
-  const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.local/share/" + folderName();
+  if (std::optional<std::string> home = userDataHome()) return *home + "/" + folderName();
+  log("no folder for the player's files: XDG_DATA_HOME is not an absolute path, HOME is not set and the "
+      "password database names no home; nothing is kept this run");
+  return "/dev/null/" + folderName();
 }
 
 std::string systemError(const char* what) {

@@ -24,7 +24,9 @@ const std::string& shippedDataPath();
 void setShippedDataPath(std::string path);
 
 // The player's folder, without a trailing separator: $XDG_DATA_HOME/<name>, else
-// ~/.local/share/<name> (the folder SDL_GetPrefPath names). Created on first use.
+// $HOME/.local/share/<name> (the folder SDL_GetPrefPath names), with the home of the password
+// database when HOME is not set; a relative XDG_DATA_HOME or HOME is ignored. Created on first
+// use. With no home at all one line is logged and the folder is one nothing can be written in.
 const std::string& persistentDataPath();
 void setPersistentDataPath(std::string path);
 
