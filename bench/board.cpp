@@ -145,7 +145,7 @@ void BM_MoveWithItsFileWrite(benchmark::State& state) {
   GameLogic& board = openOrder5Level(h);
   const std::string file = h.persistentPath() + "/ms5/level_1.txt";
   releaseBackAndForth(state, board, "with the file write", true);
-  const std::optional<std::string> kept = platform::readTextFile(file);
+  const platform::FileBytes kept = platform::readFileBytes(file, Level::kMaxFileBytes);
   if (!kept || kept->find("CURRENT=" + boardText(*board.model()) + ";") == std::string::npos) {
     state.SkipWithError("the level file does not hold the board");
   }

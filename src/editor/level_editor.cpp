@@ -54,7 +54,7 @@ void LevelEditor::loadSquareFiles(int n) {
   if (!make) return;
   const std::string folderName = *levelFolderName(n);  // a template exists only for 3, 4 and 5
   for (int i = 1; i <= Game::levelBound(n); ++i) {
-    std::optional<std::string> text = platform::readTextFile(levelFilePath(folderName, std::to_string(i)));
+    const platform::FileBytes text = platform::readTextFile(levelFilePath(folderName, std::to_string(i)), Level::kMaxFileBytes);
     if (!text || text->empty()) return;
     LevelIconController* icon = controllerOf((*make)(*ScrollContent));
     if (!icon) continue;
@@ -89,7 +89,8 @@ LevelEditor::LoadResult LevelEditor::loadLevelFile(int n) {
   const IconTemplate* make = templateFor(n);
   if (!make) return result;
   const std::string path = squareListPath(n);
-  std::optional<std::string> text = platform::readTextFile(path);
+  const platform::FileBytes text = platform::readTextFile(path, kMaxSquareListBytes);
+  if (text.tooLarge()) platform::log("editor: " + path + " " + platform::largerThan(kMaxSquareListBytes) + "; not read");
   if (!text) return result;
   result.found = true;
   const size_t bound = static_cast<size_t>(Game::levelBound(n));

@@ -3,6 +3,7 @@
 // file numbered by its place among ScrollContent's children.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@ class LevelEditor : public platform::Behaviour {
  public:
   // Makes one icon entry under `parent`; its LevelIconController sits on it or a descendant.
   using IconTemplate = std::function<platform::SceneObject&(platform::SceneObject& parent)>;
+
+  static constexpr std::size_t kMaxSquareListBytes = 4 * 1024 * 1024;  // the largest square list read
 
   // What a square list gave: the squares added and the records that were not, by reason.
   struct LoadResult {

@@ -1,4 +1,7 @@
 // The packs, the level catalogue and the lookups by number and by name.
+#include <algorithm>
+#include <string_view>
+
 #include "game/game.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -55,6 +58,14 @@ void openLevelsAfterSolvedOnes(Game& game, int order) {
   }
 }
 
+// "level_<number>.txt", the name of a level file.
+bool isLevelFileName(std::string_view name) {
+  constexpr std::string_view prefix = "level_", suffix = ".txt";
+  if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix)) return false;
+  const std::string_view number = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
 
 void Game::loadAssets() {
@@ -62,9 +73,9 @@ void Game::loadAssets() {
   for (auto& sheet : platform::loadSpriteSheets(shipped + "/atlas")) {
     if (sheet && sheet->spriteCount() >= 1) mAtlasList.push_back(std::move(sheet));
   }
-  appendAll(mAllMS3Assets, platform::loadTextResources(shipped + "/ms3"));
-  appendAll(mAllMS4Assets, platform::loadTextResources(shipped + "/ms4"));
-  appendAll(mAllMS5Assets, platform::loadTextResources(shipped + "/ms5"));
+  appendAll(mAllMS3Assets, platform::loadTextResources(shipped + "/ms3", Level::kMaxFileBytes));
+  appendAll(mAllMS4Assets, platform::loadTextResources(shipped + "/ms4", Level::kMaxFileBytes));
+  appendAll(mAllMS5Assets, platform::loadTextResources(shipped + "/ms5", Level::kMaxFileBytes));
   appendAll(mAllMusicAssets, platform::loadAudioClips(shipped + "/music"));
 }
 
@@ -105,16 +116,21 @@ bool Game::loadLevelsOfOrder(int order, SeedWrites& writes) {
   const std::string folderName = *levelFolderName(order);
   const std::string folder = platform::persistentDataPath() + platform::kDirSeparator + folderName;
   if (!platform::folderExists(folder)) platform::createFolder(folder);
+  platform::removeStaleTemporaries(folder, isLevelFileName);
   std::vector<Level>& levels = *getLevelList(order);
   const size_t seedCount = getSeedList(order)->size();
   bool seeded = false;
   for (size_t n = 1; n <= seedCount; ++n) {
     const std::string path = levelFilePath(folderName, std::to_string(n));
     std::optional<Level> level;
-    if (std::optional<std::string> content = platform::readFileBytes(path)) {
+    const platform::FileBytes content = platform::readFileBytes(path, Level::kMaxFileBytes);
+    // Either way the file is left as it is: the player may still have a copy to put back.
+    if (content) {
       level = Level::fromFileString(*content, path);
-      // The file is left as it is: the player may still have a copy to put back.
       if (!level) platform::log(path + " holds no level; level " + std::to_string(n) + " is left out");
+    } else if (content.tooLarge()) {
+      platform::log(path + " " + platform::largerThan(Level::kMaxFileBytes) + "; level " + std::to_string(n) +
+                    " is left out");
     } else if (!platform::fileExists(path)) {  // an existing file that cannot be read is left alone
       const platform::TextResource* seed = getLevelAsset(static_cast<int>(n), order);
       if (!seed) {

@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include <string_view>
+
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -13,9 +15,22 @@ Game& Game::Instance() {
   return platform::keepForRun(std::move(game));
 }
 
+namespace {
+
+// The files the game keeps in the persistent folder itself, and the copies it keeps aside.
+bool isOwnFileName(std::string_view name) {
+  for (const std::string& file : {Game::mUserDataFileName, PlayerStats::kFileName}) {
+    if (name == file || name == file + ".bad") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 // Levels come after the packs (a missing level file is seeded from them); user data and the best
-// times come last.
+// times come last. What a kill left of an earlier run's writes goes first.
 void Game::init() {
+  platform::removeStaleTemporaries(platform::persistentDataPath(), isOwnFileName);
   loadAssets();
   loadAllLevels();
   loadUserData();

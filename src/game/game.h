@@ -75,6 +75,7 @@ class Game {
   static inline const std::string& LEVEL_FILE_STRING_SEMICOLON = Level::LEVEL_FILE_STRING_SEMICOLON;
 
   static inline const std::string mUserDataFileName = "user_data.xml";
+  static constexpr std::size_t kMaxUserDataBytes = 64 * 1024;  // a stored file is about 150 bytes
   static constexpr std::int32_t mInitCoins = 5;  // the coins of a new player
   static constexpr std::int32_t mMaxCoins = 10;
   std::int32_t mUserCoins = 0;

@@ -130,7 +130,7 @@ std::string Level::toFileString() const {
 }
 
 std::optional<Level> Level::getLevelFromFile(const std::string& level_name) {
-  std::optional<std::string> content = platform::readFileBytes(level_name);
+  const platform::FileBytes content = platform::readFileBytes(level_name, kMaxFileBytes);
   if (!content) return std::nullopt;
   return fromFileString(*content, level_name);
 }

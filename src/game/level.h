@@ -23,6 +23,9 @@ class Level {
   static inline const std::string LEVEL_FILE_STRING_EQUAL = "=";
   static inline const std::string LEVEL_FILE_STRING_SEMICOLON = ";";
 
+  // The largest level file read: an order-5 level is about 300 bytes.
+  static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+
   // What the reader does with a key given twice: the game's own files take the last value (a
   // line appended to a file reads as an update); the editor's icons refuse such a text.
   enum class RepeatedKeys { LastWins, Refuse };

@@ -9,8 +9,7 @@
 
 namespace fs = std::filesystem;
 
-// The type is looked at before anything opens the path: opening a FIFO for reading would wait for
-// a writer.
+// The type is looked at first, so a missing file and one of another kind are told apart.
 void PlayerStats::load(std::string path) {
   mPath = std::move(path);
   mLevels.clear();
@@ -20,10 +19,8 @@ void PlayerStats::load(std::string path) {
   if (type != fs::file_type::regular) {
     return leaveAlone(error ? "cannot be examined (" + error.message() + ")" : "is not a regular file");
   }
-  const std::uintmax_t size = fs::file_size(mPath, error);
-  if (error) return leaveAlone("cannot be examined (" + error.message() + ")");
-  if (size > kMaxFileBytes) return moveAside("is larger than " + std::to_string(kMaxFileBytes) + " bytes");
-  const std::optional<std::string> bytes = platform::readFileBytes(mPath);
+  const platform::FileBytes bytes = platform::readFileBytes(mPath, kMaxFileBytes);
+  if (bytes.tooLarge()) return moveAside(platform::largerThan(kMaxFileBytes));
   if (!bytes) return leaveAlone("cannot be read");
   stats_file::Reading reading = stats_file::read(*bytes);
   mLevels = std::move(reading.levels);
@@ -34,7 +31,7 @@ void PlayerStats::load(std::string path) {
 // are never lost.
 void PlayerStats::keepAside(const std::string& bytes, const std::string& faults) {
   const std::string aside = mPath + ".bad";
-  if (const platform::WriteResult kept = platform::writeFileAtomic(aside, bytes); !kept) {
+  if (const platform::WriteResult kept = platform::writeCopyAtomic(aside, bytes, mPath); !kept) {
     return leaveAlone("cannot be read whole (" + faults + ") nor kept as " + aside + " (" + kept.error + ")");
   }
   platform::log(mPath + " cannot be read whole (" + faults + "); kept as " + aside +
@@ -45,10 +42,9 @@ void PlayerStats::keepAside(const std::string& bytes, const std::string& faults)
 // Renamed rather than copied: a file too large to read is not read to copy it.
 void PlayerStats::moveAside(const std::string& reason) {
   const std::string aside = mPath + ".bad";
-  std::error_code error;
-  fs::rename(mPath, aside, error);
-  if (error) return leaveAlone(reason + " and cannot be moved to " + aside + " (" + error.message() + ")");
-  platform::syncFolder(fs::path(mPath).parent_path().string());
+  if (const platform::WriteResult moved = platform::moveFile(mPath, aside); !moved) {
+    return leaveAlone(reason + " and cannot be moved to " + aside + " (" + moved.error + ")");
+  }
   platform::log(mPath + " " + reason + "; moved unread to " + aside + ", the best times start afresh");
 }
 

@@ -31,22 +31,22 @@ void appendValue(platform::XmlNode root, const char* name, const std::string& va
 
 const char* flag(bool on) { return on ? "1" : "0"; }
 
-// Something stands at `path` (a file without read permission, a folder, a FIFO, a link) but it
-// could not be read: it is renamed to "<path>.bad", which needs no read permission, so the player
-// can still recover it. False when it could not be moved either; then it must not be overwritten.
-bool moveAsideUnread(const std::string& path) {
+// Something stands at `path` that cannot be the settings (too large, a file without read
+// permission, a folder, a FIFO, a link): it is renamed to "<path>.bad", which needs no read
+// permission, so the player can still recover it. False when it could not be moved either; then
+// it must not be overwritten.
+bool moveAsideUnread(const std::string& path, const std::string& why) {
   namespace fs = std::filesystem;
   std::error_code error;
   if (fs::symlink_status(path, error).type() == fs::file_type::not_found) return true;
   const std::string aside = path + ".bad";
-  fs::rename(path, aside, error);
-  if (error) {
-    platform::log(path + " cannot be read nor moved to " + aside + " (" + error.message() +
+  const platform::WriteResult moved = platform::moveFile(path, aside);
+  if (!moved) {
+    platform::log(path + " " + why + " and cannot be moved to " + aside + " (" + moved.error +
                   "); left as it is, the settings start from a new player's for this run only");
     return false;
   }
-  platform::syncFolder(fs::path(path).parent_path().string());
-  platform::log(path + " cannot be read; moved unread to " + aside + ", the settings start from a new player's");
+  platform::log(path + " " + why + "; moved unread to " + aside + ", the settings start from a new player's");
   return true;
 }
 
@@ -74,10 +74,11 @@ void Game::loadUserData() {
   const std::string& folder = platform::persistentDataPath();
   if (!platform::folderExists(folder)) platform::createFolder(folder);
   const std::string path = userDataPath();
-  std::optional<std::string> bytes = platform::readFileBytes(path);
+  const platform::FileBytes bytes = platform::readFileBytes(path, kMaxUserDataBytes);
   if (!bytes) {
     setNewPlayerDefaults();
-    if (moveAsideUnread(path)) saveUserData();
+    const std::string why = bytes.tooLarge() ? platform::largerThan(kMaxUserDataBytes) : "cannot be read";
+    if (moveAsideUnread(path, why)) saveUserData();
     return;
   }
   const std::string faults = readUserData(*bytes);
@@ -85,7 +86,7 @@ void Game::loadUserData() {
   const std::string aside = path + ".bad";
   platform::log(path + " cannot be read whole (" + faults + "); kept as " + aside +
                 ", the unreadable values start from their defaults");
-  if (platform::writeFileAtomicLogged(aside, *bytes)) saveUserData();
+  if (platform::writeCopyAtomicLogged(aside, *bytes, path)) saveUserData();
 }
 
 std::string Game::readUserData(const std::string& bytes) {

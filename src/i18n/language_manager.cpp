@@ -71,7 +71,7 @@ void LanguageManager::onDestroy() {
 void LanguageManager::loadLanguageAssets() {
   platform::log("Application.systemLanguage" + mSystemLanguage);
   platform::XmlDocument doc;
-  auto resources = platform::loadTextResources(platform::shippedDataPath() + "/language");
+  auto resources = platform::loadTextResources(platform::shippedDataPath() + "/language", kMaxTableBytes);
   mAllLanguages.clear();
   for (const auto& resource : resources) {
     mAllLanguages.push_back(resource);

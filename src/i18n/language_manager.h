@@ -3,6 +3,7 @@
 // of the system language.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,6 +46,7 @@ class LanguageManager : public platform::Behaviour {
   };
 
   // System language names as the platform gives them; all but ChineseSimplified name a table too.
+  static constexpr std::size_t kMaxTableBytes = 1024 * 1024;  // the largest language table read
   static inline const std::string LANGUAGE_STRING_ENGLISH = "English";
   static inline const std::string LANGUAGE_STRING_CHINESE = "Chinese";
   static inline const std::string LANGUAGE_STRING_CHINESESIMPLIFIED = "ChineseSimplified";

@@ -10,9 +10,13 @@
 namespace platform {
 namespace {
 
+// A pack's index lists file names, one a line; its sprites are small pictures.
+constexpr std::size_t kMaxIndexBytes = 64 * kKiB;
+constexpr std::size_t kMaxSvgBytes = 4 * kMiB;
+
 // The index lines of a pack folder, without comments and blanks.
 std::optional<std::vector<std::string>> readIndex(const std::string& folder) {
-  auto index = readTextFile(folder + "/index.txt");
+  auto index = readTextFile(folder + "/index.txt", kMaxIndexBytes);
   if (!index) return std::nullopt;
   std::vector<std::string> lines;
   for (std::string& line : text::split(*index, '\n')) {
@@ -42,7 +46,7 @@ float pixels(const std::optional<std::string>& value) {
 
 bool readSvgSize(const std::string& path, Sprite& sprite) {
   XmlDocument doc;
-  if (!doc.loadFile(path)) return false;
+  if (!doc.loadFile(path, kMaxSvgBytes)) return false;
   XmlNode svg = doc.document().child("svg");
   sprite.pixelWidth = pixels(svg.attribute("width"));
   sprite.pixelHeight = pixels(svg.attribute("height"));
@@ -102,14 +106,15 @@ std::vector<std::shared_ptr<SpriteSheet>> loadSpriteSheets(const std::string& pa
   return sheets;
 }
 
-std::vector<std::shared_ptr<TextResource>> loadTextResources(const std::string& packPath) {
+std::vector<std::shared_ptr<TextResource>> loadTextResources(const std::string& packPath, std::size_t maxBytes) {
   std::vector<std::shared_ptr<TextResource>> resources;
   auto files = packIndex(packPath);
   if (!files) return resources;
   for (const std::string& file : *files) {
-    auto bytes = readFileBytes(packPath + "/" + file);
+    FileBytes bytes = readFileBytes(packPath + "/" + file, maxBytes);
     if (!bytes) {
-      log("missing text resource " + packPath + "/" + file);
+      log(bytes.tooLarge() ? "text resource " + packPath + "/" + file + " " + largerThan(maxBytes) + "; left out"
+                           : "missing text resource " + packPath + "/" + file);
       continue;
     }
     resources.push_back(std::make_shared<TextResource>(TextResource{stem(file), std::move(*bytes)}));

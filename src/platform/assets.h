@@ -9,6 +9,7 @@
 // density. Loading needs no window, so the game state loads in tests without video.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,7 +67,7 @@ struct AudioClip {
 // Each returns the pack's resources in index order. A missing pack or index is logged once and
 // gives an empty list; a listed file that is missing is logged and skipped.
 std::vector<std::shared_ptr<SpriteSheet>> loadSpriteSheets(const std::string& packPath);
-std::vector<std::shared_ptr<TextResource>> loadTextResources(const std::string& packPath);
+std::vector<std::shared_ptr<TextResource>> loadTextResources(const std::string& packPath, std::size_t maxBytes);
 std::vector<std::shared_ptr<AudioClip>> loadAudioClips(const std::string& packPath);
 
 // Why a pack cannot serve a start: its index is missing or unreadable, lists nothing, or lists an

@@ -1,14 +1,18 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <random>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/text.h"
@@ -56,10 +60,34 @@ std::string defaultShippedPath() {
   return (fs::path(exe) / ".." / "share" / folderName()).lexically_normal().string();
 }
 
+bool isAbsolute(const char* path) { return path && path[0] == '/'; }
+
+// The user's home from the password database, for a process started without HOME.
+std::optional<std::string> passwordDatabaseHome() {
+  const long hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(hint > 0 ? static_cast<size_t>(hint) : 16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return std::nullopt;
+  return isAbsolute(found->pw_dir) ? std::optional<std::string>(found->pw_dir) : std::nullopt;
+}
+
+// Only absolute folders count: a relative one would put the player's files under whatever folder
+// the game was started from.
+std::optional<std::string> userDataHome() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); isAbsolute(xdg)) return xdg;
+  if (const char* home = std::getenv("HOME"); isAbsolute(home)) return std::string(home) + "/.local/share";
+  if (std::optional<std::string> home = passwordDatabaseHome()) return *home + "/.local/share";
+  return std::nullopt;
+}
+
+// Without any home the game keeps nothing: nothing can be made under /dev/null, so every write
+// fails (and is logged) instead of landing somewhere the player would never look.
 std::string defaultPersistentPath() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + folderName();
-  const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.local/share/" + folderName();
+  if (std::optional<std::string> home = userDataHome()) return *home + "/" + folderName();
+  log("no folder for the player's files: XDG_DATA_HOME is not an absolute path, HOME is not set and the "
+      "password database names no home; nothing is kept this run");
+  return "/dev/null/" + folderName();
 }
 
 std::string systemError(const char* what) {
@@ -77,6 +105,85 @@ bool writeAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<size_t>(n));
   }
   return true;
+}
+
+// Reads what is left of the file, stopping one byte past `maxBytes`: the size fstat gave is a hint,
+// and a file that grows while it is read is still refused once it passes the cap.
+FileBytes readUpTo(int fd, std::size_t sizeHint, std::size_t maxBytes) {
+  FileBytes result{ReadStatus::Read, {}};
+  std::string& bytes = result.bytes;
+  bytes.resize(std::min(sizeHint, maxBytes) + 1);
+  size_t filled = 0;
+  for (;;) {
+    if (filled == bytes.size()) {
+      if (filled > maxBytes) return {ReadStatus::TooLarge, {}};
+      bytes.resize(std::min(bytes.size() + 4096, maxBytes + 1));
+    }
+    ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return {};
+    if (n == 0) break;
+    filled += static_cast<size_t>(n);
+  }
+  bytes.resize(filled);
+  return result;
+}
+
+// The permissions of the regular file at `path`; nothing when there is none. A path that names
+// something else is an error: a write never goes over what is not a regular file.
+std::optional<mode_t> regularFileMode(const std::string& path, std::string& error) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) {
+    if (errno != ENOENT) error = systemError("cannot examine the file");
+    return std::nullopt;
+  }
+  if (!S_ISREG(info.st_mode)) error = "not a regular file";
+  return S_ISREG(info.st_mode) ? std::optional<mode_t>(info.st_mode & 0777) : std::nullopt;
+}
+
+// "." + the file's name + "." + 6 letters or digits, created anew in the file's folder. Made with
+// 0666, so the kernel applies the umask (and a default ACL) as for any new file.
+int createTemporary(const fs::path& folder, const std::string& name, std::string& temp) {
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::uniform_int_distribution<size_t> pick(0, sizeof kLetters - 2);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string suffix(kTemporarySuffixLength, ' ');
+    for (char& c : suffix) c = kLetters[pick(random)];
+    temp = (folder / ("." + name + "." + suffix)).string();
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// Writes through a temporary file renamed over `path`. The new file keeps the permissions of the
+// regular file at `modeOf` (the file it replaces, or the one it copies); without one it has those
+// of any new file.
+WriteResult writeAtomic(const std::string& path, std::string_view bytes, FolderSync folderSync,
+                        const std::string& modeOf) {
+  std::string error;
+  const std::optional<mode_t> replaced = regularFileMode(path, error);
+  const std::optional<mode_t> mode = modeOf == path ? replaced : regularFileMode(modeOf, error);
+  if (!error.empty()) return {false, error};
+  fs::path target(path);
+  fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::string temp;
+  int fd = createTemporary(folder, target.filename().string(), temp);
+  if (fd < 0) return {false, systemError("cannot create temporary file")};
+
+  if (mode && ::fchmod(fd, *mode) != 0) error = systemError("cannot set the permissions");
+  else if (!writeAll(fd, bytes)) error = systemError("write failed");
+  else if (::fsync(fd) != 0) error = systemError("fsync failed");
+  if (::close(fd) != 0 && error.empty()) error = systemError("close failed");
+  if (error.empty() && ::rename(temp.c_str(), path.c_str()) != 0) error = systemError("rename failed");
+  if (!error.empty()) {
+    ::unlink(temp.c_str());
+    return {false, error};
+  }
+  if (folderSync == FolderSync::Now) syncFolder(folder.string());
+  return {};
 }
 
 }  // namespace
@@ -120,36 +227,25 @@ bool fileExists(const std::string& path) {
 
 // Opened without blocking, so a FIFO (or a link to one) in a file's place is refused at once
 // instead of waiting for a writer; for a regular file the flag changes nothing.
-std::optional<std::string> readFileBytes(const std::string& path) {
+FileBytes readFileBytes(const std::string& path, std::size_t maxBytes) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) return {};
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
+  FileBytes result;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    const auto size = static_cast<std::size_t>(info.st_size);
+    result = size > maxBytes ? FileBytes{ReadStatus::TooLarge, {}} : readUpTo(fd, size, maxBytes);
   }
-  std::string bytes;
-  bytes.resize(static_cast<size_t>(info.st_size));
-  size_t filled = 0;
-  // The size is a hint: a file that grows or shrinks while it is read is still read whole.
-  for (;;) {
-    if (filled == bytes.size()) bytes.resize(bytes.size() + 4096);
-    ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ::close(fd);
-      if (n < 0) return std::nullopt;
-      bytes.resize(filled);
-      return bytes;
-    }
-    filled += static_cast<size_t>(n);
-  }
+  ::close(fd);
+  return result;
 }
 
-std::optional<std::string> readTextFile(const std::string& path) {
-  auto bytes = readFileBytes(path);
-  if (bytes && text::hasByteOrderMark(*bytes)) bytes->erase(0, 3);
-  return bytes;
+std::string largerThan(std::size_t maxBytes) { return "is larger than " + std::to_string(maxBytes) + " bytes"; }
+
+FileBytes readTextFile(const std::string& path, std::size_t maxBytes) {
+  FileBytes read = readFileBytes(path, maxBytes);
+  if (read && text::hasByteOrderMark(*read)) read->erase(0, 3);
+  return read;
 }
 
 void syncFolder(const std::string& path) {
@@ -161,49 +257,61 @@ void syncFolder(const std::string& path) {
 
 namespace {
 
-// The rename replaces whatever has the name: a regular file or nothing may be replaced, a link,
-// device, pipe, socket or folder may not. A name that cannot be examined is left to the rename.
-bool replaceable(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode);
+// The file name a temporary ".<name>.XXXXXX" was written for; empty for any other name.
+std::string_view temporaryOf(std::string_view file) {
+  const size_t suffix = kTemporarySuffixLength + 1;
+  if (file.size() < suffix + 2 || file[0] != '.' || file[file.size() - suffix] != '.') return {};
+  const std::string_view letters = file.substr(file.size() - kTemporarySuffixLength);
+  const bool alnum =
+      std::all_of(letters.begin(), letters.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+  return alnum ? file.substr(1, file.size() - suffix - 1) : std::string_view();
 }
 
 }  // namespace
 
-WriteResult writeFileAtomic(const std::string& path, std::string_view bytes, FolderSync folderSync) {
-  fs::path target(path);
-  fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string name = target.filename().string();
-  name.insert(0, 1, '.');
-  name.append(".XXXXXX");
-  std::string temp = (folder / name).string();
-
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return {false, systemError("cannot create temporary file")};
-  ::fchmod(fd, 0644);
-
-  std::string error;
-  if (!writeAll(fd, bytes)) error = systemError("write failed");
-  else if (::fsync(fd) != 0) error = systemError("fsync failed");
-  if (::close(fd) != 0 && error.empty()) error = systemError("close failed");
-  if (error.empty() && !replaceable(path)) error = "not a regular file";
-  if (error.empty() && ::rename(temp.c_str(), path.c_str()) != 0) error = systemError("rename failed");
-  if (!error.empty()) {
-    ::unlink(temp.c_str());
-    return {false, error};
+void removeStaleTemporaries(const std::string& folder, const std::function<bool(std::string_view name)>& isOurs) {
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+    const std::string file = entry.path().filename().string();
+    const std::string_view name = temporaryOf(file);
+    const bool regular = entry.symlink_status(ec).type() == fs::file_type::regular;
+    if (!name.empty() && isOurs(name) && regular) fs::remove(entry.path(), ec);
   }
-  if (folderSync == FolderSync::Now) syncFolder(folder.string());
+}
+
+WriteResult moveFile(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return {false, systemError("rename failed")};
+  syncFolder(fs::path(to).parent_path().string());
   return {};
 }
 
-bool writeFileAtomicLogged(const std::string& path, std::string_view bytes, FolderSync folderSync) {
-  WriteResult result = writeFileAtomic(path, bytes, folderSync);
-  // Every settings change rewrites the same file: one line per path and reason is enough.
+WriteResult writeFileAtomic(const std::string& path, std::string_view bytes, FolderSync folderSync) {
+  return writeAtomic(path, bytes, folderSync, path);
+}
+
+WriteResult writeCopyAtomic(const std::string& path, std::string_view bytes, const std::string& original) {
+  return writeAtomic(path, bytes, FolderSync::Now, original);
+}
+
+namespace {
+
+// Every settings change rewrites the same file: one line per path and reason is enough.
+bool logFailedWrite(const std::string& path, const WriteResult& result) {
   if (!result) {
     const std::string line = "cannot write " + path + " (" + result.error + ")";
     logOnce(line, line);
   }
   return result.ok;
+}
+
+}  // namespace
+
+bool writeFileAtomicLogged(const std::string& path, std::string_view bytes, FolderSync folderSync) {
+  return logFailedWrite(path, writeFileAtomic(path, bytes, folderSync));
+}
+
+bool writeCopyAtomicLogged(const std::string& path, std::string_view bytes, const std::string& original) {
+  return logFailedWrite(path, writeCopyAtomic(path, bytes, original));
 }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 // write that every writer of the game goes through.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +24,9 @@ const std::string& shippedDataPath();
 void setShippedDataPath(std::string path);
 
 // The player's folder, without a trailing separator: $XDG_DATA_HOME/<name>, else
-// ~/.local/share/<name> (the folder SDL_GetPrefPath names). Created on first use.
+// $HOME/.local/share/<name> (the folder SDL_GetPrefPath names), with the home of the password
+// database when HOME is not set; a relative XDG_DATA_HOME or HOME is ignored. Created on first
+// use. With no home at all one line is logged and the folder is one nothing can be written in.
 const std::string& persistentDataPath();
 void setPersistentDataPath(std::string path);
 
@@ -32,10 +36,34 @@ bool createFolder(const std::string& path);
 // True for an existing regular file (a folder of that name is not a file).
 bool fileExists(const std::string& path);
 
-// The whole file as bytes; no value when it cannot be read.
-std::optional<std::string> readFileBytes(const std::string& path);
+// How a whole-file read ended: a file larger than its reader's cap is not read at all, so a huge
+// file in a game file's place costs nothing but a look at its size.
+enum class ReadStatus { Read, Unreadable, TooLarge };
+
+// The outcome of a whole-file read; used like an optional: true, and *bytes, when it was read.
+struct FileBytes {
+  ReadStatus status = ReadStatus::Unreadable;
+  std::string bytes;
+  explicit operator bool() const { return status == ReadStatus::Read; }
+  std::string& operator*() { return bytes; }
+  const std::string& operator*() const { return bytes; }
+  std::string* operator->() { return &bytes; }
+  const std::string* operator->() const { return &bytes; }
+  bool tooLarge() const { return status == ReadStatus::TooLarge; }
+  std::string value_or(std::string fallback) const { return *this ? bytes : fallback; }
+};
+
+// Caps for the readers: each names the largest file its reader takes.
+inline constexpr std::size_t kKiB = 1024;
+inline constexpr std::size_t kMiB = 1024 * kKiB;
+
+// "is larger than N bytes": the reason a reader logs when a file passes its cap.
+std::string largerThan(std::size_t maxBytes);
+
+// The whole file as bytes when it is a regular file of at most `maxBytes` bytes.
+FileBytes readFileBytes(const std::string& path, std::size_t maxBytes);
 // The whole file as UTF-8 text with a leading byte-order mark removed.
-std::optional<std::string> readTextFile(const std::string& path);
+FileBytes readTextFile(const std::string& path, std::size_t maxBytes);
 
 struct WriteResult {
   bool ok = true;
@@ -47,15 +75,34 @@ struct WriteResult {
 // into one folder (seeding the levels) says Later and calls syncFolder once at the end.
 enum class FolderSync { Now, Later };
 
+// The temporary file of a write to "<folder>/<name>" is "<folder>/.<name>.XXXXXX", six letters or
+// digits; a write cut short by a kill leaves it behind.
+inline constexpr std::size_t kTemporarySuffixLength = 6;
+
 // Writes `bytes` to a temporary file in the same folder, flushes and fsyncs it, renames it over
-// `path` and fsyncs the folder. Only a regular file is replaced: a link, device, pipe, socket or
-// folder at `path` fails the write. On any failure the old file is untouched and the temporary
-// one removed; the result says why.
+// `path` and fsyncs the folder. The file keeps the permissions of the one it replaces; a new one
+// has those of any new file (0666 less the umask). A path that names something other than a
+// regular file is refused. On any failure the old file is untouched and the temporary one
+// removed; the result says why.
 WriteResult writeFileAtomic(const std::string& path, std::string_view bytes, FolderSync folderSync = FolderSync::Now);
+
+// Writes `bytes`, read from `original`, as `path` the same way, with the permissions of
+// `original`: a copy kept aside is no more open than the file it copies.
+WriteResult writeCopyAtomic(const std::string& path, std::string_view bytes, const std::string& original);
 
 // Like writeFileAtomic, and logs one line with the path and the reason when it fails.
 bool writeFileAtomicLogged(const std::string& path, std::string_view bytes, FolderSync folderSync = FolderSync::Now);
 
+// Like writeCopyAtomic, and logs one line with the path and the reason when it fails.
+bool writeCopyAtomicLogged(const std::string& path, std::string_view bytes, const std::string& original);
+
+// Removes what writes cut short by a kill left in `folder`: regular files named
+// ".<name>.XXXXXX" (six letters or digits) for a name `isOurs` takes, and nothing else.
+void removeStaleTemporaries(const std::string& folder, const std::function<bool(std::string_view name)>& isOurs);
+
 void syncFolder(const std::string& path);
+
+// Renames `from` to `to` and fsyncs the folder; the result says why it failed.
+WriteResult moveFile(const std::string& from, const std::string& to);
 
 }  // namespace platform

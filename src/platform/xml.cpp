@@ -84,11 +84,11 @@ bool XmlDocument::parse(std::string_view text, std::string* error) {
   return static_cast<bool>(r);
 }
 
-bool XmlDocument::loadFile(const std::string& path, std::string* error) {
-  auto bytes = readFileBytes(path);
+bool XmlDocument::loadFile(const std::string& path, std::size_t maxBytes, std::string* error) {
+  auto bytes = readFileBytes(path, maxBytes);
   if (!bytes) {
     impl_->doc.reset();
-    if (error) *error = "cannot read " + path;
+    if (error) *error = bytes.tooLarge() ? path + " " + largerThan(maxBytes) : "cannot read " + path;
     return false;
   }
   return parse(*bytes, error);

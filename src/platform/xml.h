@@ -52,7 +52,7 @@ class XmlDocument {
 
   // Replaces the content; on failure the document is empty and `error` (if given) says why.
   bool parse(std::string_view text, std::string* error = nullptr);
-  bool loadFile(const std::string& path, std::string* error = nullptr);
+  bool loadFile(const std::string& path, std::size_t maxBytes, std::string* error = nullptr);
   void clear();
 
   // The document node: its children are the top-level elements.

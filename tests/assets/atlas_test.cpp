@@ -123,7 +123,7 @@ void checkDrawableSvg(const std::string& path, float width, float height) {
   SCOPED_TRACE(path);
   platform::XmlDocument doc;
   std::string error;
-  ASSERT_TRUE(doc.loadFile(path, &error)) << error;
+  ASSERT_TRUE(doc.loadFile(path, platform::kMiB, &error)) << error;
   platform::XmlNode svg = doc.document().child("svg");
   ASSERT_TRUE(svg);
   // nanosvg scales by the viewBox: it must match the declared pixel size.

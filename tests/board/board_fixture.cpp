@@ -181,12 +181,13 @@ void BoardTest::place(int number, int k) { dropAt(freeTile(number), cellCentre(k
 
 std::string BoardTest::levelFile(int order, int n) const {
   return platform::readTextFile(harness->persistentPath() + "/ms" + std::to_string(order) + "/level_" +
-                                std::to_string(n) + ".txt")
+                                    std::to_string(n) + ".txt",
+                                Level::kMaxFileBytes)
       .value_or("");
 }
 
 std::string BoardTest::readUserData() const {
-  return platform::readTextFile(harness->persistentPath() + "/user_data.xml").value_or("");
+  return platform::readTextFile(harness->persistentPath() + "/user_data.xml", Game::kMaxUserDataBytes).value_or("");
 }
 
 bool BoardTest::correctSounded() const {

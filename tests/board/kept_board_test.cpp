@@ -55,7 +55,8 @@ class KeptBoard : public BoardTest {
   std::string winStats() const { return logic().WinStats->get<platform::UiText>()->text; }
   std::string winBest() const { return logic().WinBest->get<platform::UiText>()->text; }
   std::string persistentFile(const std::string& name) const {
-    return platform::readTextFile(harness->persistentPath() + "/" + name).value_or("<none>");
+    platform::FileBytes read = platform::readFileBytes(harness->persistentPath() + "/" + name, 1 << 20);
+    return read ? read.bytes : "<none>";
   }
   void writePersistentFile(const std::string& name, const std::string& text) const {
     const fs::path path = fs::path(harness->persistentPath()) / name;

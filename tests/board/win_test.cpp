@@ -336,7 +336,7 @@ TEST_F(WinTest, RateButtonOpensThisGamesStorePageAndRecordsTheRating) {
   EXPECT_FALSE(rateShown());
   EXPECT_TRUE(winShown());
   for (int wait = 0; wait < 200 && !fs::exists(opened); ++wait) usleep(10000);  // opened by a child process
-  EXPECT_EQ(platform::readTextFile(opened.string()).value_or(""), store_links::kGamePage);
+  EXPECT_EQ(platform::readTextFile(opened.string(), platform::kKiB).value_or(""), store_links::kGamePage);
 }
 
 enum class Open { Nothing, Help, WinOverlay, RatePromptAfterWin };

@@ -77,7 +77,10 @@ class EditorTest : public ::testing::Test {
     if (order == 3) return writePlayed3(n);
     writeLevel(order, n, playedLevel(kSquare4, puzzleOf(kSquare4)));
   }
-  static std::optional<std::string> readLevel(int order, int n) { return platform::readFileBytes(levelPath(order, n)); }
+  static std::optional<std::string> readLevel(int order, int n) {
+    platform::FileBytes read = platform::readFileBytes(levelPath(order, n), Level::kMaxFileBytes);
+    return read ? std::optional(std::move(read.bytes)) : std::nullopt;
+  }
 
   // Opens the editor and steps until its start has loaded the list.
   void open(int order) {

@@ -1,9 +1,11 @@
 // LevelEditor: which level files make the list, what a save writes back, and the square list
 // file as a second source of icons.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor_fixture.h"
+#include "platform/log.h"
 
 namespace editor_test {
 namespace {
@@ -195,6 +197,26 @@ TEST_F(EditorTest, MissingOrEmptySquareListLeavesTheList) {
   EXPECT_EQ(editor().loadLevelFile(3).added, 0);
   EXPECT_EQ(editor().loadLevelFile(7).added, 0);  // no order 7: no file name, no template
   EXPECT_EQ(iconCount(), 1u);
+}
+
+// A square list over the cap is not read: the list stays as it was and one log line names the file.
+TEST_F(EditorTest, ASquareListAboveTheCapIsNotRead) {
+  writePlayed3(1);
+  open(3);
+  const std::string square = kSquares3[0] + ";";
+  std::string text;
+  while (text.size() <= LevelEditor::kMaxSquareListBytes) text += square;
+  ASSERT_TRUE(platform::writeFileAtomic(LevelEditor::squareListPath(3), text));
+  std::vector<std::string> lines;
+  platform::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+
+  const LevelEditor::LoadResult loaded = editor().loadLevelFile(3);
+
+  platform::setLogSink({});
+  EXPECT_FALSE(loaded.found);
+  EXPECT_EQ(iconCount(), 1u);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(LevelEditor::squareListPath(3) + " is larger than"), std::string::npos) << lines[0];
 }
 
 }  // namespace

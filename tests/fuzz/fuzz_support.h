@@ -7,9 +7,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
 #include "platform/log.h"
 
 namespace fuzz {
@@ -36,6 +39,13 @@ inline void silenceLog() { platform::setLogSink([](std::string_view) {}); }
 
 inline std::string_view textOf(const uint8_t* data, size_t size) {
   return {reinterpret_cast<const char*>(data), size};
+}
+
+// The whole file as the readers under test may leave it, whatever its size; no value when it is
+// missing.
+inline std::optional<std::string> contentOf(const std::string& path) {
+  platform::FileBytes read = platform::readFileBytes(path, std::numeric_limits<std::size_t>::max() - 1);
+  return read ? std::optional(std::move(read.bytes)) : std::nullopt;
 }
 
 // The first byte picks a variant (an order, a mode); the rest is the text.

@@ -1,5 +1,6 @@
-// The editor's square list reader on any file content: it never crashes, every record is either
-// added as an icon or counted as skipped, and each added icon writes back a whole level.
+// The editor's square list reader on any file content: it never crashes, a list over the cap is
+// not read, every record is either added as an icon or counted as skipped, and each added icon
+// writes back a whole level.
 #include <cstdlib>
 
 #include "editor/level_editor.h"
@@ -66,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   SceneObject& content = *e.editor->ScrollContent;
   const LevelEditor::LoadResult loaded = e.editor->loadLevelFile(order);
-  if (!loaded.found || static_cast<size_t>(loaded.added) != content.childCount()) abort();
+  const bool readable = in.text.size() <= LevelEditor::kMaxSquareListBytes;
+  if (loaded.found != readable || static_cast<size_t>(loaded.added) != content.childCount()) abort();
   for (size_t i = 0; i < content.childCount(); ++i) {
     LevelIconController* icon = content.child(i)->getInChildren<LevelIconController>(true);
     if (!icon || icon->toLevelString().empty()) abort();

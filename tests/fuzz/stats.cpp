@@ -35,12 +35,12 @@ void checkFile(const std::string& bytes) {
 
   PlayerStats stats;
   stats.load(path);
-  if (platform::fileExists(aside) && platform::readFileBytes(aside) != bytes) abort();
+  if (platform::fileExists(aside) && fuzz::contentOf(aside) != bytes) abort();
 
   std::remove(aside.c_str());
-  const std::optional<std::string> left = platform::readFileBytes(path);
+  const std::optional<std::string> left = fuzz::contentOf(path);
   stats.load(path);
-  if (platform::fileExists(aside) || platform::readFileBytes(path) != left) abort();
+  if (platform::fileExists(aside) || fuzz::contentOf(path) != left) abort();
 }
 
 }  // namespace

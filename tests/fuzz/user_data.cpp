@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   g.loadUserData();
   const Values first = values();
-  if (platform::fileExists(aside) && platform::readFileBytes(aside) != bytes) abort();
+  if (platform::fileExists(aside) && fuzz::contentOf(aside) != bytes) abort();
 
   std::remove(aside.c_str());
   g.loadUserData();

@@ -167,4 +167,42 @@ TEST_F(AssetLookups, ClipsAreFoundByTheirExactName) {
   EXPECT_EQ(game.GetAudioClip("win"), nullptr);
 }
 
+// The cap is on the file's size: a level file of exactly the cap is read, one byte more is left out
+// unread, named in one log line and kept as it is.
+TEST_F(Catalogue, ALevelFileAboveTheCapIsLeftOutAndKept) {
+  const auto padded = [](const std::string& level, std::size_t size) {
+    return level + std::string(size - level.size(), ' ');
+  };
+  fixture::writeFile(levelPath(3, 1), padded(seeds3[0].second, Level::kMaxFileBytes));
+  const std::string tooLarge = padded(seeds3[1].second, Level::kMaxFileBytes + 1);
+  fixture::writeFile(levelPath(3, 2), tooLarge);
+
+  Game& game = Game::Instance();
+
+  EXPECT_NE(game.getLevel(1, 3), nullptr);
+  EXPECT_EQ(game.getLevel(2, 3), nullptr);
+  EXPECT_NE(game.getLevel(3, 3), nullptr);
+  EXPECT_EQ(fixture::readFile(levelPath(3, 2)), tooLarge);
+  const std::vector<std::string> lines = logged("level_2.txt");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("larger than"), std::string::npos) << lines[0];
+  EXPECT_TRUE(logged("level_1.txt").empty());
+}
+
+// A start after a kill clears the temporaries of the killed run's writes, in the persistent folder
+// and in the level folders, and keeps every other file.
+TEST_F(Catalogue, AStartRemovesTheTemporariesAKillLeft) {
+  const std::string stale[] = {"/.user_data.xml.Ab12Cd", "/.stats.xml.QQ77zz", "/.user_data.xml.bad.x1y2z3",
+                               "/ms3/.level_2.txt.k9K9k9", "/ms4/.level_12.txt.000aaa", "/ms5/.level_1.txt.ZZZZZZ"};
+  const std::string kept[] = {"/.config.ini.Ab12Cd", "/ms3/.level_x.txt.Ab12Cd", "/ms3/.level_2.txt.Ab12C"};
+  for (const std::string& file : stale) fixture::writeFile(persistent + file, "half written");
+  for (const std::string& file : kept) fixture::writeFile(persistent + file, "not ours");
+
+  Game::Instance();
+
+  for (const std::string& file : stale) EXPECT_FALSE(std::filesystem::exists(persistent + file)) << file;
+  for (const std::string& file : kept) EXPECT_EQ(fixture::readFile(persistent + file), "not ours") << file;
+  EXPECT_EQ(namesOf(Game::Instance().mAllLevelDatas3), numbers(1, 8));
+}
+
 }  // namespace

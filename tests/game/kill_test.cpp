@@ -52,7 +52,7 @@ void expectWholeLevels(const std::string& persistent) {
 void expectWholeUserData(const std::string& persistent) {
   platform::XmlDocument doc;
   std::string error;
-  ASSERT_TRUE(doc.loadFile(persistent + "/user_data.xml", &error)) << error;
+  ASSERT_TRUE(doc.loadFile(persistent + "/user_data.xml", Game::kMaxUserDataBytes, &error)) << error;
   platform::XmlNode root = doc.document().child("root");
   ASSERT_EQ(root.children().size(), 7u);
   EXPECT_TRUE(platform::text::parseInt(root.child("coin").text()));

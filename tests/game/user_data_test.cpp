@@ -32,7 +32,7 @@ Stored fields() {
 std::vector<std::pair<std::string, std::string>> fileValues(const std::string& path) {
   platform::XmlDocument doc;
   std::vector<std::pair<std::string, std::string>> values;
-  if (!doc.loadFile(path)) return values;
+  if (!doc.loadFile(path, Game::kMaxUserDataBytes)) return values;
   for (const platform::XmlNode& child : doc.document().child("root").children()) {
     values.emplace_back(child.name(), child.text());
   }
@@ -218,6 +218,44 @@ TEST_F(UserData, AFailedWriteIsLoggedAndTheGameKeepsItsValues) {
   EXPECT_TRUE(Game::Instance().mEyeOpen);
   EXPECT_EQ(fixture::readFile(userDataPath()), before);
   ASSERT_EQ(logged("cannot write " + userDataPath() + " (").size(), 1u);
+}
+
+// A file over the cap is not read: it is moved aside as it is and the settings start afresh; one
+// of exactly the cap is read.
+TEST_F(UserData, AFileAboveTheCapIsMovedAsideUnread) {
+  const std::string stored = "<root><coin>7</coin><music>1</music></root>";
+  const std::string atCap = stored + std::string(Game::kMaxUserDataBytes - stored.size(), '\n');
+  fixture::writeFile(userDataPath(), atCap + "\n");
+
+  Game& game = Game::Instance();
+
+  EXPECT_EQ(fields(), kNewPlayer);
+  EXPECT_EQ(fixture::readFile(userDataPath() + ".bad"), atCap + "\n");
+  EXPECT_EQ(fileValues(userDataPath()), written(kNewPlayer));
+  ASSERT_EQ(logged("user_data.xml").size(), 1u);
+  EXPECT_NE(logLines[0].find("moved unread"), std::string::npos) << logLines[0];
+
+  fixture::writeFile(userDataPath(), atCap);
+  game.loadUserData();
+  EXPECT_EQ(game.mUserCoins, 7);
+  EXPECT_TRUE(game.mMusicStatus);
+}
+
+// A private settings file stays private: its rewrite and the copy of it kept aside take its mode,
+// whatever the umask would give a new file.
+TEST_F(UserData, APrivateFileAndItsCopyStayPrivate) {
+  fixture::writeFile(userDataPath(), "<root><coin>lots</coin></root>");
+  std::filesystem::permissions(userDataPath(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  const mode_t saved = ::umask(022);
+
+  Game::Instance();
+
+  ::umask(saved);
+  const auto perms = [](const std::string& path) { return std::filesystem::status(path).permissions(); };
+  const auto owner = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+  EXPECT_EQ(perms(userDataPath()), owner);
+  EXPECT_EQ(perms(userDataPath() + ".bad"), owner);
+  EXPECT_EQ(fixture::readFile(userDataPath() + ".bad"), "<root><coin>lots</coin></root>");
 }
 
 }  // namespace

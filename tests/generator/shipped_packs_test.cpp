@@ -69,7 +69,7 @@ class ShippedPack : public ::testing::TestWithParam<Pack> {};
 
 TEST_P(ShippedPack, IndexListsTheLevelsInOrder) {
   const Pack& pack = GetParam();
-  const auto index = platform::readTextFile(packFolder(pack.name) + "/index.txt");
+  const auto index = platform::readTextFile(packFolder(pack.name) + "/index.txt", 64 * platform::kKiB);
   ASSERT_TRUE(index);
   std::string expected;
   for (size_t i = 1; i <= pack.levels; ++i) expected += "level_" + std::to_string(i) + ".txt\n";
@@ -82,7 +82,7 @@ TEST_P(ShippedPack, EverySeedIsAFairPuzzleOfADifferentSquare) {
   int previousBlanks = 0;
   for (size_t i = 1; i <= pack.levels; ++i) {
     SCOPED_TRACE(pack.name + " level " + std::to_string(i));
-    const auto text = platform::readTextFile(packFolder(pack.name) + "/level_" + std::to_string(i) + ".txt");
+    const auto text = platform::readTextFile(packFolder(pack.name) + "/level_" + std::to_string(i) + ".txt", Level::kMaxFileBytes);
     ASSERT_TRUE(text);
     const Seed seed = readSeed(*text);
     ASSERT_TRUE(square_list::isMagic(seed.solution, pack.order));
@@ -117,7 +117,7 @@ TEST_P(ShippedPack, TheGameReadsEverySeedAsWritten) {
     EXPECT_EQ(lv->mName, std::to_string(i));
     EXPECT_EQ(lv->mNumbers.size(), cells);
     EXPECT_EQ(lv->mSLTNumbers.size(), cells);
-    EXPECT_EQ(lv->toFileString(), platform::readTextFile(path).value_or(""));
+    EXPECT_EQ(lv->toFileString(), platform::readTextFile(path, Level::kMaxFileBytes).value_or(""));
   }
 }
 
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Packs, ShippedPack,
 TEST(ShippedPacks, Order3UsesTheEightSquaresInListOrder) {
   const auto records = square_list::records(MagicSquareGenerator::getMagicSquare3());
   for (size_t i = 0; i < records.size(); ++i) {
-    const auto text = platform::readTextFile(packFolder("ms3") + "/level_" + std::to_string(i + 1) + ".txt");
+    const auto text = platform::readTextFile(packFolder("ms3") + "/level_" + std::to_string(i + 1) + ".txt", Level::kMaxFileBytes);
     ASSERT_TRUE(text);
     EXPECT_EQ(readSeed(*text).solution, square_list::numbers(records[i]));
   }

@@ -94,7 +94,7 @@ TEST(LanguageManagerTest, NestedMarkupGivesAllItsText) {
 
 // The text is gathered by a walk, not a recursion: nesting this deep would overflow the stack.
 TEST(LanguageManagerTest, DeeplyNestedMarkupGivesAllItsTextInOrder) {
-  constexpr size_t kDepth = 200'000;
+  constexpr size_t kDepth = 100'000;  // about as deep as a table under its size cap can nest
   std::string entry = "<string name=\"how_to_play\">";
   for (size_t i = 0; i < kDepth; ++i) entry += "a<b>";
   entry += "z";
@@ -196,6 +196,21 @@ TEST(LanguageManagerTest, InstanceIsMadeOnceAndReplacesAPlacedOne) {
   EXPECT_EQ(&LanguageManager::Instance(), &first);
   EXPECT_EQ(platform::findAll<LanguageManager>(), std::vector<LanguageManager*>{&first});
   EXPECT_EQ(countLogLines(harness, "Application.systemLanguage"), 1u);
+}
+
+// A table over the cap is left out unread, with one line naming it; the other tables still load.
+TEST(LanguageTables, ATableAboveTheCapIsLeftOut) {
+  std::vector<LanguageFile> files = samplePack();
+  std::string& chinese = files[2].xml;
+  chinese.insert(chinese.size() - 10, std::string(LanguageManager::kMaxTableBytes, ' '));
+  LanguagePackFixture pack(files);
+  platform::Harness harness(optionsFor(pack, "Chinese"));
+
+  const LanguageManager& manager = LanguageManager::Instance();
+
+  EXPECT_TRUE(manager.mChinese.empty());
+  EXPECT_EQ(manager.mEnglish.at("preview"), "Level");
+  EXPECT_EQ(countLogLines(harness, "Chinese.xml is larger than"), 1u);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The default data folders are made of the folder name the game gives: the player's folder under
-// the user's data home, and the environment variable that points at another shipped data folder.
+// the user's data home (only ever an absolute folder), and the environment variable that points at
+// another shipped data folder.
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -66,6 +69,77 @@ TEST_F(DataFolders, ThePlayersFolderIsNamedAfterTheGameUnderTheDataHome) {
     EXPECT_EQ(persistent(), root + c.expected);
     EXPECT_TRUE(platform::folderExists(root + c.expected)) << "made on first use";
   }
+}
+
+// Each case sets the two variables (nullptr: unset) and names where the folder goes: under the
+// test's root, or under the home the password database gives.
+struct HomeCase {
+  const char* what;
+  const char* xdg;
+  const char* home;
+  bool passwordHome;
+  const char* expected;  // below the root or the password home
+};
+
+const HomeCase kHomeCases[] = {
+    {"an absolute XDG_DATA_HOME", "/xdg", "/home", false, "/xdg"},
+    {"a relative XDG_DATA_HOME is ignored", "rel-xdg", "/home", false, "/home/.local/share"},
+    {"an empty XDG_DATA_HOME is ignored", "", "/home", false, "/home/.local/share"},
+    {"no HOME: the password database", nullptr, nullptr, true, "/.local/share"},
+    {"a relative HOME is ignored", nullptr, "rel-home", true, "/.local/share"},
+    {"an empty HOME is ignored", "rel-xdg", "", true, "/.local/share"},
+};
+
+std::string passwordHome() {
+  const passwd* entry = getpwuid(getuid());
+  return entry && entry->pw_dir ? entry->pw_dir : "";
+}
+
+void setOrUnset(const char* name, const std::string& root, const char* value) {
+  if (!value) unsetenv(name);
+  else setenv(name, (value[0] == '/' ? root + value : std::string(value)).c_str(), 1);
+}
+
+TEST_F(DataFolders, OnlyAbsoluteFoldersMakeTheDataHome) {
+  ASSERT_FALSE(passwordHome().empty()) << "the test needs a user with a home";
+  ASSERT_EQ(chdir(root.c_str()), 0);
+  // Unique, so a folder made under the real home is surely this test's to remove.
+  const std::string name = "data-folders-test-" + std::to_string(getpid());
+  platform::setDataFolderName(name);
+  for (const HomeCase& c : kHomeCases) {
+    SCOPED_TRACE(c.what);
+    setOrUnset("XDG_DATA_HOME", root, c.xdg);
+    setOrUnset("HOME", root, c.home);
+    const std::string expected = (c.passwordHome ? passwordHome() : root) + c.expected + "/" + name;
+    EXPECT_EQ(persistent(), expected);
+    EXPECT_TRUE(platform::folderExists(expected));
+    if (c.passwordHome) std::filesystem::remove(expected);
+    EXPECT_FALSE(std::filesystem::exists(root + "/rel-xdg")) << "nothing below the current folder";
+    EXPECT_FALSE(std::filesystem::exists(root + "/rel-home"));
+  }
+  ASSERT_EQ(chdir("/"), 0);
+}
+
+// With no usable variable and a user the password database does not know, the game logs why and
+// nothing is written, neither below the current folder nor anywhere else.
+void startHomeless(const std::string& root) {
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("HOME");
+  uid_t stranger = 54321;
+  while (getpwuid(stranger)) ++stranger;
+  std::filesystem::permissions(root, std::filesystem::perms::all);
+  if (chdir(root.c_str()) != 0 || setgid(stranger) != 0 || setuid(stranger) != 0) std::exit(2);
+  platform::setPersistentDataPath("");
+  const std::string& folder = platform::persistentDataPath();
+  const bool refused = !platform::writeFileAtomic(folder + "/user_data.xml", "x");
+  const bool untouched = std::filesystem::is_empty(root);
+  std::exit(refused && untouched && folder[0] == '/' ? 0 : 1);
+}
+
+TEST_F(DataFolders, WithoutAnyHomeNothingIsWritten) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can become a user without a password entry";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(startHomeless(root), ::testing::ExitedWithCode(0), "no folder for the player's files");
 }
 
 TEST_F(DataFolders, AnEmptyNameKeepsTheOneGivenBefore) {

@@ -68,7 +68,7 @@ TEST_F(Drawing, ADemoSceneCapturesToAPngWithItsSpritesAndRects) {
   h.loadScene("demo");
   ASSERT_TRUE(h.screenshot("shot.png"));
   std::string path = h.persistentPath() + "/shot.png";
-  auto bytes = platform::readFileBytes(path);
+  auto bytes = platform::readFileBytes(path, 16 * platform::kMiB);
   ASSERT_TRUE(bytes);
   EXPECT_EQ(bytes->substr(1, 3), "PNG");
   // Camera: 72 px per unit at 720 px; the 2-unit square at x = -4 covers 640 - 360 +- 72.

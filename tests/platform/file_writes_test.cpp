@@ -1,11 +1,12 @@
-// The atomic write replaces a regular file or makes a new one; whatever else has the name (a
-// link, a pipe, a folder) stays as it is and the write fails without leaving a temporary file.
+// The permissions an atomic write leaves: those of the regular file it replaces, those of any new
+// file (0666 less the umask) when there is none, those of the original for a copy kept aside; and
+// no write goes over what is not a regular file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <functional>
-#include <set>
+#include <optional>
 #include <string>
 
 #include "game/pack_fixture.h"
@@ -15,54 +16,98 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct WriteCase {
+mode_t modeOf(const std::string& path) {
+  struct stat info {};
+  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 0777;
+}
+
+// Sets the umask for the test's span.
+class Umask {
+ public:
+  explicit Umask(mode_t mask) : saved_(::umask(mask)) {}
+  ~Umask() { ::umask(saved_); }
+  Umask(const Umask&) = delete;
+  Umask& operator=(const Umask&) = delete;
+
+ private:
+  mode_t saved_;
+};
+
+struct ModeCase {
   const char* name;
-  std::function<void(const std::string& path, const std::string& folder)> make;
-  bool written;
+  mode_t umask;
+  std::optional<mode_t> existing;  // the file replaced; nothing for a new file
+  mode_t expected;
 };
 
-void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 
-class FileWrites : public ::testing::TestWithParam<WriteCase> {};
+class WriteModes : public ::testing::TestWithParam<ModeCase> {};
 
-std::set<std::string> namesIn(const std::string& folder) {
-  std::set<std::string> names;
-  for (const fs::directory_entry& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
-  return names;
-}
-
-TEST_P(FileWrites, ReplaceOnlyRegularFiles) {
+TEST_P(WriteModes, KeepTheReplacedFilesOrHonourTheUmask) {
+  const ModeCase& c = GetParam();
   fixture::TempFolder root;
-  const std::string path = root.path() + "/level_1.txt";
-  GetParam().make(path, root.path());
-  const fs::file_type type = fs::symlink_status(path).type();
-  std::set<std::string> expectedNames = namesIn(root.path());
-  if (GetParam().written) expectedNames.insert("level_1.txt");
-
-  const platform::WriteResult result = platform::writeFileAtomic(path, "SOLUTION=1;");
-  EXPECT_EQ(result.ok, GetParam().written) << result.error;
-  EXPECT_EQ(namesIn(root.path()), expectedNames) << "a temporary file is left";
-  if (GetParam().written) {
-    EXPECT_EQ(platform::readFileBytes(path), "SOLUTION=1;");
-  } else {
-    EXPECT_EQ(fs::symlink_status(path).type(), type);
+  const std::string path = root.path() + "/user_data.xml";
+  if (c.existing) {
+    fixture::writeFile(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), *c.existing), 0);
   }
+  Umask mask(c.umask);
+  ASSERT_TRUE(platform::writeFileAtomic(path, "new"));
+  EXPECT_EQ(modeOf(path), c.expected);
+  EXPECT_EQ(fixture::readFile(path), "new");
 }
 
-const WriteCase kCases[] = {
-    {"Missing", [](const std::string&, const std::string&) {}, true},
-    {"RegularFile", [](const std::string& p, const std::string&) { fixture::writeFile(p, "old"); }, true},
-    {"Fifo", [](const std::string& p, const std::string&) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, false},
-    {"Folder", [](const std::string& p, const std::string&) { fs::create_directory(p); }, false},
-    {"LinkToARegularFile",
-     [](const std::string& p, const std::string& folder) {
-       fixture::writeFile(folder + "/real.txt", "old");
-       fs::create_symlink(folder + "/real.txt", p);
-     },
-     false},
+const ModeCase kModeCases[] = {
+    {"PrivateFileStaysPrivate", 022, 0600, 0600},
+    {"GroupReadableStays", 077, 0640, 0640},
+    {"ExecutableStays", 022, 0755, 0755},
+    {"NewFileUnderUmask022", 022, std::nullopt, 0644},
+    {"NewFileUnderUmask077", 077, std::nullopt, 0600},
+    {"NewFileUnderUmask002", 002, std::nullopt, 0664},
 };
 
-INSTANTIATE_TEST_SUITE_P(Kinds, FileWrites, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Modes, WriteModes, ::testing::ValuesIn(kModeCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WriteCopies, TakeTheModeOfTheFileTheyCopy) {
+  fixture::TempFolder root;
+  const std::string original = root.path() + "/user_data.xml";
+  const std::string aside = original + ".bad";
+  fixture::writeFile(original, "damaged");
+  ASSERT_EQ(::chmod(original.c_str(), 0600), 0);
+  fixture::writeFile(aside, "older copy");
+  ASSERT_EQ(::chmod(aside.c_str(), 0644), 0);
+  Umask mask(022);
+
+  ASSERT_TRUE(platform::writeCopyAtomic(aside, "damaged", original));
+
+  EXPECT_EQ(modeOf(aside), 0600u);
+  EXPECT_EQ(fixture::readFile(aside), "damaged");
+}
+
+// A link, a folder or a FIFO in a file's place is left as it is, and no temporary file stays.
+TEST(WriteTargets, AnythingButARegularFileIsRefused) {
+  fixture::TempFolder root;
+  const std::string elsewhere = root.path() + "/elsewhere.xml";
+  fixture::writeFile(elsewhere, "not ours");
+  const std::string link = root.path() + "/link.xml", folder = root.path() + "/folder.xml",
+                    fifo = root.path() + "/fifo.xml";
+  fs::create_symlink(elsewhere, link);
+  fs::create_directory(folder);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+  for (const std::string& path : {link, folder, fifo}) {
+    SCOPED_TRACE(path);
+    const platform::WriteResult written = platform::writeFileAtomic(path, "new");
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.error, "not a regular file");
+  }
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fixture::readFile(elsewhere), "not ours");
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_EQ(std::distance(fs::directory_iterator(root.path()), fs::directory_iterator()), 4);
+}
 
 }  // namespace

@@ -46,7 +46,7 @@ class KillWhilePlaying : public GameStart {
     }
     platform::XmlDocument doc;
     std::string error;
-    ASSERT_TRUE(doc.loadFile(persistent + "/user_data.xml", &error)) << error;
+    ASSERT_TRUE(doc.loadFile(persistent + "/user_data.xml", Game::kMaxUserDataBytes, &error)) << error;
     EXPECT_EQ(doc.document().child("root").children().size(), 7u);
     EXPECT_FALSE(platform::fileExists(persistent + "/user_data.xml.bad"));
   }

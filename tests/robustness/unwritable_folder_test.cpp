@@ -133,7 +133,7 @@ class UnwritableFirstStart : public GameStart {
     boot();
     EXPECT_EQ(platform::currentSceneName(), "start");
     size_t seeds = 0;
-    for (const char* order : {"/ms3", "/ms4", "/ms5"}) seeds += platform::loadTextResources(shipped + order).size();
+    for (const char* order : {"/ms3", "/ms4", "/ms5"}) seeds += platform::loadTextResources(shipped + order, Level::kMaxFileBytes).size();
     ASSERT_GT(seeds, 2u);
     EXPECT_EQ(logged("cannot write " + persistent + "/ms3/level_1.txt (").size(), 1u);
     EXPECT_EQ(logged("/level_").size(), 1u);

@@ -27,7 +27,7 @@ void openStart(platform::Harness& harness) {
 }
 
 std::string userData(const platform::Harness& harness) {
-  return platform::readTextFile(harness.persistentPath() + "/user_data.xml").value_or("");
+  return platform::readTextFile(harness.persistentPath() + "/user_data.xml", Game::kMaxUserDataBytes).value_or("");
 }
 
 TEST(StartScreen, SwitchPicturesShowTheStoredState) {
