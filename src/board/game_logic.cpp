@@ -69,7 +69,11 @@ void GameLogic::onBackKey() {
     return;
   }
   if (HelpPanel && HelpPanel->activeInHierarchy()) {
-    HelpPanel->setActive(false);
+    if (auto* help = HelpPanel->get<HelpUIController>()) {
+      help->CloseHelpDialog();
+    } else {
+      HelpPanel->setActive(false);
+    }
     return;
   }
   platform::loadScene("level");

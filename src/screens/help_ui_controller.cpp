@@ -2,15 +2,18 @@
 
 #include <string>
 
+#include "platform/log.h"
 #include "platform/ui.h"
 
 void HelpUIController::OpenHelpDialog() {
+  platform::log("help open");
   object().setActive(true);
   setAnimationPlaying(true);
   initTip();
 }
 
 void HelpUIController::CloseHelpDialog() {
+  platform::log("help closed");
   object().setActive(false);
   setAnimationPlaying(false);
 }

@@ -23,7 +23,7 @@ play_level_1() {
   start_game "$1" "$BIN" --play 3 1
   wait_for_scene main
   find_window
-  xdotool key Escape
+  close_help
 }
 
 # The entry KEY of the level file: "KEY=value;" gives value.

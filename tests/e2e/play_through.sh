@@ -43,7 +43,7 @@ play() {
   wait_for_scene level
   click levels.play
   wait_for_scene main
-  xdotool key Escape  # the help dialog opens by itself on a new player's first level
+  close_help  # the help dialog opens by itself on a new player's first level
 
   local moves
   moves=$(board_moves "$data/ms3/level_1.txt")

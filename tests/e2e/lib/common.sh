@@ -111,6 +111,26 @@ wait_for_log() {
   done
 }
 
+# The help dialog opens by itself on a new player's level: waits for it, then presses Escape until
+# the game says it closed (a key sent while the new window is still taking the focus is lost).
+close_help() {
+  wait_for_log "(^|: )help open\$"
+  local tries
+  for tries in 1 2 3 4 5; do
+    xdotool key Escape
+    local deadline=$((SECONDS + 3)) line
+    while [ "$SECONDS" -lt "$deadline" ]; do
+      line=$(_log_match "(^|: )help closed\$")
+      if [ -n "$line" ]; then
+        _log_seen=$line
+        return 0
+      fi
+      sleep 0.05
+    done
+  done
+  fail "the help dialog did not close after $tries presses of Escape"
+}
+
 wait_for_scene() { wait_for_log "(^|: )scene $1\$" "${2:-$E2E_TIMEOUT}"; }
 
 wait_for_exit() {
