@@ -178,6 +178,7 @@ class GameLogic : public platform::Behaviour {
   // moves
   bool acceptsMoves() const;
   void afterMove(bool changed);
+  Level* currentRecord() const;
   void keepBoard();
   void forgetBoard();
   void restoreSavedBoard();

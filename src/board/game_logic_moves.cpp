@@ -38,18 +38,22 @@ void GameLogic::afterMove(bool changed) {
   updateHistoryButtons();
 }
 
+// The catalogue record of the level on show, the one its marks and board are written to.
+Level* GameLogic::currentRecord() const {
+  Game& game = Game::Instance();
+  return game.catalogueRecord(game.mCurrentLevel, order());
+}
+
 // A board with nothing placed is kept as the puzzle itself, as a solved or cleared level is.
 void GameLogic::keepBoard() {
-  Game& game = Game::Instance();
-  Level* record = game.catalogueRecord(game.mCurrentLevel, order());
+  Level* record = currentRecord();
   if (!record) return;
   const bool untouched = static_cast<int>(mModel->panel().size()) == mModel->tileCount();
   Level::saveBoard(record, order(), untouched ? record->mPuzzle.value_or("") : boardText(*mModel));
 }
 
 void GameLogic::forgetBoard() {
-  Game& game = Game::Instance();
-  Level* record = game.catalogueRecord(game.mCurrentLevel, order());
+  Level* record = currentRecord();
   if (record && record->mCurrent != record->mPuzzle) Level::saveBoard(record, order(), record->mPuzzle.value_or(""));
 }
 

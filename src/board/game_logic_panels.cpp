@@ -66,7 +66,7 @@ bool GameLogic::checkSuccess() const {
 void GameLogic::onLevelSolved() {
   Game& game = Game::Instance();
   game.mGameStatus = Game::GS_Over;
-  Level::completeLevel(game.catalogueRecord(game.mCurrentLevel, order()), order());
+  Level::completeLevel(currentRecord(), order());
   Level::unlockLevel(game.catalogueRecord(game.mCurrentLevel + 1, order()), order());
   recordSolve();
   const float now = platform::gameTime();
