@@ -12,11 +12,13 @@ set_target_properties(velmora PROPERTIES SUFFIX ".js")
 target_link_options(velmora PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
-  "-sEXPORTED_FUNCTIONS=_main,_velmora_back,_velmora_log"
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/velmora-lib.js"
+  "-sEXPORTED_FUNCTIONS=_main,_velmora_back,_velmora_log" -sEXPORTED_RUNTIME_METHODS=FS
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/velmora-pre.js"
   "SHELL:--preload-file ${VELMORA_WEB_DATA_DIR}@/data")
-# Relinked when the pre-js or the desktop build's data folder changes (its stamp beside it).
-set_property(TARGET velmora APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/velmora-pre.js)
+# Relinked when the pre-js, the JS library or the desktop build's data folder changes (its stamp beside it).
+set_property(TARGET velmora APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/velmora-pre.js
+  ${CMAKE_SOURCE_DIR}/web/velmora-lib.js)
 if(EXISTS ${VELMORA_WEB_DATA_DIR}/../data.stamp)
   set_property(TARGET velmora APPEND PROPERTY LINK_DEPENDS ${VELMORA_WEB_DATA_DIR}/../data.stamp)
 endif()

@@ -10,6 +10,9 @@
 #include "engine_state.h"
 #include "frame_pass.h"
 
+// web/velmora-lib.js: calling it links in the helpers SDL2's inline scripts need.
+extern "C" void velmora_sdl_helpers();
+
 namespace platform {
 namespace {
 
@@ -31,6 +34,7 @@ void browserFrame(void* arg) {
 // Never returns while the page lives: the browser calls browserFrame from its animation frames.
 int runEngine() {
   if (!engineState().running) return 1;
+  velmora_sdl_helpers();
   FrameLoop& loop = keepForRun(std::make_unique<FrameLoop>());
   loop.minInterval = kBrowserFrameInterval;
   emscripten_set_main_loop_arg(browserFrame, &loop, 0, true);
