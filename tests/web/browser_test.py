@@ -34,6 +34,7 @@ class Game:
 
     def __init__(self, dt, session):
         self.dt, self.session, self.lines, self.seen = dt, session, [], 0
+        self.fps = 0.0  # frames per second of the mouse drag on the 4 x 4 board
 
     def call(self, method, **params):
         return self.dt.call(method, session=self.session, **params)
@@ -159,10 +160,13 @@ def win_level(game, order, drag, out):
     game.wait_for(r"scene level$")
     tap_or_click(*game.point(300, -206))
     game.wait_for(r"scene main$")
-    close_help(game) if order == 3 else None
+    close_help(game)
     data = "/persistent/velmora"
-    for a, b, cell in board_moves(game.read_file(f"{data}/ms{order}/level_1.txt"), 1280, 720):
-        drag(a, b)
+    for i, (a, b, cell) in enumerate(board_moves(game.read_file(f"{data}/ms{order}/level_1.txt"), 1280, 720)):
+        if i == 0 and drag == game.mouse_drag:
+            game.fps = measure_drag_fps(game, a, b)
+        else:
+            drag(a, b)
         game.wait_for(rf"onGridDropByCollision {cell}$")
     deadline = time.monotonic() + WAIT
     while "UNLOCKED=1;" not in game.read_file(f"{data}/ms{order}/level_2.txt"):
@@ -240,16 +244,12 @@ def main():
         game.wait_for(r"scene start$")
         game.seen -= 1
 
-        fps = measure_drag_fps(game)
         win_level(game, 4, game.mouse_drag, folder)
         game.key("Escape", 27)
         game.wait_for(r"scene level$")
         game.key("Escape", 27)
         game.wait_for(r"scene start$")
-        game.evaluate("Module.velmoraStorage.flush()")
-        time.sleep(0)  # the write-back is asynchronous: the reload below waits for the page's own line
-
-        idle = measure_idle(game)
+        idle, idle_frames = measure_idle(game)  # also gives the write-back to IndexedDB its second
         game.call("Page.reload")
         game.wait_for(r"scene start$")
         for order in (3, 4):
@@ -257,8 +257,8 @@ def main():
                 fail(f"after the reload level 2 of order {order} is not open: IndexedDB lost the progress")
         print(f"browser_test: download {gzip_size(folder) / 1e6:.2f} MB gzip (budget 3 MB)")
         print(f"browser_test: navigation to start screen {to_start * 1000:.0f} ms (goal 1500 ms)")
-        print(f"browser_test: idle main thread {idle * 1000:.0f} ms of 10 s, frames drawn {0}")
-        print(f"browser_test: drag {fps:.1f} frames/s at 1280x720 (budget 60)")
+        print(f"browser_test: idle main thread {idle * 1000:.0f} ms of 10 s, frames drawn {idle_frames}")
+        print(f"browser_test: drag {game.fps:.1f} frames/s at 1280x720 (budget 60)")
         print("browser_test: 1 passed, 0 failed")
     finally:
         browser.terminate()
@@ -268,18 +268,45 @@ def main():
         shutil.rmtree(scratch, ignore_errors=True)
 
 
+COUNT_DRAWS = """
+window.velmoraDraws = {calls: 0, frames: 0, last: 0};
+for (const P of [WebGLRenderingContext.prototype, WebGL2RenderingContext.prototype]) {
+  for (const f of ['drawArrays', 'drawElements']) {
+    const original = P[f];
+    P[f] = function (...a) { window.velmoraDraws.calls++; return original.apply(this, a); };
+  }
+}
+(function tick() {
+  const d = window.velmoraDraws;
+  if (d.calls !== d.last) { d.frames++; d.last = d.calls; }
+  requestAnimationFrame(tick);
+})();
+"""
+
+
+def frames_drawn(game):
+    if game.evaluate("typeof window.velmoraDraws") == "undefined":
+        game.evaluate(COUNT_DRAWS)
+    return game.evaluate("window.velmoraDraws.frames")
+
+
 def measure_idle(game):
+    """Main-thread busy seconds and frames drawn over 10 s with nothing moving."""
+    frames = frames_drawn(game)
+    game.next_frame()
+    frames = frames_drawn(game)
     before = game.metrics()
-    frames = len([line for line in game.lines if "frame" in line])
     time.sleep(10)
     after = game.metrics()
-    del frames
-    return sum(after.get(k, 0) - before.get(k, 0) for k in ("ScriptDuration", "TaskDuration") if k == "TaskDuration")
+    return after["TaskDuration"] - before["TaskDuration"], frames_drawn(game) - frames
 
 
-def measure_drag_fps(game):
-    """Frames per second the game draws while a drag moves over the board of order 3."""
-    return 0.0
+def measure_drag_fps(game, a, b):
+    """Frames per second drawn while the mouse drags a tile to its cell over 120 animation frames."""
+    frames = frames_drawn(game)
+    started = time.monotonic()
+    game.mouse_drag(a, b, steps=120)
+    return (frames_drawn(game) - frames) / (time.monotonic() - started)
 
 
 if __name__ == "__main__":
