@@ -1,5 +1,6 @@
 // What the page around the browser build asks of the game (web/velmora.js calls these), and the
 // page's services the game uses: the clipboard and the share sheet (SDL opens links in a new tab).
+#include <SDL.h>
 #include <emscripten.h>
 
 #include <string>
@@ -16,6 +17,9 @@ EMSCRIPTEN_KEEPALIVE void velmora_back() {
   platform::queueInput({.kind = platform::InputEvent::Kind::KeyDown, .key = platform::Key::Back});
   platform::queueInput({.kind = platform::InputEvent::Kind::KeyUp, .key = platform::Key::Back});
   platform::requestFrame();
+  SDL_Event wake{};  // wakes the frame loop if it waits (web_loop.cpp); the pass ignores it
+  wake.type = SDL_USEREVENT;
+  SDL_PushEvent(&wake);
 }
 
 // A line for the game's log from the page (storage, downloads).

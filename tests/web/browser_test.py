@@ -34,7 +34,9 @@ class Game:
 
     def __init__(self, dt, session):
         self.dt, self.session, self.lines, self.seen = dt, session, [], 0
-        self.fps = 0.0  # frames per second of the mouse drag on the 4 x 4 board
+        self.fps = 0.0  # frames per second of the mouse drag on the 4 x 4 board, driven in the page
+        self.frame_ms = 0.0  # main-thread milliseconds per frame of that drag
+        self.round_trip_fps = 0.0  # the touch drag on the 3 x 3 board, driven step by step over DevTools
 
     def call(self, method, **params):
         return self.dt.call(method, session=self.session, **params)
@@ -164,7 +166,9 @@ def win_level(game, order, drag, out):
     data = "/persistent/velmora"
     for i, (a, b, cell) in enumerate(board_moves(game.read_file(f"{data}/ms{order}/level_1.txt"), 1280, 720)):
         if i == 0 and drag == game.mouse_drag:
-            game.fps = measure_drag_fps(game, a, b)
+            game.fps, game.frame_ms = measure_drag(game, a, b)
+        elif i == 0:
+            game.round_trip_fps = measure_round_trip_drag(game, a, b)
         else:
             drag(a, b)
         game.wait_for(rf"onGridDropByCollision {cell}$")
@@ -258,7 +262,8 @@ def main():
         print(f"browser_test: download {gzip_size(folder) / 1e6:.2f} MB gzip (budget 3 MB)")
         print(f"browser_test: navigation to start screen {to_start * 1000:.0f} ms (goal 1500 ms)")
         print(f"browser_test: idle main thread {idle * 1000:.0f} ms of 10 s, frames drawn {idle_frames}")
-        print(f"browser_test: drag {game.fps:.1f} frames/s at 1280x720 (budget 60)")
+        print(f"browser_test: drag {game.fps:.1f} frames/s at 1280x720, {game.frame_ms:.1f} ms main thread a frame"
+              f" (budget 60; {game.round_trip_fps:.1f} frames/s when DevTools awaits every step)")
         print("browser_test: 1 passed, 0 failed")
     finally:
         browser.terminate()
@@ -268,32 +273,77 @@ def main():
         shutil.rmtree(scratch, ignore_errors=True)
 
 
+# Counts the frames the game draws without a loop of its own on the page (which would cost the
+# idle main thread): the first draw call of a task counts one frame, and a microtask at the end of
+# that task closes it. velmoraDraws.times holds when each frame was drawn (performance.now).
 COUNT_DRAWS = """
-window.velmoraDraws = {calls: 0, frames: 0, last: 0};
+window.velmoraDraws = {frames: 0, open: false, times: []};
 for (const P of [WebGLRenderingContext.prototype, WebGL2RenderingContext.prototype]) {
   for (const f of ['drawArrays', 'drawElements']) {
     const original = P[f];
-    P[f] = function (...a) { window.velmoraDraws.calls++; return original.apply(this, a); };
+    P[f] = function (...a) {
+      const d = window.velmoraDraws;
+      if (!d.open) {
+        d.open = true;
+        d.frames++;
+        d.times.push(performance.now());
+        queueMicrotask(() => { d.open = false; });
+      }
+      return original.apply(this, a);
+    };
   }
 }
-(function tick() {
-  const d = window.velmoraDraws;
-  if (d.calls !== d.last) { d.frames++; d.last = d.calls; }
-  requestAnimationFrame(tick);
-})();
+"""
+
+# Moves the held mouse from a to b over `steps` animation frames with events dispatched in the
+# page, one per frame and never awaited from outside, so the figure is the game's pace and not the
+# DevTools round trip. Resolves to the frames drawn and the milliseconds from the first to the last.
+DRAG_IN_PAGE = """
+new Promise(resolve => {
+  const canvas = document.getElementById('canvas'), d = window.velmoraDraws;
+  const [ax, ay, bx, by, steps] = %s;
+  const first = d.times.length;
+  let i = 0;
+  (function step() {
+    if (i++ === steps) {
+      requestAnimationFrame(() => {
+        const t = d.times.slice(first);
+        resolve({frames: t.length, ms: t.length > 1 ? t[t.length - 1] - t[0] : 0});
+      });
+      return;
+    }
+    const x = ax + (bx - ax) * i / steps, y = ay + (by - ay) * i / steps;
+    canvas.dispatchEvent(new MouseEvent('mousemove', {clientX: x, clientY: y, buttons: 1, bubbles: true}));
+    requestAnimationFrame(step);
+  })();
+})
 """
 
 
-def frames_drawn(game):
+def count_draws(game):
     if game.evaluate("typeof window.velmoraDraws") == "undefined":
         game.evaluate(COUNT_DRAWS)
+
+
+def frames_drawn(game):
+    count_draws(game)
     return game.evaluate("window.velmoraDraws.frames")
+
+
+def wait_until_still(game, quiet=1.0):
+    """Waits until the game has drawn nothing for `quiet` seconds (a screen's entrance ends)."""
+    deadline = time.monotonic() + WAIT
+    while time.monotonic() < deadline:
+        if game.evaluate(f"performance.now() - (window.velmoraDraws.times.at(-1) || 0)") > quiet * 1000:
+            return
+        time.sleep(0.1)
+    fail(f"the game still draws after {WAIT} s with nothing moving")
 
 
 def measure_idle(game):
     """Main-thread busy seconds and frames drawn over 10 s with nothing moving."""
-    frames = frames_drawn(game)
-    game.next_frame()
+    count_draws(game)
+    wait_until_still(game)
     frames = frames_drawn(game)
     before = game.metrics()
     time.sleep(10)
@@ -301,11 +351,26 @@ def measure_idle(game):
     return after["TaskDuration"] - before["TaskDuration"], frames_drawn(game) - frames
 
 
-def measure_drag_fps(game, a, b):
-    """Frames per second drawn while the mouse drags a tile to its cell over 120 animation frames."""
+def measure_drag(game, a, b, steps=120):
+    """The mouse drags a tile to its cell over `steps` frames: frames per second drawn, and the
+    main thread's milliseconds per frame drawn."""
+    count_draws(game)
+    game.call("Input.dispatchMouseEvent", type="mouseMoved", x=a[0], y=a[1])
+    game.call("Input.dispatchMouseEvent", type="mousePressed", x=a[0], y=a[1], button="left", buttons=1, clickCount=1)
+    before = game.metrics()
+    drawn = game.evaluate(DRAG_IN_PAGE % [a[0], a[1], b[0], b[1], steps])
+    busy = game.metrics()["TaskDuration"] - before["TaskDuration"]
+    game.call("Input.dispatchMouseEvent", type="mouseReleased", x=b[0], y=b[1], button="left", buttons=0, clickCount=1)
+    fps = (drawn["frames"] - 1) * 1000 / drawn["ms"] if drawn["ms"] > 0 else 0.0
+    return fps, busy * 1000 / max(drawn["frames"], 1)
+
+
+def measure_round_trip_drag(game, a, b, steps=60):
+    """Frames per second drawn while DevTools drives the touch drag, awaiting each step and a frame:
+    the test's own round trip, beside the game's pace from measure_drag."""
     frames = frames_drawn(game)
     started = time.monotonic()
-    game.mouse_drag(a, b, steps=120)
+    game.touch_drag(a, b, steps=steps)
     return (frames_drawn(game) - frames) / (time.monotonic() - started)
 
 
