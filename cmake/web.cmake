@@ -9,7 +9,8 @@ endif()
 set(VELMORA_WEB_PAGE ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.js
   ${CMAKE_SOURCE_DIR}/assets/icons/velmora.svg)
 set_target_properties(velmora PROPERTIES SUFFIX ".js")
-target_link_options(velmora PRIVATE
+# -Oz at the link runs Binaryen's size passes over the whole module, the libraries' code with ours.
+target_link_options(velmora PRIVATE -Oz -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/velmora-lib.js"
