@@ -5,123 +5,20 @@ events and level 1 of order 4 with the mouse; after a reload level 2 of both ord
 (the progress came back from IndexedDB); Escape and the history's back each go back one screen.
 Screenshots of each screen at 1280x720 and 844x390 land in the build folder. Prints the budgets:
 gzip download size, navigation to start screen, idle main-thread time, drag frames per second.
+Then the bad input of bad_input.py: damaged files in IndexedDB, back from the start screen, a
+private window, and packs missing, cut short, garbled or cut off in transit.
 Usage: browser_test.py BUILD_WEB_DIR"""
-import base64
-import gzip
 import os
-import re
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from bad_input import run_bad_input  # noqa: E402
+from budgets import gzip_size, measure_drag, measure_idle, measure_round_trip_drag  # noqa: E402
 from devtools import DevTools  # noqa: E402
-
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-WAIT = 30  # seconds for any one wait on the game
-SIZES = [(1280, 720), (844, 390)]
-
-
-def fail(message):
-    print(f"browser_test: FAILED: {message}", file=sys.stderr)
-    sys.exit(1)
-
-
-class Game:
-    """The page in one tab; the game's console lines in order, read up to a cursor."""
-
-    def __init__(self, dt, session):
-        self.dt, self.session, self.lines, self.seen = dt, session, [], 0
-        self.fps = 0.0  # frames per second of the mouse drag on the 4 x 4 board, driven in the page
-        self.frame_ms = 0.0  # main-thread milliseconds per frame of that drag
-        self.round_trip_fps = 0.0  # the touch drag on the 3 x 3 board, driven step by step over DevTools
-
-    def call(self, method, **params):
-        return self.dt.call(method, session=self.session, **params)
-
-    def _take_events(self):
-        for m in self.dt.events:
-            if m.get("method") == "Runtime.consoleAPICalled":
-                self.lines.append(" ".join(str(a.get("value", "")) for a in m["params"]["args"]))
-        self.dt.events.clear()
-
-    def wait_for(self, pattern, seconds=WAIT):
-        """The next console line after the last one waited for that matches `pattern`."""
-        regex = re.compile(pattern)
-
-        def found():
-            self._take_events()
-            for i in range(self.seen, len(self.lines)):
-                if regex.search(self.lines[i]):
-                    self.seen = i + 1
-                    return True
-            return False
-
-        try:
-            self.dt.pump(found, seconds)
-        except TimeoutError:
-            fail(f"no console line matching {pattern!r} in {seconds} s; last lines: {self.lines[-15:]}")
-
-    def evaluate(self, expression):
-        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
-        if "exceptionDetails" in result:
-            fail(f"{expression}: {result['exceptionDetails']}")
-        return result["result"].get("value")
-
-    def resize(self, width, height):
-        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1, mobile=False)
-
-    def screenshot(self, out, name):
-        for w, h in SIZES:
-            self.resize(w, h)
-            self.evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
-            data = self.call("Page.captureScreenshot", format="png")["data"]
-            with open(os.path.join(out, f"web-{name}-{w}x{h}.png"), "wb") as f:
-                f.write(base64.b64decode(data))
-        self.resize(*SIZES[0])
-
-    # Points of the reference UI: 1280 x 720, origin at the centre, y up.
-    def point(self, x, y):
-        return 640 + x, 360 - y
-
-    def mouse_drag(self, a, b, steps=8):
-        self.call("Input.dispatchMouseEvent", type="mouseMoved", x=a[0], y=a[1])
-        self.call("Input.dispatchMouseEvent", type="mousePressed", x=a[0], y=a[1], button="left", buttons=1, clickCount=1)
-        for i in range(1, steps + 1):
-            p = (a[0] + (b[0] - a[0]) * i / steps, a[1] + (b[1] - a[1]) * i / steps)
-            self.call("Input.dispatchMouseEvent", type="mouseMoved", x=p[0], y=p[1], button="left", buttons=1)
-            self.next_frame()
-        self.call("Input.dispatchMouseEvent", type="mouseReleased", x=b[0], y=b[1], button="left", buttons=0, clickCount=1)
-
-    def touch_drag(self, a, b, steps=8):
-        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": a[0], "y": a[1]}])
-        for i in range(1, steps + 1):
-            p = (a[0] + (b[0] - a[0]) * i / steps, a[1] + (b[1] - a[1]) * i / steps)
-            self.call("Input.dispatchTouchEvent", type="touchMove", touchPoints=[{"x": p[0], "y": p[1]}])
-            self.next_frame()
-        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
-
-    def click(self, x, y):
-        self.mouse_drag((x, y), (x, y), steps=1)
-
-    def tap(self, x, y):
-        self.touch_drag((x, y), (x, y), steps=1)
-
-    def key(self, name, code):
-        for kind in ("rawKeyDown", "keyUp"):
-            self.call("Input.dispatchKeyEvent", type=kind, key=name, code=name, windowsVirtualKeyCode=code,
-                      nativeVirtualKeyCode=code)
-
-    def next_frame(self):
-        self.evaluate("new Promise(r => requestAnimationFrame(r))")
-
-    def read_file(self, path):
-        return self.evaluate(f"Module.FS.readFile({path!r}, {{encoding: 'utf8'}})")
-
-    def metrics(self):
-        return {m["name"]: m["value"] for m in self.call("Performance.getMetrics")["metrics"]}
+from game_tab import WAIT, fail, open_tab, start_processes  # noqa: E402
 
 
 def board_moves(level_text, w, h):
@@ -181,48 +78,6 @@ def win_level(game, order, drag, out):
         game.screenshot(out, "won")
 
 
-def gzip_size(folder):
-    total = 0
-    for name in ("index.html", "page.js", "velmora.js", "velmora.wasm", "velmora.data", "velmora.svg"):
-        with open(os.path.join(folder, name), "rb") as f:
-            total += len(gzip.compress(f.read(), 6))
-    return total
-
-
-def start_processes(folder, scratch):
-    server = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "serve-web"), folder, "0"],
-                              stdout=subprocess.PIPE, text=True)
-    address = server.stdout.readline().strip()
-    chromium = shutil.which("chromium") or "/usr/bin/chromium"
-    browser = subprocess.Popen(
-        [chromium, "--headless=new", "--no-sandbox", "--remote-debugging-port=0", f"--user-data-dir={scratch}",
-         "--no-first-run", "--no-default-browser-check", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-         "--autoplay-policy=no-user-gesture-required", "--window-size=1280,720", "--lang=en-US", "about:blank"],
-        stderr=subprocess.PIPE, text=True)
-    ws = None
-    deadline = time.monotonic() + WAIT
-    while ws is None and time.monotonic() < deadline:
-        line = browser.stderr.readline()
-        if not line and browser.poll() is not None:
-            break
-        m = re.search(r"DevTools listening on (ws://\S+)", line)
-        ws = m.group(1) if m else None
-    if ws is None:
-        fail("Chromium did not open its DevTools port")
-    return server, browser, address, ws
-
-
-def open_tab(dt, address):
-    target = dt.call("Target.createTarget", url="about:blank")["targetId"]
-    session = dt.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
-    game = Game(dt, session)
-    for domain in ("Runtime", "Page", "Performance"):
-        game.call(f"{domain}.enable")
-    game.resize(*SIZES[0])
-    game.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
-    return game
-
-
 def main():
     if len(sys.argv) != 2:
         fail(__doc__)
@@ -231,7 +86,7 @@ def main():
     server, browser, address, ws = start_processes(folder, scratch)
     try:
         dt = DevTools(ws)
-        game = open_tab(dt, address)
+        game = open_tab(dt)
         started = time.monotonic()
         game.call("Page.navigate", url=address)
         game.wait_for(r"first frame presented$")
@@ -264,6 +119,7 @@ def main():
         print(f"browser_test: idle main thread {idle * 1000:.0f} ms of 10 s, frames drawn {idle_frames}")
         print(f"browser_test: drag {game.fps:.1f} frames/s at 1280x720, {game.frame_ms:.1f} ms main thread a frame"
               f" (budget 60; {game.round_trip_fps:.1f} frames/s when DevTools awaits every step)")
+        run_bad_input(dt, game, address, folder, scratch)
         print("browser_test: 1 passed, 0 failed")
     finally:
         browser.terminate()
@@ -271,107 +127,6 @@ def main():
         browser.wait(10)
         server.wait(10)
         shutil.rmtree(scratch, ignore_errors=True)
-
-
-# Counts the frames the game draws without a loop of its own on the page (which would cost the
-# idle main thread): the first draw call of a task counts one frame, and a microtask at the end of
-# that task closes it. velmoraDraws.times holds when each frame was drawn (performance.now).
-COUNT_DRAWS = """
-window.velmoraDraws = {frames: 0, open: false, times: []};
-for (const P of [WebGLRenderingContext.prototype, WebGL2RenderingContext.prototype]) {
-  for (const f of ['drawArrays', 'drawElements']) {
-    const original = P[f];
-    P[f] = function (...a) {
-      const d = window.velmoraDraws;
-      if (!d.open) {
-        d.open = true;
-        d.frames++;
-        d.times.push(performance.now());
-        queueMicrotask(() => { d.open = false; });
-      }
-      return original.apply(this, a);
-    };
-  }
-}
-"""
-
-# Moves the held mouse from a to b over `steps` animation frames with events dispatched in the
-# page, one per frame and never awaited from outside, so the figure is the game's pace and not the
-# DevTools round trip. Resolves to the frames drawn and the milliseconds from the first to the last.
-DRAG_IN_PAGE = """
-new Promise(resolve => {
-  const canvas = document.getElementById('canvas'), d = window.velmoraDraws;
-  const [ax, ay, bx, by, steps] = %s;
-  const first = d.times.length;
-  let i = 0;
-  (function step() {
-    if (i++ === steps) {
-      requestAnimationFrame(() => {
-        const t = d.times.slice(first);
-        resolve({frames: t.length, ms: t.length > 1 ? t[t.length - 1] - t[0] : 0});
-      });
-      return;
-    }
-    const x = ax + (bx - ax) * i / steps, y = ay + (by - ay) * i / steps;
-    canvas.dispatchEvent(new MouseEvent('mousemove', {clientX: x, clientY: y, buttons: 1, bubbles: true}));
-    requestAnimationFrame(step);
-  })();
-})
-"""
-
-
-def count_draws(game):
-    if game.evaluate("typeof window.velmoraDraws") == "undefined":
-        game.evaluate(COUNT_DRAWS)
-
-
-def frames_drawn(game):
-    count_draws(game)
-    return game.evaluate("window.velmoraDraws.frames")
-
-
-def wait_until_still(game, quiet=1.0):
-    """Waits until the game has drawn nothing for `quiet` seconds (a screen's entrance ends)."""
-    deadline = time.monotonic() + WAIT
-    while time.monotonic() < deadline:
-        if game.evaluate(f"performance.now() - (window.velmoraDraws.times.at(-1) || 0)") > quiet * 1000:
-            return
-        time.sleep(0.1)
-    fail(f"the game still draws after {WAIT} s with nothing moving")
-
-
-def measure_idle(game):
-    """Main-thread busy seconds and frames drawn over 10 s with nothing moving."""
-    count_draws(game)
-    wait_until_still(game)
-    frames = frames_drawn(game)
-    before = game.metrics()
-    time.sleep(10)
-    after = game.metrics()
-    return after["TaskDuration"] - before["TaskDuration"], frames_drawn(game) - frames
-
-
-def measure_drag(game, a, b, steps=120):
-    """The mouse drags a tile to its cell over `steps` frames: frames per second drawn, and the
-    main thread's milliseconds per frame drawn."""
-    count_draws(game)
-    game.call("Input.dispatchMouseEvent", type="mouseMoved", x=a[0], y=a[1])
-    game.call("Input.dispatchMouseEvent", type="mousePressed", x=a[0], y=a[1], button="left", buttons=1, clickCount=1)
-    before = game.metrics()
-    drawn = game.evaluate(DRAG_IN_PAGE % [a[0], a[1], b[0], b[1], steps])
-    busy = game.metrics()["TaskDuration"] - before["TaskDuration"]
-    game.call("Input.dispatchMouseEvent", type="mouseReleased", x=b[0], y=b[1], button="left", buttons=0, clickCount=1)
-    fps = (drawn["frames"] - 1) * 1000 / drawn["ms"] if drawn["ms"] > 0 else 0.0
-    return fps, busy * 1000 / max(drawn["frames"], 1)
-
-
-def measure_round_trip_drag(game, a, b, steps=60):
-    """Frames per second drawn while DevTools drives the touch drag, awaiting each step and a frame:
-    the test's own round trip, beside the game's pace from measure_drag."""
-    frames = frames_drawn(game)
-    started = time.monotonic()
-    game.touch_drag(a, b, steps=steps)
-    return (frames_drawn(game) - frames) / (time.monotonic() - started)
 
 
 if __name__ == "__main__":
