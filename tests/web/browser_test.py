@@ -7,7 +7,7 @@ Screenshots of each screen at 1280x720 and 844x390 land in the build folder. Pri
 gzip download size, navigation to start screen, idle main-thread time, drag frames per second.
 Then the bad input of bad_input.py: damaged files in IndexedDB, back from the start screen, a
 private window, and packs missing, cut short, garbled or cut off in transit.
-Usage: browser_test.py BUILD_WEB_DIR"""
+Usage: browser_test.py BUILD_WEB_DIR [--bench-rows]   (the budgets as rows of `make bench`'s table)"""
 import os
 import shutil
 import sys
@@ -79,7 +79,8 @@ def win_level(game, order, drag, out):
 
 
 def main():
-    if len(sys.argv) != 2:
+    rows = sys.argv[2:] == ["--bench-rows"]
+    if len(sys.argv) != 2 and not rows:
         fail(__doc__)
     folder = os.path.abspath(sys.argv[1])
     scratch = tempfile.mkdtemp(prefix="velmora-browser-")
@@ -114,13 +115,20 @@ def main():
         for order in (3, 4):
             if "UNLOCKED=1;" not in game.read_file(f"/persistent/velmora/ms{order}/level_2.txt"):
                 fail(f"after the reload level 2 of order {order} is not open: IndexedDB lost the progress")
-        print(f"browser_test: download {gzip_size(folder) / 1e6:.2f} MB gzip (budget 3 MB)")
-        print(f"browser_test: navigation to start screen {to_start * 1000:.0f} ms (goal 1500 ms)")
-        print(f"browser_test: idle main thread {idle * 1000:.0f} ms of 10 s, frames drawn {idle_frames}")
-        print(f"browser_test: drag {game.fps:.1f} frames/s at 1280x720, {game.frame_ms:.1f} ms main thread a frame"
-              f" (budget 60; {game.round_trip_fps:.1f} frames/s when DevTools awaits every step)")
+        figures = [
+            ("browser download, gzip: page, script, module and data", gzip_size(folder) / 1e6, "MB (budget 3)"),
+            ("browser navigation to the start screen", to_start * 1000, "ms (goal 1500)"),
+            ("browser main-thread time at rest over 10 s", idle * 1000, "ms"),
+            ("browser frames drawn at rest over 10 s", idle_frames, "frames (budget 0)"),
+            ("browser drag at 1280x720, driven in the page", game.fps, "frames/s (budget 60)"),
+            ("browser drag: main-thread time a frame", game.frame_ms, "ms"),
+            ("browser drag, DevTools awaiting every step", game.round_trip_fps, "frames/s"),
+        ]
+        for label, value, unit in figures:
+            print(f"%-58s %14.3f %s" % (label, value, unit) if rows else f"browser_test: {label}: {value:.1f} {unit}")
         run_bad_input(dt, game, address, folder, scratch)
-        print("browser_test: 1 passed, 0 failed")
+        if not rows:
+            print("browser_test: 1 passed, 0 failed")
     finally:
         browser.terminate()
         server.terminate()
