@@ -23,6 +23,13 @@ set_property(TARGET velmora APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web
 if(EXISTS ${VELMORA_WEB_DATA_DIR}/../data.stamp)
   set_property(TARGET velmora APPEND PROPERTY LINK_DEPENDS ${VELMORA_WEB_DATA_DIR}/../data.stamp)
 endif()
-add_custom_command(TARGET velmora POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VELMORA_WEB_PAGE} ${CMAKE_BINARY_DIR}
-  COMMENT "Copying the page")
+# The page's files beside the module, copied again whenever one changes.
+set(copied_page "")
+foreach(file ${VELMORA_WEB_PAGE})
+  get_filename_component(name ${file} NAME)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${file} ${CMAKE_BINARY_DIR}/${name} DEPENDS ${file}
+    COMMENT "Copying the page's ${name}")
+  list(APPEND copied_page ${CMAKE_BINARY_DIR}/${name})
+endforeach()
+add_custom_target(velmora_page ALL DEPENDS ${copied_page})

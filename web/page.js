@@ -24,21 +24,10 @@
     setTimeout(function () { notice.style.display = 'none'; }, 4000);
   }
 
-  function hasWebGL() {
-    try {
-      const c = document.createElement('canvas');
-      return !!(c.getContext('webgl2') || c.getContext('webgl'));
-    } catch (e) {
-      return false;
-    }
-  }
+  const noWebGL = 'Velmora needs WebGL, which this browser has turned off or does not have.';
 
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
     fail('Velmora needs a browser with WebAssembly. Please open it in a current browser.');
-    return;
-  }
-  if (!hasWebGL()) {
-    fail('Velmora needs WebGL, which this browser has turned off or does not have.');
     return;
   }
 
@@ -174,6 +163,13 @@
     document.body.appendChild(script);
   }
 
+  // A trial context would cost as much as the game's own (hundreds of milliseconds with a software
+  // GL): the page only looks for the API, and the game's canvas says when its context fails.
+  if (typeof WebGLRenderingContext === 'undefined') {
+    fail(noWebGL);
+    return;
+  }
+  canvas.addEventListener('webglcontextcreationerror', function () { fail(noWebGL); });
   Promise.all([downloadPack('velmora.data'), compileModule('velmora.wasm')]).then(function (parts) {
     startGame(parts[0], parts[1]);
   }, function (e) {

@@ -1,13 +1,15 @@
 """What the browser build does with bad input: a data pack that does not arrive whole or is
 damaged gets a plain message on the page instead of a blank canvas; a damaged file in IndexedDB
 is handled as a damaged file on the desktop (kept aside, logged, the game goes on); a window
-without IndexedDB plays and says so in the game's language; back on the start screen leaves."""
+without IndexedDB plays and says so in the game's language; back on the start screen leaves; a
+browser without WebGL gets a message too."""
 import os
 import re
 import shutil
 import xml.etree.ElementTree as ElementTree
 
-from game_tab import ROOT, fail, open_tab, serve
+from devtools import DevTools
+from game_tab import ROOT, fail, open_tab, serve, start_browser
 
 PAGE_FILES = ("index.html", "page.js", "velmora.js", "velmora.wasm", "velmora.svg")
 NOT_DOWNLOADED = "could not download its data"
@@ -60,12 +62,13 @@ def serve_pack_cases(build, scratch):
 
 
 def check_message(game, case, words):
+    """The page shows its message with `words`, and neither the canvas nor the loading bar."""
     game.wait_until("getComputedStyle(document.getElementById('message')).display !== 'none'")
     shown = game.evaluate("[document.getElementById('message').textContent,"
                           " getComputedStyle(document.getElementById('canvas')).display,"
                           " getComputedStyle(document.getElementById('loading')).display]")
     if words not in shown[0] or shown[1:] != ["none", "none"]:
-        fail(f"pack {case}: the page shows {shown}, not a message with {words!r} alone")
+        fail(f"{case}: the page shows {shown}, not a message with {words!r} alone")
 
 
 def bad_packs(dt, build, scratch):
@@ -81,7 +84,7 @@ def bad_packs(dt, build, scratch):
                 paused = game.wait_for_event("Fetch.requestPaused")
                 game.call("Fetch.failRequest", requestId=paused["requestId"], errorReason="ConnectionReset")
             game.wait_for(line)
-            check_message(game, case, words)
+            check_message(game, f"pack {case}", words)
             game.close()
     finally:
         server.terminate()
@@ -155,10 +158,24 @@ def back_leaves(game):
     game.wait_until("location.href === 'about:blank'")
 
 
+def no_webgl(address, scratch):
+    """A browser with WebGL turned off: the game's canvas gets no context, and the page says why."""
+    browser, ws = start_browser(os.path.join(scratch, "no-webgl"), ["--disable-webgl"])
+    try:
+        game = open_tab(DevTools(ws))
+        game.call("Page.navigate", url=address)
+        game.wait_for(r"velmora page: Velmora needs WebGL")
+        check_message(game, "without WebGL", "needs WebGL")
+    finally:
+        browser.terminate()
+        browser.wait(10)
+
+
 def run_bad_input(dt, game, address, build, scratch):
     """`game` stands on the start screen of `address`, served from `build`."""
     damaged_files_kept_aside(game)
     back_leaves(game)
     private_window(dt, address)
     bad_packs(dt, build, scratch)
+    no_webgl(address, scratch)
     shutil.rmtree(os.path.join(scratch, "packs"), ignore_errors=True)

@@ -166,13 +166,14 @@ def serve(folder):
     return server, server.stdout.readline().strip()
 
 
-def start_processes(folder, scratch):
-    server, address = serve(folder)
+def start_browser(profile, flags=()):
+    """Headless Chromium on a profile folder of its own: the process and its DevTools address."""
     chromium = shutil.which("chromium") or "/usr/bin/chromium"
     browser = subprocess.Popen(
-        [chromium, "--headless=new", "--no-sandbox", "--remote-debugging-port=0", f"--user-data-dir={scratch}",
+        [chromium, "--headless=new", "--no-sandbox", "--remote-debugging-port=0", f"--user-data-dir={profile}",
          "--no-first-run", "--no-default-browser-check", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-         "--autoplay-policy=no-user-gesture-required", "--window-size=1280,720", "--lang=en-US", "about:blank"],
+         "--autoplay-policy=no-user-gesture-required", "--window-size=1280,720", "--lang=en-US", *flags,
+         "about:blank"],
         stderr=subprocess.PIPE, text=True)
     ws = None
     deadline = time.monotonic() + WAIT
@@ -184,6 +185,12 @@ def start_processes(folder, scratch):
         ws = m.group(1) if m else None
     if ws is None:
         fail("Chromium did not open its DevTools port")
+    return browser, ws
+
+
+def start_processes(folder, scratch):
+    server, address = serve(folder)
+    browser, ws = start_browser(scratch)
     return server, browser, address, ws
 
 
