@@ -1,7 +1,8 @@
 // The frame loop of the browser build: one pass per animation frame of the browser, which paces
 // the frames itself. When a pass finds nothing due, the loop stops asking for animation frames,
 // as the desktop loop sleeps: any event SDL receives from the page, or the time the next routine
-// wakes (at most a second), starts it again.
+// wakes (at most a second), starts it again. A browser tells of no gamepad press, it is read each
+// pass, so while a gamepad is connected the loop keeps its passes.
 #include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
@@ -59,7 +60,7 @@ void pause(BrowserLoop& loop, double seconds) {
 void browserFrame(void* arg) {
   BrowserLoop& loop = *static_cast<BrowserLoop*>(arg);
   const FramePass pass = runFramePass(loop.frames);
-  if (pass.next == FramePass::Next::WaitForEvent) pause(loop, pass.seconds);
+  if (pass.next == FramePass::Next::WaitForEvent && SDL_NumJoysticks() <= 0) pause(loop, pass.seconds);
   if (pass.next != FramePass::Next::Quit) return;
   emscripten_cancel_main_loop();
   EM_ASM({
