@@ -57,6 +57,9 @@ std::string clipboardText();  // "" when the engine is not running or the clipbo
 // The window's title (the language table's name of the game, in the player's language).
 void setWindowTitle(const std::string& title);
 std::string windowTitle();
+// Hands a link to the system's share sheet where there is one (the browser's navigator.share),
+// else puts it on the clipboard. True when it went to the clipboard: the caller then says so.
+bool shareText(const std::string& text);
 // The current frame as a PNG file (written atomically); false with a log line on failure.
 bool captureScreen(const std::string& path);
 // "English", "Chinese", "ChineseSimplified", "ChineseTraditional", or another language's English
