@@ -17,16 +17,19 @@ namespace {
 using Id = LanguageManager::GameLanguageString;
 
 // English has an entry in nested markup and one under the key "27"; Chinese lacks more_apps;
-// a Japanese resource sits in the pack without being a table of the game.
+// a Japanese resource sits in the pack without being a table of the game. Every table names the
+// game, as the window's title asks for it.
 std::vector<LanguageFile> samplePack() {
   return {
-      {"English", languageXml("<string name=\"preview\">Level</string>\n"
+      {"English", languageXml("<string name=\"app_name\">Velmora</string>\n"
+                              "<string name=\"preview\">Level</string>\n"
                               "<string name=\"more_apps\">More games</string>\n"
                               "<string name=\"how_to_play\">Drag <b>the <i>free</i> tiles</b> into place</string>\n"
                               "<string name=\"27\">beyond the ids</string>\n")},
       {"Japanese", languageXml("<string name=\"preview\">レベル</string>\n")},
-      {"Chinese", languageXml("<string name=\"preview\">关卡</string>\n")},
-      {"ChineseTraditional", languageXml("<string name=\"preview\">關卡</string>\n"
+      {"Chinese", languageXml("<string name=\"app_name\">幻方</string>\n<string name=\"preview\">关卡</string>\n")},
+      {"ChineseTraditional", languageXml("<string name=\"app_name\">幻方</string>\n"
+                                         "<string name=\"preview\">關卡</string>\n"
                                          "<string name=\"more_apps\">更多遊戲</string>\n")},
   };
 }
