@@ -25,6 +25,7 @@
 #include "renderer.h"
 #include "scene_store.h"
 #include "sdl_events.h"
+#include "window_fit.h"
 #include "window_size.h"
 
 namespace platform {
@@ -268,7 +269,10 @@ void setFullscreen(bool on) {
   EngineState& s = engineState();
   if (!s.window) return;
   SDL_SetWindowFullscreen(s.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  refreshWindowSize();
+  settleWindowSize();
+  const WindowSize size = windowSizeInPoints();
+  log(std::string("fullscreen ") + (fullscreen() ? "on" : "off") + ", layout " + std::to_string(std::lround(size.width)) +
+      "x" + std::to_string(std::lround(size.height)));
   requestFrame();
 }
 
