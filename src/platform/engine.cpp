@@ -82,8 +82,12 @@ void drawAndPresent() {
   if (!s.renderer) return;
   drawFrame();
   SDL_RenderPresent(s.renderer);
+  if (s.presentedScene != currentSceneName()) {
+    s.presentedScene = currentSceneName();  // scripts/measure-first-frame times these lines
+    log("scene " + s.presentedScene + " presented");
+  }
   if (!s.presented) {
-    s.presented = true;  // scripts/measure-first-frame waits for this line
+    s.presented = true;
     log("first frame presented");
     // Probing for a sound device can take 100 ms, and for gamepads a few: the window shows
     // something first.

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/geometry.h"
 
 namespace platform {
@@ -15,6 +17,7 @@ struct EngineState {
   bool quit = false;
   bool audio = false;
   bool presented = false;
+  std::string presentedScene;  // the scene the last presented frame showed
   bool focused = true;  // the window has the focus and the app is in the foreground
   Uint64 startCounter = 0;
 };
