@@ -89,10 +89,11 @@ void drawAndPresent() {
   if (!s.presented) {
     s.presented = true;
     log("first frame presented");
-    // Probing for a sound device can take 100 ms, and for gamepads a few: the window shows
-    // something first.
-    if (!s.audio) s.audio = openAudioDevice();
+    // Probing for gamepads takes a few milliseconds: the window shows something first. The sound
+    // device opens on a thread of its own (it can take 100 ms), after the gamepads' subsystem,
+    // since SDL counts its subsystems without locks.
     openGamepads();
+    beginOpeningAudioDevice();
   }
 }
 
@@ -168,7 +169,7 @@ bool startEngine(const EngineOptions& options) {
   IMG_Init(IMG_INIT_PNG);
   TTF_Init();
   if (options.headless || dummyVideo()) {
-    s.audio = openAudioDevice();
+    openAudioDevice();
     openGamepads();
   }
 
@@ -231,9 +232,9 @@ void stopEngine() {
   clearContacts();
   resetPointerRouting();
   resetInput();
+  closeAudioDevice();  // first: an opening still under way ends before another subsystem quits
   closeGamepads();
   releaseRenderCaches();
-  closeAudioDevice();
   TTF_Quit();
   IMG_Quit();
   SDL_DestroyRenderer(s.renderer);

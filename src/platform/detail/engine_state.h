@@ -15,7 +15,6 @@ struct EngineState {
   Color paper;
   bool running = false;
   bool quit = false;
-  bool audio = false;
   bool presented = false;
   std::string presentedScene;  // the scene the last presented frame showed
   bool focused = true;  // the window has the focus and the app is in the foreground
