@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -44,8 +45,6 @@ void guardExitWhileRunning() {
 }
 
 constexpr double kFrameInterval = 1.0 / 60.0;
-// The idle loop wakes at least this often (milliseconds) even when nothing waits.
-constexpr int kLongestSleep = 1000;
 
 bool dummyVideo() {
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -97,10 +96,15 @@ void drawAndPresent() {
   }
 }
 
-// Sleeps until an event arrives or `seconds` have passed.
+// Sleeps until an event arrives or `seconds` have passed; with nothing waiting on time (an
+// endless `seconds`), until an event arrives.
 void sleepFor(double seconds) {
-  int ms = static_cast<int>(std::ceil(seconds * 1000));
-  SDL_WaitEventTimeout(nullptr, std::clamp(ms, 1, kLongestSleep));
+  if (std::isinf(seconds)) {
+    SDL_WaitEvent(nullptr);
+    return;
+  }
+  const double ms = std::ceil(seconds * 1000);
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp(ms, 1.0, static_cast<double>(std::numeric_limits<int>::max()))));
 }
 
 }  // namespace
@@ -198,7 +202,7 @@ int runEngine() {
     bool due = takeFrameRequest() || hasQueuedInput() || Scene::hasPendingScene() || anyAnimationPlaying() ||
                wake <= static_cast<float>(now);
     if (!due) {
-      sleepFor(std::min(static_cast<double>(wake) - now, kLongestSleep / 1000.0));
+      sleepFor(static_cast<double>(wake) - now);
       continue;
     }
     if (lastFrame >= 0 && now - lastFrame < kFrameInterval) {
