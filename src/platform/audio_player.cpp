@@ -122,7 +122,13 @@ bool takeOpening() {
 void beginOpeningAudioDevice() {
   Mixer& m = mixer();
   if (m.open || m.opening.valid()) return;
+#ifdef __EMSCRIPTEN__
+  // The browser build has no threads: the device opens here, which is quick there.
+  m.opening = std::async(std::launch::deferred, openOnThisThread);
+  takeOpening();
+#else
   m.opening = std::async(std::launch::async, openAndTell);
+#endif
 }
 
 void finishOpeningAudioDevice() {

@@ -1,4 +1,7 @@
 #include "platform/files.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/browser_storage.h"
+#endif
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -205,6 +208,9 @@ WriteResult writeAtomic(const std::string& path, std::string_view bytes, FolderS
   WriteResult result = writeTemporary(path, bytes, modeOf, DataSync::Now, temp);
   if (result) result = renameInPlace(temp, path);
   if (result && folderSync == FolderSync::Now) syncFolder(folderOf(path));
+#ifdef __EMSCRIPTEN__
+  if (result) scheduleBrowserStorageSync();
+#endif
   return result;
 }
 
@@ -212,10 +218,12 @@ WriteResult writeAtomic(const std::string& path, std::string_view bytes, FolderS
 // fails, an fsync of each.
 void syncAll(const std::vector<std::string>& temps) {
   if (temps.empty()) return;
+#ifndef __EMSCRIPTEN__  // the browser's file system has no syncfs; its fsync is all there is
   const int any = ::open(temps.front().c_str(), O_RDONLY | O_CLOEXEC);
   const bool synced = any >= 0 && ::syncfs(any) == 0;
   if (any >= 0) ::close(any);
   if (synced) return;
+#endif
   for (const std::string& temp : temps) {
     if (int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
       ::fsync(fd);
@@ -320,6 +328,9 @@ void removeStaleTemporaries(const std::string& folder, const std::function<bool(
 WriteResult moveFile(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) return {false, systemError("rename failed")};
   syncFolder(fs::path(to).parent_path().string());
+#ifdef __EMSCRIPTEN__
+  scheduleBrowserStorageSync();
+#endif
   return {};
 }
 
@@ -355,6 +366,9 @@ std::vector<FailedWrite> AtomicWriteBatch::commit() {
   }
   pending_.clear();
   for (const std::string& folder : folders) syncFolder(folder);
+#ifdef __EMSCRIPTEN__
+  scheduleBrowserStorageSync();
+#endif
   return failed;
 }
 
