@@ -91,6 +91,7 @@ std::string openOnThisThread() {
   return error;
 }
 
+#ifndef __EMSCRIPTEN__
 // Opens the device and then wakes the frame loop, which takes the outcome.
 std::string openAndTell() {
   std::string error = openOnThisThread();
@@ -99,6 +100,7 @@ std::string openAndTell() {
   SDL_PushEvent(&done);
   return error;
 }
+#endif
 
 // The opening's outcome, taken on the main thread once it is there.
 bool takeOpening() {
