@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <map>
 #include <vector>
 
@@ -14,9 +16,22 @@
 namespace platform {
 namespace {
 
+static_assert(kAudioOpeningDone == SDL_USEREVENT);
+
+// A looping clip asked for while the device was still opening: it starts once the device is open,
+// so the music of a start screen that comes up first is not lost.
+struct WaitingLoop {
+  std::shared_ptr<const AudioClip> clip;
+  float volume = 1.0f;
+};
+
 struct Mixer {
   bool open = false;
   bool paused = false;
+  // The device being opened on its own thread: its error, empty when it opened. While it runs the
+  // main thread calls nothing of SDL_mixer's.
+  std::future<std::string> opening;
+  std::map<int, WaitingLoop> waitingLoops;  // by channel
   std::map<std::string, Mix_Chunk*> chunks;  // decoded clips by path; nullptr when unreadable
   std::vector<bool> channelInUse;
 };
@@ -32,7 +47,7 @@ int takeChannel() {
   int channel = static_cast<int>(free - m.channelInUse.begin());
   if (free == m.channelInUse.end()) {
     m.channelInUse.push_back(true);
-    Mix_AllocateChannels(static_cast<int>(m.channelInUse.size()));
+    if (m.open) Mix_AllocateChannels(static_cast<int>(m.channelInUse.size()));
   } else {
     *free = true;
   }
@@ -42,7 +57,8 @@ int takeChannel() {
 void releaseChannel(int channel) {
   Mixer& m = mixer();
   if (channel < 0 || channel >= static_cast<int>(m.channelInUse.size())) return;
-  Mix_HaltChannel(channel);
+  if (m.open) Mix_HaltChannel(channel);
+  m.waitingLoops.erase(channel);
   m.channelInUse[channel] = false;
 }
 
@@ -56,28 +72,83 @@ Mix_Chunk* chunkFor(const AudioClip& clip) {
   return chunk;
 }
 
-}  // namespace
+void playOnChannel(int channel, const AudioClip& clip, float volume, bool loop) {
+  Mix_Chunk* chunk = chunkFor(clip);
+  if (!chunk) return;
+  Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+  if (mixer().paused) Mix_Pause(channel);
+}
 
-bool openAudioDevice() {
+// Runs on the opening thread: touches nothing but SDL's audio and the mixer. SDL keeps its error
+// text per thread, so it is read here.
+std::string openOnThisThread() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return {};
+  std::string error = Mix_GetError();
+  // Blocks for about 100 ms after a failed open on some systems: never on the frame loop's thread.
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return error;
+}
+
+#ifndef __EMSCRIPTEN__
+// Opens the device and then wakes the frame loop, which takes the outcome.
+std::string openAndTell() {
+  std::string error = openOnThisThread();
+  SDL_Event done{};
+  done.type = kAudioOpeningDone;
+  SDL_PushEvent(&done);
+  return error;
+}
+#endif
+
+// The opening's outcome, taken on the main thread once it is there.
+bool takeOpening() {
   Mixer& m = mixer();
-  if (m.open) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log(std::string("no sound device, playing silently: ") + SDL_GetError());
-    return false;
-  }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    log(std::string("no sound device, playing silently: ") + Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  const std::string error = m.opening.get();
+  if (!error.empty()) {
+    m.waitingLoops.clear();
+    log("no sound device, playing silently: " + error);
     return false;
   }
   m.open = true;
   Mix_AllocateChannels(static_cast<int>(m.channelInUse.size()));
   if (m.paused) Mix_Pause(-1);
+  for (const auto& [channel, loop] : m.waitingLoops) playOnChannel(channel, *loop.clip, loop.volume, true);
+  m.waitingLoops.clear();
   return true;
+}
+
+}  // namespace
+
+void beginOpeningAudioDevice() {
+  Mixer& m = mixer();
+  if (m.open || m.opening.valid()) return;
+#ifdef __EMSCRIPTEN__
+  // The browser build has no threads: the device opens here, which is quick there.
+  m.opening = std::async(std::launch::deferred, openOnThisThread);
+  takeOpening();
+#else
+  m.opening = std::async(std::launch::async, openAndTell);
+#endif
+}
+
+void finishOpeningAudioDevice() {
+  Mixer& m = mixer();
+  if (m.opening.valid() && m.opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) takeOpening();
+}
+
+bool openAudioDevice() {
+  Mixer& m = mixer();
+  if (m.open) return true;
+  beginOpeningAudioDevice();
+  return takeOpening();
 }
 
 void closeAudioDevice() {
   Mixer& m = mixer();
+  if (m.opening.valid()) takeOpening();
+  m.waitingLoops.clear();
   if (!m.open) return;
   Mix_HaltChannel(-1);
   for (auto& [path, chunk] : m.chunks) {
@@ -104,22 +175,20 @@ void pauseAllAudio(bool paused) {
 
 AudioPlayer::AudioPlayer() : channel_(takeChannel()) {}
 
-AudioPlayer::~AudioPlayer() {
-  if (mixer().open) releaseChannel(channel_);
-  else if (channel_ >= 0 && channel_ < static_cast<int>(mixer().channelInUse.size())) mixer().channelInUse[channel_] = false;
-}
+AudioPlayer::~AudioPlayer() { releaseChannel(channel_); }
 
+// A short clip asked for before the device is open is dropped (it would sound late); a loop waits.
 void AudioPlayer::play() {
-  if (!mixer().open || !clip) return;
-  Mix_Chunk* chunk = chunkFor(*clip);
-  if (!chunk) return;
-  Mix_Volume(channel_, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-  Mix_PlayChannel(channel_, chunk, loop ? -1 : 0);
-  if (mixer().paused) Mix_Pause(channel_);
+  Mixer& m = mixer();
+  if (!clip) return;
+  if (m.open) playOnChannel(channel_, *clip, volume, loop);
+  else if (m.opening.valid() && loop) m.waitingLoops[channel_] = {clip, volume};
 }
 
 void AudioPlayer::stop() {
-  if (mixer().open) Mix_HaltChannel(channel_);
+  Mixer& m = mixer();
+  m.waitingLoops.erase(channel_);
+  if (m.open) Mix_HaltChannel(channel_);
 }
 
 bool AudioPlayer::isPlaying() const { return mixer().open && Mix_Playing(channel_) != 0; }

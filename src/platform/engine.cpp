@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -45,8 +46,6 @@ void guardExitWhileRunning() {
   if (!installed) installed = std::atexit(leaveIfStillRunning) == 0;
 }
 
-// The idle loop wakes at least this often (milliseconds) even when nothing waits.
-constexpr int kLongestSleep = 1000;
 
 bool dummyVideo() {
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -83,20 +82,30 @@ void drawAndPresent() {
   if (!s.renderer) return;
   drawFrame();
   SDL_RenderPresent(s.renderer);
+  if (s.presentedScene != currentSceneName()) {
+    s.presentedScene = currentSceneName();  // scripts/measure-first-frame times these lines
+    log("scene " + s.presentedScene + " presented");
+  }
   if (!s.presented) {
-    s.presented = true;  // scripts/measure-first-frame waits for this line
+    s.presented = true;
     log("first frame presented");
-    // Probing for a sound device can take 100 ms, and for gamepads a few: the window shows
-    // something first.
-    if (!s.audio) s.audio = openAudioDevice();
+    // Probing for gamepads takes a few milliseconds: the window shows something first. The sound
+    // device opens on a thread of its own (it can take 100 ms), after the gamepads' subsystem,
+    // since SDL counts its subsystems without locks.
     openGamepads();
+    beginOpeningAudioDevice();
   }
 }
 
-// Sleeps until an event arrives or `seconds` have passed.
+// Sleeps until an event arrives or `seconds` have passed; with nothing waiting on time (an
+// endless `seconds`), until an event arrives.
 void sleepFor(double seconds) {
-  int ms = static_cast<int>(std::ceil(seconds * 1000));
-  SDL_WaitEventTimeout(nullptr, std::clamp(ms, 1, kLongestSleep));
+  if (std::isinf(seconds)) {
+    SDL_WaitEvent(nullptr);
+    return;
+  }
+  const double ms = std::ceil(seconds * 1000);
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp(ms, 1.0, static_cast<double>(std::numeric_limits<int>::max()))));
 }
 
 }  // namespace
@@ -165,7 +174,7 @@ bool startEngine(const EngineOptions& options) {
   IMG_Init(IMG_INIT_PNG);
   TTF_Init();
   if (options.headless || dummyVideo()) {
-    s.audio = openAudioDevice();
+    openAudioDevice();
     openGamepads();
   }
 
@@ -189,7 +198,7 @@ FramePass runFramePass(FrameLoop& loop) {
   const float wake = earliestRoutineWake();  // walks the scene: once per pass
   bool due = takeFrameRequest() || hasQueuedInput() || Scene::hasPendingScene() || anyAnimationPlaying() ||
              wake <= static_cast<float>(now);
-  if (!due) return {FramePass::Next::WaitForEvent, std::min(static_cast<double>(wake) - now, kLongestSleep / 1000.0)};
+  if (!due) return {FramePass::Next::WaitForEvent, static_cast<double>(wake) - now};  // endless with no deadline
   if (loop.lastFrame >= 0 && now - loop.lastFrame < loop.minInterval) {
     requestFrame();  // still due once the cap allows it
     return {FramePass::Next::Delay, loop.minInterval - (now - loop.lastFrame)};
@@ -236,9 +245,9 @@ void stopEngine() {
   clearContacts();
   resetPointerRouting();
   resetInput();
+  closeAudioDevice();  // first: an opening still under way ends before another subsystem quits
   closeGamepads();
   releaseRenderCaches();
-  closeAudioDevice();
   TTF_Quit();
   IMG_Quit();
   SDL_DestroyRenderer(s.renderer);

@@ -3,9 +3,9 @@
 // One frame: gather events; route pointer events (the UI first, then the front-most world object
 // under the pointer); start, update, resume routines; the contact pass; end of frame (deletions,
 // then a pending scene switch); lay out the UI and draw when anything changed or animates. When
-// nothing moves, no routine waits and no input arrives, the loop sleeps in SDL_WaitEventTimeout
-// until the next event or routine deadline and draws nothing, so an idle game costs almost no
-// CPU. While something animates it runs at up to 60 frames per second, capped by the loop itself.
+// nothing moves, no routine waits and no input arrives, the loop sleeps until the next event or
+// routine deadline (with no deadline, until an event: it does not wake at all) and draws nothing,
+// so an idle game costs no CPU. While something animates it runs at up to 60 frames per second, capped by the loop itself.
 #pragma once
 
 #include <cstdint>

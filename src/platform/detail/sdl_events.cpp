@@ -3,6 +3,7 @@
 #include "platform/audio_player.h"
 #include "platform/engine.h"
 
+#include "audio_device.h"
 #include "engine_state.h"
 #include "gamepads.h"
 #include "input_queue.h"
@@ -84,6 +85,7 @@ void handleSdlEvent(const SDL_Event& e) {
     case SDL_CONTROLLERAXISMOTION: handleGamepadEvent(e); break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: requestFrame(); break;
+    case kAudioOpeningDone: finishOpeningAudioDevice(); break;
     default: break;
   }
 }
