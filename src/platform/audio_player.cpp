@@ -18,6 +18,8 @@ struct Mixer {
   bool open = false;
   bool paused = false;
   std::map<std::string, Mix_Chunk*> chunks;  // decoded clips by path; nullptr when unreadable
+  std::map<std::string, Mix_Music*> streams;  // looping clips by path, read as they play; nullptr when unreadable
+  const AudioPlayer* streaming = nullptr;    // the player the mixer's one music stream plays for
   std::vector<bool> channelInUse;
 };
 
@@ -56,6 +58,26 @@ Mix_Chunk* chunkFor(const AudioClip& clip) {
   return chunk;
 }
 
+Mix_Music* streamFor(const AudioClip& clip) {
+  Mixer& m = mixer();
+  auto it = m.streams.find(clip.path);
+  if (it != m.streams.end()) return it->second;
+  Mix_Music* music = Mix_LoadMUS(clip.path.c_str());
+  if (!music) logOnce("clip:" + clip.path, "cannot decode audio clip " + clip.name + " (" + clip.path + "): " + Mix_GetError());
+  m.streams[clip.path] = music;
+  return music;
+}
+
+void pauseMixer(bool paused) {
+  if (paused) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
+}
+
 }  // namespace
 
 bool openAudioDevice() {
@@ -72,7 +94,7 @@ bool openAudioDevice() {
   }
   m.open = true;
   Mix_AllocateChannels(static_cast<int>(m.channelInUse.size()));
-  if (m.paused) Mix_Pause(-1);
+  if (m.paused) pauseMixer(true);
   return true;
 }
 
@@ -80,10 +102,16 @@ void closeAudioDevice() {
   Mixer& m = mixer();
   if (!m.open) return;
   Mix_HaltChannel(-1);
+  Mix_HaltMusic();
   for (auto& [path, chunk] : m.chunks) {
     if (chunk) Mix_FreeChunk(chunk);
   }
   m.chunks.clear();
+  for (auto& [path, music] : m.streams) {
+    if (music) Mix_FreeMusic(music);
+  }
+  m.streams.clear();
+  m.streaming = nullptr;
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   m.open = false;
@@ -97,20 +125,24 @@ bool audioPaused() { return mixer().paused; }
 void pauseAllAudio(bool paused) {
   Mixer& m = mixer();
   m.paused = paused;
-  if (!m.open) return;
-  if (paused) Mix_Pause(-1);
-  else Mix_Resume(-1);
+  if (m.open) pauseMixer(paused);
 }
 
 AudioPlayer::AudioPlayer() : channel_(takeChannel()) {}
 
 AudioPlayer::~AudioPlayer() {
+  stop();
+  if (mixer().streaming == this) mixer().streaming = nullptr;
   if (mixer().open) releaseChannel(channel_);
   else if (channel_ >= 0 && channel_ < static_cast<int>(mixer().channelInUse.size())) mixer().channelInUse[channel_] = false;
 }
 
 void AudioPlayer::play() {
   if (!mixer().open || !clip) return;
+  if (loop) {
+    playStream();
+    return;
+  }
   Mix_Chunk* chunk = chunkFor(*clip);
   if (!chunk) return;
   Mix_Volume(channel_, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -118,10 +150,26 @@ void AudioPlayer::play() {
   if (mixer().paused) Mix_Pause(channel_);
 }
 
-void AudioPlayer::stop() {
-  if (mixer().open) Mix_HaltChannel(channel_);
+void AudioPlayer::playStream() {
+  Mix_Music* music = streamFor(*clip);
+  if (!music) return;
+  Mix_VolumeMusic(static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  if (Mix_PlayMusic(music, -1) != 0) return;
+  mixer().streaming = this;
+  if (mixer().paused) Mix_PauseMusic();
 }
 
-bool AudioPlayer::isPlaying() const { return mixer().open && Mix_Playing(channel_) != 0; }
+bool AudioPlayer::streaming() const { return mixer().streaming == this; }
+
+void AudioPlayer::stop() {
+  if (!mixer().open) return;
+  Mix_HaltChannel(channel_);
+  if (streaming()) Mix_HaltMusic();
+}
+
+bool AudioPlayer::isPlaying() const {
+  if (!mixer().open) return false;
+  return Mix_Playing(channel_) != 0 || (streaming() && Mix_PlayingMusic() != 0);
+}
 
 }  // namespace platform
