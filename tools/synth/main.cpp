@@ -15,8 +15,8 @@ namespace {
 
 constexpr double kPeak = 0.5;             // -6 dBFS
 constexpr double kOneShotFadeOut = 0.003;  // seconds
-// The music's Vorbis quality: the soft sines of the piece stay clean well below the default 0.3.
-constexpr float kMusicQuality = 0.0f;
+// The music's Vorbis quality, the encoder's default: about 14 kbit/s for this mono piece.
+constexpr float kMusicQuality = 0.3f;
 
 // The long music is compressed; the short effects stay PCM, played the moment they are asked for.
 enum class Format { Wav, OggVorbis };
