@@ -18,7 +18,10 @@ foreach(f ui.otf ui-bold.otf ui-tc.otf ui-tc-bold.otf numbers.ttf)
   list(APPEND VELMORA_FONT_FILES ${VELMORA_FONT_DIR}/${f})
 endforeach()
 set(VELMORA_FONT_TOOL ${CMAKE_SOURCE_DIR}/tools/fonts/subset_fonts.py)
+# The interface font was once one whole collection (ui.ttc): an older build folder's copy would go
+# into the package.
 add_custom_command(OUTPUT ${VELMORA_FONT_FILES}
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${VELMORA_FONT_DIR}/ui.ttc
   COMMAND ${VELMORA_FONT_PYTHON} ${VELMORA_FONT_TOOL} ${VELMORA_FONT_DIR} ${VELMORA_CJK_FONT} ${VELMORA_CJK_BOLD_FONT}
           ${VELMORA_NUMBER_FONT} ${CMAKE_SOURCE_DIR}/assets/language ${CMAKE_SOURCE_DIR}/src
   DEPENDS ${VELMORA_FONT_TOOL} ${VELMORA_LANGUAGE_TABLES} ${VELMORA_TEXT_SOURCES}
