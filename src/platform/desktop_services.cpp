@@ -64,10 +64,14 @@ void openUrl(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) log("cannot open link " + url + ": " + SDL_GetError());
 }
 
+#ifndef __EMSCRIPTEN__  // the page's clipboard and share sheet: web_page.cpp
 bool setClipboardText(const std::string& text) {
   if (!engineRunning()) return false;
   return SDL_SetClipboardText(text.c_str()) == 0;
 }
+
+bool shareText(const std::string& text) { return setClipboardText(text); }
+#endif
 
 bool captureScreen(const std::string& path) {
   EngineState& s = engineState();

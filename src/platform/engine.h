@@ -51,6 +51,9 @@ void requestFrame();
 void showErrorMessage(const std::string& title, const std::string& message);
 void openUrl(const std::string& url);  // SDL_OpenURL, never through a shell; cannot report failure
 bool setClipboardText(const std::string& text);
+// Hands a link to the system's share sheet where there is one (the browser's navigator.share),
+// else puts it on the clipboard. True when it went to the clipboard: the caller then says so.
+bool shareText(const std::string& text);
 // The current frame as a PNG file (written atomically); false with a log line on failure.
 bool captureScreen(const std::string& path);
 // "English", "Chinese", "ChineseSimplified", "ChineseTraditional", or another language's English
