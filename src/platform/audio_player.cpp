@@ -7,6 +7,7 @@
 #include <chrono>
 #include <future>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/log.h"
@@ -18,21 +19,18 @@ namespace {
 
 static_assert(kAudioOpeningDone == SDL_USEREVENT);
 
-// A looping clip asked for while the device was still opening: it starts once the device is open,
-// so the music of a start screen that comes up first is not lost.
-struct WaitingLoop {
-  std::shared_ptr<const AudioClip> clip;
-  float volume = 1.0f;
-};
-
 struct Mixer {
   bool open = false;
   bool paused = false;
   // The device being opened on its own thread: its error, empty when it opened. While it runs the
   // main thread calls nothing of SDL_mixer's.
   std::future<std::string> opening;
-  std::map<int, WaitingLoop> waitingLoops;  // by channel
+  // Looping players asked to play while the device was still opening, by channel: they start once
+  // it is open, so the music of a start screen that comes up first is not lost.
+  std::map<int, AudioPlayer*> waitingLoops;
   std::map<std::string, Mix_Chunk*> chunks;  // decoded clips by path; nullptr when unreadable
+  std::map<std::string, Mix_Music*> streams;  // looping clips by path, read as they play; nullptr when unreadable
+  const AudioPlayer* streaming = nullptr;    // the player the mixer's one music stream plays for
   std::vector<bool> channelInUse;
 };
 
@@ -72,12 +70,24 @@ Mix_Chunk* chunkFor(const AudioClip& clip) {
   return chunk;
 }
 
-void playOnChannel(int channel, const AudioClip& clip, float volume, bool loop) {
-  Mix_Chunk* chunk = chunkFor(clip);
-  if (!chunk) return;
-  Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-  Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
-  if (mixer().paused) Mix_Pause(channel);
+Mix_Music* streamFor(const AudioClip& clip) {
+  Mixer& m = mixer();
+  auto it = m.streams.find(clip.path);
+  if (it != m.streams.end()) return it->second;
+  Mix_Music* music = Mix_LoadMUS(clip.path.c_str());
+  if (!music) logOnce("clip:" + clip.path, "cannot decode audio clip " + clip.name + " (" + clip.path + "): " + Mix_GetError());
+  m.streams[clip.path] = music;
+  return music;
+}
+
+void pauseMixer(bool paused) {
+  if (paused) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
 }
 
 // Runs on the opening thread: touches nothing but SDL's audio and the mixer. SDL keeps its error
@@ -113,9 +123,8 @@ bool takeOpening() {
   }
   m.open = true;
   Mix_AllocateChannels(static_cast<int>(m.channelInUse.size()));
-  if (m.paused) Mix_Pause(-1);
-  for (const auto& [channel, loop] : m.waitingLoops) playOnChannel(channel, *loop.clip, loop.volume, true);
-  m.waitingLoops.clear();
+  if (m.paused) pauseMixer(true);
+  for (const auto& [channel, player] : std::exchange(m.waitingLoops, {})) player->play();
   return true;
 }
 
@@ -151,10 +160,16 @@ void closeAudioDevice() {
   m.waitingLoops.clear();
   if (!m.open) return;
   Mix_HaltChannel(-1);
+  Mix_HaltMusic();
   for (auto& [path, chunk] : m.chunks) {
     if (chunk) Mix_FreeChunk(chunk);
   }
   m.chunks.clear();
+  for (auto& [path, music] : m.streams) {
+    if (music) Mix_FreeMusic(music);
+  }
+  m.streams.clear();
+  m.streaming = nullptr;
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   m.open = false;
@@ -168,29 +183,58 @@ bool audioPaused() { return mixer().paused; }
 void pauseAllAudio(bool paused) {
   Mixer& m = mixer();
   m.paused = paused;
-  if (!m.open) return;
-  if (paused) Mix_Pause(-1);
-  else Mix_Resume(-1);
+  if (m.open) pauseMixer(paused);
 }
 
 AudioPlayer::AudioPlayer() : channel_(takeChannel()) {}
 
-AudioPlayer::~AudioPlayer() { releaseChannel(channel_); }
+AudioPlayer::~AudioPlayer() {
+  stop();
+  if (mixer().streaming == this) mixer().streaming = nullptr;
+  releaseChannel(channel_);
+}
 
 // A short clip asked for before the device is open is dropped (it would sound late); a loop waits.
 void AudioPlayer::play() {
   Mixer& m = mixer();
   if (!clip) return;
-  if (m.open) playOnChannel(channel_, *clip, volume, loop);
-  else if (m.opening.valid() && loop) m.waitingLoops[channel_] = {clip, volume};
+  if (!m.open) {
+    if (m.opening.valid() && loop) m.waitingLoops[channel_] = this;
+    return;
+  }
+  if (loop) {
+    playStream();
+    return;
+  }
+  Mix_Chunk* chunk = chunkFor(*clip);
+  if (!chunk) return;
+  Mix_Volume(channel_, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  Mix_PlayChannel(channel_, chunk, 0);
+  if (m.paused) Mix_Pause(channel_);
 }
+
+void AudioPlayer::playStream() {
+  Mix_Music* music = streamFor(*clip);
+  if (!music) return;
+  Mix_VolumeMusic(static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  if (Mix_PlayMusic(music, -1) != 0) return;
+  mixer().streaming = this;
+  if (mixer().paused) Mix_PauseMusic();
+}
+
+bool AudioPlayer::streaming() const { return mixer().streaming == this; }
 
 void AudioPlayer::stop() {
   Mixer& m = mixer();
   m.waitingLoops.erase(channel_);
-  if (m.open) Mix_HaltChannel(channel_);
+  if (!m.open) return;
+  Mix_HaltChannel(channel_);
+  if (streaming()) Mix_HaltMusic();
 }
 
-bool AudioPlayer::isPlaying() const { return mixer().open && Mix_Playing(channel_) != 0; }
+bool AudioPlayer::isPlaying() const {
+  if (!mixer().open) return false;
+  return Mix_Playing(channel_) != 0 || (streaming() && Mix_PlayingMusic() != 0);
+}
 
 }  // namespace platform

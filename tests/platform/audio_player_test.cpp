@@ -76,6 +76,32 @@ TEST_F(AudioPlayers, PausingAllAudioKeepsPlayersAndResumes) {
   EXPECT_TRUE(p.isPlaying());
 }
 
+TEST_F(AudioPlayers, LoopingPlayersStreamThroughTheOneMusicStream) {
+  auto& first = player();
+  auto& second = player();
+  auto& effect = player();
+  for (auto* p : {&first, &second}) {
+    p->clip = clip("loop", 2.0f);
+    p->loop = true;
+  }
+  effect.clip = clip("effect", 2.0f);
+  first.play();
+  effect.play();
+  EXPECT_TRUE(first.isPlaying());
+  second.play();
+  EXPECT_TRUE(second.isPlaying());
+  EXPECT_FALSE(first.isPlaying()) << "the stream went to the last looping player";
+  first.stop();
+  EXPECT_TRUE(second.isPlaying()) << "a player that lost the stream does not stop it";
+  platform::pauseAllAudio(true);
+  EXPECT_TRUE(second.isPlaying()) << "paused, not stopped";
+  platform::pauseAllAudio(false);
+  EXPECT_TRUE(effect.isPlaying()) << "effects play beside the stream";
+  second.stop();
+  EXPECT_FALSE(second.isPlaying());
+  EXPECT_TRUE(effect.isPlaying());
+}
+
 TEST_F(AudioPlayers, AMissingOrBrokenClipIsSilentAndLoggedOnce) {
   auto& p = player();
   p.play();  // no clip at all
