@@ -27,7 +27,8 @@ constexpr float kCellCircle = 1.0f / 6.0f;
 constexpr float kBaseMargin = 0.2f;
 
 constexpr int kTileFontSize = 70;
-constexpr int kSumFontSize = 60;
+// Small enough to leave the badge's chevron its own space with three digits beside it.
+constexpr int kSumFontSize = 44;
 constexpr float kCharacterSize = 0.1f;
 constexpr platform::Color kTileText{0, 0, 0, 0.65f};
 constexpr platform::Color kSumText{1, 1, 1, 0.8f};

@@ -14,6 +14,7 @@
 #include "board/board_geometry.h"
 #include "board/board_model.h"
 #include "board/play_layout.h"
+#include "board/sum_lines.h"
 #include "game/game.h"
 #include "platform/font.h"
 #include "platform/routine.h"
@@ -196,6 +197,8 @@ class GameLogic : public platform::Behaviour {
   void updateAllPanels();
   // Redraws the sum ring; a call that is not urgent redraws only once in a while.
   void updateSumPanel(bool isUrgent);
+  // Shows `mark` on a sum badge: its sprite, and its number clear of the mark's chevron.
+  void showSumMark(SceneObject& indicator, SumMark mark) const;
   bool checkSuccess() const;
   void onLevelSolved();
   void recordSolve();
@@ -209,6 +212,7 @@ class GameLogic : public platform::Behaviour {
   void checkGuided();  // opens the help dialog until the player has closed it once
   void setTilesShown(bool shown);
   void setCommandsEnabled(bool enabled);
+  void fadeBlockedIcons();
 
   std::optional<BoardModel> mModel;
   std::vector<SceneObject*> mGivenTiles;  // by cell index, nullptr for a cell to fill

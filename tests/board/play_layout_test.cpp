@@ -189,6 +189,75 @@ TEST_F(PlayLayoutTest, DropsWorkStandingUpright) {
   EXPECT_EQ(freePanelNumbers().size(), 18u);
 }
 
+// Held over a command button the tile stays under the pointer; released there it goes back to its
+// slot and nothing moves.
+TEST_F(PlayLayoutTest, ADraggedTileFollowsThePointerOverAButton) {
+  openLevel(5, 5);
+  SceneObject* tile = freeTile(1);
+  const platform::Vec3 slot = tile->position();
+  const platform::Rect clear = logic().ClearButton->get<platform::UiRect>()->screenRect();
+  const platform::Vec3 over = platform::mainCamera().screenToWorld({clear.x + clear.w / 2, clear.y + clear.h / 2});
+  harness->pressWorld(slot);
+  harness->moveWorld(over);
+  EXPECT_NEAR(tile->position().x, over.x, 1e-3);
+  EXPECT_NEAR(tile->position().y, over.y, 1e-3);
+  harness->releaseWorld(over);
+  EXPECT_NEAR(tile->position().x, slot.x, 1e-4);
+  EXPECT_NEAR(tile->position().y, slot.y, 1e-4);
+  EXPECT_EQ(freePanelNumbers().size(), 18u);
+}
+
+// While the solution shows, the hint button is lit and the blocked commands fade, icons too.
+TEST_F(PlayLayoutTest, TheHintButtonShowsItsOnState) {
+  openLevel(5, 5);
+  place(24, 1);
+  auto face = [&] { return logic().HintButton->get<platform::UiImage>()->color; };
+  auto iconAlpha = [](SceneObject* b) { return b->findChild("Icon")->get<platform::UiImage>()->color.a; };
+  const platform::Color off = face();
+  logic().hint();
+  EXPECT_NE(face().b, off.b);
+  for (SceneObject* blocked : {logic().ClearButton, logic().ColorButton, logic().EyeButton, logic().UndoButton}) {
+    EXPECT_FALSE(blocked->get<platform::UiButton>()->interactable) << blocked->name();
+    EXPECT_LT(iconAlpha(blocked), 0.5f) << blocked->name();
+  }
+  EXPECT_TRUE(logic().HintButton->get<platform::UiButton>()->interactable);
+  logic().hint();
+  EXPECT_EQ(face().b, off.b);
+  for (SceneObject* open : {logic().ClearButton, logic().ColorButton, logic().EyeButton, logic().UndoButton}) {
+    EXPECT_EQ(iconAlpha(open), 1) << open->name();
+  }
+}
+
+// A badge's number sits away from its chevron: up on "smaller" (chevron below), down on
+// "larger", centred on "equal".
+TEST_F(PlayLayoutTest, SumBadgeNumbersClearTheirChevrons) {
+  openLevel(5, 5);
+  place(24, 1);
+  struct Mark {
+    const char* name;
+    int side;  // the sign of the number's offset from the badge's centre
+    int seen;
+  };
+  Mark marks[] = {{"smaller", 1, 0}, {"equal", 0, 0}, {"larger", -1, 0}};
+  for (const SceneObject* badge : logic().sumIndicators()) {
+    if (!badge) continue;
+    const float y = badge->child(0)->position().y;
+    for (Mark& m : marks) {
+      if (badge->get<platform::SpriteRenderer>()->sprite != board_sprites::named(m.name, "main")) continue;
+      ++m.seen;
+      EXPECT_EQ((y > 0) - (y < 0), m.side) << m.name;
+    }
+  }
+  EXPECT_GT(marks[0].seen, 0);
+  EXPECT_GT(marks[1].seen, 0);
+  logic().hint();
+  for (const SceneObject* badge : logic().sumIndicators()) {
+    if (badge) {
+      EXPECT_EQ(badge->child(0)->position().y, 0);
+    }
+  }
+}
+
 TEST_F(PlayLayoutTest, ScreenshotsAtEveryShape) {
   const std::filesystem::path folder = std::filesystem::path(VELMORA_BINARY_DIR) / "screens" / "board";
   std::filesystem::create_directories(folder);
