@@ -18,12 +18,14 @@
 #include "contacts.h"
 #include "engine_state.h"
 #include "frame.h"
+#include "frame_pass.h"
 #include "gamepads.h"
 #include "input_queue.h"
 #include "pointer_routing.h"
 #include "renderer.h"
 #include "scene_store.h"
 #include "sdl_events.h"
+#include "window_fit.h"
 #include "window_size.h"
 
 namespace platform {
@@ -43,7 +45,6 @@ void guardExitWhileRunning() {
   if (!installed) installed = std::atexit(leaveIfStillRunning) == 0;
 }
 
-constexpr double kFrameInterval = 1.0 / 60.0;
 // The idle loop wakes at least this often (milliseconds) even when nothing waits.
 constexpr int kLongestSleep = 1000;
 
@@ -182,35 +183,43 @@ bool startEngine(const EngineOptions& options) {
   return true;
 }
 
-int runEngine() {
+FramePass runFramePass(FrameLoop& loop) {
   EngineState& s = engineState();
-  if (!s.running) return 1;
-  double lastFrame = -1;
+  pumpSdlEvents();
+  if (s.quit) return {FramePass::Next::Quit, 0};
+  double now = secondsSinceStart();
+  const float wake = earliestRoutineWake();  // walks the scene: once per pass
+  bool due = takeFrameRequest() || hasQueuedInput() || Scene::hasPendingScene() || anyAnimationPlaying() ||
+             wake <= static_cast<float>(now);
+  if (!due) return {FramePass::Next::WaitForEvent, std::min(static_cast<double>(wake) - now, kLongestSleep / 1000.0)};
+  if (loop.lastFrame >= 0 && now - loop.lastFrame < loop.minInterval) {
+    requestFrame();  // still due once the cap allows it
+    return {FramePass::Next::Delay, loop.minInterval - (now - loop.lastFrame)};
+  }
+  loop.lastFrame = now;
+  beginFrame(static_cast<float>(now), now);
+  runFrameLogic();
+  drawAndPresent();
+  return {s.quit ? FramePass::Next::Quit : FramePass::Next::Again, 0};
+}
+
+void waitBeforeNextPass(const FramePass& pass) {
+  if (pass.next == FramePass::Next::WaitForEvent) sleepFor(pass.seconds);
+  if (pass.next == FramePass::Next::Delay) SDL_Delay(static_cast<Uint32>(std::ceil(pass.seconds * 1000)));
+}
+
+#ifndef __EMSCRIPTEN__
+int runEngine() {
+  if (!engineState().running) return 1;
+  FrameLoop loop;
   insideFrameLoop = true;
-  while (!s.quit) {
-    pumpSdlEvents();
-    if (s.quit) break;
-    double now = secondsSinceStart();
-    const float wake = earliestRoutineWake();  // walks the scene: once per pass
-    bool due = takeFrameRequest() || hasQueuedInput() || Scene::hasPendingScene() || anyAnimationPlaying() ||
-               wake <= static_cast<float>(now);
-    if (!due) {
-      sleepFor(std::min(static_cast<double>(wake) - now, kLongestSleep / 1000.0));
-      continue;
-    }
-    if (lastFrame >= 0 && now - lastFrame < kFrameInterval) {
-      requestFrame();  // still due once the cap allows it
-      SDL_Delay(static_cast<Uint32>(std::ceil((kFrameInterval - (now - lastFrame)) * 1000)));
-      continue;
-    }
-    lastFrame = now;
-    beginFrame(static_cast<float>(now), now);
-    runFrameLogic();
-    drawAndPresent();
+  for (FramePass pass = runFramePass(loop); pass.next != FramePass::Next::Quit; pass = runFramePass(loop)) {
+    waitBeforeNextPass(pass);
   }
   insideFrameLoop = false;
   return 0;
 }
+#endif
 
 void stepFrame(float dt) {
   if (!engineRunning()) return;
@@ -262,7 +271,10 @@ void setFullscreen(bool on) {
   EngineState& s = engineState();
   if (!s.window) return;
   SDL_SetWindowFullscreen(s.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  refreshWindowSize();
+  settleWindowSize();
+  const WindowSize size = windowSizeInPoints();
+  log(std::string("fullscreen ") + (fullscreen() ? "on" : "off") + ", layout " + std::to_string(std::lround(size.width)) +
+      "x" + std::to_string(std::lround(size.height)));
   requestFrame();
 }
 

@@ -51,8 +51,17 @@ void requestFrame();
 // display to show it on; without one (no X or Wayland display, or the dummy or offscreen video
 // driver) nothing, so the call never waits for a click nobody can give. The caller logs it too.
 void showErrorMessage(const std::string& title, const std::string& message);
-void openUrl(const std::string& url);  // SDL_OpenURL, never through a shell; cannot report failure
+// Starts the desktop's opener for the link; false when none is there or it cannot start (where
+// the desktop can tell: under X and Wayland SDL starts xdg-open, and only its absence shows).
+bool openUrl(const std::string& url);  // SDL_OpenURL, never through a shell
 bool setClipboardText(const std::string& text);
+std::string clipboardText();  // "" when the engine is not running or the clipboard holds no text
+// The window's title (the language table's name of the game, in the player's language).
+void setWindowTitle(const std::string& title);
+std::string windowTitle();
+// Hands a link to the system's share sheet where there is one (the browser's navigator.share),
+// else puts it on the clipboard. True when it went to the clipboard: the caller then says so.
+bool shareText(const std::string& text);
 // The current frame as a PNG file (written atomically); false with a log line on failure.
 bool captureScreen(const std::string& path);
 // "English", "Chinese", "ChineseSimplified", "ChineseTraditional", or another language's English

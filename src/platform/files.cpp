@@ -1,4 +1,7 @@
 #include "platform/files.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/browser_storage.h"
+#endif
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -183,6 +186,9 @@ WriteResult writeAtomic(const std::string& path, std::string_view bytes, FolderS
     return {false, error};
   }
   if (folderSync == FolderSync::Now) syncFolder(folder.string());
+#ifdef __EMSCRIPTEN__
+  scheduleBrowserStorageSync();
+#endif
   return {};
 }
 
@@ -282,6 +288,9 @@ void removeStaleTemporaries(const std::string& folder, const std::function<bool(
 WriteResult moveFile(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) return {false, systemError("rename failed")};
   syncFolder(fs::path(to).parent_path().string());
+#ifdef __EMSCRIPTEN__
+  scheduleBrowserStorageSync();
+#endif
   return {};
 }
 

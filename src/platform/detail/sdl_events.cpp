@@ -7,6 +7,7 @@
 #include "gamepads.h"
 #include "input_queue.h"
 #include "sdl_keys.h"
+#include "window_fit.h"
 
 namespace platform {
 namespace {
@@ -39,7 +40,7 @@ void handleWindow(const SDL_WindowEvent& w) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: setFocused(true); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
-      refreshWindowSize();
+      settleWindowSize();
       requestFrame();
       break;
     case SDL_WINDOWEVENT_EXPOSED:
