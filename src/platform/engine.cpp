@@ -169,7 +169,9 @@ bool startEngine(const EngineOptions& options) {
     return false;
   }
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
-  SDL_SetWindowMinimumSize(s.window, 480, 270);
+  if (options.minimumWidth > 0 && options.minimumHeight > 0) {
+    SDL_SetWindowMinimumSize(s.window, options.minimumWidth, options.minimumHeight);
+  }
   SDL_StopTextInput();
   IMG_Init(IMG_INIT_PNG);
   TTF_Init();

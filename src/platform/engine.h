@@ -22,6 +22,8 @@ struct EngineOptions {
   Color paper;             // the colour behind the world and the UI, painted first each frame
   int width = 0;   // 0: 80 % of the display, 16:9
   int height = 0;
+  int minimumWidth = 0;  // the window shrinks no further than this (0: no minimum)
+  int minimumHeight = 0;
   bool headless = false;  // dummy video and audio drivers, software renderer (tests)
   std::string firstScene = "boot";
 };
