@@ -138,6 +138,9 @@ class AudioOpeningLater : public AudioPlayers {
 
 TEST_F(AudioOpeningLater, ALoopAskedForMeanwhileStartsAndAShortClipIsDropped) {
   ASSERT_FALSE(platform::audioAvailable());
+  // The player that goes comes first: should the device open before it is deleted, its loop starts
+  // before the music's, and the music, started last, keeps the one music stream.
+  auto& gone = player();
   auto& music = player();
   auto& click = player();
   auto& stopped = player();
@@ -145,19 +148,16 @@ TEST_F(AudioOpeningLater, ALoopAskedForMeanwhileStartsAndAShortClipIsDropped) {
   music.loop = true;
   stopped.clip = music.clip;
   stopped.loop = true;
+  gone.clip = music.clip;
+  gone.loop = true;
   click.clip = clip("click", 2.0f);
   platform::beginOpeningAudioDevice();
+  gone.play();
   music.play();
   click.play();
   stopped.play();
   stopped.stop();
-  {
-    auto& gone = player();
-    gone.clip = music.clip;
-    gone.loop = true;
-    gone.play();
-    gone.object().destroy();
-  }
+  gone.object().destroy();
   h.step();  // the destroyed player is deleted at the end of this frame
   stepUntilOpened();
   ASSERT_TRUE(platform::audioAvailable());
