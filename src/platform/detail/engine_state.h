@@ -5,6 +5,8 @@
 
 #include "platform/geometry.h"
 
+#include "cached_layer.h"
+
 namespace platform {
 
 struct EngineState {
@@ -17,6 +19,7 @@ struct EngineState {
   bool presented = false;
   bool focused = true;  // the window has the focus and the app is in the foreground
   Uint64 startCounter = 0;
+  CachedLayer layer;  // the still part of the last frame
 };
 
 EngineState& engineState();

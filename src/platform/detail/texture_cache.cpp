@@ -29,11 +29,30 @@ struct Caches {
   std::map<std::string, Entry> textures;
   std::map<std::string, TTF_Font*> fonts;
   std::uint64_t frame = 0;
+  std::uint64_t made = 0;  // textures made so far
 };
 
 Caches& caches() {
   static Caches c;
   return c;
+}
+
+bool everyPixelOpaque(SDL_Surface* surface) {
+  if (!surface->format->Amask) return true;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  const int bytes = surface->format->BytesPerPixel;
+  const Uint32 amask = surface->format->Amask;
+  bool opaque = true;
+  for (int y = 0; y < surface->h && opaque; ++y) {
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+    for (int x = 0; x < surface->w && opaque; ++x) {
+      Uint32 pixel = 0;  // 32-bit surfaces (SVG and text) in practice
+      SDL_memcpy(&pixel, row + x * bytes, bytes);
+      opaque = (pixel & amask) == amask;
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return opaque;
 }
 
 CachedTexture fromSurface(SDL_Surface* surface) {
@@ -42,6 +61,8 @@ CachedTexture fromSurface(SDL_Surface* surface) {
   t.texture = SDL_CreateTextureFromSurface(engineState().renderer, surface);
   t.width = surface->w;
   t.height = surface->h;
+  t.opaque = everyPixelOpaque(surface);
+  t.id = ++caches().made;
   SDL_FreeSurface(surface);
   if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
   return t;
@@ -170,7 +191,9 @@ void releaseTextureCaches() {
   for (auto& [key, f] : c.fonts) {
     if (f) TTF_CloseFont(f);
   }
+  const std::uint64_t made = c.made;
   c = Caches{};
+  c.made = made;  // ids stay unique across a restart of the engine
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/assets.h"
@@ -16,6 +17,8 @@ struct CachedTexture {
   SDL_Texture* texture = nullptr;  // nullptr: nothing to draw
   int width = 0;
   int height = 0;
+  std::uint64_t id = 0;  // unique for the run: a freed texture's address may come back
+  bool opaque = false;   // every pixel has full alpha
 };
 
 // The sprite rasterised at w x h pixels.
