@@ -6,6 +6,8 @@
 namespace platform {
 namespace {
 
+constexpr int kSettleFrames = 3;
+
 size_t commonStart(const DrawCommands& a, const DrawCommands& b) {
   return static_cast<size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
 }
@@ -30,6 +32,7 @@ CachedLayer& CachedLayer::operator=(CachedLayer&& other) noexcept {
   paper_ = other.paper_;
   kept_ = std::move(other.kept_);
   previous_ = std::move(other.previous_);
+  settled_ = other.settled_;
   redraws_ = other.redraws_;
   return *this;
 }
@@ -73,7 +76,13 @@ void CachedLayer::draw(SDL_Renderer* renderer, SDL_Color paper, DrawCommands com
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);
   const size_t still = commonStart(commands, previous_);  // unchanged since the last frame
-  if (!holdsStartOf(commands, w, h, paper) || still > kept_.size()) redraw(renderer, paper, commands, still);
+  // What has just stopped (a dragged tile the pointer rests on) may move again at once: the layer
+  // takes in more only once it stayed for a few frames.
+  settled_ = still > kept_.size() ? settled_ + 1 : 0;
+  if (!holdsStartOf(commands, w, h, paper) || settled_ >= kSettleFrames) {
+    redraw(renderer, paper, commands, still);
+    settled_ = 0;
+  }
   if (kept_.empty()) clear(renderer, paper);
   else SDL_RenderCopy(renderer, target_, nullptr, nullptr);
   issue(renderer, commands.data() + kept_.size(), commands.data() + commands.size());

@@ -2,7 +2,7 @@
 // the back that did not change since the last frame (background, board, tiles at rest...). A
 // frame copies the layer and draws only what follows it (a dragged tile, animations, what is in
 // front of them); the layer is drawn again when something in it changes, when more of the frame
-// has come to rest, or when the window's size or the paper changes.
+// has stayed at rest for a few frames, or when the window's size or the paper changes.
 #pragma once
 
 #include <SDL.h>
@@ -39,6 +39,7 @@ class CachedLayer {
   SDL_Color paper_{};
   DrawCommands kept_;      // what the layer holds
   DrawCommands previous_;  // the last frame
+  int settled_ = 0;  // frames in a row with more at rest than the layer holds
   std::uint64_t redraws_ = 0;
 };
 
