@@ -65,13 +65,27 @@ void fill(const View& v, Color c, const SDL_FRect& dst) {
   v.out->commands.push_back(d);
 }
 
+Uint8 modulated(Uint8 v, Uint8 by) { return static_cast<Uint8>(v * by / 255); }  // as SDL tints
+
+// One piece of a nine-slice: a filled rectangle where the piece is one opaque colour (a centre
+// stretched over the window costs a fill, not a scaled copy), else a copy, blended only where
+// the piece has transparent pixels.
+void drawPiece(const View& v, const CachedTexture& t, const PieceLook& look, Color c, const SDL_Rect& s,
+               const SDL_FRect& r) {
+  const SDL_Color tint = sdlColor(c);
+  if (look.uniform && look.opaque && tint.a == 255) {
+    const SDL_Color k = look.color;
+    fill(v, {modulated(k.r, tint.r) / 255.0f, modulated(k.g, tint.g) / 255.0f, modulated(k.b, tint.b) / 255.0f, 1}, r);
+    return;
+  }
+  copy(v, t, c, s, r).blend = !look.opaque || tint.a < 255;
+}
+
 // Nine-slice: corners keep their size, edges stretch one way, the centre both ways.
-void drawNine(const View& v, const CachedTexture& t, Color c, Borders src, SDL_FRect dst, Borders d) {
+void drawNine(const View& v, const CachedTexture& t, Color c, const SliceEdges& src, SDL_FRect dst, Borders d) {
   float fitX = d.left + d.right > dst.w && d.left + d.right > 0 ? dst.w / (d.left + d.right) : 1;
   float fitY = d.top + d.bottom > dst.h && d.top + d.bottom > 0 ? dst.h / (d.top + d.bottom) : 1;
   d = {d.left * fitX, d.top * fitY, d.right * fitX, d.bottom * fitY};
-  float sx[4] = {0, src.left, t.width - src.right, static_cast<float>(t.width)};
-  float sy[4] = {0, src.top, t.height - src.bottom, static_cast<float>(t.height)};
   // Whole pixels, so neighbouring pieces share their edges: fractional ones leave seams.
   float dx[4] = {std::round(dst.x), std::round(dst.x + d.left), std::round(dst.x + dst.w - d.right),
                  std::round(dst.x + dst.w)};
@@ -79,11 +93,9 @@ void drawNine(const View& v, const CachedTexture& t, Color c, Borders src, SDL_F
                  std::round(dst.y + dst.h)};
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
-      SDL_Rect s{static_cast<int>(std::lround(sx[col])), static_cast<int>(std::lround(sy[row])), 0, 0};
-      s.w = static_cast<int>(std::lround(sx[col + 1])) - s.x;
-      s.h = static_cast<int>(std::lround(sy[row + 1])) - s.y;
+      SDL_Rect s{src.x[col], src.y[row], src.x[col + 1] - src.x[col], src.y[row + 1] - src.y[row]};
       SDL_FRect r{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-      if (s.w > 0 && s.h > 0 && r.w > 0 && r.h > 0) copy(v, t, c, s, r);
+      if (s.w > 0 && s.h > 0 && r.w > 0 && r.h > 0) drawPiece(v, t, t.pieces[row][col], c, s, r);
     }
   }
 }
@@ -93,10 +105,8 @@ void drawSliced(const View& v, const Sprite& sp, float densityX, float densityY,
   CachedTexture t = spriteTexture(sp, rounded(sp.pixelWidth * densityX), rounded(sp.pixelHeight * densityY));
   if (!t.texture) return;
   NineSlice n = *sp.slice;
-  float tx = t.width / sp.pixelWidth, ty = t.height / sp.pixelHeight;
-  Borders src{n.left * tx, n.top * ty, n.right * tx, n.bottom * ty};
   Borders d{n.left * densityX * anim, n.top * densityY * anim, n.right * densityX * anim, n.bottom * densityY * anim};
-  drawNine(v, t, c, src, dst, d);
+  drawNine(v, t, c, sliceEdges(sp, t.width, t.height), dst, d);
 }
 
 void drawWorldSprite(const View& v, const WorldItem& item) {
