@@ -27,8 +27,9 @@ struct ShotCase {
 
 // The help dialog's pages: five tips and the keys.
 constexpr int kHelpPages = 6;
-// Long enough for every pop-in and the order buttons' chain of them.
-constexpr float kSettle = 1.2f;
+// Long enough for a pop-in, and for the order buttons' chain of three.
+constexpr float kPopIn = 0.4f;
+constexpr float kOrderPopIns = 0.9f;
 
 class EveryScreen : public ::testing::TestWithParam<ShotCase> {
  protected:
@@ -48,8 +49,8 @@ class EveryScreen : public ::testing::TestWithParam<ShotCase> {
     scenes::registerEditorScene();
   }
 
-  void shoot(const std::string& what) {
-    harness_->advance(kSettle);
+  void shoot(const std::string& what, float settle = kPopIn) {
+    harness_->advance(settle);
     const std::filesystem::path path = folder_ / (prefix_ + what + ".png");
     ASSERT_TRUE(harness_->screenshot(path.string())) << path;
     EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
@@ -69,14 +70,14 @@ class EveryScreen : public ::testing::TestWithParam<ShotCase> {
 
 TEST_P(EveryScreen, PlayedThroughAsANewPlayer) {
   harness_->loadScene("start");
-  shoot("1_start");
+  shoot("1_start", kOrderPopIns);
   clickNamed("Order4");
   ASSERT_EQ(platform::currentSceneName(), "level");
   shoot("2_level_select");
   clickNamed("PlayButton");
   ASSERT_EQ(platform::currentSceneName(), "main");
   // A new player's first level opens with the help dialog.
-  harness_->advance(kSettle);
+  harness_->advance(kPopIn);
   auto helps = platform::findAll<HelpUIController>();
   ASSERT_EQ(helps.size(), 1u);
   for (int page = 1; page <= kHelpPages; ++page) {
