@@ -339,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, KeyPlay,
                          });
 
 // 5 columns of 96 with 16 between them and 8 of padding: row r spans 8 + 112 r to 104 + 112 r,
-// and its ring 8 more either side, in a view 544 high.
+// and its ring 8 more either side, in a view as high as the window leaves it.
 TEST_F(LevelScreen, TheListScrollsToKeepTheSelectionInView) {
   std::vector<std::string> marks(56, "2");
   marks.push_back("1");
@@ -355,10 +355,12 @@ TEST_F(LevelScreen, TheListScrollsToKeepTheSelectionInView) {
   for (int i = 0; i < 3; ++i) harness.tapKey(platform::Key::Down);
   harness.step();
   EXPECT_EQ(ui.selectedLevelName(), "47");
-  EXPECT_FLOAT_EQ(offset(), 112 * 9 + 112 - 544.0f);  // the bottom of row 9's ring at the bottom
+  const float view = platform::findAll<platform::ScrollView>().at(0)->viewportHeight();
+  ASSERT_LT(view, 4 * 112.0f + 200) << "rows 5 to 9 do not all fit";
+  EXPECT_FLOAT_EQ(offset(), 112 * 9 + 112 - view);  // the bottom of row 9's ring at the bottom
   harness.tapKey(platform::Key::Right);
   harness.step();
-  EXPECT_FLOAT_EQ(offset(), 112 * 9 + 112 - 544.0f);  // the same row
+  EXPECT_FLOAT_EQ(offset(), 112 * 9 + 112 - view);  // the same row
 }
 
 TEST_F(LevelScreen, AnOrderOutsideThreeToFiveGoesBackToStart) {
