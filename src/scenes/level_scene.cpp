@@ -205,7 +205,9 @@ void layOutLandscape(const LevelScreen& screen, const ScreenShape& shape) {
   const float list = listWidth(kLandscapeColumns, cell);
   const float group = list + kBarGap + kBarWidth + kListToCard + kCardWidth;
   const float left = std::max(kMargin, (shape.size.x - group) / 2);
-  const float top = layOutTopRow(screen, shape, left, list);
+  // Over the list, clear of the back button.
+  const float headingLeft = std::max(left, kMargin + shape.touch(kCornerButton) + kSpacing);
+  const float top = layOutTopRow(screen, shape, headingLeft, left + list - headingLeft);
   const float height = shape.size.y - top - kMargin;
   placeList(screen, left, top, {list, height}, kLandscapeColumns, cell);
   const Vec2 card{kCardWidth, height};

@@ -1,6 +1,7 @@
 #include "scenes/screen_shape.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "kit/scene_kit.h"
 #include "platform/engine.h"
@@ -16,7 +17,8 @@ constexpr float kMinTouchPoints = 48;
 }  // namespace
 
 float ScreenShape::touch(float side) const {
-  return pointsPerUnit > 0 ? std::max(side, kMinTouchPoints / pointsPerUnit) : side;
+  // Whole design units, so rounding never leaves a target a hair short of the minimum.
+  return pointsPerUnit > 0 ? std::max(side, std::ceil(kMinTouchPoints / pointsPerUnit)) : side;
 }
 
 ScreenShape screenShapeFor(float width, float height, float pointsPerReference) {

@@ -352,15 +352,15 @@ TEST_F(LevelScreen, TheListScrollsToKeepTheSelectionInView) {
   harness.tapKey(platform::Key::Down);
   harness.step();
   EXPECT_FLOAT_EQ(offset(), 5 * 112.0f);  // row 6 is in view already
-  for (int i = 0; i < 3; ++i) harness.tapKey(platform::Key::Down);
+  for (int i = 0; i < 4; ++i) harness.tapKey(platform::Key::Down);
   harness.step();
-  EXPECT_EQ(ui.selectedLevelName(), "47");
+  EXPECT_EQ(ui.selectedLevelName(), "52");
   const float view = platform::findAll<platform::ScrollView>().at(0)->viewportHeight();
-  ASSERT_LT(view, 4 * 112.0f + 200) << "rows 5 to 9 do not all fit";
-  EXPECT_FLOAT_EQ(offset(), 112 * 9 + 112 - view);  // the bottom of row 9's ring at the bottom
+  ASSERT_LT(view, 6 * 112.0f) << "rows 5 to 10 do not all fit";
+  EXPECT_FLOAT_EQ(offset(), 112 * 10 + 112 - view);  // the bottom of row 10's ring at the bottom
   harness.tapKey(platform::Key::Right);
   harness.step();
-  EXPECT_FLOAT_EQ(offset(), 112 * 9 + 112 - view);  // the same row
+  EXPECT_FLOAT_EQ(offset(), 112 * 10 + 112 - view);  // the same row
 }
 
 TEST_F(LevelScreen, AnOrderOutsideThreeToFiveGoesBackToStart) {
