@@ -152,19 +152,20 @@ void placePlay(const LevelScreen& screen, const ScreenShape& shape, float left, 
   placeTextButton(*screen.play, {left + size.x / 2, -(top + size.y / 2)}, size);
 }
 
-// The card as a column: title, mini board, best time, play button.
+// The card as a column: title, mini board, best time and play button, as one block in the
+// middle of the card; the board as large as the card's width and height allow.
 void layOutCardColumn(const LevelScreen& screen, const ScreenShape& shape, Vec2 card) {
   const float inner = card.x - 2 * kCardPadding;
-  placeTopLeft(*screen.title, kCardPadding, kCardPadding, {inner, kTitleHeight});
   const float playHeight = shape.touch(kPlayButton.y);
-  const float playTop = card.y - 32 - playHeight;
-  const float roomTop = kCardPadding + kTitleHeight + kSpacing;
-  const float room = playTop - kSpacing - kBestTimeHeight - roomTop;
-  const float side = std::max(0.0f, std::min({kLargestBoard, inner - 2 * kCardPadding, room}));
-  const float boardTop = roomTop + (room - side) / 2;
+  const float around = kTitleHeight + kSpacing + kBestTimeHeight + kCardPadding + playHeight;
+  const float side =
+      std::max(0.0f, std::min({kLargestBoard, inner - 2 * kCardPadding, card.y - 2 * kCardPadding - around}));
+  const float top = std::max(kCardPadding, (card.y - side - around) / 2);
+  placeTopLeft(*screen.title, kCardPadding, top, {inner, kTitleHeight});
+  const float boardTop = top + kTitleHeight + kSpacing;
   placeBoard(screen, (card.x - side) / 2, boardTop, side);
-  placeTopLeft(*screen.bestTime, kCardPadding, boardTop + side + 4, {inner, kBestTimeHeight});
-  placePlay(screen, shape, (card.x - kPlayButton.x) / 2, playTop);
+  placeTopLeft(*screen.bestTime, kCardPadding, boardTop + side, {inner, kBestTimeHeight});
+  placePlay(screen, shape, (card.x - kPlayButton.x) / 2, boardTop + side + kBestTimeHeight + kCardPadding);
 }
 
 // The card as a row: the mini board on the left; title, best time and play button on the right.
