@@ -1,10 +1,11 @@
-# The two commands of the README: `make run` and `make test`. Both install what is missing first.
+# The commands of the README: `make run`, `make test`, `make web` and `make web-run`. Each installs
+# what is missing first.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 # Extra CMake configure flags, e.g. CMAKE_FLAGS=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON (.ci/run).
 CMAKE_FLAGS ?=
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build run test bench clean web web-run
 
 deps:
 	@bash scripts/install-deps
@@ -19,8 +20,16 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The browser build in build-web/; web-run serves it on 127.0.0.1 and prints the address.
+web: deps
+	@BUILD=$(BUILD) JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" bash scripts/build-web
+
+web-run: web
+	@echo "Velmora in the browser (Ctrl+C stops the server):"
+	@python3 scripts/serve-web build-web $${PORT:-8080}
+
 bench: build
 	@bash scripts/bench
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-web

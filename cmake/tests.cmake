@@ -23,6 +23,12 @@ foreach(area_dir ${TEST_AREAS})
   if(area STREQUAL "platform")
     target_link_libraries(test_${area} PRIVATE velmora_engine_internals)
   endif()
+  # The music pack's tests decode the shipped Ogg Vorbis music themselves.
+  if(area STREQUAL "audio")
+    find_package(PkgConfig REQUIRED)
+    pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
+    target_link_libraries(test_${area} PRIVATE PkgConfig::VORBISFILE)
+  endif()
   target_compile_definitions(test_${area} PRIVATE
     VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VELMORA_BINARY_DIR="${CMAKE_BINARY_DIR}")
   add_dependencies(test_${area} velmora_data velmora)

@@ -34,7 +34,7 @@ platform::UiButton& clickable(platform::SceneObject& object, std::function<void(
   return button;
 }
 
-platform::FontRef uiFont() { return platform::font("ui"); }
+platform::FontRef uiFont() { return platform::interfaceFont(); }
 
 platform::FontRef numberFont() { return platform::font("numbers"); }
 

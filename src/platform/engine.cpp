@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -18,12 +19,14 @@
 #include "contacts.h"
 #include "engine_state.h"
 #include "frame.h"
+#include "frame_pass.h"
 #include "gamepads.h"
 #include "input_queue.h"
 #include "pointer_routing.h"
 #include "renderer.h"
 #include "scene_store.h"
 #include "sdl_events.h"
+#include "window_fit.h"
 #include "window_size.h"
 
 namespace platform {
@@ -43,9 +46,6 @@ void guardExitWhileRunning() {
   if (!installed) installed = std::atexit(leaveIfStillRunning) == 0;
 }
 
-constexpr double kFrameInterval = 1.0 / 60.0;
-// The idle loop wakes at least this often (milliseconds) even when nothing waits.
-constexpr int kLongestSleep = 1000;
 
 bool dummyVideo() {
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -82,20 +82,30 @@ void drawAndPresent() {
   if (!s.renderer) return;
   drawFrame();
   SDL_RenderPresent(s.renderer);
+  if (s.presentedScene != currentSceneName()) {
+    s.presentedScene = currentSceneName();  // scripts/measure-first-frame times these lines
+    log("scene " + s.presentedScene + " presented");
+  }
   if (!s.presented) {
-    s.presented = true;  // scripts/measure-first-frame waits for this line
+    s.presented = true;
     log("first frame presented");
-    // Probing for a sound device can take 100 ms, and for gamepads a few: the window shows
-    // something first.
-    if (!s.audio) s.audio = openAudioDevice();
+    // Probing for gamepads takes a few milliseconds: the window shows something first. The sound
+    // device opens on a thread of its own (it can take 100 ms), after the gamepads' subsystem,
+    // since SDL counts its subsystems without locks.
     openGamepads();
+    beginOpeningAudioDevice();
   }
 }
 
-// Sleeps until an event arrives or `seconds` have passed.
+// Sleeps until an event arrives or `seconds` have passed; with nothing waiting on time (an
+// endless `seconds`), until an event arrives.
 void sleepFor(double seconds) {
-  int ms = static_cast<int>(std::ceil(seconds * 1000));
-  SDL_WaitEventTimeout(nullptr, std::clamp(ms, 1, kLongestSleep));
+  if (std::isinf(seconds)) {
+    SDL_WaitEvent(nullptr);
+    return;
+  }
+  const double ms = std::ceil(seconds * 1000);
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp(ms, 1.0, static_cast<double>(std::numeric_limits<int>::max()))));
 }
 
 }  // namespace
@@ -159,12 +169,14 @@ bool startEngine(const EngineOptions& options) {
     return false;
   }
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
-  SDL_SetWindowMinimumSize(s.window, 480, 270);
+  if (options.minimumWidth > 0 && options.minimumHeight > 0) {
+    SDL_SetWindowMinimumSize(s.window, options.minimumWidth, options.minimumHeight);
+  }
   SDL_StopTextInput();
   IMG_Init(IMG_INIT_PNG);
   TTF_Init();
   if (options.headless || dummyVideo()) {
-    s.audio = openAudioDevice();
+    openAudioDevice();
     openGamepads();
   }
 
@@ -180,35 +192,43 @@ bool startEngine(const EngineOptions& options) {
   return true;
 }
 
-int runEngine() {
+FramePass runFramePass(FrameLoop& loop) {
   EngineState& s = engineState();
-  if (!s.running) return 1;
-  double lastFrame = -1;
+  pumpSdlEvents();
+  if (s.quit) return {FramePass::Next::Quit, 0};
+  double now = secondsSinceStart();
+  const float wake = earliestRoutineWake();  // walks the scene: once per pass
+  bool due = takeFrameRequest() || hasQueuedInput() || Scene::hasPendingScene() || anyAnimationPlaying() ||
+             wake <= static_cast<float>(now);
+  if (!due) return {FramePass::Next::WaitForEvent, static_cast<double>(wake) - now};  // endless with no deadline
+  if (loop.lastFrame >= 0 && now - loop.lastFrame < loop.minInterval) {
+    requestFrame();  // still due once the cap allows it
+    return {FramePass::Next::Delay, loop.minInterval - (now - loop.lastFrame)};
+  }
+  loop.lastFrame = now;
+  beginFrame(static_cast<float>(now), now);
+  runFrameLogic();
+  drawAndPresent();
+  return {s.quit ? FramePass::Next::Quit : FramePass::Next::Again, 0};
+}
+
+void waitBeforeNextPass(const FramePass& pass) {
+  if (pass.next == FramePass::Next::WaitForEvent) sleepFor(pass.seconds);
+  if (pass.next == FramePass::Next::Delay) SDL_Delay(static_cast<Uint32>(std::ceil(pass.seconds * 1000)));
+}
+
+#ifndef __EMSCRIPTEN__
+int runEngine() {
+  if (!engineState().running) return 1;
+  FrameLoop loop;
   insideFrameLoop = true;
-  while (!s.quit) {
-    pumpSdlEvents();
-    if (s.quit) break;
-    double now = secondsSinceStart();
-    const float wake = earliestRoutineWake();  // walks the scene: once per pass
-    bool due = takeFrameRequest() || hasQueuedInput() || Scene::hasPendingScene() || anyAnimationPlaying() ||
-               wake <= static_cast<float>(now);
-    if (!due) {
-      sleepFor(std::min(static_cast<double>(wake) - now, kLongestSleep / 1000.0));
-      continue;
-    }
-    if (lastFrame >= 0 && now - lastFrame < kFrameInterval) {
-      requestFrame();  // still due once the cap allows it
-      SDL_Delay(static_cast<Uint32>(std::ceil((kFrameInterval - (now - lastFrame)) * 1000)));
-      continue;
-    }
-    lastFrame = now;
-    beginFrame(static_cast<float>(now), now);
-    runFrameLogic();
-    drawAndPresent();
+  for (FramePass pass = runFramePass(loop); pass.next != FramePass::Next::Quit; pass = runFramePass(loop)) {
+    waitBeforeNextPass(pass);
   }
   insideFrameLoop = false;
   return 0;
 }
+#endif
 
 void stepFrame(float dt) {
   if (!engineRunning()) return;
@@ -227,9 +247,9 @@ void stopEngine() {
   clearContacts();
   resetPointerRouting();
   resetInput();
+  closeAudioDevice();  // first: an opening still under way ends before another subsystem quits
   closeGamepads();
   releaseRenderCaches();
-  closeAudioDevice();
   TTF_Quit();
   IMG_Quit();
   SDL_DestroyRenderer(s.renderer);
@@ -260,7 +280,10 @@ void setFullscreen(bool on) {
   EngineState& s = engineState();
   if (!s.window) return;
   SDL_SetWindowFullscreen(s.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  refreshWindowSize();
+  settleWindowSize();
+  const WindowSize size = windowSizeInPoints();
+  log(std::string("fullscreen ") + (fullscreen() ? "on" : "off") + ", layout " + std::to_string(std::lround(size.width)) +
+      "x" + std::to_string(std::lround(size.height)));
   requestFrame();
 }
 

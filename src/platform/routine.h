@@ -11,12 +11,12 @@
 // until the next frame. Routines belong to a behaviour (see Behaviour::startRoutine).
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
 
 #include "platform/clock.h"
+#include "platform/coroutine.h"
 
 namespace platform {
 
@@ -26,9 +26,9 @@ class Routine {
     float wakeAt = 0;
     std::uint64_t wakeFrame = 0;
 
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
   };
@@ -58,19 +58,19 @@ class Routine {
   }
 
  private:
-  explicit Routine(std::coroutine_handle<promise_type> h) : handle_(h) {}
+  explicit Routine(coro::coroutine_handle<promise_type> h) : handle_(h) {}
   void reset() {
     if (handle_) handle_.destroy();
     handle_ = {};
   }
-  std::coroutine_handle<promise_type> handle_;
+  coro::coroutine_handle<promise_type> handle_;
 };
 
 // co_await wait(seconds): resumes once `seconds` of game time have passed (and a frame at least).
 struct WaitSeconds {
   float seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+  void await_suspend(coro::coroutine_handle<Routine::promise_type> h) const noexcept {
     h.promise().wakeAt = gameTime() + seconds;
     h.promise().wakeFrame = frameCount() + 1;
   }

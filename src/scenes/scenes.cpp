@@ -1,7 +1,9 @@
 #include "scenes/scenes.h"
 
 #include "scenes/boot_scene.h"
+#ifndef __EMSCRIPTEN__  // the level editor is a desktop tool, left out of the browser build
 #include "scenes/editor_scene.h"
+#endif
 #include "scenes/level_scene.h"
 #include "scenes/main_scene.h"
 #include "scenes/start_scene.h"
@@ -13,7 +15,9 @@ void registerAllScenes(const BootDestination& destination) {
   registerStartScene();
   registerLevelScene();
   registerMainScene();
+#ifndef __EMSCRIPTEN__
   registerEditorScene();
+#endif
 }
 
 }  // namespace scenes

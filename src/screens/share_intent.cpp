@@ -31,7 +31,7 @@ std::string Intent::extra(const std::string& key) const {
 
 void DesktopActivity::startActivity(const Intent& intent) {
   if (intent.action() != ACTION_SEND || intent.type() != "text/plain") return;
-  if (!platform::setClipboardText(intent.extra(EXTRA_TEXT))) return;
+  if (!platform::shareText(intent.extra(EXTRA_TEXT))) return;
   Notice::show(linkCopiedText());
 }
 

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/geometry.h"
 
 namespace platform {
@@ -13,8 +15,8 @@ struct EngineState {
   Color paper;
   bool running = false;
   bool quit = false;
-  bool audio = false;
   bool presented = false;
+  std::string presentedScene;  // the scene the last presented frame showed
   bool focused = true;  // the window has the focus and the app is in the foreground
   Uint64 startCounter = 0;
 };

@@ -66,13 +66,15 @@ SDL_Surface* rasteriseSvg(const std::string& svg, int w, int h) {
   return surface;
 }
 
+// The face file itself, never a style on top: a bold text in a font without a bold face draws
+// in the regular one.
 TTF_Font* ttfFont(const Font& font, int px, bool bold) {
-  std::string key = font.path() + "#" + std::to_string(font.faceIndex()) + "@" + std::to_string(px) + (bold ? "b" : "");
+  const std::string& path = font.facePath(bold);
+  std::string key = path + "#" + std::to_string(font.faceIndex()) + "@" + std::to_string(px);
   Caches& c = caches();
   if (auto it = c.fonts.find(key); it != c.fonts.end()) return it->second;
-  TTF_Font* f = TTF_OpenFontIndex(font.path().c_str(), px, font.faceIndex());
-  if (!f) logOnce("ttf:" + font.path(), "cannot open font " + font.path() + ": " + TTF_GetError());
-  else if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+  TTF_Font* f = TTF_OpenFontIndex(path.c_str(), px, font.faceIndex());
+  if (!f) logOnce("ttf:" + path, "cannot open font " + path + ": " + TTF_GetError());
   c.fonts[key] = f;
   return f;
 }
@@ -138,7 +140,7 @@ CachedTexture textTexture(const std::string& text, const Font& font, int pixelSi
                           TextAlign align) {
   if (text.empty() || pixelSize <= 0) return {};
   pixelSize = std::min(pixelSize, 1024);
-  std::string key = "text|" + font.path() + "|" + std::to_string(pixelSize) + (bold ? "b|" : "|") +
+  std::string key = "text|" + font.facePath(bold) + "|" + std::to_string(pixelSize) + "|" +
                     std::to_string(wrapWidth) + "|" + std::to_string(static_cast<int>(align)) + "|" + text;
   return cached(key, [&] {
     TTF_Font* f = ttfFont(font, pixelSize, bold);

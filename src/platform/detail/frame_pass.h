@@ -1,0 +1,30 @@
+// One pass of the frame loop, shared by the desktop loop (which sleeps between passes) and the
+// browser's (which runs one pass per animation frame and never sleeps).
+#pragma once
+
+namespace platform {
+
+struct FramePass {
+  enum class Next {
+    Again,         // a frame was drawn: the next pass may come at once
+    WaitForEvent,  // nothing is due: sleep until an event arrives or `seconds` pass
+    Delay,         // a frame is due but the 60 fps cap holds it back `seconds` longer
+    Quit,          // the game asked to end
+  };
+  Next next = Next::Again;
+  double seconds = 0;
+};
+
+// What one loop keeps between its passes.
+struct FrameLoop {
+  double lastFrame = -1;           // seconds since the start at the last frame drawn; -1 before the first
+  double minInterval = 1.0 / 60.0;  // the shortest time between two frames
+};
+
+// Reads the events and, when a frame is due and the cap allows it, runs and draws one frame.
+FramePass runFramePass(FrameLoop& loop);
+
+// The desktop's wait after a pass: SDL_WaitEventTimeout for WaitForEvent, SDL_Delay for Delay.
+void waitBeforeNextPass(const FramePass& pass);
+
+}  // namespace platform

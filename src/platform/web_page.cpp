@@ -1,0 +1,38 @@
+// What the page around the browser build asks of the game (web/velmora.js calls these), and the
+// page's services the game uses: the clipboard and the share sheet (SDL opens links in a new tab).
+#include <emscripten.h>
+
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+
+#include "input_queue.h"
+
+extern "C" {
+
+// The browser's back button or the phone's back gesture: the game's back key.
+EMSCRIPTEN_KEEPALIVE void velmora_back() {
+  platform::queueInput({.kind = platform::InputEvent::Kind::KeyDown, .key = platform::Key::Back});
+  platform::queueInput({.kind = platform::InputEvent::Kind::KeyUp, .key = platform::Key::Back});
+  platform::requestFrame();
+}
+
+// A line for the game's log from the page (storage, downloads).
+EMSCRIPTEN_KEEPALIVE void velmora_log(const char* line) { platform::log(line); }
+
+}  // extern "C"
+
+namespace platform {
+
+bool setClipboardText(const std::string& text) {
+  return EM_ASM_INT({ return Module.velmoraPage && Module.velmoraPage.copy(UTF8ToString($0)) ? 1 : 0; },
+                    text.c_str()) != 0;
+}
+
+bool shareText(const std::string& text) {
+  return EM_ASM_INT({ return Module.velmoraPage && Module.velmoraPage.shareOrCopy(UTF8ToString($0)) ? 1 : 0; },
+                    text.c_str()) != 0;
+}
+
+}  // namespace platform
