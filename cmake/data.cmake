@@ -1,9 +1,32 @@
 # Assembles the shipped data folder (build/data) from the sources in assets/ and the system fonts.
 # Packs: atlas (SVG sheets), ms3/ms4/ms5 (level seeds), language (XML texts), music (made by the
-# synthesiser in tools/), fonts.
+# synthesiser in tools/), fonts (cut down to the characters the game draws by tools/fonts).
 
-find_file(VELMORA_UI_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy REQUIRED NO_DEFAULT_PATH)
+find_file(VELMORA_CJK_FONT NotoSansCJK-Regular.ttc PATHS /usr/share/fonts/opentype/noto REQUIRED NO_DEFAULT_PATH)
+find_file(VELMORA_CJK_BOLD_FONT NotoSansCJK-Bold.ttc PATHS /usr/share/fonts/opentype/noto REQUIRED NO_DEFAULT_PATH)
 find_file(VELMORA_NUMBER_FONT Comfortaa-Bold.ttf PATHS /usr/share/fonts/truetype/comfortaa REQUIRED NO_DEFAULT_PATH)
+# The system's Python, which has fontTools (python3-fonttools), whatever python3 comes first in PATH.
+find_program(VELMORA_FONT_PYTHON python3 PATHS /usr/bin REQUIRED NO_DEFAULT_PATH)
+
+# The fonts hold every character of the language tables and of the texts written in the sources;
+# the step fails, naming the text, when a language table has a character the fonts lack.
+file(GLOB VELMORA_LANGUAGE_TABLES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/language/*.xml)
+file(GLOB_RECURSE VELMORA_TEXT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
+set(VELMORA_FONT_DIR ${VELMORA_DATA_DIR}/fonts)
+set(VELMORA_FONT_FILES)
+foreach(f ui.otf ui-bold.otf ui-tc.otf ui-tc-bold.otf numbers.ttf)
+  list(APPEND VELMORA_FONT_FILES ${VELMORA_FONT_DIR}/${f})
+endforeach()
+set(VELMORA_FONT_TOOL ${CMAKE_SOURCE_DIR}/tools/fonts/subset_fonts.py)
+# The interface font was once one whole collection (ui.ttc): an older build folder's copy would go
+# into the package.
+add_custom_command(OUTPUT ${VELMORA_FONT_FILES}
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${VELMORA_FONT_DIR}/ui.ttc
+  COMMAND ${VELMORA_FONT_PYTHON} ${VELMORA_FONT_TOOL} ${VELMORA_FONT_DIR} ${VELMORA_CJK_FONT} ${VELMORA_CJK_BOLD_FONT}
+          ${VELMORA_NUMBER_FONT} ${CMAKE_SOURCE_DIR}/assets/language ${CMAKE_SOURCE_DIR}/src
+  DEPENDS ${VELMORA_FONT_TOOL} ${VELMORA_LANGUAGE_TABLES} ${VELMORA_TEXT_SOURCES}
+  COMMENT "Cutting the fonts down to the characters the game draws")
+add_custom_target(velmora_fonts DEPENDS ${VELMORA_FONT_FILES})
 
 file(GLOB_RECURSE VELMORA_ASSET_FILES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/assets/atlas/*
@@ -12,15 +35,13 @@ file(GLOB_RECURSE VELMORA_ASSET_FILES CONFIGURE_DEPENDS
 
 set(VELMORA_DATA_STAMP ${CMAKE_BINARY_DIR}/data.stamp)
 add_custom_command(OUTPUT ${VELMORA_DATA_STAMP}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${VELMORA_DATA_DIR}/fonts
   COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/assets -DDST=${VELMORA_DATA_DIR}
           -P ${CMAKE_SOURCE_DIR}/cmake/copy_assets.cmake
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VELMORA_UI_FONT} ${VELMORA_DATA_DIR}/fonts/ui.ttc
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VELMORA_NUMBER_FONT} ${VELMORA_DATA_DIR}/fonts/numbers.ttf
   COMMAND ${CMAKE_COMMAND} -E touch ${VELMORA_DATA_STAMP}
   DEPENDS ${VELMORA_ASSET_FILES} ${CMAKE_SOURCE_DIR}/cmake/copy_assets.cmake
   COMMENT "Assembling the shipped data folder")
 add_custom_target(velmora_data ALL DEPENDS ${VELMORA_DATA_STAMP})
+add_dependencies(velmora_data velmora_fonts)
 if(TARGET velmora_music)
   add_dependencies(velmora_data velmora_music)
 endif()

@@ -40,5 +40,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calm number puzzle built on magic squares
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The package carries the programs without their debugging symbols, compressed with xz: it stays
+# under 2 MB.
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

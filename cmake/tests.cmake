@@ -21,7 +21,13 @@ foreach(area_dir ${TEST_AREAS})
   # The engine's own tests reach its internal parts (the text wrapper); every other area sees
   # only the engine's public headers.
   if(area STREQUAL "platform")
-    target_link_libraries(test_${area} PRIVATE velmora_engine_internals)
+    target_link_libraries(test_${area} PRIVATE velmora_engine_internals SDL2::SDL2)
+  endif()
+  # The music pack's tests decode the shipped Ogg Vorbis music themselves.
+  if(area STREQUAL "audio")
+    find_package(PkgConfig REQUIRED)
+    pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
+    target_link_libraries(test_${area} PRIVATE PkgConfig::VORBISFILE)
   endif()
   target_compile_definitions(test_${area} PRIVATE
     VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VELMORA_BINARY_DIR="${CMAKE_BINARY_DIR}")

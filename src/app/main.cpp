@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/shipped_data_check.h"
+#include "board/play_layout.h"
 #include "game/game.h"
 #include "platform/data_folder_lock.h"
 #include "platform/engine.h"
@@ -87,6 +88,8 @@ platform::EngineOptions engineOptions() {
   options.title = "Velmora";
   options.dataFolder = "velmora";
   options.paper = kit::palette::kPaper;
+  options.minimumWidth = play_layout::kMinWindowWidth;
+  options.minimumHeight = play_layout::kMinWindowHeight;
   return options;
 }
 

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr const char* kPacks[] = {"atlas", "language", "music", "ms3", "ms4", "ms5"};
-constexpr const char* kFonts[] = {"ui", "numbers"};
+constexpr const char* kFonts[] = {"ui", "ui-tc", "numbers"};
 
 void addFault(std::string& faults, const std::string& fault) {
   if (!faults.empty()) faults += "; ";

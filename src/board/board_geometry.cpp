@@ -8,10 +8,29 @@ BoardGeometry BoardGeometry::measure(float width, float height, int order) {
   g.height = height;
   g.order = order;
   g.blockWidth = std::min(0.6f * width, height) / static_cast<float>(order + 2);
+  g.boardCentre = {-0.2f * width, 0, 0};
+  g.freeSlotSide = g.blockWidth;
+  g.freeColumnCount = std::max(static_cast<int>(width * 0.4f / g.blockWidth), 1);
+  g.freeCentre = {0.3f * width, 0, 0};
   return g;
 }
 
-platform::Vec3 BoardGeometry::centre() const { return {-0.2f * width, 0, 0}; }
+BoardGeometry BoardGeometry::of(const play_layout::PlayLayout& layout, float windowWidth, float windowHeight,
+                                int order) {
+  BoardGeometry g;
+  const float unit = 10 / windowHeight;  // world units per pixel
+  auto world = [&](platform::Vec2 p) { return platform::Vec3{(p.x - windowWidth / 2) * unit, (windowHeight / 2 - p.y) * unit, 0}; };
+  g.width = windowWidth * unit;
+  g.height = 10;
+  g.order = order;
+  g.portrait = layout.portrait;
+  g.blockWidth = layout.cell * unit;
+  g.boardCentre = world(layout.boardCentre);
+  g.freeSlotSide = layout.freeSlot * unit;
+  g.freeColumnCount = layout.freeColumns;
+  g.freeCentre = world(layout.freeCentre);
+  return g;
+}
 
 platform::Vec3 BoardGeometry::cellCentre(int k) const {
   const int r = k / order;
@@ -29,13 +48,16 @@ platform::Vec3 BoardGeometry::ringCentre(int i, int j) const {
   return centre() + offset;
 }
 
-int BoardGeometry::freeColumns() const { return static_cast<int>(width * 0.4f / blockWidth); }
+bool BoardGeometry::onFreeSide(platform::Vec3 p) const {
+  if (!portrait) return p.x > freeSideX();
+  return p.y < boardCentre.y - blockWidth * static_cast<float>(order + 2) / 2;
+}
 
 platform::Vec3 BoardGeometry::freeSlot(int k, int count) const {
-  const int c = std::max(freeColumns(), 1);
+  const int c = std::max(freeColumnCount, 1);
   const int rows = count / c + (count % c != 0 ? 1 : 0);
-  const float x = 0.3f * width - blockWidth * static_cast<float>(c) / 2 + blockWidth / 2 +
-                  blockWidth * static_cast<float>(k % c);
-  const float y = blockWidth * static_cast<float>(rows) / 2 - blockWidth / 2 - blockWidth * static_cast<float>(k / c);
+  const float s = freeSlotSide;
+  const float x = freeCentre.x - s * static_cast<float>(c) / 2 + s / 2 + s * static_cast<float>(k % c);
+  const float y = freeCentre.y + s * static_cast<float>(rows) / 2 - s / 2 - s * static_cast<float>(k / c);
   return {x, y, 0};
 }

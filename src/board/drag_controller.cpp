@@ -26,8 +26,9 @@ void DragController::onPointerDown(const platform::PointerEvent& e) {
   tile_feedback::raise(object());
 }
 
+// The tile follows the pointer everywhere, over the buttons too; only a release there is refused.
 void DragController::onPointerDrag(const platform::PointerEvent& e) {
-  if (!mHeld || !acceptsInput(e)) return;
+  if (!mHeld || Game::Instance().mGameStatus != Game::GS_Running) return;
   object().setPosition(mSpriteDragBeginPos + (e.world - mMouseDownPos));
 }
 

@@ -27,7 +27,8 @@ constexpr float kCellCircle = 1.0f / 6.0f;
 constexpr float kBaseMargin = 0.2f;
 
 constexpr int kTileFontSize = 70;
-constexpr int kSumFontSize = 60;
+// Small enough to leave the badge's chevron its own space with three digits beside it.
+constexpr int kSumFontSize = 44;
 constexpr float kCharacterSize = 0.1f;
 constexpr platform::Color kTileText{0, 0, 0, 0.65f};
 constexpr platform::Color kSumText{1, 1, 1, 0.8f};
@@ -92,14 +93,19 @@ void GameLogic::InitGame() {
   updateEyeButton();
 }
 
+// The layout is made for the level's free tiles all in the panel, so the panel's slots keep
+// their size while the level is played.
 void GameLogic::measurePlayArea() {
   const platform::Camera& camera = platform::mainCamera();
   const float height = 2 * camera.orthographicSize();
   const float width = camera.aspect() * camera.orthographicSize() * 2;
   cameraSize = {width, height};
-  mGeometry = BoardGeometry::measure(width, height, order());
+  const platform::Vec2 window = platform::windowPoints();
+  mLayout = play_layout::layOut(window.x, window.y, order(), mModel ? mModel->tileCount() : 0);
+  mGeometry = BoardGeometry::of(mLayout, window.x, window.y, order());
   block_width = mGeometry.blockWidth;
   mMeasuredShape = platform::windowShapeVersion();
+  placeControls();
 }
 
 void GameLogic::LoadCurrentLevel() { LoadLevel(Game::Instance().mCurrentLevel); }
@@ -120,6 +126,7 @@ void GameLogic::LoadLevel(int n) {
     return;
   }
   mModel.emplace(boardOf(*mLevel, order()));
+  measurePlayArea();
   restoreSavedBoard();
   startPlayTime();
   CreateLevelUI();
@@ -195,9 +202,9 @@ void GameLogic::fitCell(SceneObject& cell, int k) const {
   cell.setPosition(mGeometry.cellCentre(k));
 }
 
-void GameLogic::scaleTile(SceneObject& tile) const {
+void GameLogic::scaleTile(SceneObject& tile, float slot) const {
   const auto* renderer = tile.get<platform::SpriteRenderer>();
-  scaleUniformly(tile, kTileShare * block_width, renderer ? renderer->sprite : nullptr);
+  scaleUniformly(tile, kTileShare * slot, renderer ? renderer->sprite : nullptr);
 }
 
 // Sized by the "smaller" mark it starts with; the other marks replace it at the same size.
@@ -276,7 +283,7 @@ GameLogic::SceneObject& GameLogic::createTile(int index, int spriteOrder, int la
   auto& renderer = tile.add<platform::SpriteRenderer>();
   renderer.sprite = board_sprites::tile(toFill, Game::Instance().mGridType);
   renderer.sortingOrder = spriteOrder;
-  scaleTile(tile);
+  scaleTile(tile, block_width);
   tile.setPosition(mGeometry.cellCentre(index));
   return tile;
 }

@@ -13,6 +13,8 @@
 
 #include "board/board_geometry.h"
 #include "board/board_model.h"
+#include "board/play_layout.h"
+#include "board/sum_lines.h"
 #include "game/game.h"
 #include "platform/font.h"
 #include "platform/routine.h"
@@ -30,6 +32,7 @@ class GameLogic : public platform::Behaviour {
   // --- wired by the scene
   platform::Camera* main_camera = nullptr;  // the board measures through platform::mainCamera()
   SceneObject* Base = nullptr;  // the board base sprite under the cells
+  SceneObject* BackButton = nullptr;
   SceneObject* ClearButton = nullptr;
   SceneObject* ColorButton = nullptr;
   SceneObject* EyeButton = nullptr;
@@ -141,6 +144,8 @@ class GameLogic : public platform::Behaviour {
   std::pair<float, float> playArea() const { return cameraSize; }
   float blockWidth() const { return block_width; }
   const BoardGeometry& geometry() const { return mGeometry; }
+  // Where the board and the controls sit in the window, in window pixels.
+  const play_layout::PlayLayout& layout() const { return mLayout; }
   const Level* level() const { return mLevel; }
 
  private:
@@ -156,7 +161,8 @@ class GameLogic : public platform::Behaviour {
                                  platform::Color color, int sortingOrder);
   void fitBase();
   void fitCell(SceneObject& cell, int k) const;
-  void scaleTile(SceneObject& tile) const;
+  // Drawn a little smaller than `slot`, a cell's side or the free panel's slot.
+  void scaleTile(SceneObject& tile, float slot) const;
   void fitIndicator(SceneObject& indicator, int i, int j) const;
   bool isCellToFill(int k) const;
   int order() const;
@@ -173,6 +179,7 @@ class GameLogic : public platform::Behaviour {
   // following the window
   void followWindowShape();
   void fitBoardToPlayArea();
+  void placeControls();
   void letGoOfHeldTiles();
 
   // moves
@@ -190,6 +197,8 @@ class GameLogic : public platform::Behaviour {
   void updateAllPanels();
   // Redraws the sum ring; a call that is not urgent redraws only once in a while.
   void updateSumPanel(bool isUrgent);
+  // Shows `mark` on a sum badge: its sprite, and its number clear of the mark's chevron.
+  void showSumMark(SceneObject& indicator, SumMark mark) const;
   bool checkSuccess() const;
   void onLevelSolved();
   void recordSolve();
@@ -203,6 +212,7 @@ class GameLogic : public platform::Behaviour {
   void checkGuided();  // opens the help dialog until the player has closed it once
   void setTilesShown(bool shown);
   void setCommandsEnabled(bool enabled);
+  void fadeBlockedIcons();
 
   std::optional<BoardModel> mModel;
   std::vector<SceneObject*> mGivenTiles;  // by cell index, nullptr for a cell to fill
@@ -215,6 +225,7 @@ class GameLogic : public platform::Behaviour {
   int frames = 0;              // counts sum refresh calls: a throttled one runs at every 50th
   int lastFocusGridIndex = 0;  // the cell onGridDragging lit last
   BoardGeometry mGeometry;
+  play_layout::PlayLayout mLayout;
   std::uint64_t mMeasuredShape = 0;  // the window shape cameraSize was measured at
   float mPlaySeconds = 0;
   float mLastTick = 0;  // the game time play was last counted at

@@ -2,6 +2,7 @@
 // colour, replay, next level, leaving, help guidance and the rate prompt.
 #include "board/board_sprites.h"
 #include "board/game_logic.h"
+#include "board/sum_lines.h"
 #include "i18n/language_manager.h"
 #include "platform/clock.h"
 #include "platform/text.h"
@@ -9,6 +10,12 @@
 #include "screens/help_ui_controller.h"
 
 namespace {
+
+// The hint button's face while the solution is on show (the colour sets' "on" yellow), and off.
+constexpr platform::Color kHintOn{1.0f, 0.82f, 0.4f, 1};
+constexpr platform::Color kFaceOff{1, 1, 1, 1};
+// A blocked command's icon, over the half-transparent face the engine gives a blocked button.
+constexpr float kBlockedIconOpacity = 0.3f;
 
 constexpr float kSolutionSeconds = 5;
 const char* const kHideSolutionLater = "hideSolutionLater";
@@ -23,11 +30,10 @@ void GameLogic::ShowSolution(bool show) {
   setTilesShown(!show);
   if (show) {
     // The complete solution is on show, so every line reads the magic sum, in eye mode too.
-    const platform::Sprite* equal = board_sprites::named("equal", "main");
     const std::string magic = mModel ? std::to_string(mModel->magicSum()) : std::string();
     for (SceneObject* indicator : sumlist) {
       if (!indicator) continue;
-      if (auto* renderer = indicator->get<platform::SpriteRenderer>()) renderer->sprite = equal;
+      showSumMark(*indicator, SumMark::Equal);
       if (auto* label = indicator->getInChildren<platform::TextLabel>(true)) label->text = magic;
     }
   } else {
@@ -50,11 +56,23 @@ void GameLogic::setTilesShown(bool shown) {
   for (SceneObject* tile : mTiles) tile->setActive(shown);
 }
 
+// While the solution is on show the hint button lights up (it switches the view off again) and
+// the commands the view blocks fade out, their icons too.
 void GameLogic::setCommandsEnabled(bool enabled) {
   for (SceneObject* control : {ClearButton, ColorButton, EyeButton}) {
     if (auto* button = control ? control->get<platform::UiButton>() : nullptr) button->interactable = enabled;
   }
+  if (auto* face = HintButton ? HintButton->get<platform::UiImage>() : nullptr) face->color = enabled ? kFaceOff : kHintOn;
   updateHistoryButtons();
+}
+
+void GameLogic::fadeBlockedIcons() {
+  for (SceneObject* control : {ClearButton, ColorButton, EyeButton, UndoButton, RedoButton}) {
+    const auto* button = control ? control->get<platform::UiButton>() : nullptr;
+    SceneObject* iconObject = control ? control->findChild("Icon") : nullptr;
+    auto* icon = iconObject ? iconObject->get<platform::UiImage>() : nullptr;
+    if (button && icon) icon->color.a = button->interactable ? 1 : kBlockedIconOpacity;
+  }
 }
 
 void GameLogic::changeEyeMode() {

@@ -50,9 +50,9 @@ bool GameLogic::isBackgroundCell(const SceneObject* o) const {
   return o && std::find(gridlist.begin(), gridlist.end(), o) != gridlist.end();
 }
 
-// Right of the free side: the panel; else the first cell to fill whose circle the tile's touches.
+// On the free side: the panel; else the first cell to fill whose circle the tile's touches.
 DropTarget GameLogic::contactTarget(const SceneObject& tile) const {
-  if (tile.position().x > mGeometry.freeSideX()) return DropTarget::panel();
+  if (mGeometry.onFreeSide(tile.position())) return DropTarget::panel();
   const auto* circle = tile.get<platform::ContactCircle>();
   if (!circle) return DropTarget::nowhere();
   for (size_t i = 0; i < gridlist.size(); ++i) {
@@ -148,11 +148,16 @@ void GameLogic::onCellContactChanged(SceneObject* cell) {
 void GameLogic::layOutTiles() {
   if (!mModel) return;
   for (int k = 0; k < mModel->cellCount(); ++k) {
-    if (SceneObject* tile = tileObjectOn(k)) tile->setPosition(mGeometry.cellCentre(k));
+    if (SceneObject* tile = tileObjectOn(k)) {
+      tile->setPosition(mGeometry.cellCentre(k));
+      scaleTile(*tile, block_width);
+    }
   }
   const std::vector<int>& panel = mModel->panel();
   const int count = static_cast<int>(panel.size());
   for (int slot = 0; slot < count; ++slot) {
-    mTiles[static_cast<size_t>(panel[static_cast<size_t>(slot)])]->setPosition(mGeometry.freeSlot(slot, count));
+    SceneObject& tile = *mTiles[static_cast<size_t>(panel[static_cast<size_t>(slot)])];
+    tile.setPosition(mGeometry.freeSlot(slot, count));
+    scaleTile(tile, mGeometry.freeSlotSide);
   }
 }

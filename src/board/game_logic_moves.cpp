@@ -76,6 +76,7 @@ void GameLogic::updateHistoryButtons() {
   if (auto* redo = RedoButton ? RedoButton->get<platform::UiButton>() : nullptr) {
     redo->interactable = open && mModel->canRedo();
   }
+  fadeBlockedIcons();
 }
 
 void GameLogic::startPlayTime() {

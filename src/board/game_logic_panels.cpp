@@ -24,7 +24,28 @@ constexpr float kWaveStep = 0.06f;
 
 platform::TextLabel* labelOf(const platform::SceneObject* o) { return o->getInChildren<platform::TextLabel>(true); }
 
+// The number moves away from the mark's chevron (at the badge's tip, below for "smaller" and
+// above for "larger"), in the badge's own units, so "17" never runs into it.
+constexpr float kClearOfChevron = 0.09f;
+
+float labelShiftOf(SumMark mark) {
+  switch (mark) {
+    case SumMark::Smaller: return kClearOfChevron;
+    case SumMark::Larger: return -kClearOfChevron;
+    case SumMark::Equal: break;
+  }
+  return 0;
+}
+
+
 }  // namespace
+
+void GameLogic::showSumMark(SceneObject& indicator, SumMark mark) const {
+  if (auto* renderer = indicator.get<platform::SpriteRenderer>()) {
+    renderer->sprite = board_sprites::named(markSpriteName(mark), "main");
+  }
+  if (indicator.childCount() > 0) indicator.child(0)->setPosition({0, labelShiftOf(mark), 0});
+}
 
 void GameLogic::updateAllPanels() {
   layOutTiles();
@@ -40,8 +61,6 @@ void GameLogic::updateSumPanel(bool isUrgent) {
     frames = 0;
   }
   if (!mModel) return;
-  const platform::Sprite* marks[] = {board_sprites::named("smaller", "main"), board_sprites::named("equal", "main"),
-                                     board_sprites::named("larger", "main")};
   const bool eyeOpen = Game::Instance().mEyeOpen;
   const int side = order() + 2;
   for (size_t slot = 0; slot < sumlist.size(); ++slot) {
@@ -50,9 +69,7 @@ void GameLogic::updateSumPanel(bool isUrgent) {
     const int line = lineOfRingSlot(static_cast<int>(slot) / side, static_cast<int>(slot) % side, *mModel);
     const BoardModel::Sum sum = mModel->lineSum(line);
     if (auto* label = labelOf(indicator)) label->text = std::to_string(eyeOpen ? mModel->eyeDifference(line) : sum);
-    if (auto* renderer = indicator->get<platform::SpriteRenderer>()) {
-      renderer->sprite = marks[static_cast<int>(markOf(sum, mModel->magicSum()))];
-    }
+    showSumMark(*indicator, markOf(sum, mModel->magicSum()));
   }
 }
 

@@ -14,3 +14,4 @@ SumMark markOf(BoardModel::Sum sum, BoardModel::Sum magic);
 
 // The sprite of a mark in the sheet "main".
 const char* markSpriteName(SumMark mark);
+

@@ -42,7 +42,12 @@ std::string LevelEditor::squareListPath(int order) {
   return folder ? platform::persistentDataPath() + kSep + *folder + ".txt" : std::string();
 }
 
-void LevelEditor::start() { loadSquareFiles(order); }
+void LevelEditor::start() {
+  loadSquareFiles(order);
+  mSavedTexts = entryTexts();
+}
+
+bool LevelEditor::hasUnsavedChanges() const { return entryTexts() != mSavedTexts; }
 
 const LevelEditor::IconTemplate* LevelEditor::templateFor(int n) const {
   const IconTemplate* t = n == 3 ? &LevelIcon3 : n == 4 ? &LevelIcon4 : n == 5 ? &LevelIcon5 : nullptr;
@@ -59,8 +64,6 @@ void LevelEditor::loadSquareFiles(int n) {
     LevelIconController* icon = controllerOf((*make)(*ScrollContent));
     if (!icon) continue;
     icon->mShowingMode = LevelIconController::SM_ShowEvenNumbers;
-    icon->mUnlocked = mUnlocked;
-    icon->mSLTUnlocked = mSLTUnlocked;
     // A level that does not parse still takes its place in the list, so the numbering holds.
     icon->parseSquareFileString(*text);
   }
@@ -127,26 +130,33 @@ LevelEditor::SaveResult LevelEditor::saveAllLevelsToLocal() {
   }
   writeLevels(*folderName, texts, result);
   platform::syncFolder(folder);
+  if (result.ok()) mSavedTexts = texts;
   return result;
 }
 
-// Every text is made before the first write, so an icon that holds no level leaves all files as
-// they were instead of ending the list early.
-std::vector<std::string> LevelEditor::levelTexts(SaveResult& result) const {
+std::vector<std::string> LevelEditor::entryTexts() const {
   std::vector<std::string> texts;
-  for (size_t i = 0; i < ScrollContent->childCount(); ++i) {
+  for (size_t i = 0; ScrollContent && i < ScrollContent->childCount(); ++i) {
     const platform::SceneObject& entry = *ScrollContent->child(i);
     if (entry.destroyed()) continue;
     LevelIconController* icon = controllerOf(entry);
     if (icon) {
-      icon->mUnlocked = mUnlocked;
+      icon->mUnlocked = texts.empty() ? mFirstUnlocked : mUnlocked;
       icon->mSLTUnlocked = mSLTUnlocked;
     }
     texts.push_back(icon ? icon->toLevelString() : std::string());
-    if (texts.back().empty()) {
-      result.error = "icon " + std::to_string(texts.size()) + " holds no level; nothing was saved";
-      return {};
-    }
+  }
+  return texts;
+}
+
+// Every text is made before the first write, so an entry that holds no level leaves all files as
+// they were instead of ending the list early.
+std::vector<std::string> LevelEditor::levelTexts(SaveResult& result) const {
+  std::vector<std::string> texts = entryTexts();
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (!texts[i].empty()) continue;
+    result.error = "icon " + std::to_string(i + 1) + " holds no level; nothing was saved";
+    return {};
   }
   return texts;
 }

@@ -38,8 +38,11 @@ class LevelEditor : public platform::Behaviour {
   IconTemplate LevelIcon4;
   IconTemplate LevelIcon5;
   int order = 3;         // the board order of the levels listed
-  int mUnlocked = 0;     // the lock mark every saved level gets
-  int mSLTUnlocked = 0;  // the solution mark every saved level gets
+  // The lock marks the save writes: level 1 open, so that an untouched list keeps its order
+  // playable, and every later level locked until the one before it is won.
+  int mFirstUnlocked = 1;  // level 1's lock mark
+  int mUnlocked = 0;       // the lock mark of every level after the first
+  int mSLTUnlocked = 0;    // the solution mark every saved level gets
 
   void start() override;
 
@@ -58,13 +61,21 @@ class LevelEditor : public platform::Behaviour {
   // marks. Nothing is written when an icon holds no level.
   SaveResult saveAllLevelsToLocal();
 
+  // Whether saving now would write other files than the last save (or the opening) left: the
+  // list's levels, their order, their blank cells or the marks changed.
+  bool hasUnsavedChanges() const;
+
   // "ms<order>.txt" in the persistent folder; empty for an order other than 3, 4 or 5.
   static std::string squareListPath(int order);
 
  private:
   void loadSquareFiles(int order);
   const IconTemplate* templateFor(int order) const;
-  // The level text of every icon with the editor's marks; empty, with the error set, when an
-  // icon holds no level.
+  // The level text of every entry with the marks of its place ("" for an entry that holds no
+  // level).
+  std::vector<std::string> entryTexts() const;
+  // The texts to write; empty, with the error set, when an entry holds no level.
   std::vector<std::string> levelTexts(SaveResult& result) const;
+
+  std::vector<std::string> mSavedTexts;  // entryTexts() when the files last matched the list
 };

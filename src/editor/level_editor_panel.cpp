@@ -6,7 +6,9 @@
 #include "editor/level_icon_controller.h"
 #include "game/game.h"
 #include "game/level.h"
+#include "platform/engine.h"
 #include "platform/input.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -61,6 +63,7 @@ void LevelEditorPanel::update() {
     if (platform::keyReleased(platform::Key::Back)) cancel();
     return;
   }
+  if (platform::keyReleased(platform::Key::Back)) askLeave();
   if (platform::keyReleased(platform::Key::Left)) moveSelected(-1);
   if (platform::keyReleased(platform::Key::Right)) moveSelected(1);
 }
@@ -115,6 +118,12 @@ void LevelEditorPanel::toggleEditing() {
   refresh();
 }
 
+void LevelEditorPanel::cycleFirstUnlocked() {
+  if (!Editor) return;
+  Editor->mFirstUnlocked = (Editor->mFirstUnlocked + 1) % 3;
+  showMarks();
+}
+
 void LevelEditorPanel::cycleUnlocked() {
   if (!Editor) return;
   Editor->mUnlocked = (Editor->mUnlocked + 1) % 3;
@@ -129,7 +138,8 @@ void LevelEditorPanel::toggleSLTUnlocked() {
 
 void LevelEditorPanel::showMarks() {
   if (!Editor) return;
-  if (UnlockedText) UnlockedText->text = "UNLOCKED=" + std::to_string(Editor->mUnlocked);
+  if (FirstUnlockedText) FirstUnlockedText->text = "Level 1: UNLOCKED=" + std::to_string(Editor->mFirstUnlocked);
+  if (UnlockedText) UnlockedText->text = "Others: UNLOCKED=" + std::to_string(Editor->mUnlocked);
   if (SLTUnlockedText) SLTUnlockedText->text = "SLTUNLOCKED=" + std::to_string(Editor->mSLTUnlocked);
 }
 
@@ -161,8 +171,9 @@ void LevelEditorPanel::askSave() {
   }
   ask(Asked::Save,
       "Overwrite level_1 to level_" + std::to_string(entries) + " in " + levelFolderName(Editor->order).value_or("") +
-          " with UNLOCKED=" + std::to_string(Editor->mUnlocked) + " and SLTUNLOCKED=" +
-          std::to_string(Editor->mSLTUnlocked) + "?\nThe player's progress in these levels is lost.",
+          " with UNLOCKED=" + std::to_string(Editor->mFirstUnlocked) + " for level 1, UNLOCKED=" +
+          std::to_string(Editor->mUnlocked) + " for the others and SLTUNLOCKED=" + std::to_string(Editor->mSLTUnlocked) +
+          "?\nThe player's progress in these levels is lost.",
       "Overwrite");
 }
 
@@ -186,10 +197,23 @@ void LevelEditorPanel::ask(Asked asked, const std::string& question, const std::
   ConfirmDialog->setActive(true);
 }
 
+void LevelEditorPanel::askLeave() {
+  if (!Editor || !ConfirmDialog || !Editor->hasUnsavedChanges()) return leave();
+  ask(Asked::Leave, "Leave the editor?\nThe changes since the last save are lost.", "Leave");
+}
+
 void LevelEditorPanel::confirm() {
   if (ConfirmDialog) ConfirmDialog->setActive(false);
-  if (mAsked == Asked::Remove) removeSelected();
-  else save();
+  switch (mAsked) {
+    case Asked::Save: save(); break;
+    case Asked::Remove: removeSelected(); break;
+    case Asked::Leave: leave(); break;
+  }
+}
+
+void LevelEditorPanel::leave() {
+  platform::log("editor: leaving");
+  platform::quitApp();
 }
 
 void LevelEditorPanel::cancel() {

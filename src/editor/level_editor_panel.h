@@ -1,6 +1,7 @@
-// The editor scene's controls around LevelEditor: selecting, moving and removing icons, the two
-// marks, the cell editing switch, loading the square list and the save. The save and the removal
-// each ask first in the confirmation dialog. Each
+// The editor scene's controls around LevelEditor: selecting, moving and removing icons, the
+// marks, the cell editing switch, loading the square list, the save and leaving. The save, the
+// removal and leaving with unsaved changes each ask first in the confirmation dialog; the back
+// key closes the dialog, or else leaves. Each
 // entry under ScrollContent carries a UiImage (its selection frame) and a child "Caption" with a
 // UiText that shows the level number the entry gets on the next save.
 #pragma once
@@ -18,7 +19,8 @@ class LevelEditorPanel : public platform::Behaviour {
   platform::UiText* ConfirmText = nullptr;
   platform::UiText* ConfirmButtonText = nullptr;  // the caption of the dialog's confirming button
   platform::UiText* StatusText = nullptr;
-  platform::UiText* UnlockedText = nullptr;     // shows the editor's lock mark
+  platform::UiText* FirstUnlockedText = nullptr;  // shows level 1's lock mark
+  platform::UiText* UnlockedText = nullptr;       // shows the lock mark of the later levels
   platform::UiText* SLTUnlockedText = nullptr;  // shows the editor's solution mark
   platform::UiText* EditText = nullptr;
   platform::ScrollView* List = nullptr;  // scrolled so a moved entry stays in view
@@ -29,7 +31,8 @@ class LevelEditorPanel : public platform::Behaviour {
   // Editing shows the puzzle (given numbers, blank cells off) and lets clicks blank or fill cells;
   // otherwise the list shows the parity view.
   void toggleEditing();
-  void cycleUnlocked();  // 0, 1, 2, 0, ...
+  void cycleFirstUnlocked();  // 1, 2, 0, 1, ...
+  void cycleUnlocked();       // 0, 1, 2, 0, ...
   void toggleSLTUnlocked();
   void loadSquareList();
   // Asks to overwrite the level files with the list. A list with an entry that holds no level
@@ -37,6 +40,8 @@ class LevelEditorPanel : public platform::Behaviour {
   void askSave();
   // Asks to take the selected entry out of the list; the files change at the next save.
   void askRemove();
+  // Ends the editor; with changes the last save does not hold, after asking.
+  void askLeave();
   void confirm();  // does what the dialog asked
   void cancel();
 
@@ -52,10 +57,11 @@ class LevelEditorPanel : public platform::Behaviour {
   void scrollToSelected();
   void showMarks();
   void setStatus(const std::string& text);
-  enum class Asked { Save, Remove };
+  enum class Asked { Save, Remove, Leave };
   void ask(Asked asked, const std::string& question, const std::string& confirmCaption);
   void save();
   void removeSelected();
+  void leave();
   // The selected entry's level number on the next save; 0 when nothing in the list is selected.
   size_t selectedNumber() const;
 

@@ -79,16 +79,16 @@ void Game::loadAssets() {
   appendAll(mAllMusicAssets, platform::loadAudioClips(shipped + "/music"));
 }
 
-// The seeds a start could not write: the first failure in full, the others counted, so a full
-// disk or a read-only folder gives two lines at a first start instead of one per level.
+// The seeds of a first start, written together and made durable with one sync once every order
+// is read. What could not be written is logged: the first failure in full, the others counted, so
+// a full disk or a read-only folder gives two lines at a first start instead of one per level.
 class SeedWrites {
  public:
-  bool write(const std::string& path, std::string_view bytes) {
-    const platform::WriteResult result = platform::writeFileAtomic(path, bytes, platform::FolderSync::Later);
-    if (!result && mFailed++ == 0) platform::log("cannot write " + path + " (" + result.error + ")");
-    return result.ok;
+  void write(const std::string& path, std::string_view bytes) {
+    if (const platform::WriteResult result = mBatch.add(path, bytes); !result) fail(path, result.error);
   }
-  void logSummary() const {
+  void commit() {
+    for (const platform::FailedWrite& failed : mBatch.commit()) fail(failed.path, failed.error);
     if (mFailed < 2) return;
     const int more = mFailed - 1;
     platform::log(std::to_string(more) + (more == 1 ? " more level file" : " more level files") +
@@ -96,18 +96,24 @@ class SeedWrites {
   }
 
  private:
+  void fail(const std::string& path, const std::string& error) {
+    if (mFailed++ == 0) platform::log("cannot write " + path + " (" + error + ")");
+  }
+  platform::AtomicWriteBatch mBatch;
   int mFailed = 0;
 };
 
-// A missing seed stops the loading of this order and of every later one.
+// A missing seed stops the loading of this order and of every later one. The seeds are in place
+// before any level file is rewritten, or a seed's rename would undo the rewrite.
 void Game::loadAllLevels() {
   SeedWrites writes;
+  std::vector<int> loaded;
   for (int order : {3, 4, 5}) {
-    const bool complete = loadLevelsOfOrder(order, writes);
-    openLevelsAfterSolvedOnes(*this, order);
-    if (!complete) break;
+    loaded.push_back(order);
+    if (!loadLevelsOfOrder(order, writes)) break;
   }
-  writes.logSummary();
+  writes.commit();
+  for (int order : loaded) openLevelsAfterSolvedOnes(*this, order);
 }
 
 // An existing level file always wins over its seed. A seed is parsed from memory: its bytes are
@@ -119,7 +125,6 @@ bool Game::loadLevelsOfOrder(int order, SeedWrites& writes) {
   platform::removeStaleTemporaries(folder, isLevelFileName);
   std::vector<Level>& levels = *getLevelList(order);
   const size_t seedCount = getSeedList(order)->size();
-  bool seeded = false;
   for (size_t n = 1; n <= seedCount; ++n) {
     const std::string path = levelFilePath(folderName, std::to_string(n));
     std::optional<Level> level;
@@ -133,17 +138,12 @@ bool Game::loadLevelsOfOrder(int order, SeedWrites& writes) {
                     " is left out");
     } else if (!platform::fileExists(path)) {  // an existing file that cannot be read is left alone
       const platform::TextResource* seed = getLevelAsset(static_cast<int>(n), order);
-      if (!seed) {
-        if (seeded) platform::syncFolder(folder);
-        return false;
-      }
-      // Each seed is whole on disk before its rename; the renames are made durable together.
-      seeded |= writes.write(path, seed->bytes);
+      if (!seed) return false;
+      writes.write(path, seed->bytes);
       level = Level::fromFileString(seed->bytes, path);
     }
     if (level) levels.push_back(std::move(*level));
   }
-  if (seeded) platform::syncFolder(folder);
   return true;
 }
 

@@ -61,7 +61,17 @@ LanguageManager& LanguageManager::Instance() {
   _instance = &platform::createPersistentBehaviour<LanguageManager>("LanguageManager");
   _instance->mSystemLanguage = platform::systemLanguage();
   _instance->loadLanguageAssets();
+  _instance->showAppNameAsTitle();
   return *_instance;
+}
+
+void LanguageManager::setSystemLanguage(const std::string& language) {
+  mSystemLanguage = language;
+  showAppNameAsTitle();
+}
+
+void LanguageManager::showAppNameAsTitle() const {
+  platform::setWindowTitle(getStringByEnumValue(GameLanguageString::app_name));
 }
 
 void LanguageManager::onDestroy() {

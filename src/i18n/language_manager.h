@@ -59,8 +59,8 @@ class LanguageManager : public platform::Behaviour {
   // Set from the platform when the instance is made and kept for the run.
   std::string mSystemLanguage;
 
-  // The live instance; the first call creates it on a kept object "LanguageManager" and reads
-  // the pack.
+  // The live instance; the first call creates it on a kept object "LanguageManager", reads the
+  // pack and titles the window with the app name.
   static LanguageManager& Instance();
 
   // The text of `key` in the system language's table; "" for an empty key. A key that table
@@ -68,6 +68,12 @@ class LanguageManager : public platform::Behaviour {
   std::string getStringByKey(const std::string& key) const;
   // The text of the id's name; an id without a name looks up its decimal value.
   std::string getStringByEnumValue(GameLanguageString id) const;
+
+  // Switches to another system language's table; the window's title follows (the texts already
+  // shown keep theirs until their screen is built again).
+  void setSystemLanguage(const std::string& language);
+  // Gives the window the app name of the current table.
+  void showAppNameAsTitle() const;
 
   // Whether `language` is one of the Chinese system languages, simplified or traditional.
   static bool isChinese(const std::string& language);

@@ -4,7 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/log.h"
@@ -14,10 +17,20 @@
 namespace platform {
 namespace {
 
+static_assert(kAudioOpeningDone == SDL_USEREVENT);
+
 struct Mixer {
   bool open = false;
   bool paused = false;
+  // The device being opened on its own thread: its error, empty when it opened. While it runs the
+  // main thread calls nothing of SDL_mixer's.
+  std::future<std::string> opening;
+  // Looping players asked to play while the device was still opening, by channel: they start once
+  // it is open, so the music of a start screen that comes up first is not lost.
+  std::map<int, AudioPlayer*> waitingLoops;
   std::map<std::string, Mix_Chunk*> chunks;  // decoded clips by path; nullptr when unreadable
+  std::map<std::string, Mix_Music*> streams;  // looping clips by path, read as they play; nullptr when unreadable
+  const AudioPlayer* streaming = nullptr;    // the player the mixer's one music stream plays for
   std::vector<bool> channelInUse;
 };
 
@@ -32,7 +45,7 @@ int takeChannel() {
   int channel = static_cast<int>(free - m.channelInUse.begin());
   if (free == m.channelInUse.end()) {
     m.channelInUse.push_back(true);
-    Mix_AllocateChannels(static_cast<int>(m.channelInUse.size()));
+    if (m.open) Mix_AllocateChannels(static_cast<int>(m.channelInUse.size()));
   } else {
     *free = true;
   }
@@ -42,7 +55,8 @@ int takeChannel() {
 void releaseChannel(int channel) {
   Mixer& m = mixer();
   if (channel < 0 || channel >= static_cast<int>(m.channelInUse.size())) return;
-  Mix_HaltChannel(channel);
+  if (m.open) Mix_HaltChannel(channel);
+  m.waitingLoops.erase(channel);
   m.channelInUse[channel] = false;
 }
 
@@ -56,34 +70,106 @@ Mix_Chunk* chunkFor(const AudioClip& clip) {
   return chunk;
 }
 
-}  // namespace
-
-bool openAudioDevice() {
+Mix_Music* streamFor(const AudioClip& clip) {
   Mixer& m = mixer();
-  if (m.open) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log(std::string("no sound device, playing silently: ") + SDL_GetError());
-    return false;
+  auto it = m.streams.find(clip.path);
+  if (it != m.streams.end()) return it->second;
+  Mix_Music* music = Mix_LoadMUS(clip.path.c_str());
+  if (!music) logOnce("clip:" + clip.path, "cannot decode audio clip " + clip.name + " (" + clip.path + "): " + Mix_GetError());
+  m.streams[clip.path] = music;
+  return music;
+}
+
+void pauseMixer(bool paused) {
+  if (paused) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    log(std::string("no sound device, playing silently: ") + Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// Runs on the opening thread: touches nothing but SDL's audio and the mixer. SDL keeps its error
+// text per thread, so it is read here.
+std::string openOnThisThread() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return {};
+  std::string error = Mix_GetError();
+  // Blocks for about 100 ms after a failed open on some systems: never on the frame loop's thread.
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return error;
+}
+
+#ifndef __EMSCRIPTEN__
+// Opens the device and then wakes the frame loop, which takes the outcome.
+std::string openAndTell() {
+  std::string error = openOnThisThread();
+  SDL_Event done{};
+  done.type = kAudioOpeningDone;
+  SDL_PushEvent(&done);
+  return error;
+}
+#endif
+
+// The opening's outcome, taken on the main thread once it is there.
+bool takeOpening() {
+  Mixer& m = mixer();
+  const std::string error = m.opening.get();
+  if (!error.empty()) {
+    m.waitingLoops.clear();
+    log("no sound device, playing silently: " + error);
     return false;
   }
   m.open = true;
   Mix_AllocateChannels(static_cast<int>(m.channelInUse.size()));
-  if (m.paused) Mix_Pause(-1);
+  if (m.paused) pauseMixer(true);
+  for (const auto& [channel, player] : std::exchange(m.waitingLoops, {})) player->play();
   return true;
+}
+
+}  // namespace
+
+void beginOpeningAudioDevice() {
+  Mixer& m = mixer();
+  if (m.open || m.opening.valid()) return;
+#ifdef __EMSCRIPTEN__
+  // The browser build has no threads: the device opens here, which is quick there.
+  m.opening = std::async(std::launch::deferred, openOnThisThread);
+  takeOpening();
+#else
+  m.opening = std::async(std::launch::async, openAndTell);
+#endif
+}
+
+void finishOpeningAudioDevice() {
+  Mixer& m = mixer();
+  if (m.opening.valid() && m.opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) takeOpening();
+}
+
+bool openAudioDevice() {
+  Mixer& m = mixer();
+  if (m.open) return true;
+  beginOpeningAudioDevice();
+  return takeOpening();
 }
 
 void closeAudioDevice() {
   Mixer& m = mixer();
+  if (m.opening.valid()) takeOpening();
+  m.waitingLoops.clear();
   if (!m.open) return;
   Mix_HaltChannel(-1);
+  Mix_HaltMusic();
   for (auto& [path, chunk] : m.chunks) {
     if (chunk) Mix_FreeChunk(chunk);
   }
   m.chunks.clear();
+  for (auto& [path, music] : m.streams) {
+    if (music) Mix_FreeMusic(music);
+  }
+  m.streams.clear();
+  m.streaming = nullptr;
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   m.open = false;
@@ -97,31 +183,58 @@ bool audioPaused() { return mixer().paused; }
 void pauseAllAudio(bool paused) {
   Mixer& m = mixer();
   m.paused = paused;
-  if (!m.open) return;
-  if (paused) Mix_Pause(-1);
-  else Mix_Resume(-1);
+  if (m.open) pauseMixer(paused);
 }
 
 AudioPlayer::AudioPlayer() : channel_(takeChannel()) {}
 
 AudioPlayer::~AudioPlayer() {
-  if (mixer().open) releaseChannel(channel_);
-  else if (channel_ >= 0 && channel_ < static_cast<int>(mixer().channelInUse.size())) mixer().channelInUse[channel_] = false;
+  stop();
+  if (mixer().streaming == this) mixer().streaming = nullptr;
+  releaseChannel(channel_);
 }
 
+// A short clip asked for before the device is open is dropped (it would sound late); a loop waits.
 void AudioPlayer::play() {
-  if (!mixer().open || !clip) return;
+  Mixer& m = mixer();
+  if (!clip) return;
+  if (!m.open) {
+    if (m.opening.valid() && loop) m.waitingLoops[channel_] = this;
+    return;
+  }
+  if (loop) {
+    playStream();
+    return;
+  }
   Mix_Chunk* chunk = chunkFor(*clip);
   if (!chunk) return;
   Mix_Volume(channel_, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-  Mix_PlayChannel(channel_, chunk, loop ? -1 : 0);
-  if (mixer().paused) Mix_Pause(channel_);
+  Mix_PlayChannel(channel_, chunk, 0);
+  if (m.paused) Mix_Pause(channel_);
 }
+
+void AudioPlayer::playStream() {
+  Mix_Music* music = streamFor(*clip);
+  if (!music) return;
+  Mix_VolumeMusic(static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  if (Mix_PlayMusic(music, -1) != 0) return;
+  mixer().streaming = this;
+  if (mixer().paused) Mix_PauseMusic();
+}
+
+bool AudioPlayer::streaming() const { return mixer().streaming == this; }
 
 void AudioPlayer::stop() {
-  if (mixer().open) Mix_HaltChannel(channel_);
+  Mixer& m = mixer();
+  m.waitingLoops.erase(channel_);
+  if (!m.open) return;
+  Mix_HaltChannel(channel_);
+  if (streaming()) Mix_HaltMusic();
 }
 
-bool AudioPlayer::isPlaying() const { return mixer().open && Mix_Playing(channel_) != 0; }
+bool AudioPlayer::isPlaying() const {
+  if (!mixer().open) return false;
+  return Mix_Playing(channel_) != 0 || (streaming() && Mix_PlayingMusic() != 0);
+}
 
 }  // namespace platform

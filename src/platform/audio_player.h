@@ -1,5 +1,7 @@
 // Audio players: one clip each, over SDL_mixer. Without a sound device every player is silent
-// and the game goes on.
+// and the game goes on. A one-shot clip is decoded whole on its first play and sounds at once; a
+// looping clip (the minutes-long music) is streamed from its file as it plays, through the
+// mixer's one music stream: the last looping player to play has it.
 #pragma once
 
 #include <memory>
@@ -15,7 +17,7 @@ class AudioPlayer : public Component {
   ~AudioPlayer() override;
 
   std::shared_ptr<const AudioClip> clip;  // a player without a clip is silent
-  bool loop = false;
+  bool loop = false;                       // plays on from its start at its end, streamed
   float volume = 1.0f;  // 0 to 1
 
   // Starts the clip from its beginning; restarts it if it is sounding.
@@ -24,6 +26,9 @@ class AudioPlayer : public Component {
   bool isPlaying() const;
 
  private:
+  void playStream();
+  bool streaming() const;  // whether the music stream plays for this player
+
   int channel_ = -1;
 };
 

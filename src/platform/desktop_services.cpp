@@ -1,7 +1,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <string_view>
+
+#if defined(__unix__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+#include <unistd.h>
+#define VELMORA_OPENS_LINKS_WITH_XDG_OPEN 1
+#endif
 
 #include "platform/engine.h"
 #include "platform/files.h"
@@ -53,6 +61,25 @@ bool messageBoxShowable() {
 }
 #endif
 
+// SDL starts xdg-open in a child process and cannot hear whether it ran, so its absence is looked
+// for here, along PATH as the child would.
+bool linkOpenerExists() {
+#if defined(VELMORA_OPENS_LINKS_WITH_XDG_OPEN)
+  const char* path = std::getenv("PATH");
+  std::string_view rest = path ? path : "";
+  while (!rest.empty()) {
+    const size_t colon = rest.find(':');
+    const std::string_view folder = rest.substr(0, colon);
+    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    const std::filesystem::path opener = std::filesystem::path(folder.empty() ? "." : folder) / "xdg-open";
+    if (access(opener.c_str(), X_OK) == 0) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
 }  // namespace
 
 #ifndef __EMSCRIPTEN__
@@ -64,8 +91,33 @@ void showErrorMessage(const std::string& title, const std::string& message) {
 }
 #endif
 
-void openUrl(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) log("cannot open link " + url + ": " + SDL_GetError());
+bool openUrl(const std::string& url) {
+  if (!linkOpenerExists()) {
+    log("cannot open link " + url + ": no xdg-open on PATH");
+    return false;
+  }
+  if (SDL_OpenURL(url.c_str()) != 0) {
+    log("cannot open link " + url + ": " + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+std::string clipboardText() {
+  if (!engineRunning()) return {};
+  char* text = SDL_GetClipboardText();
+  std::string copy = text ? text : "";
+  SDL_free(text);
+  return copy;
+}
+
+void setWindowTitle(const std::string& title) {
+  if (SDL_Window* window = engineState().window) SDL_SetWindowTitle(window, title.c_str());
+}
+
+std::string windowTitle() {
+  SDL_Window* window = engineState().window;
+  return window ? SDL_GetWindowTitle(window) : std::string();
 }
 
 #ifndef __EMSCRIPTEN__  // the page's clipboard and share sheet: web_page.cpp

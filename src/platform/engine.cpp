@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -25,6 +26,8 @@
 #include "renderer.h"
 #include "scene_store.h"
 #include "sdl_events.h"
+#include "window_creation.h"
+#include "window_fit.h"
 #include "window_size.h"
 
 namespace platform {
@@ -44,8 +47,6 @@ void guardExitWhileRunning() {
   if (!installed) installed = std::atexit(leaveIfStillRunning) == 0;
 }
 
-// The idle loop wakes at least this often (milliseconds) even when nothing waits.
-constexpr int kLongestSleep = 1000;
 
 bool dummyVideo() {
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -63,14 +64,6 @@ void defaultWindowSize(int& w, int& h) {
   h = std::max(static_cast<int>(fh), 360);
 }
 
-SDL_Renderer* createRenderer(SDL_Window* window, bool software) {
-  if (!software) {
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return r;
-    log(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
-  }
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-}
-
 void installSdlLog() {
   setLogSink([](std::string_view line) {
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "%.*s", static_cast<int>(line.size()), line.data());
@@ -82,20 +75,30 @@ void drawAndPresent() {
   if (!s.renderer) return;
   drawFrame();
   SDL_RenderPresent(s.renderer);
+  if (s.presentedScene != currentSceneName()) {
+    s.presentedScene = currentSceneName();  // scripts/measure-first-frame times these lines
+    log("scene " + s.presentedScene + " presented");
+  }
   if (!s.presented) {
-    s.presented = true;  // scripts/measure-first-frame waits for this line
+    s.presented = true;
     log("first frame presented");
-    // Probing for a sound device can take 100 ms, and for gamepads a few: the window shows
-    // something first.
-    if (!s.audio) s.audio = openAudioDevice();
+    // Probing for gamepads takes a few milliseconds: the window shows something first. The sound
+    // device opens on a thread of its own (it can take 100 ms), after the gamepads' subsystem,
+    // since SDL counts its subsystems without locks.
     openGamepads();
+    beginOpeningAudioDevice();
   }
 }
 
-// Sleeps until an event arrives or `seconds` have passed.
+// Sleeps until an event arrives or `seconds` have passed; with nothing waiting on time (an
+// endless `seconds`), until an event arrives.
 void sleepFor(double seconds) {
-  int ms = static_cast<int>(std::ceil(seconds * 1000));
-  SDL_WaitEventTimeout(nullptr, std::clamp(ms, 1, kLongestSleep));
+  if (std::isinf(seconds)) {
+    SDL_WaitEvent(nullptr);
+    return;
+  }
+  const double ms = std::ceil(seconds * 1000);
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp(ms, 1.0, static_cast<double>(std::numeric_limits<int>::max()))));
 }
 
 }  // namespace
@@ -138,33 +141,21 @@ bool startEngine(const EngineOptions& options) {
     log(std::string("cannot start SDL: ") + SDL_GetError());
     return false;
   }
-  bool software = options.headless || dummyVideo();
-  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-
   int w = options.width, h = options.height;
   if (w <= 0 || h <= 0) defaultWindowSize(w, h);
-  s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!s.window) {
-    log(std::string("cannot open a window: ") + SDL_GetError());
-    SDL_Quit();
-    return false;
-  }
-  s.renderer = createRenderer(s.window, software);
-  if (!s.renderer) {
-    log(std::string("cannot create a renderer: ") + SDL_GetError());
-    SDL_DestroyWindow(s.window);
-    s.window = nullptr;
+  if (!openWindowAndRenderer(options.title, w, h, options.headless || dummyVideo())) {
     SDL_Quit();
     return false;
   }
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
-  SDL_SetWindowMinimumSize(s.window, 480, 270);
+  if (options.minimumWidth > 0 && options.minimumHeight > 0) {
+    SDL_SetWindowMinimumSize(s.window, options.minimumWidth, options.minimumHeight);
+  }
   SDL_StopTextInput();
   IMG_Init(IMG_INIT_PNG);
   TTF_Init();
   if (options.headless || dummyVideo()) {
-    s.audio = openAudioDevice();
+    openAudioDevice();
     openGamepads();
   }
 
@@ -188,7 +179,7 @@ FramePass runFramePass(FrameLoop& loop) {
   const float wake = earliestRoutineWake();  // walks the scene: once per pass
   bool due = takeFrameRequest() || hasQueuedInput() || Scene::hasPendingScene() || anyAnimationPlaying() ||
              wake <= static_cast<float>(now);
-  if (!due) return {FramePass::Next::WaitForEvent, std::min(static_cast<double>(wake) - now, kLongestSleep / 1000.0)};
+  if (!due) return {FramePass::Next::WaitForEvent, static_cast<double>(wake) - now};  // endless with no deadline
   if (loop.lastFrame >= 0 && now - loop.lastFrame < loop.minInterval) {
     requestFrame();  // still due once the cap allows it
     return {FramePass::Next::Delay, loop.minInterval - (now - loop.lastFrame)};
@@ -235,9 +226,9 @@ void stopEngine() {
   clearContacts();
   resetPointerRouting();
   resetInput();
+  closeAudioDevice();  // first: an opening still under way ends before another subsystem quits
   closeGamepads();
   releaseRenderCaches();
-  closeAudioDevice();
   TTF_Quit();
   IMG_Quit();
   SDL_DestroyRenderer(s.renderer);
@@ -268,7 +259,10 @@ void setFullscreen(bool on) {
   EngineState& s = engineState();
   if (!s.window) return;
   SDL_SetWindowFullscreen(s.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  refreshWindowSize();
+  settleWindowSize();
+  const WindowSize size = windowSizeInPoints();
+  log(std::string("fullscreen ") + (fullscreen() ? "on" : "off") + ", layout " + std::to_string(std::lround(size.width)) +
+      "x" + std::to_string(std::lround(size.height)));
   requestFrame();
 }
 

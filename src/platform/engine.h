@@ -3,9 +3,9 @@
 // One frame: gather events; route pointer events (the UI first, then the front-most world object
 // under the pointer); start, update, resume routines; the contact pass; end of frame (deletions,
 // then a pending scene switch); lay out the UI and draw when anything changed or animates. When
-// nothing moves, no routine waits and no input arrives, the loop sleeps in SDL_WaitEventTimeout
-// until the next event or routine deadline and draws nothing, so an idle game costs almost no
-// CPU. While something animates it runs at up to 60 frames per second, capped by the loop itself.
+// nothing moves, no routine waits and no input arrives, the loop sleeps until the next event or
+// routine deadline (with no deadline, until an event: it does not wake at all) and draws nothing,
+// so an idle game costs no CPU. While something animates it runs at up to 60 frames per second, capped by the loop itself.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,8 @@ struct EngineOptions {
   Color paper;             // the colour behind the world and the UI, painted first each frame
   int width = 0;   // 0: 80 % of the display, 16:9
   int height = 0;
+  int minimumWidth = 0;  // the window shrinks no further than this (0: no minimum)
+  int minimumHeight = 0;
   bool headless = false;  // dummy video and audio drivers, software renderer (tests)
   std::string firstScene = "boot";
 };
@@ -49,8 +51,14 @@ void requestFrame();
 // display to show it on; without one (no X or Wayland display, or the dummy or offscreen video
 // driver) nothing, so the call never waits for a click nobody can give. The caller logs it too.
 void showErrorMessage(const std::string& title, const std::string& message);
-void openUrl(const std::string& url);  // SDL_OpenURL, never through a shell; cannot report failure
+// Starts the desktop's opener for the link; false when none is there or it cannot start (where
+// the desktop can tell: under X and Wayland SDL starts xdg-open, and only its absence shows).
+bool openUrl(const std::string& url);  // SDL_OpenURL, never through a shell
 bool setClipboardText(const std::string& text);
+std::string clipboardText();  // "" when the engine is not running or the clipboard holds no text
+// The window's title (the language table's name of the game, in the player's language).
+void setWindowTitle(const std::string& title);
+std::string windowTitle();
 // Hands a link to the system's share sheet where there is one (the browser's navigator.share),
 // else puts it on the clipboard. True when it went to the clipboard: the caller then says so.
 bool shareText(const std::string& text);

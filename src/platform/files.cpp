@@ -161,35 +161,75 @@ int createTemporary(const fs::path& folder, const std::string& name, std::string
   return -1;
 }
 
-// Writes through a temporary file renamed over `path`. The new file keeps the permissions of the
-// regular file at `modeOf` (the file it replaces, or the one it copies); without one it has those
-// of any new file.
-WriteResult writeAtomic(const std::string& path, std::string_view bytes, FolderSync folderSync,
-                        const std::string& modeOf) {
+// How a temporary file is written: flushed to the disk before its rename, or left for one sync
+// of a whole batch.
+enum class DataSync { Now, Later };
+
+// Writes `bytes` into a new temporary file in the folder of `path` and names it in `temp`. The file
+// gets the permissions of the regular file at `modeOf` (the file it replaces, or the one it
+// copies); without one it has those of any new file. On failure nothing is left behind.
+WriteResult writeTemporary(const std::string& path, std::string_view bytes, const std::string& modeOf,
+                           DataSync dataSync, std::string& temp) {
   std::string error;
   const std::optional<mode_t> replaced = regularFileMode(path, error);
   const std::optional<mode_t> mode = modeOf == path ? replaced : regularFileMode(modeOf, error);
   if (!error.empty()) return {false, error};
-  fs::path target(path);
-  fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string temp;
+  const fs::path target(path);
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   int fd = createTemporary(folder, target.filename().string(), temp);
   if (fd < 0) return {false, systemError("cannot create temporary file")};
 
   if (mode && ::fchmod(fd, *mode) != 0) error = systemError("cannot set the permissions");
   else if (!writeAll(fd, bytes)) error = systemError("write failed");
-  else if (::fsync(fd) != 0) error = systemError("fsync failed");
+  else if (dataSync == DataSync::Now && ::fsync(fd) != 0) error = systemError("fsync failed");
   if (::close(fd) != 0 && error.empty()) error = systemError("close failed");
-  if (error.empty() && ::rename(temp.c_str(), path.c_str()) != 0) error = systemError("rename failed");
-  if (!error.empty()) {
-    ::unlink(temp.c_str());
-    return {false, error};
-  }
-  if (folderSync == FolderSync::Now) syncFolder(folder.string());
+  if (error.empty()) return {};
+  ::unlink(temp.c_str());
+  return {false, error};
+}
+
+std::string folderOf(const std::string& path) {
+  const fs::path target(path);
+  return target.has_parent_path() ? target.parent_path().string() : std::string(".");
+}
+
+// Renames a written temporary over `path`; on failure the temporary is removed.
+WriteResult renameInPlace(const std::string& temp, const std::string& path) {
+  if (::rename(temp.c_str(), path.c_str()) == 0) return {};
+  WriteResult failed{false, systemError("rename failed")};
+  ::unlink(temp.c_str());
+  return failed;
+}
+
+// Writes through a temporary file renamed over `path`, with the permissions of `modeOf`.
+WriteResult writeAtomic(const std::string& path, std::string_view bytes, FolderSync folderSync,
+                        const std::string& modeOf) {
+  std::string temp;
+  WriteResult result = writeTemporary(path, bytes, modeOf, DataSync::Now, temp);
+  if (result) result = renameInPlace(temp, path);
+  if (result && folderSync == FolderSync::Now) syncFolder(folderOf(path));
 #ifdef __EMSCRIPTEN__
-  scheduleBrowserStorageSync();
+  if (result) scheduleBrowserStorageSync();
 #endif
-  return {};
+  return result;
+}
+
+// Makes every file of `temps` durable: one sync of the file system they are on, or, where that
+// fails, an fsync of each.
+void syncAll(const std::vector<std::string>& temps) {
+  if (temps.empty()) return;
+#ifndef __EMSCRIPTEN__  // the browser's file system has no syncfs; its fsync is all there is
+  const int any = ::open(temps.front().c_str(), O_RDONLY | O_CLOEXEC);
+  const bool synced = any >= 0 && ::syncfs(any) == 0;
+  if (any >= 0) ::close(any);
+  if (synced) return;
+#endif
+  for (const std::string& temp : temps) {
+    if (int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+      ::fsync(fd);
+      ::close(fd);
+    }
+  }
 }
 
 }  // namespace
@@ -300,6 +340,36 @@ WriteResult writeFileAtomic(const std::string& path, std::string_view bytes, Fol
 
 WriteResult writeCopyAtomic(const std::string& path, std::string_view bytes, const std::string& original) {
   return writeAtomic(path, bytes, FolderSync::Now, original);
+}
+
+AtomicWriteBatch::~AtomicWriteBatch() {
+  for (const Pending& file : pending_) ::unlink(file.temp.c_str());
+}
+
+WriteResult AtomicWriteBatch::add(const std::string& path, std::string_view bytes) {
+  Pending file{path, {}};
+  WriteResult result = writeTemporary(path, bytes, path, DataSync::Later, file.temp);
+  if (result) pending_.push_back(std::move(file));
+  return result;
+}
+
+std::vector<FailedWrite> AtomicWriteBatch::commit() {
+  std::vector<std::string> temps;
+  for (const Pending& file : pending_) temps.push_back(file.temp);
+  syncAll(temps);
+  std::vector<FailedWrite> failed;
+  std::vector<std::string> folders;
+  for (const Pending& file : pending_) {
+    if (WriteResult renamed = renameInPlace(file.temp, file.path); !renamed) failed.push_back({file.path, renamed.error});
+    const std::string folder = folderOf(file.path);
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+  }
+  pending_.clear();
+  for (const std::string& folder : folders) syncFolder(folder);
+#ifdef __EMSCRIPTEN__
+  scheduleBrowserStorageSync();
+#endif
+  return failed;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -72,7 +73,7 @@ struct WriteResult {
 };
 
 // Whether a write also fsyncs its folder, making the rename itself durable. A writer of many files
-// into one folder (seeding the levels) says Later and calls syncFolder once at the end.
+// into one folder (the level editor saving its list) says Later and calls syncFolder once at the end.
 enum class FolderSync { Now, Later };
 
 // The temporary file of a write to "<folder>/<name>" is "<folder>/.<name>.XXXXXX", six letters or
@@ -95,6 +96,36 @@ bool writeFileAtomicLogged(const std::string& path, std::string_view bytes, Fold
 
 // Like writeCopyAtomic, and logs one line with the path and the reason when it fails.
 bool writeCopyAtomicLogged(const std::string& path, std::string_view bytes, const std::string& original);
+
+struct FailedWrite {
+  std::string path;
+  std::string error;
+};
+
+// Many files written atomically together, as copies of shipped data are at a first start: add()
+// writes each into its temporary file without flushing it; commit() makes them all durable with
+// one sync, then renames each into place and fsyncs their folders. Until the commit only
+// temporaries exist, so a kill or a power cut never leaves half a file under a real name; a batch
+// dropped uncommitted removes its temporaries.
+class AtomicWriteBatch {
+ public:
+  AtomicWriteBatch() = default;
+  AtomicWriteBatch(const AtomicWriteBatch&) = delete;
+  AtomicWriteBatch& operator=(const AtomicWriteBatch&) = delete;
+  ~AtomicWriteBatch();
+
+  // Refuses a path that names something other than a regular file, like writeFileAtomic.
+  WriteResult add(const std::string& path, std::string_view bytes);
+  // The files whose rename failed (each left as it was); the batch is empty afterwards.
+  std::vector<FailedWrite> commit();
+
+ private:
+  struct Pending {
+    std::string path;
+    std::string temp;
+  };
+  std::vector<Pending> pending_;
+};
 
 // Removes what writes cut short by a kill left in `folder`: regular files named
 // ".<name>.XXXXXX" (six letters or digits) for a name `isOurs` takes, and nothing else.

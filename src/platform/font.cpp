@@ -1,37 +1,42 @@
 #include "platform/font.h"
 
 #include <map>
+#include <optional>
 
+#include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/log.h"
 
 namespace platform {
 namespace {
 
-constexpr const char* kFontExtensions[] = {".ttc", ".ttf"};
+constexpr const char* kFontExtensions[] = {".otf", ".ttf", ".ttc"};
 
 std::string fontBase(const std::string& name) { return shippedDataPath() + "/fonts/" + name; }
+
+std::optional<std::string> fontFile(const std::string& base) {
+  for (const char* ext : kFontExtensions) {
+    if (fileExists(base + ext)) return base + ext;
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
 FontRef font(const std::string& name) {
-  static std::map<std::string, FontRef> loaded;  // by path, so a changed data folder is honoured
-  std::string base = fontBase(name);
-  for (const char* ext : kFontExtensions) {
-    std::string path = base + ext;
-    if (auto it = loaded.find(path); it != loaded.end()) return it->second;
-    if (fileExists(path)) return loaded[path] = std::make_shared<const Font>(path, 0);
+  static std::map<std::string, FontRef> loaded;  // by folder and name, so a changed data folder is honoured
+  const std::string base = fontBase(name);
+  if (auto it = loaded.find(base); it != loaded.end()) return it->second;
+  const std::optional<std::string> path = fontFile(base);
+  if (!path) {
+    logOnce("font:" + base, "missing font " + name + " (" + base + ".otf, .ttf or .ttc)");
+    return nullptr;
   }
-  logOnce("font:" + base, "missing font " + name + " (" + base + ".ttc or .ttf)");
-  return nullptr;
+  return loaded[base] = std::make_shared<const Font>(*path, 0, fontFile(base + "-bold").value_or(""));
 }
 
-bool fontShipped(const std::string& name) {
-  const std::string base = fontBase(name);
-  for (const char* ext : kFontExtensions) {
-    if (fileExists(base + ext)) return true;
-  }
-  return false;
-}
+FontRef interfaceFont() { return font(systemLanguage() == "ChineseTraditional" ? "ui-tc" : "ui"); }
+
+bool fontShipped(const std::string& name) { return fontFile(fontBase(name)).has_value(); }
 
 }  // namespace platform

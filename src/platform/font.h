@@ -1,6 +1,6 @@
 // Fonts from the shipped data folder's "fonts" folder. SDL_ttf has no fallback, so a text is
-// drawn in one font: "ui" holds Latin and both Chinese scripts, "numbers" is the rounded face of
-// the board's numbers.
+// drawn in one font: "ui" holds Latin and simplified Chinese, "ui-tc" Latin and traditional
+// Chinese, "numbers" is the rounded face of the board's numbers.
 #pragma once
 
 #include <memory>
@@ -8,22 +8,34 @@
 
 namespace platform {
 
+// A font's regular face and, when the font has one, its bold face (a file of its own). A bold
+// text in a font without a bold face is drawn in the regular face: a bold made up from a regular
+// face fills the strokes of dense Chinese characters.
 class Font {
  public:
-  Font(std::string path, int faceIndex) : path_(std::move(path)), face_(faceIndex) {}
+  Font(std::string path, int faceIndex, std::string boldPath = {})
+      : path_(std::move(path)), face_(faceIndex), boldPath_(std::move(boldPath)) {}
   const std::string& path() const { return path_; }
   int faceIndex() const { return face_; }
+  // The file to draw in: the bold face's when `bold` is asked for and the font has one.
+  const std::string& facePath(bool bold) const { return bold && !boldPath_.empty() ? boldPath_ : path_; }
 
  private:
   std::string path_;
   int face_;
+  std::string boldPath_;
 };
 
 using FontRef = std::shared_ptr<const Font>;
 
-// "fonts/<name>.ttc" or "fonts/<name>.ttf" of the shipped data folder, loaded once. A missing font
-// is logged once; texts in it draw nothing.
+// "fonts/<name>" of the shipped data folder, as .otf, .ttf or .ttc, with its bold face from
+// "fonts/<name>-bold" when that file exists; loaded once. A missing font is logged once; texts in
+// it draw nothing.
 FontRef font(const std::string& name);
+
+// The interface font for the system language's script: "ui-tc" for traditional Chinese, "ui" for
+// every other language (simplified and traditional Chinese share code points whose glyphs differ).
+FontRef interfaceFont();
 
 // Whether the shipped data folder holds the font file of `name`.
 bool fontShipped(const std::string& name);

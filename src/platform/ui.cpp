@@ -115,4 +115,9 @@ float uiScale() {
   return std::min(w.width / kReferenceWidth, w.height / kReferenceHeight);
 }
 
+Vec2 windowPoints() {
+  WindowSize w = windowSizeInPoints();
+  return {w.width, w.height};
+}
+
 }  // namespace platform

@@ -166,5 +166,8 @@ std::vector<SceneObject*> uiHitTest(Vec2 screen);
 
 // The reference-unit to pixel scale s of the current window.
 float uiScale();
+// The window's size in window pixels (points on a hi-DPI screen), the units pointer events and
+// UiRect::screenRect use.
+Vec2 windowPoints();
 
 }  // namespace platform

@@ -1,6 +1,10 @@
 #include "window_size.h"
 
+#include <cmath>
+#include <string>
+
 #include "platform/engine.h"
+#include "platform/log.h"
 
 namespace platform {
 namespace {
@@ -20,11 +24,13 @@ bool sameSize(const WindowSize& a, const WindowSize& b) {
 }  // namespace
 
 WindowSize windowSizeInPoints() { return current(); }
-// SDL reports one resize as several window events; only a real change counts.
+// SDL reports one resize as several window events; only a real change counts, and says in the log
+// which size the scenes lay out for from now on.
 void setWindowSize(WindowSize size) {
   if (sameSize(current(), size)) return;
   current() = size;
   ++shapeVersion();
+  log("layout " + std::to_string(std::lround(size.width)) + "x" + std::to_string(std::lround(size.height)));
 }
 
 std::uint64_t windowShapeVersion() { return shapeVersion(); }

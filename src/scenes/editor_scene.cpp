@@ -17,6 +17,7 @@ using platform::Vec2;
 using namespace layout;
 
 constexpr float kBarHeight = 56;
+constexpr float kRowHeight = 48;  // the rows of the controls column
 constexpr float kListTop = kMargin + kBarHeight + kSpacing;
 constexpr int kColumns = 5;
 constexpr Vec2 kEntry{160, 196};
@@ -67,7 +68,7 @@ void levelList(SceneObject& root, LevelEditor& editor, LevelEditorPanel& panel) 
   editor.LevelIcon5 = [&panel](SceneObject& parent) -> SceneObject& { return editorEntry(parent, 5, panel); };
 }
 
-void topBar(SceneObject& root, int order) {
+void topBar(SceneObject& root, int order, LevelEditorPanel& panel) {
   const float y = -(kMargin + kBarHeight / 2);
   label(root, "Heading", "Level editor", 36, anchor::kTopLeft, {kMargin + 130, y}, {260, kBarHeight},
         palette::kText, platform::UiText::Align::MiddleLeft)
@@ -80,32 +81,36 @@ void topBar(SceneObject& root, int order) {
                  platform::loadScene("editor");
                });
   }
+  textButton(root, "QuitButton", "Quit editor", anchor::kTopRight, {kColumnX, y}, {kColumnWidth, kBarHeight}, false,
+             [&panel] { panel.askLeave(); });
 }
 
 // The controls column on the right, top to bottom.
 void controls(SceneObject& root, LevelEditor& editor, LevelEditorPanel& panel) {
-  const Vec2 wide{kColumnWidth, kBarHeight};
-  const Vec2 half{(kColumnWidth - kSpacing) / 2, kBarHeight};
-  auto row = [](int i) { return -(kListTop + kBarHeight / 2 + i * (kBarHeight + kSpacing)); };
-  panel.UnlockedText = &captionOf(textButton(root, "UnlockedButton", "", anchor::kTopRight, {kColumnX, row(0)}, wide,
+  const Vec2 wide{kColumnWidth, kRowHeight};
+  const Vec2 half{(kColumnWidth - kSpacing) / 2, kRowHeight};
+  auto row = [](int i) { return -(kListTop + kRowHeight / 2 + i * (kRowHeight + kSpacing)); };
+  panel.FirstUnlockedText = &captionOf(textButton(root, "FirstUnlockedButton", "", anchor::kTopRight,
+                                                  {kColumnX, row(0)}, wide, false, [&panel] { panel.cycleFirstUnlocked(); }));
+  panel.UnlockedText = &captionOf(textButton(root, "UnlockedButton", "", anchor::kTopRight, {kColumnX, row(1)}, wide,
                                              false, [&panel] { panel.cycleUnlocked(); }));
-  panel.SLTUnlockedText = &captionOf(textButton(root, "SLTUnlockedButton", "", anchor::kTopRight, {kColumnX, row(1)},
+  panel.SLTUnlockedText = &captionOf(textButton(root, "SLTUnlockedButton", "", anchor::kTopRight, {kColumnX, row(2)},
                                                 wide, false, [&panel] { panel.toggleSLTUnlocked(); }));
-  panel.EditText = &captionOf(textButton(root, "EditButton", "Edit cells: off", anchor::kTopRight, {kColumnX, row(2)},
+  panel.EditText = &captionOf(textButton(root, "EditButton", "Edit cells: off", anchor::kTopRight, {kColumnX, row(3)},
                                          wide, false, [&panel] { panel.toggleEditing(); }));
   const float halfOffset = (half.x + kSpacing) / 2;
-  textButton(root, "EarlierButton", "< Earlier", anchor::kTopRight, {kColumnX - halfOffset, row(3)}, half, false,
+  textButton(root, "EarlierButton", "< Earlier", anchor::kTopRight, {kColumnX - halfOffset, row(4)}, half, false,
              [&panel] { panel.moveSelected(-1); });
-  textButton(root, "LaterButton", "Later >", anchor::kTopRight, {kColumnX + halfOffset, row(3)}, half, false,
+  textButton(root, "LaterButton", "Later >", anchor::kTopRight, {kColumnX + halfOffset, row(4)}, half, false,
              [&panel] { panel.moveSelected(1); });
-  textButton(root, "RemoveButton", "Remove level", anchor::kTopRight, {kColumnX, row(4)}, wide, false,
+  textButton(root, "RemoveButton", "Remove level", anchor::kTopRight, {kColumnX, row(5)}, wide, false,
              [&panel] { panel.askRemove(); });
   textButton(root, "LoadButton", "Load " + levelFolderName(editor.order).value_or("") + ".txt", anchor::kTopRight,
-             {kColumnX, row(5)}, wide, false, [&panel] { panel.loadSquareList(); });
-  textButton(root, "SaveButton", "Save levels", anchor::kTopRight, {kColumnX, row(6)}, wide, true,
+             {kColumnX, row(6)}, wide, false, [&panel] { panel.loadSquareList(); });
+  textButton(root, "SaveButton", "Save levels", anchor::kTopRight, {kColumnX, row(7)}, wide, true,
              [&panel] { panel.askSave(); });
   // The status fills what is left of the column, down to the bottom margin.
-  const float statusTop = -row(6) + kBarHeight / 2 + kSpacing;
+  const float statusTop = -row(7) + kRowHeight / 2 + kSpacing;
   const float statusHeight = platform::kReferenceHeight - kMargin - statusTop;
   panel.StatusText = &label(root, "Status", "", 20, anchor::kTopRight, {kColumnX, -(statusTop + statusHeight / 2)},
                             {kColumnWidth, statusHeight}, palette::kTextSecondary, platform::UiText::Align::UpperLeft);
@@ -130,7 +135,7 @@ void buildEditorScene() {
   auto& panel = root.add<LevelEditorPanel>();
   editor.order = openingOrder();
   panel.Editor = &editor;
-  topBar(root, editor.order);
+  topBar(root, editor.order, panel);
   levelList(root, editor, panel);
   controls(root, editor, panel);
   confirmDialog(root, panel);

@@ -23,14 +23,11 @@ using platform::Vec2;
 using namespace layout;
 using Text = LanguageManager::GameLanguageString;
 
-constexpr float kStripHeight = 80;
 constexpr float kTopButton = 64;
 constexpr float kHeaderBadge = 72;
 constexpr Vec2 kHelpButton{176, 64};
 constexpr float kCommandButton = 64;
 constexpr float kCommandSpacing = 12;
-// The strips cover the free panel's side of the window: world x > 0.1 W is the right 40 %.
-constexpr float kFreeSideStart = 0.6f;
 // The board base lies behind the cells (-5) and the indicators.
 constexpr int kBaseDrawOrder = -6;
 
@@ -45,15 +42,11 @@ platform::UiText& localised(platform::UiText& text, Text id) {
   return text;
 }
 
-// A strip across the free panel's side, at the top or the bottom of the window.
-SceneObject& strip(SceneObject& canvas, const std::string& name, bool top) {
+// A holder of one group of controls over the whole canvas; GameLogic puts each control in the
+// box the play layout gives it, for the window's size and shape.
+SceneObject& strip(SceneObject& canvas, const std::string& name) {
   SceneObject& object = platform::createUiObject(name, &canvas);
-  auto& rect = *object.get<platform::UiRect>();
-  rect.anchorMin = {kFreeSideStart, top ? 1.0f : 0.0f};
-  rect.anchorMax = {1, top ? 1.0f : 0.0f};
-  rect.pivot = {0.5f, top ? 1.0f : 0.0f};
-  rect.size = {-2 * kMargin, kStripHeight};
-  rect.position = {0, top ? -kMargin : kMargin};
+  object.get<platform::UiRect>()->stretch();
   return object;
 }
 
@@ -65,9 +58,10 @@ SceneObject& boardBase() {
 
 // Back, the level header (its number on the state badge) and the help button with its caption.
 void topStrip(SceneObject& canvas, GameLogic& logic) {
-  SceneObject& top = strip(canvas, "TopStrip", true);
-  iconButton(top, "BackButton", sprite("back", "icons"), anchor::kLeft, {kTopButton / 2, 0}, kTopButton,
-             [&logic] { logic.Back(); });
+  SceneObject& top = strip(canvas, "TopStrip");
+  logic.BackButton = &iconButton(top, "BackButton", sprite("back", "icons"), anchor::kLeft, {kTopButton / 2, 0}, kTopButton,
+             [&logic] { logic.Back(); })
+                          .object();
 
   platform::UiImage& badge = image(top, "LevelNumber", nullptr, anchor::kLeft,
                                    {kTopButton + kSpacing + kHeaderBadge / 2, 0}, {kHeaderBadge, kHeaderBadge});
@@ -89,7 +83,7 @@ void topStrip(SceneObject& canvas, GameLogic& logic) {
 
 // Hint (peek at the solution), eye, colour, clear, undo and redo, centred under the free panel.
 void bottomStrip(SceneObject& canvas, GameLogic& logic) {
-  SceneObject& bottom = strip(canvas, "BottomStrip", false);
+  SceneObject& bottom = strip(canvas, "BottomStrip");
   struct Command {
     const char* name;
     const char* icon;

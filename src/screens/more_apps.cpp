@@ -8,15 +8,15 @@
 
 namespace {
 
-// The desktop cannot tell whether a browser opened, so the link also goes on the clipboard.
+// Where no opener can take the link, it goes on the clipboard for the player to paste.
 void openLink(const char* url) {
-  MoreApps::urlOpener(url);
+  if (MoreApps::urlOpener(url)) return;
   if (platform::setClipboardText(url)) Notice::show(share::linkCopiedText());
 }
 
 }  // namespace
 
-std::function<void(const std::string& url)> MoreApps::urlOpener = platform::openUrl;
+std::function<bool(const std::string& url)> MoreApps::urlOpener = platform::openUrl;
 
 void MoreApps::GoToMoreApps() { openLink(store_links::kMakerPage); }
 void MoreApps::GoToRatePage() { openLink(store_links::kGamePage); }

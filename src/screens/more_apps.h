@@ -1,5 +1,6 @@
 // The game's ways out: the store pages of the maker, of this game (to rate it) and of the three
-// sibling games, and sharing the game's link.
+// sibling games, and sharing the game's link. Only sharing, or a link no opener can take, puts
+// the link on the clipboard.
 #pragma once
 
 #include <functional>
@@ -9,8 +10,9 @@
 
 class MoreApps : public platform::Behaviour {
  public:
-  // Hands a link to the desktop's browser; a test puts a recorder here so no browser starts.
-  static std::function<void(const std::string& url)> urlOpener;
+  // Hands a link to the desktop's browser, false when there is none to take it (the link then goes
+  // on the clipboard); a test puts a recorder here so no browser starts.
+  static std::function<bool(const std::string& url)> urlOpener;
 
   void GoToMoreApps();
   void GoToRatePage();

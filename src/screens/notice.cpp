@@ -21,7 +21,7 @@ platform::SceneObject& build() {
   platform::SceneObject& label = platform::createUiObject("Text", &pill);
   label.get<platform::UiRect>()->stretch(8);
   auto& text = label.add<platform::UiText>();
-  text.font = platform::font("ui");
+  text.font = platform::interfaceFont();
   text.fontSize = 26;
   text.color = {1, 1, 1, 1};
   root.add<Notice>();

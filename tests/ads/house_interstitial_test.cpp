@@ -83,7 +83,10 @@ TEST_F(HouseInterstitialTest, CoversTheWholeWindowWithTheThreeSiblingGames) {
 struct LinkRecorder {
   std::vector<std::string> opened;
   LinkRecorder() {
-    MoreApps::urlOpener = [this](const std::string& url) { opened.push_back(url); };
+    MoreApps::urlOpener = [this](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    };
   }
   ~LinkRecorder() { MoreApps::urlOpener = platform::openUrl; }
 };

@@ -45,6 +45,8 @@ const LevelPacks& fixtureLevels() {
     const std::string big = "2000000000,2000000000,2000000000,2000000000,2000000000,";
     p.ms5.push_back(levelText(big + "23,5,7,14,16,4,6,13,20,22,10,12,19,21,3,11,18,25,2,9",
                               big + "23,0,7,14,16,4,6,13,20,22,10,12,19,21,3,11,18,25,2,9"));
+    // Level 5: eighteen tiles to place, the most a free panel of order 5 holds in play.
+    p.ms5.push_back(levelText(siamese, "17,0,0,0,0,0,5,0,0,0,0,0,13,0,0,0,0,0,21,0,0,0,25,2,9", "1"));
     return p;
   }();
   return packs;

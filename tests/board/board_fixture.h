@@ -21,7 +21,7 @@ struct LevelPacks {
 
 // The fixture levels: order 3 has eight (its level bound; level 3 has only its centre given),
 // order 4 two, order 5 a playable one followed by three that cannot be played (an entry that is
-// not a number, a short square, numbers past 25).
+// not a number, a short square, numbers past 25) and a playable one with eighteen tiles to place.
 const LevelPacks& fixtureLevels();
 
 // "SOLUTION=...;PUZZLE=...;CURRENT=...;UNLOCKED=...;SLTUNLOCKED=0;"

@@ -10,11 +10,17 @@ e2e_init deb_package
 debs=("$work"/pkg/*.deb)
 [ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made ${#debs[@]} packages: ${debs[*]}"
 deb=${debs[0]}
+# The package stays small enough to fetch in a moment: 2 MB at most.
+size=$(stat -c %s "$deb")
+echo "package: $size bytes, installs $(dpkg-deb -f "$deb" Installed-Size) KiB"
+[ "$size" -le 2000000 ] || fail "the package is $size bytes, over 2 MB"
 info=$(dpkg-deb --info "$deb")
 grep 'Section: games' <<<"$info" >/dev/null || fail "not in the games section: $info"
 grep 'Depends: .*libsdl2' <<<"$info" >/dev/null || fail "does not depend on SDL2: $info"
 dpkg-deb -x "$deb" "$work/root"
 for f in usr/bin/velmora usr/bin/velmora-gen usr/share/velmora/atlas/index.txt \
+         usr/share/velmora/music/music.ogg usr/share/velmora/fonts/ui.otf usr/share/velmora/fonts/ui-bold.otf \
+         usr/share/velmora/fonts/ui-tc.otf usr/share/velmora/fonts/ui-tc-bold.otf usr/share/velmora/fonts/numbers.ttf \
          usr/share/applications/io.velmora.Velmora.desktop \
          usr/share/metainfo/io.velmora.Velmora.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/io.velmora.Velmora.svg \

@@ -38,9 +38,11 @@ print(count)
 PY
 }
 
-# Seeding 408 files, each flushed to the disk, takes a few seconds here: kills all through it.
-# These pauses are the moments of the kills, not waits for the game.
-for delay in 0.15 0.3 0.6 1.0 1.5 2.0 2.6; do
+# The seeding of 408 files (written, made durable with one sync, then renamed into place) falls
+# somewhere in the first second here, after the boot frame and the boot's 0.1 s wait: kills all
+# through it, closer together where it runs. These pauses are the moments of the kills, not waits
+# for the game.
+for delay in 0.15 0.25 0.3 0.35 0.4 0.45 0.5 0.6 0.8 1.0 1.5; do
   start_game "$work/log" "$BIN"
   sleep "$delay"
   kill -KILL "$game" 2>/dev/null || true

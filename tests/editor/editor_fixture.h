@@ -38,6 +38,9 @@ inline std::string puzzleOf(const std::string& solution) {
   return puzzle;
 }
 
+// The lock mark an untouched editor saves for level n: level 1 open, the others locked.
+inline int untouchedLock(int n) { return n == 1 ? 1 : 0; }
+
 inline std::string savedLevel(const std::string& solution, const std::string& puzzle, int unlocked, int slt) {
   return "SOLUTION=" + solution + ";PUZZLE=" + puzzle + ";CURRENT=" + puzzle + ";UNLOCKED=" +
          std::to_string(unlocked) + ";SLTUNLOCKED=" + std::to_string(slt) + ";";

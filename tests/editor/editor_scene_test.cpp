@@ -1,5 +1,8 @@
 // The editor scene's controls: the confirmation step of the save and the removal, cell editing,
 // marks, reordering, the square list button and the order buttons.
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "editor_fixture.h"
@@ -49,7 +52,7 @@ TEST_F(EditorSceneTest, SaveWritesOnlyAfterConfirmation) {
   EXPECT_EQ(confirmCaption(), "Overwrite");
   click("ConfirmButton");
   EXPECT_FALSE(dialogShown());
-  EXPECT_EQ(readLevel(3, 1), savedLevel(kSquares3[0], puzzleOf(kSquares3[0]), 0, 0));
+  EXPECT_EQ(readLevel(3, 1), savedLevel(kSquares3[0], puzzleOf(kSquares3[0]), untouchedLock(1), 0));
   EXPECT_EQ(status(), "Saved level_1 to level_3 in ms3");
 }
 
@@ -121,7 +124,7 @@ TEST_F(EditorSceneTest, ParityViewUntilEditingIsSwitchedOn) {
   EXPECT_EQ(cellText(0, 1), "");
   EXPECT_EQ(cellText(0, 0), "2");
   ASSERT_TRUE(editor().saveAllLevelsToLocal().ok());
-  EXPECT_EQ(readLevel(3, 1), savedLevel(kSquares3[0], "2,0,4,7,5,3,6,1,8", 0, 0));
+  EXPECT_EQ(readLevel(3, 1), savedLevel(kSquares3[0], "2,0,4,7,5,3,6,1,8", untouchedLock(1), 0));
 
   click("EditButton");
   EXPECT_FALSE(icon(0).mIsEditable);
@@ -129,13 +132,89 @@ TEST_F(EditorSceneTest, ParityViewUntilEditingIsSwitchedOn) {
 }
 
 TEST_F(EditorSceneTest, MarkButtonsShowAndSetTheMarks) {
+  const auto caption = [this](const char* button) { return control(button).getInChildren<platform::UiText>()->text; };
+  EXPECT_EQ(caption("FirstUnlockedButton"), "Level 1: UNLOCKED=1");
+  EXPECT_EQ(caption("UnlockedButton"), "Others: UNLOCKED=0");
+  click("FirstUnlockedButton");
   click("UnlockedButton");
   click("UnlockedButton");
   click("SLTUnlockedButton");
-  EXPECT_EQ(control("UnlockedButton").getInChildren<platform::UiText>()->text, "UNLOCKED=2");
-  EXPECT_EQ(control("SLTUnlockedButton").getInChildren<platform::UiText>()->text, "SLTUNLOCKED=1");
+  EXPECT_EQ(caption("FirstUnlockedButton"), "Level 1: UNLOCKED=2");
+  EXPECT_EQ(caption("UnlockedButton"), "Others: UNLOCKED=2");
+  EXPECT_EQ(caption("SLTUnlockedButton"), "SLTUNLOCKED=1");
+  EXPECT_EQ(editor().mFirstUnlocked, 2);
   EXPECT_EQ(editor().mUnlocked, 2);
   EXPECT_EQ(editor().mSLTUnlocked, 1);
+}
+
+// The back key and the quit button leave the editor: at once when the files hold the list as it
+// is, after a question when a change would be lost. The back key in the question stays.
+TEST_F(EditorSceneTest, BackOrQuitLeavesAskingFirstWhenChangesAreUnsaved) {
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    bool asks;
+  } cases[] = {
+      {"untouched", [] {}, false},
+      {"saved changes",
+       [this] {
+         click("UnlockedButton");
+         ASSERT_TRUE(editor().saveAllLevelsToLocal().ok());
+       },
+       false},
+      {"a mark", [this] { click("FirstUnlockedButton"); }, true},
+      {"a moved level",
+       [this] {
+         panel().select(entry(0));
+         click("LaterButton");
+       },
+       true},
+      {"a blanked cell",
+       [this] {
+         click("EditButton");
+         harness.click(cell(0, 4));
+       },
+       true},
+      {"a change taken back",
+       [this] {
+         click("SLTUnlockedButton");
+         click("SLTUnlockedButton");
+       },
+       false},
+  };
+  size_t left = 0;  // the times the editor has left so far
+  const auto leftNow = [&] {
+    const auto& lines = harness.logLines();
+    const size_t now = static_cast<size_t>(std::count(lines.begin(), lines.end(), "editor: leaving"));
+    const bool more = now > left;
+    left = now;
+    return more;
+  };
+  for (const auto& c : cases) {
+    for (const bool byKey : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (byKey ? ", back key" : ", quit button"));
+      for (int n = 1; n <= 3; ++n) writePlayed3(n);
+      open(3);
+      harness.step();
+      c.change();
+      const auto leave = [&] {
+        if (byKey) harness.tapKey(platform::Key::Back);
+        else click("QuitButton");
+      };
+      leave();
+      EXPECT_EQ(dialogShown(), c.asks);
+      EXPECT_EQ(leftNow(), !c.asks);
+      if (!c.asks) continue;
+      EXPECT_EQ(confirmCaption(), "Leave");
+      harness.tapKey(platform::Key::Back);  // closes the question only
+      EXPECT_FALSE(dialogShown());
+      EXPECT_FALSE(leftNow());
+      leave();
+      click("ConfirmButton");
+      EXPECT_TRUE(leftNow());
+      EXPECT_TRUE(harness.quitRequested());
+    }
+  }
 }
 
 TEST_F(EditorSceneTest, ClickSelectsAndKeysOrButtonsMoveTheSelection) {
@@ -202,6 +281,50 @@ TEST_F(EditorSceneTest, OrderButtonReopensOnThatOrder) {
   EXPECT_EQ(icon(0).mOrder, 4);
   EXPECT_EQ(icon(0).object().childCount(), 16u);
   EXPECT_EQ(control("LoadButton").getInChildren<platform::UiText>()->text, "Load ms4.txt");
+}
+
+}  // namespace
+}  // namespace editor_test
+
+namespace editor_test {
+namespace {
+
+// At every window shape the editor's controls stay inside the window and clear of each other;
+// each shape's picture goes into the build folder for a person to look at.
+TEST_F(EditorSceneTest, ControlsFitTheWindowAtEveryShape) {
+  const char* const controls[] = {"Heading",         "Order3",       "Order4",        "Order5",         "QuitButton",
+                                  "FirstUnlockedButton", "UnlockedButton", "SLTUnlockedButton", "EditButton",
+                                  "EarlierButton",   "LaterButton",  "RemoveButton",  "LoadButton",     "SaveButton",
+                                  "Status",          "LevelList"};
+  const struct {
+    int width, height;
+  } shapes[] = {{1280, 720}, {720, 1280}, {2560, 1080}, {480, 270}};
+  const std::filesystem::path folder = std::filesystem::path(VELMORA_BINARY_DIR) / "screens" / "editor";
+  std::filesystem::create_directories(folder);
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    harness.resize(shape.width, shape.height);
+    click("SaveButton");  // the longest question on show
+    harness.step();
+    std::vector<platform::Rect> rects;
+    for (const char* name : controls) {
+      const platform::Rect r = control(name).get<platform::UiRect>()->screenRect();
+      EXPECT_GE(r.x, 0) << name;
+      EXPECT_GE(r.y, 0) << name;
+      EXPECT_LE(r.x + r.w, static_cast<float>(shape.width) + 0.5f) << name;
+      EXPECT_LE(r.y + r.h, static_cast<float>(shape.height) + 0.5f) << name;
+      for (size_t i = 0; i < rects.size(); ++i) {
+        const platform::Rect& o = rects[i];
+        const bool apart = r.x + r.w <= o.x + 0.5f || o.x + o.w <= r.x + 0.5f || r.y + r.h <= o.y + 0.5f ||
+                           o.y + o.h <= r.y + 0.5f;
+        EXPECT_TRUE(apart) << name << " overlaps " << controls[i];
+      }
+      rects.push_back(r);
+    }
+    EXPECT_TRUE(harness.screenshot(
+        (folder / ("editor_" + std::to_string(shape.width) + "x" + std::to_string(shape.height) + ".png")).string()));
+    click("CancelButton");
+  }
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(EditorTest, SaveRewritesTheLoadedLevelsAndLeavesTheRest) {
   EXPECT_EQ(saved.written, 5);
   for (int n = 1; n <= 5; ++n) {
     const std::string& s = kSquares3[n - 1];
-    EXPECT_EQ(readLevel(3, n), savedLevel(s, puzzleOf(s), 0, 0)) << "level " << n;
+    EXPECT_EQ(readLevel(3, n), savedLevel(s, puzzleOf(s), untouchedLock(n), 0)) << "level " << n;
   }
   EXPECT_FALSE(readLevel(3, 6));
   EXPECT_EQ(readLevel(3, 7), seventh);
@@ -89,7 +89,7 @@ TEST_F(EditorTest, MovedIconTakesTheNumberOfItsNewPlace) {
   const int from[] = {2, 3, 1, 4};  // the old number of each saved level
   for (int n = 1; n <= 4; ++n) {
     const std::string& s = kSquares3[from[n - 1] - 1];
-    EXPECT_EQ(readLevel(3, n), savedLevel(s, puzzleOf(s), 0, 0)) << "level " << n;
+    EXPECT_EQ(readLevel(3, n), savedLevel(s, puzzleOf(s), untouchedLock(n), 0)) << "level " << n;
   }
   // The ends hold: no move past the first or last place.
   panel().moveSelected(-10);
@@ -98,24 +98,38 @@ TEST_F(EditorTest, MovedIconTakesTheNumberOfItsNewPlace) {
   EXPECT_EQ(panel().selected()->siblingIndex(), 3);
 }
 
+// Level 1 gets its own lock mark, open unless changed, so a save that leaves the marks alone never
+// locks a whole order; the later levels share the other one.
 TEST_F(EditorTest, EditorMarksGoIntoEveryLevelWithCurrentResetToPuzzle) {
   struct Case {
-    int unlockClicks, sltClicks;
-    int unlocked, slt;
+    int firstClicks, unlockClicks, sltClicks;
+    int first, unlocked, slt;
   };
-  const Case cases[] = {{0, 0, 0, 0}, {1, 0, 1, 0}, {2, 1, 2, 1}, {3, 2, 0, 0}};
+  const Case cases[] = {{0, 0, 0, 1, 0, 0}, {0, 1, 0, 1, 1, 0}, {1, 2, 1, 2, 2, 1}, {2, 3, 2, 0, 0, 0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.unlocked) + "/" + std::to_string(c.slt));
+    SCOPED_TRACE(std::to_string(c.first) + "/" + std::to_string(c.unlocked) + "/" + std::to_string(c.slt));
     for (int n = 1; n <= 3; ++n) writePlayed3(n);
     open(3);
+    for (int i = 0; i < c.firstClicks; ++i) panel().cycleFirstUnlocked();
     for (int i = 0; i < c.unlockClicks; ++i) panel().cycleUnlocked();
     for (int i = 0; i < c.sltClicks; ++i) panel().toggleSLTUnlocked();
     ASSERT_TRUE(editor().saveAllLevelsToLocal().ok());
     for (int n = 1; n <= 3; ++n) {
       const std::string& s = kSquares3[n - 1];
-      EXPECT_EQ(readLevel(3, n), savedLevel(s, puzzleOf(s), c.unlocked, c.slt)) << "level " << n;
+      EXPECT_EQ(readLevel(3, n), savedLevel(s, puzzleOf(s), n == 1 ? c.first : c.unlocked, c.slt)) << "level " << n;
     }
   }
+}
+
+// A level moved to the first place takes level 1's mark, and the one it replaced the others'.
+TEST_F(EditorTest, TheFirstPlaceCarriesLevelOnesMark) {
+  for (int n = 1; n <= 3; ++n) writePlayed3(n);
+  open(3);
+  panel().select(entry(2));
+  panel().moveSelected(-2);
+  ASSERT_TRUE(editor().saveAllLevelsToLocal().ok());
+  EXPECT_EQ(readLevel(3, 1), savedLevel(kSquares3[2], puzzleOf(kSquares3[2]), 1, 0));
+  EXPECT_EQ(readLevel(3, 2), savedLevel(kSquares3[0], puzzleOf(kSquares3[0]), 0, 0));
 }
 
 TEST_F(EditorTest, IconWithoutALevelStopsTheSaveBeforeAnyWrite) {
@@ -139,7 +153,7 @@ TEST_F(EditorTest, ListWithoutOrderFolderSavesIntoANewOne) {
   platform::writeFileAtomic(LevelEditor::squareListPath(3), kSquares3[0] + ";");
   ASSERT_EQ(editor().loadLevelFile(3).added, 1);
   ASSERT_TRUE(editor().saveAllLevelsToLocal().ok());
-  EXPECT_EQ(readLevel(3, 1), savedLevel(kSquares3[0], kSquares3[0], 0, 0));
+  EXPECT_EQ(readLevel(3, 1), savedLevel(kSquares3[0], kSquares3[0], untouchedLock(1), 0));
 }
 
 // The level text every icon would save, in list order.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "i18n/language_pack_fixture.h"
+#include "platform/engine.h"
 #include "platform/harness.h"
 #include "platform/scene.h"
 
@@ -16,16 +17,19 @@ namespace {
 using Id = LanguageManager::GameLanguageString;
 
 // English has an entry in nested markup and one under the key "27"; Chinese lacks more_apps;
-// a Japanese resource sits in the pack without being a table of the game.
+// a Japanese resource sits in the pack without being a table of the game. Every table names the
+// game, as the window's title asks for it.
 std::vector<LanguageFile> samplePack() {
   return {
-      {"English", languageXml("<string name=\"preview\">Level</string>\n"
+      {"English", languageXml("<string name=\"app_name\">Velmora</string>\n"
+                              "<string name=\"preview\">Level</string>\n"
                               "<string name=\"more_apps\">More games</string>\n"
                               "<string name=\"how_to_play\">Drag <b>the <i>free</i> tiles</b> into place</string>\n"
                               "<string name=\"27\">beyond the ids</string>\n")},
       {"Japanese", languageXml("<string name=\"preview\">レベル</string>\n")},
-      {"Chinese", languageXml("<string name=\"preview\">关卡</string>\n")},
-      {"ChineseTraditional", languageXml("<string name=\"preview\">關卡</string>\n"
+      {"Chinese", languageXml("<string name=\"app_name\">幻方</string>\n<string name=\"preview\">关卡</string>\n")},
+      {"ChineseTraditional", languageXml("<string name=\"app_name\">幻方</string>\n"
+                                         "<string name=\"preview\">關卡</string>\n"
                                          "<string name=\"more_apps\">更多遊戲</string>\n")},
   };
 }
@@ -211,6 +215,32 @@ TEST(LanguageTables, ATableAboveTheCapIsLeftOut) {
   EXPECT_TRUE(manager.mChinese.empty());
   EXPECT_EQ(manager.mEnglish.at("preview"), "Level");
   EXPECT_EQ(countLogLines(harness, "Chinese.xml is larger than"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The window's title is the app name of the player's table, from the moment the texts are read,
+// and follows a change of language.
+TEST(LanguageManagerTest, WindowTitleIsTheAppNameOfThePlayersLanguage) {
+  LanguagePackFixture pack({{"English", languageXml("<string name=\"app_name\">Velmora</string>\n")},
+                            {"Chinese", languageXml("<string name=\"app_name\">幻方</string>\n")},
+                            {"ChineseTraditional", languageXml("<string name=\"app_name\">幻方 繁</string>\n")}});
+  const struct {
+    const char* language;
+    const char* title;
+  } cases[] = {{"Chinese", "幻方"}, {"ChineseTraditional", "幻方 繁"}, {"French", "Velmora"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    platform::Harness harness(optionsFor(pack, c.language));
+    LanguageManager::Instance();
+    EXPECT_EQ(platform::windowTitle(), c.title);
+    LanguageManager::Instance().setSystemLanguage("ChineseSimplified");
+    EXPECT_EQ(platform::windowTitle(), "幻方");
+    LanguageManager::Instance().setSystemLanguage("English");
+    EXPECT_EQ(platform::windowTitle(), "Velmora");
+  }
 }
 
 }  // namespace

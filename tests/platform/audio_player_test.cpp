@@ -2,9 +2,13 @@
 // silent and logged once.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <chrono>
 #include <cstdint>
 #include <string>
 
+#include "audio_device.h"
 #include "platform/audio_player.h"
 #include "platform/files.h"
 #include "platform/harness.h"
@@ -72,6 +76,32 @@ TEST_F(AudioPlayers, PausingAllAudioKeepsPlayersAndResumes) {
   EXPECT_TRUE(p.isPlaying());
 }
 
+TEST_F(AudioPlayers, LoopingPlayersStreamThroughTheOneMusicStream) {
+  auto& first = player();
+  auto& second = player();
+  auto& effect = player();
+  for (auto* p : {&first, &second}) {
+    p->clip = clip("loop", 2.0f);
+    p->loop = true;
+  }
+  effect.clip = clip("effect", 2.0f);
+  first.play();
+  effect.play();
+  EXPECT_TRUE(first.isPlaying());
+  second.play();
+  EXPECT_TRUE(second.isPlaying());
+  EXPECT_FALSE(first.isPlaying()) << "the stream went to the last looping player";
+  first.stop();
+  EXPECT_TRUE(second.isPlaying()) << "a player that lost the stream does not stop it";
+  platform::pauseAllAudio(true);
+  EXPECT_TRUE(second.isPlaying()) << "paused, not stopped";
+  platform::pauseAllAudio(false);
+  EXPECT_TRUE(effect.isPlaying()) << "effects play beside the stream";
+  second.stop();
+  EXPECT_FALSE(second.isPlaying());
+  EXPECT_TRUE(effect.isPlaying());
+}
+
 TEST_F(AudioPlayers, AMissingOrBrokenClipIsSilentAndLoggedOnce) {
   auto& p = player();
   p.play();  // no clip at all
@@ -83,6 +113,76 @@ TEST_F(AudioPlayers, AMissingOrBrokenClipIsSilentAndLoggedOnce) {
   int lines = 0;
   for (const auto& line : h.logLines()) lines += line.find("gone") != std::string::npos;
   EXPECT_EQ(lines, 1);
+}
+
+// The device opening on its own thread, as in a windowed start: the frames go on meanwhile, the
+// music asked for in between starts once the device is there, a short clip asked for then is
+// dropped, and a loop stopped or a player gone before then stays silent.
+class AudioOpeningLater : public AudioPlayers {
+ protected:
+  void SetUp() override { platform::closeAudioDevice(); }
+  // Frames run until the opening is done: the device is open, or its failure is logged.
+  void stepUntilOpened() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!platform::audioAvailable() && !logged("no sound device") && std::chrono::steady_clock::now() < deadline) {
+      h.step();
+    }
+  }
+  bool logged(const std::string& text) const {
+    for (const auto& line : h.logLines()) {
+      if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(AudioOpeningLater, ALoopAskedForMeanwhileStartsAndAShortClipIsDropped) {
+  ASSERT_FALSE(platform::audioAvailable());
+  // The player that goes comes first: should the device open before it is deleted, its loop starts
+  // before the music's, and the music, started last, keeps the one music stream.
+  auto& gone = player();
+  auto& music = player();
+  auto& click = player();
+  auto& stopped = player();
+  music.clip = clip("music", 2.0f);
+  music.loop = true;
+  stopped.clip = music.clip;
+  stopped.loop = true;
+  gone.clip = music.clip;
+  gone.loop = true;
+  click.clip = clip("click", 2.0f);
+  platform::beginOpeningAudioDevice();
+  gone.play();
+  music.play();
+  click.play();
+  stopped.play();
+  stopped.stop();
+  gone.object().destroy();
+  h.step();  // the destroyed player is deleted at the end of this frame
+  stepUntilOpened();
+  ASSERT_TRUE(platform::audioAvailable());
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_FALSE(click.isPlaying()) << "a click asked for before the device was there would sound late";
+  EXPECT_FALSE(stopped.isPlaying());
+  EXPECT_FALSE(player().isPlaying()) << "the destroyed player's loop sounds on the channel it left";
+}
+
+TEST_F(AudioOpeningLater, NoDeviceLeavesEveryPlayerSilent) {
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  const std::string was = driver ? driver : "";
+  setenv("SDL_AUDIODRIVER", "velmora-no-such-driver", 1);
+  auto& music = player();
+  music.clip = clip("music", 2.0f);
+  music.loop = true;
+  platform::beginOpeningAudioDevice();
+  music.play();
+  stepUntilOpened();
+  if (was.empty()) unsetenv("SDL_AUDIODRIVER");
+  else setenv("SDL_AUDIODRIVER", was.c_str(), 1);
+  EXPECT_TRUE(logged("no sound device, playing silently"));
+  EXPECT_FALSE(platform::audioAvailable());
+  music.play();
+  EXPECT_FALSE(music.isPlaying());
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include "game/game.h"
 #include "i18n/language_manager.h"
+#include "platform/engine.h"
 #include "platform/harness.h"
+#include "platform/scene.h"
 #include "scenes/boot_scene.h"
 #include "screens/load_game.h"
 #include "screens/more_apps.h"
@@ -81,6 +83,37 @@ TEST(Share, SendsOnePlainTextIntentWithTheGamesLink) {
   share::setCurrentActivity(nullptr);
   more.share();
   EXPECT_EQ(activity.started.size(), 1u);
+}
+
+// A link goes on the clipboard, with the notice, when it is shared or when no opener takes it;
+// an opened link leaves the clipboard alone.
+TEST(Share, OnlySharingOrALinkNoOpenerTakesGoesOnTheClipboard) {
+  const auto noticeShown = [] { return platform::findObject("Notice") != nullptr; };
+  const struct {
+    const char* name;
+    bool openerTakesLinks;
+    void (MoreApps::*action)();
+    const char* copied;  // nullptr: the clipboard keeps what it held
+  } cases[] = {{"opened link", true, &MoreApps::GoToRatePage, nullptr},
+               {"link without an opener", false, &MoreApps::GoToRatePage, store_links::kGamePage},
+               {"maker's page without an opener", false, &MoreApps::GoToMoreApps, store_links::kMakerPage},
+               {"shared with an opener", true, &MoreApps::share, store_links::kGamePage}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Harness harness;
+    std::vector<std::string> opened;
+    MoreApps::urlOpener = [&](const std::string& url) {
+      opened.push_back(url);
+      return c.openerTakesLinks;
+    };
+    ASSERT_TRUE(platform::setClipboardText("held before"));
+    MoreApps& more = platform::createObject("MoreApps").add<MoreApps>();
+    (more.*c.action)();
+    EXPECT_EQ(platform::clipboardText(), c.copied ? c.copied : "held before");
+    EXPECT_EQ(noticeShown(), c.copied != nullptr);
+    EXPECT_EQ(opened.size(), c.action == &MoreApps::share ? 0u : 1u);
+    MoreApps::urlOpener = platform::openUrl;
+  }
 }
 
 // The shipped texts, read by the system language of the moment.

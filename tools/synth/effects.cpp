@@ -6,13 +6,13 @@ namespace synth {
 namespace {
 
 // Notes as semitones from A4.
-constexpr int kA2 = -24, kE5 = 7, kA5 = 12, kC5 = 3, kG5 = 10, kC6 = 15, kC7 = 27, kE7 = 31, kG7 = 34;
+constexpr int kCs5 = 4, kE5 = 7, kA5 = 12, kC5 = 3, kG5 = 10, kC6 = 15, kC7 = 27, kE7 = 31, kG7 = 34;
 
 }  // namespace
 
 Track clickEffect() {
-  Track t(kEffectRate, 0.015, false);
-  tick(t, 0, 2200, 1.0, 0.015);
+  Track t(kEffectRate, 0.018, false);
+  tap(t, 0, 1500, 620, 1.0, 0.018);
   return t;
 }
 
@@ -29,10 +29,11 @@ Track correctEffect() {
   return t;
 }
 
+// Two soft notes falling by a minor third, E5 to C#5: "uh-uh".
 Track errorEffect() {
-  Track t(kEffectRate, 0.42, false);
-  thud(t, 0, 150, 82, 1.0, 0.055);
-  mallet(t, 0, noteFreq(kA2), 0.35, 0.05);
+  Track t(kEffectRate, 0.5, false);
+  mutedNote(t, 0.0, noteFreq(kE5), 0.9, 0.012, 0.05);
+  mutedNote(t, 0.15, noteFreq(kCs5), 1.0, 0.012, 0.065);
   return t;
 }
 

@@ -7,10 +7,10 @@ namespace synth {
 
 inline constexpr int kEffectRate = 22050;
 
-Track clickEffect();    // a 15 ms tick for buttons
+Track clickEffect();    // an 18 ms soft wooden tap for buttons
 Track popEffect();      // a small rising bubble
 Track correctEffect();  // two rising notes: a tile accepted
-Track errorEffect();    // a short, low, muted thud: a tile refused
+Track errorEffect();    // two soft falling notes: a tile refused
 Track winEffect();      // a four-note rising arpeggio with a light shimmer
 
 }  // namespace synth

@@ -1,5 +1,6 @@
 // The background music: a calm C major pentatonic piece at 80 beats per minute, plucked
-// arpeggios over soft pads, written into a looping track so its end flows into its start.
+// arpeggios over soft pads in four sections of 48 s, written into a looping track so its end
+// flows into its start.
 #pragma once
 
 #include "track.h"

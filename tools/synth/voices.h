@@ -14,8 +14,14 @@ void mallet(Track& track, double start, double freq, double amp, double decay);
 // A sustained pad: slightly detuned sine pairs for every frequency, slow rounded swell and release.
 void pad(Track& track, double start, double length, const std::vector<double>& freqs, double amp);
 
-// A short tick: a bright sine that dies within `length` seconds.
-void tick(Track& track, double start, double freq, double amp, double length);
+// A soft wooden tap: a burst of noise through a band-pass around `centre` Hz over a tiny sine
+// body at `bodyFreq`, dying within `length` seconds. The noise comes from a fixed seed, so the
+// tap is the same on every run.
+void tap(Track& track, double start, double centre, double bodyFreq, double amp, double length);
+
+// A muted note: a mallet whose attack swells over `attack` seconds and whose overtone is faint,
+// a sound that says "no" without a knock.
+void mutedNote(Track& track, double start, double freq, double amp, double attack, double decay);
 
 // A muted low thud: a sine that sags in pitch from `freq` to `endFreq` and dies fast.
 void thud(Track& track, double start, double freq, double endFreq, double amp, double decay);

@@ -1,11 +1,25 @@
 // The sound device behind the audio players.
 #pragma once
 
+#include <cstdint>
+
 namespace platform {
 
-// Opens the mixer; false (and silence) when no device can be opened.
+// The SDL event type the opening thread pushes when it is done (SDL_USEREVENT, the game's only
+// user event); the event loop then calls finishOpeningAudioDevice().
+inline constexpr std::uint32_t kAudioOpeningDone = 0x8000;
+
+// Starts opening the mixer on a thread of its own, so a missing or slow device never holds up a
+// frame. Nothing else may init or quit an SDL subsystem until the opening is finished.
+void beginOpeningAudioDevice();
+// Takes the outcome once the opening thread is done (nothing while it runs): the players can
+// sound, and a loop asked for meanwhile starts; or one line is logged and every player stays
+// silent.
+void finishOpeningAudioDevice();
+// Opens the mixer and waits for it; false (and silence) when no device can be opened.
 bool openAudioDevice();
-// Stops every channel, frees the decoded clips, closes the mixer.
+// Waits for an opening still under way, stops every channel, frees the decoded clips, closes the
+// mixer.
 void closeAudioDevice();
 
 }  // namespace platform

@@ -3,7 +3,11 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/geometry.h"
+
+#include "cached_layer.h"
 
 namespace platform {
 
@@ -13,10 +17,11 @@ struct EngineState {
   Color paper;
   bool running = false;
   bool quit = false;
-  bool audio = false;
   bool presented = false;
+  std::string presentedScene;  // the scene the last presented frame showed
   bool focused = true;  // the window has the focus and the app is in the foreground
   Uint64 startCounter = 0;
+  CachedLayer layer;  // the still part of the last frame
 };
 
 EngineState& engineState();

@@ -3,10 +3,12 @@
 #include "platform/audio_player.h"
 #include "platform/engine.h"
 
+#include "audio_device.h"
 #include "engine_state.h"
 #include "gamepads.h"
 #include "input_queue.h"
 #include "sdl_keys.h"
+#include "window_fit.h"
 
 namespace platform {
 namespace {
@@ -39,7 +41,7 @@ void handleWindow(const SDL_WindowEvent& w) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: setFocused(true); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
-      refreshWindowSize();
+      settleWindowSize();
       requestFrame();
       break;
     case SDL_WINDOWEVENT_EXPOSED:
@@ -83,6 +85,7 @@ void handleSdlEvent(const SDL_Event& e) {
     case SDL_CONTROLLERAXISMOTION: handleGamepadEvent(e); break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: requestFrame(); break;
+    case kAudioOpeningDone: finishOpeningAudioDevice(); break;
     default: break;
   }
 }

@@ -1,6 +1,7 @@
 // Line breaking for drawn text. SDL_ttf only breaks at spaces, so Chinese would never wrap:
 // this breaks between words of Latin text and between any two CJK characters, keeping closing
-// punctuation on the line before and opening punctuation with what follows.
+// punctuation on the line before and opening punctuation with what follows. A paragraph's last
+// line never holds a single character alone: it takes the last piece of the line before.
 #pragma once
 
 #include <functional>

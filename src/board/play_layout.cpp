@@ -1,0 +1,190 @@
+#include "board/play_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace play_layout {
+namespace {
+
+// The design's sizes in reference pixels (a 1280 x 720 window, or 720 x 1280 upright).
+constexpr float kButton = 64;
+constexpr float kMargin = 24;
+constexpr float kSideMargin = 16;  // beside the board standing upright
+constexpr float kSpacing = 12;
+constexpr float kHelpWidthShare = 176.0f / 64.0f;  // the help button with its caption
+constexpr float kSmallest = 8;
+constexpr float kSmallestSpacing = 6;
+// A tile is drawn at this share of its slot; the rest shows the base (or the paper) between tiles.
+constexpr float kTileShare = 0.95f;
+// The ring's badges reach this far beyond the board's outer cells, in cells.
+constexpr float kRingReach = 0.8f;
+// The board's rules: the board with its ring fits the left 60 % and the full height, centred at
+// 0.3 of the width from the left; the free panel is 40 % wide, centred at 0.8 of the width.
+constexpr float kBoardShare = 0.6f;
+constexpr float kBoardCentre = 0.3f;
+constexpr float kFreeShare = 0.4f;
+constexpr float kFreeCentre = 0.8f;
+
+struct Sizes {
+  float scale, button, margin, spacing;
+};
+
+Sizes sizesFor(float scale, float margin) {
+  return {scale, std::max(kMinTarget, kButton * scale), std::max(kSmallest, margin * scale),
+          std::max(kSmallestSpacing, kSpacing * scale)};
+}
+
+struct Grid {
+  float slot = 0;
+  int columns = 1;
+};
+
+// The largest slot, at most `cap`, at which `count` tiles fill rows of a grid inside the room.
+// Of equal slots the wide grid wins when the room is wider than tall, else the tall one.
+Grid fitGrid(platform::Vec2 room, int count, float cap) {
+  Grid best;
+  const bool preferWide = room.x > room.y;
+  for (int c = 1; c <= std::max(count, 1); ++c) {
+    const int rows = (std::max(count, 1) + c - 1) / c;
+    const float slot = std::min({room.x / static_cast<float>(c), room.y / static_cast<float>(rows), cap});
+    if (slot > best.slot || (preferWide && slot == best.slot)) best = {slot, c};
+  }
+  return best;
+}
+
+int rowsOf(int count, int columns) { return (count + columns - 1) / columns; }
+
+// Boxes of `count` buttons in a row from `left`, `gap` apart, centred on y.
+void row(Box* out, int count, float left, float y, const Sizes& s) {
+  for (int i = 0; i < count; ++i) {
+    out[i] = {{left + s.button / 2 + static_cast<float>(i) * (s.button + s.spacing), y}, {s.button, s.button}};
+  }
+}
+
+float rowWidth(int count, const Sizes& s) {
+  return static_cast<float>(count) * s.button + static_cast<float>(std::max(count - 1, 0)) * s.spacing;
+}
+
+int rowCapacity(float width, const Sizes& s) {
+  return std::max(1, static_cast<int>(std::floor((width + s.spacing) / (s.button + s.spacing))));
+}
+
+// Back and the level header from the left of [left, right], help at the right; with its caption
+// when there is room for it.
+void topRow(PlayLayout& p, float left, float right, float y, const Sizes& s) {
+  const float captionWidth = s.button * kHelpWidthShare;
+  p.helpCaption = rowWidth(2, s) + s.spacing + captionWidth <= right - left;
+  const float helpWidth = p.helpCaption ? captionWidth : s.button;
+  p.back = {{left + s.button / 2, y}, {s.button, s.button}};
+  p.header = {{left + s.button * 1.5f + s.spacing, y}, {s.button, s.button}};
+  p.help = {{right - helpWidth / 2, y}, {helpWidth, s.button}};
+}
+
+// Puts the free panel's grid in its room: the rules' grid when `rule` fits, else the largest
+// grid that does, centred, its tiles never larger than a cell.
+void placeFreePanel(PlayLayout& p, int freeTiles, const Grid* rule, platform::Vec2 ruleCentre) {
+  const int count = std::max(freeTiles, 1);
+  if (rule) {
+    const Box ruleBox{ruleCentre, {rule->slot * static_cast<float>(rule->columns),
+                                   rule->slot * static_cast<float>(rowsOf(count, rule->columns))}};
+    if (ruleBox.left() >= p.freeRoom.left() && ruleBox.right() <= p.freeRoom.right() &&
+        ruleBox.top() >= p.freeRoom.top() && ruleBox.bottom() <= p.freeRoom.bottom()) {
+      p.freeSlot = rule->slot;
+      p.freeColumns = rule->columns;
+      p.freeCentre = ruleCentre;
+      return;
+    }
+  }
+  const Grid fit = fitGrid(p.freeRoom.size, count, p.cell);
+  p.freeSlot = fit.slot;
+  p.freeColumns = fit.columns;
+  p.freeCentre = p.freeRoom.centre;
+}
+
+Box spanning(float left, float top, float right, float bottom) {
+  return {{(left + right) / 2, (top + bottom) / 2}, {std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)}};
+}
+
+// Wider than tall: the board where its rules put it, the rest in a column on the right: the top
+// row, the free panel and the commands in a row at the bottom. A column too narrow for that row
+// puts the commands in a column of their own at the window's right edge, from the bottom up.
+PlayLayout landscape(float w, float h, int order, int freeTiles) {
+  const Sizes s = sizesFor(std::min(w / 1280, h / 720), kMargin);
+  PlayLayout p;
+  p.scale = s.scale;
+  p.button = s.button;
+  p.cell = std::min(kBoardShare * w, h) / static_cast<float>(order + 2);
+  p.boardCentre = {kBoardCentre * w, h / 2};
+  // The tiles' own share of their slots keeps them clear of the ring and the buttons besides.
+  const float boardRight = p.boardExtent(order).right() + s.spacing / 2;
+  float left = kBoardShare * w + s.margin;
+  float right = w - s.margin;
+  const float topY = s.margin + s.button / 2;
+  const float bottomY = h - s.margin - s.button / 2;
+  float roomBottom = bottomY - s.button / 2 - s.spacing;
+  if (rowCapacity(right - left, s) >= kCommandCount) {
+    row(p.commands, kCommandCount, left + (right - left - rowWidth(kCommandCount, s)) / 2, bottomY, s);
+  } else {
+    left = boardRight;
+    const float columnX = right - s.button / 2;
+    for (int i = 0; i < kCommandCount; ++i) {
+      const float y = bottomY - static_cast<float>(kCommandCount - 1 - i) * (s.button + s.spacing);
+      p.commands[i] = {{columnX, y}, {s.button, s.button}};
+    }
+    right -= s.button + s.spacing / 2;
+    roomBottom = h - s.margin;
+  }
+  topRow(p, left, right, topY, s);
+  p.freeRoom = spanning(std::max(left, boardRight), topY + s.button / 2 + s.spacing, right, roomBottom);
+  const Grid rule{p.cell, std::max(static_cast<int>(kFreeShare * w / p.cell), 1)};
+  placeFreePanel(p, freeTiles, &rule, {kFreeCentre * w, h / 2});
+  return p;
+}
+
+// Taller than wide: the top row, the board as wide as the window allows, the free panel, and the
+// commands at the bottom within the thumb's reach. The board gives up size only so far as the
+// free panel needs to keep its tiles at the smallest a finger can hit.
+PlayLayout portrait(float w, float h, int order, int freeTiles) {
+  const Sizes s = sizesFor(std::min(w / 720, h / 1280), kMargin);
+  const float side = std::max(kSmallest, kSideMargin * s.scale);
+  PlayLayout p;
+  p.portrait = true;
+  p.scale = s.scale;
+  p.button = s.button;
+  const float topY = s.margin + s.button / 2;
+  topRow(p, s.margin, w - s.margin, topY, s);
+  const int perRow = std::min(kCommandCount, rowCapacity(w - 2 * s.margin, s));
+  const int rows = rowsOf(kCommandCount, perRow);
+  const float step = s.button + s.spacing;
+  const float bottomY = h - s.margin - s.button / 2;
+  for (int r = 0; r < rows; ++r) {
+    const int first = r * perRow;
+    const int count = std::min(perRow, kCommandCount - first);
+    row(p.commands + first, count, (w - rowWidth(count, s)) / 2, bottomY - step * static_cast<float>(rows - 1 - r), s);
+  }
+  const float boardTop = topY + s.button / 2 + s.spacing;
+  const float roomBottom = bottomY - s.button / 2 - step * static_cast<float>(rows - 1) - s.spacing;
+  const float span = static_cast<float>(order) + 2 * kRingReach;
+  const float smallestSlot = kMinTarget / kTileShare;
+  const int count = std::max(freeTiles, 1);
+  for (p.cell = std::min(w - 2 * side, roomBottom - boardTop) / span; p.cell > 1; p.cell -= 0.5f) {
+    p.freeRoom = spanning(side, boardTop + span * p.cell + s.spacing, w - side, roomBottom);
+    if (fitGrid(p.freeRoom.size, count, p.cell).slot >= std::min(p.cell, smallestSlot)) break;
+  }
+  p.boardCentre = {w / 2, boardTop + span * p.cell / 2};
+  placeFreePanel(p, freeTiles, nullptr, {});
+  return p;
+}
+
+}  // namespace
+
+Box PlayLayout::boardExtent(int order) const {
+  const float span = (static_cast<float>(order) + 2 * kRingReach) * cell;
+  return {boardCentre, {span, span}};
+}
+
+PlayLayout layOut(float width, float height, int order, int freeTiles) {
+  return height > width ? portrait(width, height, order, freeTiles) : landscape(width, height, order, freeTiles);
+}
+
+}  // namespace play_layout

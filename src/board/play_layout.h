@@ -1,0 +1,56 @@
+// Where the play scene's pieces sit in a window of a given size, in window pixels (origin top
+// left, y down): the board with its sum ring, the free panel's room and grid, the top row (back,
+// level header, help) and the command buttons. A window wider than tall keeps the board where the
+// board's rules put it (left of the centre, as high as it fits) with the controls and the free
+// panel in a column on the right; a taller one stacks the top row, the board at full width, the
+// free panel and the command strip at the bottom. Every button and every tile is at least
+// kMinTarget pixels, the size a finger can hit on a phone, wherever the window allows it.
+#pragma once
+
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace play_layout {
+
+inline constexpr float kMinTarget = 48;
+// The smallest window in which every button and tile keeps kMinTarget at every shape (a phone's
+// 640 x 360 held sideways; a narrower window leaves a 5 x 5 board's free panel no room for four
+// columns beside the board).
+inline constexpr int kMinWindowWidth = 640;
+inline constexpr int kMinWindowHeight = 360;
+// The command buttons, in the order they are laid out.
+inline constexpr int kCommandCount = 6;
+
+// A box by its centre and size, in window pixels.
+struct Box {
+  platform::Vec2 centre;
+  platform::Vec2 size;
+  float left() const { return centre.x - size.x / 2; }
+  float right() const { return centre.x + size.x / 2; }
+  float top() const { return centre.y - size.y / 2; }
+  float bottom() const { return centre.y + size.y / 2; }
+};
+
+struct PlayLayout {
+  bool portrait = false;
+  float scale = 1;   // the design's reference pixels to window pixels
+  float button = 0;  // the side of every square button
+  Box back, header, help;
+  bool helpCaption = true;  // false: the help button shows its icon only
+  Box commands[kCommandCount];
+  platform::Vec2 boardCentre;
+  float cell = 0;  // the side of one cell
+  Box freeRoom;    // where the free panel may put tiles
+  platform::Vec2 freeCentre;  // the centre of the free panel's grid
+  float freeSlot = 0;         // the side of one slot of the free panel's grid
+  int freeColumns = 1;
+  // The board and its ring as drawn (the ring's badges are smaller than a cell).
+  Box boardExtent(int order) const;
+};
+
+// The layout of the play scene for a window of `width` x `height` pixels, a board of `order` and
+// a free panel that holds at most `freeTiles` tiles.
+PlayLayout layOut(float width, float height, int order, int freeTiles);
+
+}  // namespace play_layout

@@ -1,0 +1,22 @@
+// What the X server itself says about the game's window. SDL keeps its own idea of the window's
+// size, and under X without a window manager that idea is wrong after a fullscreen request:
+// nobody acts on the request, yet SDL takes the window for the size of the screen.
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+
+namespace platform {
+
+struct X11WindowFacts {
+  int width = 0;  // the window's size as the X server has it
+  int height = 0;
+  bool managed = false;  // a window manager runs (it redirects the root window's children)
+};
+
+// The facts of `window` when it is an X window; nothing under another video driver or when the
+// X library cannot be reached.
+std::optional<X11WindowFacts> x11WindowFacts(SDL_Window* window);
+
+}  // namespace platform

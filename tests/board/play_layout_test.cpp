@@ -1,0 +1,278 @@
+// The play scene at every window shape: in the real scene every control and tile is at least a
+// finger's width, nothing overlaps or leaves the window, a tall window stacks the board over the
+// free panel over the commands, and turning the window keeps the player's placements. The
+// pictures land in the build folder's "screens/board" for review.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "board/board_fixture.h"
+#include "board/board_sprites.h"
+#include "board/play_layout.h"
+#include "platform/ui.h"
+#include "platform/world.h"
+
+namespace board_test {
+namespace {
+
+using platform::SceneObject;
+using play_layout::kMinTarget;
+
+struct Shape {
+  int width, height;
+};
+
+struct Level {
+  int order, number;  // order 5 level 5 has eighteen tiles to place
+};
+
+const Shape kShapes[] = {{1280, 720}, {720, 1280}, {2560, 1080}, {480, 854}, {360, 640}, {640, 360}};
+const Level kLevels[] = {{3, 3}, {4, 1}, {5, 5}};
+
+// A named box in window pixels, (x, y) its top left corner.
+struct Named {
+  std::string name;
+  platform::Rect r;
+};
+
+bool overlap(const platform::Rect& a, const platform::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+platform::Rect drawnRect(const SceneObject& o) {
+  const auto* renderer = o.get<platform::SpriteRenderer>();
+  const platform::Vec2 c = platform::mainCamera().worldToScreen(o.worldPosition());
+  const float pixelsPerUnit = platform::windowPoints().y / 10;
+  const float w = o.worldScale().x * board_sprites::widthOf(renderer->sprite) * pixelsPerUnit;
+  const float h = o.worldScale().y * board_sprites::heightOf(renderer->sprite) * pixelsPerUnit;
+  return {c.x - w / 2, c.y - h / 2, w, h};
+}
+
+class PlayLayoutTest : public BoardTest {
+ protected:
+  std::vector<Named> controls() const {
+    std::vector<Named> out;
+    for (SceneObject* o : {logic().BackButton, logic().HowToPlayButton, logic().HintButton, logic().EyeButton,
+                           logic().ColorButton, logic().ClearButton, logic().UndoButton, logic().RedoButton}) {
+      out.push_back({o->name(), o->get<platform::UiRect>()->screenRect()});
+    }
+    return out;
+  }
+  std::vector<Named> tiles() const {
+    std::vector<Named> out;
+    for (const SceneObject* t : logic().freeTiles()) out.push_back({"free " + std::to_string(shownNumber(t)), drawnRect(*t)});
+    for (const SceneObject* t : logic().blocks()) {
+      if (t) out.push_back({"cell tile " + std::to_string(shownNumber(t)), drawnRect(*t)});
+    }
+    return out;
+  }
+  std::vector<Named> ring() const {
+    std::vector<Named> out;
+    for (const SceneObject* s : logic().sumIndicators()) {
+      if (s) out.push_back({"badge", drawnRect(*s)});
+    }
+    return out;
+  }
+  void expectFitsAndHits(const Shape& s) {
+    harness->step();
+    const platform::Rect window{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+    std::vector<Named> all = controls();
+    const std::vector<Named> pieces = tiles();
+    for (const Named& n : all) {
+      EXPECT_GE(std::min(n.r.w, n.r.h), kMinTarget - 0.01f) << n.name;
+    }
+    for (const Named& n : pieces) EXPECT_GE(std::min(n.r.w, n.r.h), kMinTarget - 0.01f) << n.name;
+    all.insert(all.end(), pieces.begin(), pieces.end());
+    const std::vector<Named> badges = ring();
+    all.insert(all.end(), badges.begin(), badges.end());
+    for (size_t i = 0; i < all.size(); ++i) {
+      const platform::Rect& a = all[i].r;
+      EXPECT_TRUE(a.x >= -0.01f && a.y >= -0.01f && a.x + a.w <= window.w + 0.01f && a.y + a.h <= window.h + 0.01f)
+          << all[i].name << " leaves the window";
+      for (size_t j = i + 1; j < all.size(); ++j) {
+        if (all[i].name == "badge" && all[j].name == "badge") continue;
+        EXPECT_FALSE(overlap(a, all[j].r)) << all[i].name << " overlaps " << all[j].name;
+      }
+    }
+  }
+};
+
+TEST_F(PlayLayoutTest, EveryTargetIsLargeEnoughAndNothingOverlapsOrLeavesTheWindow) {
+  for (const Shape& s : kShapes) {
+    for (const Level& l : kLevels) {
+      SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height) + " order " + std::to_string(l.order));
+      startHarness(s.width, s.height);
+      openLevel(l.order, l.number);
+      EXPECT_EQ(logic().layout().portrait, s.height > s.width);
+      expectFitsAndHits(s);
+    }
+  }
+}
+
+// The board above the free panel above the commands, and a tile no smaller than the same
+// window turned on its side gives.
+TEST_F(PlayLayoutTest, ATallWindowStacksBoardFreePanelAndCommands) {
+  for (const Shape& s : kShapes) {
+    if (s.height <= s.width) continue;
+    for (const Level& l : kLevels) {
+      SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height) + " order " + std::to_string(l.order));
+      startHarness(s.width, s.height);
+      openLevel(l.order, l.number);
+      harness->step();
+      float boardBottom = 0, freeTop = 1e9f, freeBottom = 0, commandsTop = 1e9f;
+      for (const Named& b : ring()) boardBottom = std::max(boardBottom, b.r.y + b.r.h);
+      for (const SceneObject* t : logic().freeTiles()) {
+        const platform::Rect r = drawnRect(*t);
+        freeTop = std::min(freeTop, r.y);
+        freeBottom = std::max(freeBottom, r.y + r.h);
+      }
+      for (SceneObject* c : {logic().HintButton, logic().RedoButton}) {
+        commandsTop = std::min(commandsTop, c->get<platform::UiRect>()->screenRect().y);
+      }
+      EXPECT_LT(boardBottom, freeTop);
+      EXPECT_LT(freeBottom, commandsTop);
+      const play_layout::PlayLayout turned =
+          play_layout::layOut(static_cast<float>(s.height), static_cast<float>(s.width), l.order, 0);
+      EXPECT_GE(logic().layout().cell, turned.cell);
+    }
+  }
+}
+
+// Every window from the smallest the desktop allows keeps every target at a finger's width,
+// whatever its shape, for the fullest free panel of each order.
+TEST(PlayLayoutSizes, EveryWindowFromTheMinimumKeepsTheTargets) {
+  const int fullest[] = {8, 15, 18};
+  for (int w = play_layout::kMinWindowWidth; w <= 2000; w += 11) {
+    for (int h = play_layout::kMinWindowHeight; h <= 2000; h += 13) {
+      for (int n = 3; n <= 5; ++n) {
+        const play_layout::PlayLayout p = play_layout::layOut(static_cast<float>(w), static_cast<float>(h), n, fullest[n - 3]);
+        const float smallest = std::min({p.button, 0.95f * p.cell, 0.95f * p.freeSlot});
+        ASSERT_GE(smallest, kMinTarget) << w << "x" << h << " order " << n;
+      }
+    }
+  }
+}
+
+TEST_F(PlayLayoutTest, TurningTheWindowKeepsThePlacements) {
+  openLevel(5, 5);
+  place(24, 1);
+  place(7, 13);
+  const std::vector<int> board = boardNumbers();
+  const std::vector<int> panel = freePanelNumbers();
+  for (const Shape& s : {Shape{720, 1280}, Shape{360, 640}, Shape{1280, 720}}) {
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    harness->resize(s.width, s.height);
+    harness->step();
+    EXPECT_EQ(boardNumbers(), board);
+    EXPECT_EQ(freePanelNumbers(), panel);
+    for (int k : {1, 13}) {
+      const platform::Vec3 at = logic().blocks()[static_cast<size_t>(k)]->position();
+      EXPECT_NEAR(at.x, cellCentre(k).x, 1e-4);
+      EXPECT_NEAR(at.y, cellCentre(k).y, 1e-4);
+    }
+    expectFitsAndHits(s);
+  }
+}
+
+// Standing upright, a tile dropped below the board goes back to the free panel and one dropped
+// on a cell lands there.
+TEST_F(PlayLayoutTest, DropsWorkStandingUpright) {
+  startHarness(360, 640);
+  openLevel(5, 5);
+  place(24, 1);
+  EXPECT_EQ(boardNumbers()[1], 24);
+  const platform::Vec3 below = logic().geometry().freeSlot(0, 1) + platform::Vec3{0, -0.2f, 0};
+  dropAt(freeTile(24), below);
+  EXPECT_EQ(boardNumbers()[1], 0);
+  EXPECT_EQ(freePanelNumbers().back(), 24);
+  EXPECT_EQ(freePanelNumbers().size(), 18u);
+}
+
+// Held over a command button the tile stays under the pointer; released there it goes back to its
+// slot and nothing moves.
+TEST_F(PlayLayoutTest, ADraggedTileFollowsThePointerOverAButton) {
+  openLevel(5, 5);
+  SceneObject* tile = freeTile(1);
+  const platform::Vec3 slot = tile->position();
+  const platform::Rect clear = logic().ClearButton->get<platform::UiRect>()->screenRect();
+  const platform::Vec3 over = platform::mainCamera().screenToWorld({clear.x + clear.w / 2, clear.y + clear.h / 2});
+  harness->pressWorld(slot);
+  harness->moveWorld(over);
+  EXPECT_NEAR(tile->position().x, over.x, 1e-3);
+  EXPECT_NEAR(tile->position().y, over.y, 1e-3);
+  harness->releaseWorld(over);
+  EXPECT_NEAR(tile->position().x, slot.x, 1e-4);
+  EXPECT_NEAR(tile->position().y, slot.y, 1e-4);
+  EXPECT_EQ(freePanelNumbers().size(), 18u);
+}
+
+// While the solution shows, the hint button is lit and the blocked commands fade, icons too.
+TEST_F(PlayLayoutTest, TheHintButtonShowsItsOnState) {
+  openLevel(5, 5);
+  place(24, 1);
+  auto face = [&] { return logic().HintButton->get<platform::UiImage>()->color; };
+  auto iconAlpha = [](SceneObject* b) { return b->findChild("Icon")->get<platform::UiImage>()->color.a; };
+  const platform::Color off = face();
+  logic().hint();
+  EXPECT_NE(face().b, off.b);
+  for (SceneObject* blocked : {logic().ClearButton, logic().ColorButton, logic().EyeButton, logic().UndoButton}) {
+    EXPECT_FALSE(blocked->get<platform::UiButton>()->interactable) << blocked->name();
+    EXPECT_LT(iconAlpha(blocked), 0.5f) << blocked->name();
+  }
+  EXPECT_TRUE(logic().HintButton->get<platform::UiButton>()->interactable);
+  logic().hint();
+  EXPECT_EQ(face().b, off.b);
+  for (SceneObject* open : {logic().ClearButton, logic().ColorButton, logic().EyeButton, logic().UndoButton}) {
+    EXPECT_EQ(iconAlpha(open), 1) << open->name();
+  }
+}
+
+// A badge's number sits away from its chevron: up on "smaller" (chevron below), down on
+// "larger", centred on "equal".
+TEST_F(PlayLayoutTest, SumBadgeNumbersClearTheirChevrons) {
+  openLevel(5, 5);
+  place(24, 1);
+  struct Mark {
+    const char* name;
+    int side;  // the sign of the number's offset from the badge's centre
+    int seen;
+  };
+  Mark marks[] = {{"smaller", 1, 0}, {"equal", 0, 0}, {"larger", -1, 0}};
+  for (const SceneObject* badge : logic().sumIndicators()) {
+    if (!badge) continue;
+    const float y = badge->child(0)->position().y;
+    for (Mark& m : marks) {
+      if (badge->get<platform::SpriteRenderer>()->sprite != board_sprites::named(m.name, "main")) continue;
+      ++m.seen;
+      EXPECT_EQ((y > 0) - (y < 0), m.side) << m.name;
+    }
+  }
+  EXPECT_GT(marks[0].seen, 0);
+  EXPECT_GT(marks[1].seen, 0);
+  logic().hint();
+  for (const SceneObject* badge : logic().sumIndicators()) {
+    if (badge) {
+      EXPECT_EQ(badge->child(0)->position().y, 0);
+    }
+  }
+}
+
+TEST_F(PlayLayoutTest, ScreenshotsAtEveryShape) {
+  const std::filesystem::path folder = std::filesystem::path(VELMORA_BINARY_DIR) / "screens" / "board";
+  std::filesystem::create_directories(folder);
+  for (const Shape& s : kShapes) {
+    for (const Level& l : kLevels) {
+      startHarness(s.width, s.height);
+      openLevel(l.order, l.number);
+      place(shownNumber(logic().freeTiles().back()), l.order == 3 ? 1 : 4);
+      harness->step();
+      const std::string name = "play_" + std::to_string(s.width) + "x" + std::to_string(s.height) + "_order" +
+                               std::to_string(l.order) + ".png";
+      ASSERT_TRUE(harness->screenshot((folder / name).string()));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace board_test

@@ -1,0 +1,84 @@
+// A batch of atomic writes: nothing stands under a real name before the commit (so a kill then
+// leaves only temporaries), the commit puts every file in place whole, a batch dropped uncommitted
+// leaves nothing, and what cannot be written is reported while the rest goes in.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/pack_fixture.h"
+#include "platform/files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The names in `folder`, sorted.
+std::vector<std::string> namesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool onlyTemporaries(const std::string& folder) {
+  const std::vector<std::string> names = namesIn(folder);
+  return std::all_of(names.begin(), names.end(), [](const std::string& n) { return n.starts_with("."); });
+}
+
+TEST(WriteBatches, NothingUnderARealNameUntilTheCommitThenEveryFileWhole) {
+  fixture::TempFolder root;
+  const std::string a = root.path() + "/a", b = root.path() + "/b";
+  fs::create_directories(a);
+  fs::create_directories(b);
+  platform::AtomicWriteBatch batch;
+  ASSERT_TRUE(batch.add(a + "/level_1.txt", "one"));
+  ASSERT_TRUE(batch.add(a + "/level_2.txt", std::string(5000, '2')));
+  ASSERT_TRUE(batch.add(b + "/level_1.txt", ""));
+  EXPECT_TRUE(onlyTemporaries(a));
+  EXPECT_EQ(namesIn(a).size(), 2u);
+  EXPECT_TRUE(onlyTemporaries(b));
+
+  EXPECT_TRUE(batch.commit().empty());
+  EXPECT_EQ(namesIn(a), (std::vector<std::string>{"level_1.txt", "level_2.txt"}));
+  EXPECT_EQ(namesIn(b), (std::vector<std::string>{"level_1.txt"}));
+  EXPECT_EQ(fixture::readFile(a + "/level_1.txt"), "one");
+  EXPECT_EQ(fixture::readFile(a + "/level_2.txt"), std::string(5000, '2'));
+  EXPECT_EQ(fixture::readFile(b + "/level_1.txt"), "");
+  EXPECT_TRUE(batch.commit().empty()) << "a committed batch is empty";
+}
+
+TEST(WriteBatches, ADroppedBatchLeavesNothing) {
+  fixture::TempFolder root;
+  {
+    platform::AtomicWriteBatch batch;
+    ASSERT_TRUE(batch.add(root.path() + "/level_1.txt", "one"));
+  }
+  EXPECT_TRUE(namesIn(root.path()).empty());
+}
+
+TEST(WriteBatches, WhatCannotBeWrittenIsReportedAndTheRestGoesIn) {
+  fixture::TempFolder root;
+  const std::string folderInPlace = root.path() + "/level_1.txt";
+  fs::create_directories(folderInPlace);
+  platform::AtomicWriteBatch batch;
+  EXPECT_FALSE(batch.add(folderInPlace, "one")) << "a folder in a file's place is refused";
+  EXPECT_FALSE(batch.add(root.path() + "/missing/level_2.txt", "two"));
+  ASSERT_TRUE(batch.add(root.path() + "/level_3.txt", "three"));
+  // Something takes the name between the write and the commit: the rename fails and is reported.
+  const std::string takenLater = root.path() + "/level_4.txt";
+  ASSERT_TRUE(batch.add(takenLater, "four"));
+  fs::create_directories(takenLater + "/inside");
+
+  const std::vector<platform::FailedWrite> failed = batch.commit();
+  ASSERT_EQ(failed.size(), 1u);
+  EXPECT_EQ(failed[0].path, takenLater);
+  EXPECT_NE(failed[0].error.find("rename"), std::string::npos) << failed[0].error;
+  EXPECT_EQ(fixture::readFile(root.path() + "/level_3.txt"), "three");
+  EXPECT_EQ(namesIn(root.path()), (std::vector<std::string>{"level_1.txt", "level_3.txt", "level_4.txt"}))
+      << "no temporary is left behind";
+}
+
+}  // namespace
