@@ -1,12 +1,13 @@
 // The frame loop of the browser build: one pass per animation frame of the browser, which paces
 // the frames itself. When a pass finds nothing due, the loop stops asking for animation frames,
 // as the desktop loop sleeps: any event SDL receives from the page, or the time the next routine
-// wakes (at most a second), starts it again. A browser tells of no gamepad press, it is read each
+// wakes, starts it again. A browser tells of no gamepad press, it is read each
 // pass, so while a gamepad is connected the loop keeps its passes.
 #include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -26,16 +27,20 @@ namespace {
 // animation frame may draw, whatever its jitter.
 constexpr double kBrowserFrameInterval = 1.0 / 75.0;
 
+// The longest timeout a browser keeps: a longer one fires at once.
+constexpr double kLongestTimeoutMs = 2147483647.0;
+
 struct BrowserLoop {
   FrameLoop frames;
   bool paused = false;
-  long wakeTimer = 0;  // emscripten_set_timeout's id while paused
+  long wakeTimer = 0;  // emscripten_set_timeout's id while paused with a deadline, else 0
 };
 
 void wake(BrowserLoop& loop) {
   if (!loop.paused) return;
   loop.paused = false;
-  emscripten_clear_timeout(loop.wakeTimer);
+  if (loop.wakeTimer != 0) emscripten_clear_timeout(loop.wakeTimer);
+  loop.wakeTimer = 0;
   emscripten_resume_main_loop();
 }
 
@@ -51,10 +56,13 @@ int SDLCALL wakeOnEvent(void* arg, SDL_Event*) {
   return 0;
 }
 
+// An endless `seconds` (nothing waits on time) waits for an event alone.
 void pause(BrowserLoop& loop, double seconds) {
   loop.paused = true;
   emscripten_pause_main_loop();
-  loop.wakeTimer = emscripten_set_timeout(wakeAfterTimeout, std::ceil(seconds * 1000), &loop);
+  if (std::isinf(seconds)) return;
+  const double ms = std::clamp(std::ceil(seconds * 1000), 0.0, kLongestTimeoutMs);
+  loop.wakeTimer = emscripten_set_timeout(wakeAfterTimeout, ms, &loop);
 }
 
 void browserFrame(void* arg) {

@@ -8,6 +8,7 @@ gzip download size, navigation to start screen, idle main-thread time, drag fram
 Then the bad input of bad_input.py: damaged files in IndexedDB, back from the start screen, a
 private window, and packs missing, cut short, garbled or cut off in transit.
 Usage: browser_test.py BUILD_WEB_DIR [--bench-rows]   (the budgets as rows of `make bench`'s table)"""
+import math
 import os
 import shutil
 import sys
@@ -21,29 +22,49 @@ from devtools import DevTools  # noqa: E402
 from game_tab import WAIT, fail, open_tab, start_processes  # noqa: E402
 
 
+def free_panel(w, h, order, count):
+    """The free panel's grid in a window wider than tall, as src/board/play_layout.cpp lays it
+    out: its centre, slot and columns, in pixels."""
+    scale = min(w / 1280, h / 720)
+    button, margin, spacing = max(48, 64 * scale), max(8, 24 * scale), max(6, 12 * scale)
+    cell = min(0.6 * w, h) / (order + 2)
+    board_right = 0.3 * w + (order + 1.6) * cell / 2 + spacing / 2
+    left, right, top, bottom = 0.6 * w + margin, w - margin, margin + button + spacing, h - margin - button - spacing
+    if math.floor((right - left + spacing) / (button + spacing)) < 6:  # the commands in a column
+        left, right, bottom = board_right, right - button - spacing / 2, h - margin
+    left = max(left, board_right)
+    count = max(count, 1)
+    columns = max(int(0.4 * w / cell), 1)
+    half_w, half_h = cell * columns / 2, cell * math.ceil(count / columns) / 2
+    if left <= 0.8 * w - half_w and 0.8 * w + half_w <= right and top <= h / 2 - half_h and h / 2 + half_h <= bottom:
+        return (0.8 * w, h / 2), cell, columns
+    best = (0, 1)
+    for c in range(1, count + 1):
+        slot = min((right - left) / c, (bottom - top) / math.ceil(count / c), cell)
+        if slot > best[0] or (right - left > bottom - top and slot == best[0]):
+            best = (slot, c)
+    return ((left + right) / 2, (top + bottom) / 2), best[0], best[1]
+
+
 def board_moves(level_text, w, h):
-    """The drags that solve the level on show, as in tests/e2e/lib/common.sh: (from, to, cell)."""
+    """The drags that solve the level on show at w x h (wider than tall), in pixels: (from, to,
+    cell). The panel stays sorted, so its first slot always holds the smallest tile left: the
+    drags come smallest number first, each from that slot."""
     entries = dict(p.split("=") for p in level_text.replace("\n", "").split(";") if p.count("=") == 1)
     solution, puzzle = entries["SOLUTION"].split(","), entries["PUZZLE"].split(",")
     n = int(round(len(solution) ** 0.5))
-    W, H = 10.0 * w / h, 10.0
-    bw = min(0.6 * W, H) / (n + 2)
+    cell = min(0.6 * w, h) / (n + 2)
 
-    def cell(k):
+    def cell_centre(k):
         r, c = divmod(k, n)
-        half = bw * n / 2
-        return (-0.2 * W + bw * c + bw / 2 - half, half - (bw * r + bw / 2))
+        return round(0.3 * w + cell * (c + 0.5 - n / 2)), round(h / 2 + cell * (r + 0.5 - n / 2))
 
-    def slot(k, count):
-        cols = max(int(W * 0.4 / bw), 1)
-        rows = count // cols + (1 if count % cols else 0)
-        return (0.3 * W - bw * cols / 2 + bw / 2 + bw * (k % cols), bw * rows / 2 - bw / 2 - bw * (k // cols))
-
-    def px(p):
-        return (round(p[0] * h / 10 + w / 2), round(h / 2 - p[1] * h / 10))
+    def first_slot(count):
+        (x, y), slot, columns = free_panel(w, h, n, count)
+        return round(x - slot * (columns - 1) / 2), round(y - slot * (math.ceil(count / columns) - 1) / 2)
 
     free = sorted((int(solution[k]), k) for k in range(n * n) if puzzle[k].strip() == "0")
-    return [(px(slot(0, len(free) - i)), px(cell(k)), k) for i, (_, k) in enumerate(free)]
+    return [(first_slot(len(free) - i), cell_centre(k), k) for i, (_, k) in enumerate(free)]
 
 
 def close_help(game):
@@ -55,9 +76,9 @@ def close_help(game):
 def win_level(game, order, drag, out):
     game.wait_for(r"scene start$")
     tap_or_click = game.tap if drag == game.touch_drag else game.click
-    tap_or_click(*game.point((order - 4) * 280, -40))
+    tap_or_click(*game.point((order - 4) * 280, -122))  # the order's button (UI_POINTS in tests/e2e/lib/common.sh)
     game.wait_for(r"scene level$")
-    tap_or_click(*game.point(300, -206))
+    tap_or_click(*game.point(314, -264))  # Play on the level list
     game.wait_for(r"scene main$")
     close_help(game)
     data = "/persistent/velmora"
@@ -109,7 +130,7 @@ def main():
         game.wait_for(r"scene level$")
         game.key("Escape", 27)
         game.wait_for(r"scene start$")
-        idle, idle_frames = measure_idle(game)  # also gives the write-back to IndexedDB its second
+        idle, idle_frames, idle_asked = measure_idle(game)  # also gives the write-back to IndexedDB its second
         game.call("Page.reload")
         game.wait_for(r"scene start$")
         for order in (3, 4):
@@ -120,6 +141,7 @@ def main():
             ("browser navigation to the start screen", to_start * 1000, "ms (goal 1500)"),
             ("browser main-thread time at rest over 10 s", idle * 1000, "ms"),
             ("browser frames drawn at rest over 10 s", idle_frames, "frames (budget 0)"),
+            ("browser animation frames asked for at rest over 10 s", idle_asked, "frames"),
             ("browser drag at 1280x720, driven in the page", game.fps, "frames/s (budget 60)"),
             ("browser drag: main-thread time a frame", game.frame_ms, "ms"),
             ("browser drag, DevTools awaiting every step", game.round_trip_fps, "frames/s"),

@@ -16,9 +16,12 @@ def gzip_size(folder):
 
 # Counts the frames the game draws without a loop of its own on the page (which would cost the
 # idle main thread): the first draw call of a task counts one frame, and a microtask at the end of
-# that task closes it. velmoraDraws.times holds when each frame was drawn (performance.now).
+# that task closes it. velmoraDraws.times holds when each frame was drawn (performance.now), and
+# velmoraDraws.asked counts the animation frames asked for (by the game's loop, at rest).
 COUNT_DRAWS = """
-window.velmoraDraws = {frames: 0, open: false, times: []};
+window.velmoraDraws = {frames: 0, open: false, times: [], asked: 0};
+const askFrame = window.requestAnimationFrame;
+window.requestAnimationFrame = function (f) { window.velmoraDraws.asked++; return askFrame.call(window, f); };
 for (const P of [WebGLRenderingContext.prototype, WebGL2RenderingContext.prototype]) {
   for (const f of ['drawArrays', 'drawElements']) {
     const original = P[f];
@@ -82,14 +85,16 @@ def wait_until_still(game, quiet=1.0):
 
 
 def measure_idle(game):
-    """Main-thread busy seconds and frames drawn over 10 s with nothing moving."""
+    """Main-thread busy seconds, frames drawn and animation frames asked for over 10 s with
+    nothing moving."""
     count_draws(game)
     wait_until_still(game)
-    frames = frames_drawn(game)
+    frames, asked = game.evaluate("[window.velmoraDraws.frames, window.velmoraDraws.asked]")
     before = game.metrics()
     time.sleep(10)
     after = game.metrics()
-    return after["TaskDuration"] - before["TaskDuration"], frames_drawn(game) - frames
+    frames_after, asked_after = game.evaluate("[window.velmoraDraws.frames, window.velmoraDraws.asked]")
+    return after["TaskDuration"] - before["TaskDuration"], frames_after - frames, asked_after - asked
 
 
 def measure_drag(game, a, b, steps=120):
