@@ -159,7 +159,7 @@ card_fit::Arrangement rateArrangement(bool tall) {
   if (!tall) {
     const Vec2 caption{kRateButton.x - 24, kRateButton.y};
     return {kRateCard,
-            {{"RatePanelContent", anchor::kCenter, {0, 10}, {kRateCard.x - 80, 150}},
+            {{"RatePanelContent", anchor::kCenter, {0, 4}, {kRateCard.x - 80, 140}},
              {"RateButton", anchor::kBottom, {kRateButton.x / 2 + 12, y}, kRateButton},
              {"RateButton/Text", anchor::kCenter, {0, 2}, caption},
              {"CancelButton", anchor::kBottom, {-kRateButton.x / 2 - 12, y}, kRateButton},
