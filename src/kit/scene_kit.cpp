@@ -87,10 +87,22 @@ platform::UiButton& iconButton(platform::SceneObject& parent, const std::string&
                                std::function<void()> onClick) {
   platform::SceneObject& object = panel(parent, name, at, position, {side, side});
   faceImage(object, sprite("round", "common"));
+  image(object, "Icon", icon, anchor::kCenter, {0, 0}, {0, 0}).preserveAspect = true;
+  placeIconButton(object, position, side);
+  return clickable(object, std::move(onClick));
+}
+
+void placeIconButton(platform::SceneObject& button, platform::Vec2 position, float side) {
+  auto& rect = *button.get<platform::UiRect>();
+  rect.position = position;
+  rect.size = {side, side};
+  platform::SceneObject* icon = button.findChild("Icon");
+  if (!icon) return;
   const float iconSide = side * kIconShare;
   // The face has a lip at the bottom, so the icon sits slightly above the centre.
-  image(object, "Icon", icon, anchor::kCenter, {0, side * 0.03f}, {iconSide, iconSide}).preserveAspect = true;
-  return clickable(object, std::move(onClick));
+  auto& iconRect = *icon->get<platform::UiRect>();
+  iconRect.position = {0, side * 0.03f};
+  iconRect.size = {iconSide, iconSide};
 }
 
 platform::UiButton& textButton(platform::SceneObject& parent, const std::string& name, const std::string& text,
@@ -98,10 +110,21 @@ platform::UiButton& textButton(platform::SceneObject& parent, const std::string&
                                std::function<void()> onClick) {
   platform::SceneObject& object = panel(parent, name, at, position, size);
   faceImage(object, sprite(primary ? "button_primary" : "button", "common"));
-  label(object, "Text", text, size.y * 0.42f, anchor::kCenter, {0, size.y * 0.03f}, {size.x - 24, size.y},
-        primary ? kWhite : palette::kText)
-      .bold = true;
+  label(object, "Text", text, 0, anchor::kCenter, {0, 0}, {0, 0}, primary ? kWhite : palette::kText).bold = true;
+  placeTextButton(object, position, size);
   return clickable(object, std::move(onClick));
+}
+
+void placeTextButton(platform::SceneObject& button, platform::Vec2 position, platform::Vec2 size) {
+  auto& rect = *button.get<platform::UiRect>();
+  rect.position = position;
+  rect.size = size;
+  platform::SceneObject* caption = button.findChild("Text");
+  if (!caption) return;
+  auto& captionRect = *caption->get<platform::UiRect>();
+  captionRect.position = {0, size.y * 0.03f};
+  captionRect.size = {size.x - 24, size.y};
+  if (auto* text = caption->get<platform::UiText>()) text->fontSize = size.y * 0.42f;
 }
 
 ScrollGrid scrollGrid(platform::SceneObject& parent, const std::string& name, platform::Vec2 at,

@@ -76,10 +76,16 @@ platform::UiButton& iconButton(platform::SceneObject& parent, const std::string&
                                platform::Vec2 at, platform::Vec2 position, float side,
                                std::function<void()> onClick);
 
+// Moves and resizes a button made by iconButton, its picture with it.
+void placeIconButton(platform::SceneObject& button, platform::Vec2 position, float side);
+
 // A wide rounded button with a text (`primary` draws it in the accent colour).
 platform::UiButton& textButton(platform::SceneObject& parent, const std::string& name, const std::string& text,
                                platform::Vec2 at, platform::Vec2 position, platform::Vec2 size, bool primary,
                                std::function<void()> onClick);
+
+// Moves and resizes a button made by textButton, its text with it.
+void placeTextButton(platform::SceneObject& button, platform::Vec2 position, platform::Vec2 size);
 
 // The cells of a grid list: all of cellSize, the same spacing both ways, rows of `columns`.
 struct GridShape {

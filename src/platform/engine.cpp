@@ -26,6 +26,7 @@
 #include "renderer.h"
 #include "scene_store.h"
 #include "sdl_events.h"
+#include "window_creation.h"
 #include "window_fit.h"
 #include "window_size.h"
 
@@ -61,14 +62,6 @@ void defaultWindowSize(int& w, int& h) {
   else fh = fw * 9.0f / 16.0f;
   w = std::max(static_cast<int>(fw), 640);
   h = std::max(static_cast<int>(fh), 360);
-}
-
-SDL_Renderer* createRenderer(SDL_Window* window, bool software) {
-  if (!software) {
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return r;
-    log(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
-  }
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 void installSdlLog() {
@@ -148,23 +141,9 @@ bool startEngine(const EngineOptions& options) {
     log(std::string("cannot start SDL: ") + SDL_GetError());
     return false;
   }
-  bool software = options.headless || dummyVideo();
-  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-
   int w = options.width, h = options.height;
   if (w <= 0 || h <= 0) defaultWindowSize(w, h);
-  s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!s.window) {
-    log(std::string("cannot open a window: ") + SDL_GetError());
-    SDL_Quit();
-    return false;
-  }
-  s.renderer = createRenderer(s.window, software);
-  if (!s.renderer) {
-    log(std::string("cannot create a renderer: ") + SDL_GetError());
-    SDL_DestroyWindow(s.window);
-    s.window = nullptr;
+  if (!openWindowAndRenderer(options.title, w, h, options.headless || dummyVideo())) {
     SDL_Quit();
     return false;
   }

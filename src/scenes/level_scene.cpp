@@ -1,10 +1,15 @@
 #include "scenes/level_scene.h"
 
+#include <algorithm>
+
 #include "i18n/language_manager.h"
 #include "platform/ui.h"
 #include "kit/scene_kit.h"
 #include "scenes/screen_kit.h"
+#include "scenes/screen_shape.h"
 #include "screens/level_select_ui_controller.h"
+#include "screens/scroll_bar.h"
+#include "screens/window_shape_follower.h"
 
 namespace scenes {
 
@@ -16,64 +21,107 @@ using platform::Vec2;
 using namespace layout;
 using Text = LanguageManager::GameLanguageString;
 
-constexpr int kColumns = 5;
+constexpr int kLandscapeColumns = 5;
+constexpr int kPortraitColumns = 4;
 constexpr float kEntry = 96;
+constexpr float kLargestPortraitEntry = 136;
 constexpr float kGridPadding = 8;
-constexpr float kListWidth = kColumns * kEntry + (kColumns - 1) * kSpacing + 2 * kGridPadding;
-constexpr float kListHeight = 544;
-constexpr float kListTop = 128;
-constexpr float kListLeft = 112;
-constexpr float kPreviewX = 300;  // centre of the preview column, right of the window's centre
-constexpr float kPreviewBoard = 320;
-constexpr Vec2 kPreviewCard{440, 600};
-constexpr float kPreviewBoardY = 24;  // above the card's centre
-// The ring round the selected entry, wider than the entry by its gap to the neighbours.
-constexpr float kSelectionRing = kEntry + kSpacing;
+constexpr float kBarWidth = 8;
+constexpr float kBarGap = 12;
+constexpr float kListToCard = 48;
+constexpr float kCardWidth = 440;
+constexpr float kCardPadding = 24;
+// The mini boards are built at this side and scaled to the room the card gives them.
+constexpr float kBuiltBoard = 320;
+constexpr float kLargestBoard = 360;
+constexpr float kPortraitBoard = 300;
+constexpr float kTitleHeight = 56;
+constexpr float kBestTimeHeight = 36;
+constexpr Vec2 kPlayButton{280, 80};
+constexpr float kHeadingHeight = 64;
+
+// What the layout moves when the window changes shape.
+struct LevelScreen {
+  LevelSelectUIController* ui = nullptr;
+  SceneObject* frame = nullptr;
+  SceneObject* back = nullptr;
+  SceneObject* heading = nullptr;
+  SceneObject* list = nullptr;
+  platform::GridLayout* grid = nullptr;
+  SceneObject* bar = nullptr;
+  SceneObject* card = nullptr;
+  SceneObject* title = nullptr;
+  SceneObject* boards[2] = {nullptr, nullptr};  // the preview panel and the holder of the hidden boards
+  SceneObject* bestTime = nullptr;
+  SceneObject* play = nullptr;
+};
 
 std::string text(Text id) { return LanguageManager::Instance().getStringByEnumValue(id); }
 
-// One list entry: the state badge as the button's face, the number in the middle.
+// Places `object` by its top-left corner, `left` and `top` from the parent's top-left corner.
+void placeTopLeft(SceneObject& object, float left, float top, Vec2 size) {
+  object.get<platform::UiRect>()->place(anchor::kTopLeft, {left + size.x / 2, -(top + size.y / 2)}, size);
+}
+
+// One list entry: the state badge as the button's face, the number in the middle, and the ring
+// of the selection reaching halfway to the neighbours; all follow the grid's cell size.
 SceneObject& levelEntry(SceneObject& parent) {
   SceneObject& entry = platform::createUiObject("Level", &parent);
   entry.add<platform::UiImage>();
   entry.add<platform::UiButton>();
-  platform::UiText& number = label(entry, "Number", "", 38, anchor::kCenter, {0, 2}, {kEntry, kEntry});
+  platform::UiText& number = label(entry, "Number", "", 38, anchor::kCenter, {0, 2}, {0, 0});
+  number.object().get<platform::UiRect>()->stretch();
   number.font = numberFont();
   number.bold = true;
   platform::UiImage& mark = image(entry, LevelSelectUIController::kSelectionMark, sprite("entry_selected", "levels"),
-                                  anchor::kCenter, {0, 0}, {kSelectionRing, kSelectionRing});
+                                  anchor::kCenter, {0, 0}, {0, 0});
+  mark.object().get<platform::UiRect>()->stretch(-kSpacing / 2);
   mark.raycastTarget = false;
   mark.object().setActive(false);
   return entry;
 }
 
-void levelList(SceneObject& canvas, LevelSelectUIController& ui) {
-  const ScrollGrid list =
-      scrollGrid(canvas, "LevelList", anchor::kTopLeft, {kListLeft + kListWidth / 2, -(kListTop + kListHeight / 2)},
-                 {kListWidth, kListHeight}, {{kEntry, kEntry}, kSpacing, kColumns, kGridPadding});
+void levelList(SceneObject& frame, LevelSelectUIController& ui, LevelScreen& screen) {
+  const ScrollGrid list = scrollGrid(frame, "LevelList", anchor::kTopLeft, {0, 0}, {0, 0},
+                                     {{kEntry, kEntry}, kSpacing, kLandscapeColumns, kGridPadding});
   ui.mScrollView = &list.scroll.object();
   ui.ScrollContent = &list.content;
   ui.LevelIconPref = levelEntry;
+  screen.list = &list.scroll.object();
+  screen.grid = list.content.get<platform::GridLayout>();
+  platform::UiImage& track = image(frame, "ScrollBar", nullptr, anchor::kTopLeft, {0, 0}, {0, 0});
+  track.fill = true;
+  track.color = {palette::kTextSecondary.r, palette::kTextSecondary.g, palette::kTextSecondary.b, 0.15f};
+  track.cornerRadius = kBarWidth / 2;
+  platform::UiImage& thumb = image(track.object(), "Thumb", nullptr, anchor::kTop, {0, 0}, {0, 0});
+  thumb.fill = true;
+  thumb.color = {palette::kTextSecondary.r, palette::kTextSecondary.g, palette::kTextSecondary.b, 0.6f};
+  thumb.cornerRadius = kBarWidth / 2;
+  auto& bar = frame.add<ScrollBar>();
+  bar.view = &list.scroll;
+  bar.track = &track.object();
+  bar.thumb = &thumb.object();
+  screen.bar = &track.object();
 }
 
 // The three mini boards wait, hidden, in a holder; the preview moves the one of the order into
 // the preview panel.
-void preview(SceneObject& canvas, LevelSelectUIController& ui) {
-  SceneObject& column = card(canvas, "PreviewCard", anchor::kCenter, {kPreviewX, 10}, kPreviewCard);
-  SceneObject& title = panel(column, "PreviewTitle", anchor::kTop, {0, -52}, {400, 56});
+void preview(SceneObject& frame, LevelSelectUIController& ui, LevelScreen& screen) {
+  SceneObject& column = card(frame, "PreviewCard", anchor::kTopLeft, {0, 0}, {0, 0});
+  SceneObject& title = panel(column, "PreviewTitle", anchor::kTopLeft, {0, 0}, {0, 0});
   platform::UiText& t = title.add<platform::UiText>();
   t.font = uiFont();
   t.fontSize = 34;
   t.bold = true;
   t.color = palette::kText;
   ui.PreviewTitle = &title;
-  const Vec2 boardSize{kPreviewBoard, kPreviewBoard};
-  ui.PreviewPanel = &panel(column, "PreviewPanel", anchor::kCenter, {0, kPreviewBoardY}, boardSize);
-  SceneObject& holder = panel(column, "PreviewBoards", anchor::kCenter, {0, kPreviewBoardY}, boardSize);
+  const Vec2 boardSize{kBuiltBoard, kBuiltBoard};
+  ui.PreviewPanel = &panel(column, "PreviewPanel", anchor::kTopLeft, {0, 0}, boardSize);
+  SceneObject& holder = panel(column, "PreviewBoards", anchor::kTopLeft, {0, 0}, boardSize);
   SceneObject* boards[] = {nullptr, nullptr, nullptr};
   for (int order = 3; order <= 5; ++order) {
     boards[order - 3] = &levelIconBoard(holder, "LevelIcon" + std::to_string(order), order, anchor::kCenter, {0, 0},
-                                        kPreviewBoard, LevelIconController::SM_Normal);
+                                        kBuiltBoard, LevelIconController::SM_Normal);
     boards[order - 3]->getInChildren<LevelIconController>(true)->mShowsKeptBoard = true;
   }
   for (SceneObject* board : boards) board->setActive(false);
@@ -81,24 +129,137 @@ void preview(SceneObject& canvas, LevelSelectUIController& ui) {
   ui.LevelIcon4 = boards[1];
   ui.LevelIcon5 = boards[2];
   ui.PreviewBestTime =
-      &label(column, "PreviewBestTime", "", 26, anchor::kCenter, {0, kPreviewBoardY - kPreviewBoard / 2 - 30},
-             {400, 36}, palette::kTextSecondary)
-           .object();
-  textButton(column, "PlayButton", text(Text::play), anchor::kBottom, {0, 64}, {280, 80}, true,
-             [&ui] { ui.Play(); });
+      &label(column, "PreviewBestTime", "", 26, anchor::kTopLeft, {0, 0}, {0, 0}, palette::kTextSecondary).object();
+  screen.play = &textButton(column, "PlayButton", text(Text::play), anchor::kTopLeft, {0, 0}, kPlayButton, true,
+                            [&ui] { ui.Play(); })
+                     .object();
+  screen.card = &column;
+  screen.title = &title;
+  screen.boards[0] = ui.PreviewPanel;
+  screen.boards[1] = &holder;
+  screen.bestTime = ui.PreviewBestTime;
+}
+
+void placeBoard(const LevelScreen& screen, float left, float top, float side) {
+  for (SceneObject* board : screen.boards) {
+    placeTopLeft(*board, left + (side - kBuiltBoard) / 2, top + (side - kBuiltBoard) / 2, {kBuiltBoard, kBuiltBoard});
+    board->setScale({side / kBuiltBoard, side / kBuiltBoard, 1});
+  }
+}
+
+void placePlay(const LevelScreen& screen, const ScreenShape& shape, float left, float top) {
+  const Vec2 size{kPlayButton.x, shape.touch(kPlayButton.y)};
+  placeTextButton(*screen.play, {left + size.x / 2, -(top + size.y / 2)}, size);
+}
+
+// The card as a column: title, mini board, best time and play button, as one block in the
+// middle of the card; the board as large as the card's width and height allow.
+void layOutCardColumn(const LevelScreen& screen, const ScreenShape& shape, Vec2 card) {
+  const float inner = card.x - 2 * kCardPadding;
+  const float playHeight = shape.touch(kPlayButton.y);
+  const float around = kTitleHeight + kSpacing + kBestTimeHeight + kCardPadding + playHeight;
+  const float side =
+      std::max(0.0f, std::min({kLargestBoard, inner - 2 * kCardPadding, card.y - 2 * kCardPadding - around}));
+  const float top = std::max(kCardPadding, (card.y - side - around) / 2);
+  placeTopLeft(*screen.title, kCardPadding, top, {inner, kTitleHeight});
+  const float boardTop = top + kTitleHeight + kSpacing;
+  placeBoard(screen, (card.x - side) / 2, boardTop, side);
+  placeTopLeft(*screen.bestTime, kCardPadding, boardTop + side, {inner, kBestTimeHeight});
+  placePlay(screen, shape, (card.x - kPlayButton.x) / 2, boardTop + side + kBestTimeHeight + kCardPadding);
+}
+
+// The card as a row: the mini board on the left; title, best time and play button on the right.
+void layOutCardRow(const LevelScreen& screen, const ScreenShape& shape, Vec2 card) {
+  const float side = card.y - 2 * kCardPadding;
+  placeBoard(screen, kCardPadding, kCardPadding, side);
+  const float left = 2 * kCardPadding + side;
+  const float width = card.x - left - kCardPadding;
+  placeTopLeft(*screen.title, left, kCardPadding + kSpacing, {width, kTitleHeight});
+  placeTopLeft(*screen.bestTime, left, kCardPadding + kSpacing + kTitleHeight, {width, kBestTimeHeight});
+  placePlay(screen, shape, left + (width - kPlayButton.x) / 2, card.y - kCardPadding - shape.touch(kPlayButton.y));
+}
+
+float listWidth(int columns, float cell) {
+  return static_cast<float>(columns) * cell + static_cast<float>(columns - 1) * kSpacing + 2 * kGridPadding;
+}
+
+// The list with its bar, `left` and `top` from the frame's top-left corner.
+void placeList(const LevelScreen& screen, float left, float top, Vec2 size, int columns, float cell) {
+  screen.grid->columns = columns;
+  screen.grid->cellSize = {cell, cell};
+  screen.grid->object().get<platform::UiRect>()->size.x = size.x;
+  placeTopLeft(*screen.list, left, top, size);
+  placeTopLeft(*screen.bar, left + size.x + kBarGap, top + kGridPadding, {kBarWidth, size.y - 2 * kGridPadding});
+}
+
+// Back and the heading in the top row; returns the height the row takes from the top.
+float layOutTopRow(const LevelScreen& screen, const ScreenShape& shape, float headingLeft, float headingWidth) {
+  const float side = shape.touch(kCornerButton);
+  placeIconButton(*screen.back, {kMargin + side / 2, -(kMargin + side / 2)}, side);
+  placeTopLeft(*screen.heading, headingLeft, kMargin + (side - kHeadingHeight) / 2, {headingWidth, kHeadingHeight});
+  return kMargin + side + kSpacing;
+}
+
+// The list and the card side by side, centred, as tall as the window allows.
+void layOutLandscape(const LevelScreen& screen, const ScreenShape& shape) {
+  const float cell = shape.touch(kEntry);
+  const float list = listWidth(kLandscapeColumns, cell);
+  const float group = list + kBarGap + kBarWidth + kListToCard + kCardWidth;
+  const float left = std::max(kMargin, (shape.size.x - group) / 2);
+  // Over the list, clear of the back button.
+  const float headingLeft = std::max(left, kMargin + shape.touch(kCornerButton) + kSpacing);
+  const float top = layOutTopRow(screen, shape, headingLeft, left + list - headingLeft);
+  const float height = shape.size.y - top - kMargin;
+  placeList(screen, left, top, {list, height}, kLandscapeColumns, cell);
+  const Vec2 card{kCardWidth, height};
+  placeTopLeft(*screen.card, left + group - kCardWidth, top, card);
+  layOutCardColumn(screen, shape, card);
+}
+
+// The card across the top, the list under it down to the bottom.
+void layOutPortrait(const LevelScreen& screen, const ScreenShape& shape) {
+  const float side = shape.touch(kCornerButton);
+  const float headingLeft = kMargin + side + kSpacing;
+  const float top = layOutTopRow(screen, shape, headingLeft, shape.size.x - headingLeft - kMargin - side - kSpacing);
+  const float width = shape.size.x - 2 * kMargin;
+  const Vec2 card{width, kPortraitBoard + 2 * kCardPadding};
+  placeTopLeft(*screen.card, kMargin, top, card);
+  layOutCardRow(screen, shape, card);
+  const float room = width - kBarGap - kBarWidth - 2 * kGridPadding - (kPortraitColumns - 1) * kSpacing;
+  const float cell = std::max(shape.touch(kEntry), std::min(kLargestPortraitEntry, room / kPortraitColumns));
+  const float list = listWidth(kPortraitColumns, cell);
+  const float listTop = top + card.y + kSpacing;
+  const float left = (shape.size.x - list - kBarGap - kBarWidth) / 2;
+  placeList(screen, left, listTop, {list, shape.size.y - listTop - kMargin}, kPortraitColumns, cell);
+}
+
+void layOutLevels(const LevelScreen& screen, const ScreenShape& shape) {
+  fitFrame(*screen.frame, shape);
+  if (shape.portrait) {
+    layOutPortrait(screen, shape);
+  } else {
+    layOutLandscape(screen, shape);
+  }
+  screen.ui->keepSelectionInView();
 }
 
 void buildLevelScene() {
   menuBackground();
   SceneObject& root = canvas("LevelCanvas");
   auto& ui = root.add<LevelSelectUIController>();
-  const float y = -(kMargin + kCornerButton / 2);
-  iconButton(root, "BackButton", sprite("back", "icons"), anchor::kTopLeft, {kMargin + kCornerButton / 2, y},
-             kCornerButton, [] { platform::loadScene("start"); });
-  label(root, "Heading", text(Text::choose_level), 40, anchor::kTopLeft,
-        {kListLeft + kListWidth / 2, y}, {kListWidth, 64}).bold = true;
-  levelList(root, ui);
-  preview(root, ui);
+  LevelScreen screen;
+  screen.ui = &ui;
+  screen.frame = &shapedFrame(root);
+  SceneObject& frame = *screen.frame;
+  screen.back = &iconButton(frame, "BackButton", sprite("back", "icons"), anchor::kTopLeft, {0, 0}, kCornerButton,
+                            [] { platform::loadScene("start"); })
+                     .object();
+  platform::UiText& heading = label(frame, "Heading", text(Text::choose_level), 40, anchor::kTopLeft, {0, 0}, {0, 0});
+  heading.bold = true;
+  screen.heading = &heading.object();
+  levelList(frame, ui, screen);
+  preview(frame, ui, screen);
+  root.add<WindowShapeFollower>().follow([screen] { layOutLevels(screen, currentScreenShape()); });
 }
 
 }  // namespace

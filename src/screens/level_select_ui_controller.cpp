@@ -90,6 +90,10 @@ void LevelSelectUIController::scrollToShow(int n) {
   view->setOffset(offsetShowing(top - ring, top + grid->cellSize.y + ring, view->offset(), view->viewportHeight()));
 }
 
+void LevelSelectUIController::keepSelectionInView() {
+  if (std::optional<int> n = platform::text::parseInt(mSelectedLevelName)) scrollToShow(*n);
+}
+
 void LevelSelectUIController::hideLevelIcons() {
   if (!PreviewPanel) return;
   for (size_t i = 0; i < PreviewPanel->childCount(); ++i) PreviewPanel->child(i)->setActive(false);

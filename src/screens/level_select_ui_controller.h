@@ -57,6 +57,9 @@ class LevelSelectUIController : public platform::Behaviour {
   void onLevelIconClick(const std::string& name);
   void ScrollContentListToCurrentLevel();
   void Play();
+  // Scrolls the list as little as it takes to show the selected entry whole (after the list was
+  // laid out again for another window shape).
+  void keepSelectionInView();
 
   const std::string& selectedLevelName() const { return mSelectedLevelName; }
 

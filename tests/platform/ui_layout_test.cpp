@@ -122,6 +122,27 @@ TEST_F(UiWidgets, ScrollViewClampsItsOffsetAndScrollsByWheelAndDrag) {
   EXPECT_FALSE(platform::uiHitTest({640, 300}).empty());
 }
 
+// Inside a frame drawn at twice its size, a finger moving 80 pixels moves the list 40 of the
+// frame's units: the content stays under the finger.
+TEST_F(UiWidgets, ScrollViewInAScaledFrameFollowsTheFinger) {
+  auto& frame = platform::createUiObject("frame", &canvas);
+  frame.get<platform::UiRect>()->place({0.5f, 0.5f}, {}, {640, 360});
+  frame.setScale({2, 2, 1});
+  auto& viewport = platform::createUiObject("viewport", &frame);
+  viewport.get<platform::UiRect>()->place({0.5f, 0.5f}, {}, {300, 200});
+  auto& content = platform::createUiObject("content", &viewport);
+  content.get<platform::UiRect>()->size = {300, 1000};
+  content.add<platform::UiImage>().fill = true;
+  auto& scroll = viewport.add<platform::ScrollView>();
+  scroll.content = &content;
+  h.step();
+  h.pressScreen({640, 460});
+  h.moveScreen({640, 440});
+  h.moveScreen({640, 380});
+  h.releaseScreen({640, 380});
+  EXPECT_NEAR(scroll.offset(), 30, 0.01) << "60 pixels after the threshold, at 2 pixels a unit";
+}
+
 TEST_F(UiWidgets, AnimatorPopScalesTheRectAndSettles) {
   auto& card = platform::createUiObject("card", &canvas);
   card.get<platform::UiRect>()->place({0.5f, 0.5f}, {}, {200, 100});

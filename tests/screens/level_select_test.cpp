@@ -339,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, KeyPlay,
                          });
 
 // 5 columns of 96 with 16 between them and 8 of padding: row r spans 8 + 112 r to 104 + 112 r,
-// and its ring 8 more either side, in a view 544 high.
+// and its ring 8 more either side, in a view as high as the window leaves it.
 TEST_F(LevelScreen, TheListScrollsToKeepTheSelectionInView) {
   std::vector<std::string> marks(56, "2");
   marks.push_back("1");
@@ -352,13 +352,15 @@ TEST_F(LevelScreen, TheListScrollsToKeepTheSelectionInView) {
   harness.tapKey(platform::Key::Down);
   harness.step();
   EXPECT_FLOAT_EQ(offset(), 5 * 112.0f);  // row 6 is in view already
-  for (int i = 0; i < 3; ++i) harness.tapKey(platform::Key::Down);
+  for (int i = 0; i < 4; ++i) harness.tapKey(platform::Key::Down);
   harness.step();
-  EXPECT_EQ(ui.selectedLevelName(), "47");
-  EXPECT_FLOAT_EQ(offset(), 112 * 9 + 112 - 544.0f);  // the bottom of row 9's ring at the bottom
+  EXPECT_EQ(ui.selectedLevelName(), "52");
+  const float view = platform::findAll<platform::ScrollView>().at(0)->viewportHeight();
+  ASSERT_LT(view, 6 * 112.0f) << "rows 5 to 10 do not all fit";
+  EXPECT_FLOAT_EQ(offset(), 112 * 10 + 112 - view);  // the bottom of row 10's ring at the bottom
   harness.tapKey(platform::Key::Right);
   harness.step();
-  EXPECT_FLOAT_EQ(offset(), 112 * 9 + 112 - 544.0f);  // the same row
+  EXPECT_FLOAT_EQ(offset(), 112 * 10 + 112 - view);  // the same row
 }
 
 TEST_F(LevelScreen, AnOrderOutsideThreeToFiveGoesBackToStart) {

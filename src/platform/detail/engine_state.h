@@ -7,6 +7,8 @@
 
 #include "platform/geometry.h"
 
+#include "cached_layer.h"
+
 namespace platform {
 
 struct EngineState {
@@ -19,6 +21,7 @@ struct EngineState {
   std::string presentedScene;  // the scene the last presented frame showed
   bool focused = true;  // the window has the focus and the app is in the foreground
   Uint64 startCounter = 0;
+  CachedLayer layer;  // the still part of the last frame
 };
 
 EngineState& engineState();

@@ -132,12 +132,20 @@ void startScrolling(Press& s, Vec2 p) {
   }
 }
 
+// Window pixels per unit of the scroll view's own rect: the canvas scale times the scale of
+// every object above it.
+float pixelsPerUnit(const SceneObject& view) {
+  const auto* r = view.get<UiRect>();
+  if (!r || r->canvasRect().h <= 0) return uiScale();
+  return r->screenRect().h / r->canvasRect().h;
+}
+
 void drag(Vec2 p) {
   Press& s = press();
   if (s.ui && s.scrollObject && !s.scrolling && std::fabs(p.y - s.start.y) > kScrollThreshold) startScrolling(s, p);
   if (s.scrolling && s.scrollObject) {
     auto* scroll = s.scrollObject->get<ScrollView>();
-    if (scroll) scroll->setOffset(s.scrollStartOffset + (s.scrollAnchorY - p.y) / uiScale());
+    if (scroll) scroll->setOffset(s.scrollStartOffset + (s.scrollAnchorY - p.y) / pixelsPerUnit(*s.scrollObject));
   } else if (s.ui && s.target) {
     bool inside = s.target->get<UiRect>() && s.target->get<UiRect>()->screenRect().contains(p);
     auto* button = s.target->get<UiButton>();

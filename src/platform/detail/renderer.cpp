@@ -14,9 +14,17 @@
 namespace platform {
 namespace {
 
+// The frame's commands as they are drawn, with the clip of those to come.
+struct Recorder {
+  DrawCommands commands;
+  bool clipped = false;
+  SDL_Rect clip{};
+};
+
 // What the frame is drawn into: render output pixels.
 struct View {
   SDL_Renderer* renderer = nullptr;
+  Recorder* out = nullptr;
   float outW = 0, outH = 0;
   float ratio = 1;        // output pixels per window pixel
   float pixelsPerUnit = 0;  // output pixels per world unit
@@ -32,18 +40,52 @@ Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 
 int rounded(float v) { return std::max(1, static_cast<int>(std::lround(std::fabs(v)))); }
 
-void tint(const CachedTexture& t, Color c) {
-  SDL_SetTextureColorMod(t.texture, channel(c.r), channel(c.g), channel(c.b));
-  SDL_SetTextureAlphaMod(t.texture, channel(c.a));
+SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+// A copy of `t` (all of it when `src` is empty) tinted with `c`.
+DrawCommand& copy(const View& v, const CachedTexture& t, Color c, const SDL_Rect& src, const SDL_FRect& dst) {
+  DrawCommand d;
+  d.texture = t.texture;
+  d.textureId = t.id;
+  d.src = src;
+  d.dst = dst;
+  d.color = sdlColor(c);
+  d.blend = !t.opaque || d.color.a < 255;
+  d.clipped = v.out->clipped;
+  d.clip = v.out->clip;
+  return v.out->commands.emplace_back(d);
+}
+
+void fill(const View& v, Color c, const SDL_FRect& dst) {
+  DrawCommand d;
+  d.dst = dst;
+  d.color = sdlColor(c);
+  d.clipped = v.out->clipped;
+  d.clip = v.out->clip;
+  v.out->commands.push_back(d);
+}
+
+Uint8 modulated(Uint8 v, Uint8 by) { return static_cast<Uint8>(v * by / 255); }  // as SDL tints
+
+// One piece of a nine-slice: a filled rectangle where the piece is one opaque colour (a centre
+// stretched over the window costs a fill, not a scaled copy), else a copy, blended only where
+// the piece has transparent pixels.
+void drawPiece(const View& v, const CachedTexture& t, const PieceLook& look, Color c, const SDL_Rect& s,
+               const SDL_FRect& r) {
+  const SDL_Color tint = sdlColor(c);
+  if (look.uniform && look.opaque && tint.a == 255) {
+    const SDL_Color k = look.color;
+    fill(v, {modulated(k.r, tint.r) / 255.0f, modulated(k.g, tint.g) / 255.0f, modulated(k.b, tint.b) / 255.0f, 1}, r);
+    return;
+  }
+  copy(v, t, c, s, r).blend = !look.opaque || tint.a < 255;
 }
 
 // Nine-slice: corners keep their size, edges stretch one way, the centre both ways.
-void drawNine(const View& v, const CachedTexture& t, Borders src, SDL_FRect dst, Borders d) {
+void drawNine(const View& v, const CachedTexture& t, Color c, const SliceEdges& src, SDL_FRect dst, Borders d) {
   float fitX = d.left + d.right > dst.w && d.left + d.right > 0 ? dst.w / (d.left + d.right) : 1;
   float fitY = d.top + d.bottom > dst.h && d.top + d.bottom > 0 ? dst.h / (d.top + d.bottom) : 1;
   d = {d.left * fitX, d.top * fitY, d.right * fitX, d.bottom * fitY};
-  float sx[4] = {0, src.left, t.width - src.right, static_cast<float>(t.width)};
-  float sy[4] = {0, src.top, t.height - src.bottom, static_cast<float>(t.height)};
   // Whole pixels, so neighbouring pieces share their edges: fractional ones leave seams.
   float dx[4] = {std::round(dst.x), std::round(dst.x + d.left), std::round(dst.x + dst.w - d.right),
                  std::round(dst.x + dst.w)};
@@ -51,11 +93,9 @@ void drawNine(const View& v, const CachedTexture& t, Borders src, SDL_FRect dst,
                  std::round(dst.y + dst.h)};
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
-      SDL_Rect s{static_cast<int>(std::lround(sx[col])), static_cast<int>(std::lround(sy[row])), 0, 0};
-      s.w = static_cast<int>(std::lround(sx[col + 1])) - s.x;
-      s.h = static_cast<int>(std::lround(sy[row + 1])) - s.y;
+      SDL_Rect s{src.x[col], src.y[row], src.x[col + 1] - src.x[col], src.y[row + 1] - src.y[row]};
       SDL_FRect r{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-      if (s.w > 0 && s.h > 0 && r.w > 0 && r.h > 0) SDL_RenderCopyF(v.renderer, t.texture, &s, &r);
+      if (s.w > 0 && s.h > 0 && r.w > 0 && r.h > 0) drawPiece(v, t, t.pieces[row][col], c, s, r);
     }
   }
 }
@@ -64,12 +104,9 @@ void drawNine(const View& v, const CachedTexture& t, Borders src, SDL_FRect dst,
 void drawSliced(const View& v, const Sprite& sp, float densityX, float densityY, SDL_FRect dst, float anim, Color c) {
   CachedTexture t = spriteTexture(sp, rounded(sp.pixelWidth * densityX), rounded(sp.pixelHeight * densityY));
   if (!t.texture) return;
-  tint(t, c);
   NineSlice n = *sp.slice;
-  float tx = t.width / sp.pixelWidth, ty = t.height / sp.pixelHeight;
-  Borders src{n.left * tx, n.top * ty, n.right * tx, n.bottom * ty};
   Borders d{n.left * densityX * anim, n.top * densityY * anim, n.right * densityX * anim, n.bottom * densityY * anim};
-  drawNine(v, t, src, dst, d);
+  drawNine(v, t, c, sliceEdges(sp, t.width, t.height), dst, d);
 }
 
 void drawWorldSprite(const View& v, const WorldItem& item) {
@@ -92,9 +129,10 @@ void drawWorldSprite(const View& v, const WorldItem& item) {
   }
   CachedTexture t = spriteTexture(sp, rounded(w), rounded(h));
   if (!t.texture) return;
-  tint(t, r.color);
   int flip = (item.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(v.renderer, t.texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  DrawCommand& d = copy(v, t, r.color, {}, dst);
+  d.flip = static_cast<SDL_RendererFlip>(flip);
+  d.copyEx = true;
 }
 
 // Column and row of a nine-way anchor or alignment: 0 left/upper, 1 centre, 2 right/lower.
@@ -109,12 +147,11 @@ void drawWorldLabel(const View& v, const WorldItem& item) {
   int anchor = static_cast<int>(l.anchor);
   CachedTexture t = textTexture(l.text, *l.font, rounded(lineWorld * v.pixelsPerUnit), false, 0, alignOfColumn(columnOf(anchor)));
   if (!t.texture) return;
-  tint(t, l.color);
   float w = t.width * item.animation, h = t.height * item.animation;
   float cx = (item.position.x + v.worldWidth / 2) * v.pixelsPerUnit;
   float cy = (5.0f - item.position.y) * v.pixelsPerUnit;
   SDL_FRect dst{cx - w * columnOf(anchor) / 2.0f, cy - h * rowOf(anchor) / 2.0f, w, h};
-  SDL_RenderCopyF(v.renderer, t.texture, nullptr, &dst);
+  copy(v, t, l.color, {}, dst);
 }
 
 SDL_FRect toOutput(const View& v, Rect r) { return {r.x * v.ratio, r.y * v.ratio, r.w * v.ratio, r.h * v.ratio}; }
@@ -146,8 +183,7 @@ void drawUiImage(const View& v, const SceneObject& o, const UiImage& img, const 
     if (img.preserveAspect) dst = fitted(dst, sp.pixelWidth, sp.pixelHeight);
     CachedTexture t = spriteTexture(sp, rounded(dst.w / anim), rounded(dst.h / anim));
     if (!t.texture) return;
-    tint(t, c);
-    SDL_RenderCopyF(v.renderer, t.texture, nullptr, &dst);
+    copy(v, t, c, {}, dst);
     return;
   }
   if (!img.fill) return;
@@ -155,12 +191,10 @@ void drawUiImage(const View& v, const SceneObject& o, const UiImage& img, const 
     int radius = rounded(img.cornerRadius * density * std::fabs(r.drawScale.x));
     CachedTexture t = roundedRectTexture(rounded(dst.w / anim), rounded(dst.h / anim), radius);
     if (!t.texture) return;
-    tint(t, c);
-    SDL_RenderCopyF(v.renderer, t.texture, nullptr, &dst);
+    copy(v, t, c, {}, dst);
     return;
   }
-  SDL_SetRenderDrawColor(v.renderer, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
-  SDL_RenderFillRectF(v.renderer, &dst);
+  fill(v, c, dst);
 }
 
 void drawUiText(const View& v, const UiText& txt, const UiRect& r, SDL_FRect dst, float anim) {
@@ -170,22 +204,19 @@ void drawUiText(const View& v, const UiText& txt, const UiRect& r, SDL_FRect dst
   int wrap = txt.wrap ? rounded(dst.w / anim) : 0;
   CachedTexture t = textTexture(txt.text, *txt.font, px, txt.bold, wrap, alignOfColumn(columnOf(align)));
   if (!t.texture) return;
-  tint(t, txt.color);
   float w = t.width * anim, h = t.height * anim;
   SDL_FRect box{dst.x + (dst.w - w) * columnOf(align) / 2.0f, dst.y + (dst.h - h) * rowOf(align) / 2.0f, w, h};
-  SDL_RenderCopyF(v.renderer, t.texture, nullptr, &box);
+  copy(v, t, txt.color, {}, box);
 }
 
 void setClip(const View& v, const UiRect& r) {
-  if (!r.clipped) {
-    SDL_RenderSetClipRect(v.renderer, nullptr);
-    return;
-  }
+  v.out->clipped = r.clipped;
+  if (!r.clipped) return;
   SDL_FRect c = toOutput(v, r.clip);
   SDL_Rect clip{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
                 static_cast<int>(std::ceil(c.w)), static_cast<int>(std::ceil(c.h))};
   if (clip.w <= 0 || clip.h <= 0) clip = {-1, -1, 1, 1};  // nothing of it is visible
-  SDL_RenderSetClipRect(v.renderer, &clip);
+  v.out->clip = clip;
 }
 
 void drawUi(const View& v) {
@@ -201,12 +232,12 @@ void drawUi(const View& v) {
     if (img && img->enabled()) drawUiImage(v, *o, *img, *r, dst, anim);
     if (txt && txt->enabled()) drawUiText(v, *txt, *r, dst, anim);
   }
-  SDL_RenderSetClipRect(v.renderer, nullptr);
 }
 
-View currentView() {
+View currentView(Recorder& out) {
   View v;
   v.renderer = engineState().renderer;
+  v.out = &out;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(v.renderer, &w, &h);
   v.outW = static_cast<float>(w);
@@ -221,22 +252,32 @@ View currentView() {
 
 }  // namespace
 
-void drawFrame() {
-  if (!engineState().renderer) return;
+void drawFrame(LayerUse use) {
+  EngineState& s = engineState();
+  if (!s.renderer) return;
   refreshWindowSize();
-  View v = currentView();
-  SDL_RenderSetClipRect(v.renderer, nullptr);
-  const Color paper = engineState().paper;
-  SDL_SetRenderDrawColor(v.renderer, channel(paper.r), channel(paper.g), channel(paper.b), channel(paper.a));
-  SDL_RenderClear(v.renderer);
+  Recorder out;
+  View v = currentView(out);
   for (const WorldItem& item : collectWorldItems()) {
     if (item.sprite) drawWorldSprite(v, item);
     else drawWorldLabel(v, item);
   }
   drawUi(v);
+  SDL_RenderSetClipRect(v.renderer, nullptr);
+  if (use == LayerUse::Cached) {
+    s.layer.draw(v.renderer, sdlColor(s.paper), std::move(out.commands));
+  } else {
+    const SDL_Color paper = sdlColor(s.paper);
+    SDL_SetRenderDrawColor(v.renderer, paper.r, paper.g, paper.b, paper.a);
+    SDL_RenderClear(v.renderer);
+    issue(v.renderer, out.commands.data(), out.commands.data() + out.commands.size());
+  }
   trimTextureCaches();
 }
 
-void releaseRenderCaches() { releaseTextureCaches(); }
+void releaseRenderCaches() {
+  engineState().layer.release();
+  releaseTextureCaches();
+}
 
 }  // namespace platform

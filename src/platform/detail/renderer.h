@@ -3,8 +3,12 @@
 
 namespace platform {
 
+// Whether the still part of the frame comes from the cached layer or is drawn afresh (the same
+// pixels either way).
+enum class LayerUse { Cached, Afresh };
+
 // Lays out the UI, then draws everything (it does not present).
-void drawFrame();
+void drawFrame(LayerUse use = LayerUse::Cached);
 // Frees every cached texture and font (the window is going away).
 void releaseRenderCaches();
 

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct Caches {
   std::map<std::string, Entry> textures;
   std::map<std::string, TTF_Font*> fonts;
   std::uint64_t frame = 0;
+  std::uint64_t made = 0;  // textures made so far
 };
 
 Caches& caches() {
@@ -36,12 +38,48 @@ Caches& caches() {
   return c;
 }
 
-CachedTexture fromSurface(SDL_Surface* surface) {
+Uint32 pixelAt(const SDL_Surface* surface, int x, int y) {
+  const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+  Uint32 pixel = 0;  // 32-bit surfaces (SVG and text) in practice
+  SDL_memcpy(&pixel, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+  return pixel;
+}
+
+// The look of the pixels in `r` of a locked surface.
+PieceLook lookOf(const SDL_Surface* surface, SDL_Rect r) {
+  PieceLook look{true, true, {}};
+  if (r.w <= 0 || r.h <= 0) return {};
+  const Uint32 amask = surface->format->Amask, first = pixelAt(surface, r.x, r.y);
+  for (int y = r.y; y < r.y + r.h && (look.opaque || look.uniform); ++y) {
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      const Uint32 p = pixelAt(surface, x, y);
+      look.opaque = look.opaque && (p & amask) == amask;
+      look.uniform = look.uniform && p == first;
+    }
+  }
+  SDL_GetRGBA(first, surface->format, &look.color.r, &look.color.g, &look.color.b, &look.color.a);
+  return look;
+}
+
+CachedTexture fromSurface(SDL_Surface* surface, const Sprite* sliced = nullptr) {
   CachedTexture t;
   if (!surface) return t;
   t.texture = SDL_CreateTextureFromSurface(engineState().renderer, surface);
   t.width = surface->w;
   t.height = surface->h;
+  t.id = ++caches().made;
+  if (SDL_LockSurface(surface) == 0) {
+    t.opaque = lookOf(surface, {0, 0, surface->w, surface->h}).opaque;
+    if (sliced) {
+      const SliceEdges e = sliceEdges(*sliced, surface->w, surface->h);
+      for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+          t.pieces[row][col] = lookOf(surface, {e.x[col], e.y[row], e.x[col + 1] - e.x[col], e.y[row + 1] - e.y[row]});
+        }
+      }
+    }
+    SDL_UnlockSurface(surface);
+  }
   SDL_FreeSurface(surface);
   if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
   return t;
@@ -111,6 +149,19 @@ SDL_Surface* renderLines(TTF_Font* f, const std::vector<std::string>& lines, Tex
 
 }  // namespace
 
+SliceEdges sliceEdges(const Sprite& sprite, int w, int h) {
+  SliceEdges e;
+  const NineSlice n = sprite.slice.value_or(NineSlice{});
+  const float tx = w / sprite.pixelWidth, ty = h / sprite.pixelHeight;
+  const float xs[4] = {0, n.left * tx, w - n.right * tx, static_cast<float>(w)};
+  const float ys[4] = {0, n.top * ty, h - n.bottom * ty, static_cast<float>(h)};
+  for (int i = 0; i < 4; ++i) {
+    e.x[i] = static_cast<int>(std::lround(xs[i]));
+    e.y[i] = static_cast<int>(std::lround(ys[i]));
+  }
+  return e;
+}
+
 CachedTexture spriteTexture(const Sprite& sprite, int w, int h) {
   w = clampSize(w);
   h = clampSize(h);
@@ -119,7 +170,7 @@ CachedTexture spriteTexture(const Sprite& sprite, int w, int h) {
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!surface) logOnce("svg:" + sprite.svgPath, "cannot draw sprite " + sprite.name + " (" + sprite.svgPath + ")");
-    return fromSurface(surface);
+    return fromSurface(surface, sprite.slice ? &sprite : nullptr);
   });
 }
 
@@ -172,7 +223,9 @@ void releaseTextureCaches() {
   for (auto& [key, f] : c.fonts) {
     if (f) TTF_CloseFont(f);
   }
+  const std::uint64_t made = c.made;
   c = Caches{};
+  c.made = made;  // ids stay unique across a restart of the engine
 }
 
 }  // namespace platform

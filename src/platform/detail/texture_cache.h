@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/assets.h"
@@ -12,10 +13,27 @@
 
 namespace platform {
 
+// What one piece of a texture holds: whether all its pixels have full alpha, and whether they
+// are all one colour (then it can be drawn as a filled rectangle however far it stretches).
+struct PieceLook {
+  bool opaque = false;
+  bool uniform = false;
+  SDL_Color color{};
+};
+
+// The pixel columns and rows between which a nine-slice sprite rasterised at w x h pixels is cut.
+struct SliceEdges {
+  int x[4]{}, y[4]{};
+};
+SliceEdges sliceEdges(const Sprite& sprite, int w, int h);
+
 struct CachedTexture {
   SDL_Texture* texture = nullptr;  // nullptr: nothing to draw
   int width = 0;
   int height = 0;
+  std::uint64_t id = 0;  // unique for the run: a freed texture's address may come back
+  bool opaque = false;   // every pixel has full alpha
+  PieceLook pieces[3][3];  // of a nine-slice sprite, by row and column
 };
 
 // The sprite rasterised at w x h pixels.

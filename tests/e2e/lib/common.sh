@@ -30,8 +30,8 @@ source "$E2E_ROOT/scripts/xvfb-display.sh"
 # Points of the reference UI, 1280 x 720 with the origin at the centre and y up; the game scales
 # its UI to fit the window the same way.
 declare -A UI_POINTS=(
-  [start.order3]="-280 -40"   # the 3 x 3 button of the start screen
-  [levels.play]="300 -206"    # Play on the level list
+  [start.order3]="-280 -122"  # the 3 x 3 button of the start screen
+  [levels.play]="314 -264"    # Play on the level list
 )
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-30}  # seconds for a wait without its own deadline

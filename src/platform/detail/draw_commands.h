@@ -1,0 +1,33 @@
+// A frame as a list of renderer calls (texture copies and filled rectangles, each with its tint,
+// blending and clip), so that the part that did not change since the last frame can be told
+// apart from the rest and kept in a cached layer (cached_layer.h).
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+struct DrawCommand {
+  SDL_Texture* texture = nullptr;  // nullptr: fill `dst` with `color`
+  std::uint64_t textureId = 0;     // the cache's name for the texture (addresses are reused)
+  SDL_Rect src{};                  // w == 0: the whole texture
+  SDL_FRect dst{};
+  SDL_Color color{255, 255, 255, 255};  // tint of a copy, colour of a fill
+  SDL_RendererFlip flip = SDL_FLIP_NONE;
+  bool copyEx = false;  // through SDL_RenderCopyExF, as world sprites are (it scales its own way)
+  bool blend = true;  // an opaque texture at full alpha is copied without blending
+  bool clipped = false;
+  SDL_Rect clip{};
+
+  bool operator==(const DrawCommand& o) const;
+};
+
+using DrawCommands = std::vector<DrawCommand>;
+
+// Issues `commands` to `renderer` in order.
+void issue(SDL_Renderer* renderer, const DrawCommand* begin, const DrawCommand* end);
+
+}  // namespace platform

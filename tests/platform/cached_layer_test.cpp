@@ -1,0 +1,165 @@
+// The cached layer of the still part of the frame, on the real screens of the game: it gives the
+// same pixels as drawing everything afresh, it is drawn again when what it holds changes (the
+// colour set, the window's size, a tile placed) and not on a frame where only a dragged tile moves.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/board_model.h"
+#include "board/game_logic.h"
+#include "game/game.h"
+#include "platform/harness.h"
+#include "platform/world.h"
+#include "scenes/scenes.h"
+
+#include "engine_state.h"
+#include "renderer.h"
+
+namespace {
+
+std::vector<Uint32> framePixels(platform::LayerUse use) {
+  SDL_Renderer* renderer = platform::engineState().renderer;
+  platform::drawFrame(use);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  std::vector<Uint32> pixels(static_cast<size_t>(w) * h);
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
+  return pixels;
+}
+
+// "" when the cached and the fresh drawing agree, else how many pixels differ and where first.
+std::string differenceFromAfresh() {
+  const std::vector<Uint32> cached = framePixels(platform::LayerUse::Cached);
+  const std::vector<Uint32> afresh = framePixels(platform::LayerUse::Afresh);
+  size_t differing = 0, first = 0;
+  for (size_t i = 0; i < cached.size(); ++i) {
+    if (cached[i] != afresh[i] && differing++ == 0) first = i;
+  }
+  if (differing == 0) return "";
+  return std::to_string(differing) + " pixels differ, the first at index " + std::to_string(first);
+}
+
+std::uint64_t redraws() { return platform::engineState().layer.redraws(); }
+size_t kept() { return platform::engineState().layer.keptCommands(); }
+
+GameLogic& logic() { return *platform::findObject("GameLogic")->get<GameLogic>(); }
+
+class CachedLayer : public ::testing::Test {
+ protected:
+  void start(int width, int height) {
+    platform::HarnessOptions options;
+    options.width = width;
+    options.height = height;
+    harness.reset();  // one engine at a time
+    harness = std::make_unique<platform::Harness>(options);
+    scenes::registerAllScenes();
+  }
+  void openLevel(int order) {
+    Game::Instance().setOrder(order);
+    ASSERT_TRUE(Game::Instance().setCurrentLevel(1));
+    Game::Instance().mGuided = true;
+    harness->loadScene("main");
+    harness->advance(1);  // past the tiles' arrival
+  }
+  // The first empty cell of the board.
+  int emptyCell() {
+    const BoardModel& model = *logic().model();
+    for (int k = 0; k < model.cellCount(); ++k) {
+      if (model.tileOn(k) == BoardModel::kNone && !model.isGiven(k)) return k;
+    }
+    return -1;
+  }
+
+  std::unique_ptr<platform::Harness> harness;
+};
+
+TEST_F(CachedLayer, EveryScreenAtRestLooksAsWhenDrawnAfresh) {
+  struct Case {
+    const char* scene;
+    int order;  // for the play scene
+    int width, height;
+  };
+  const Case cases[] = {{"start", 0, 1280, 720},  {"start", 0, 720, 1280}, {"level", 0, 1280, 720},
+                        {"level", 0, 720, 1280},  {"main", 3, 1280, 720},  {"main", 4, 720, 1280},
+                        {"main", 5, 1280, 720},   {"main", 5, 720, 1280},  {"editor", 0, 1280, 720},
+                        {"editor", 0, 720, 1280}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
+    start(c.width, c.height);
+    if (c.order > 0) {
+      openLevel(c.order);
+    } else {
+      harness->loadScene(c.scene);
+      harness->advance(1);
+    }
+    harness->step(2);
+    EXPECT_GT(kept(), 0u) << "the screen at rest comes from the layer";
+    EXPECT_EQ(differenceFromAfresh(), "");
+  }
+}
+
+TEST_F(CachedLayer, ADraggedTileOverTheLayerLooksAsWhenDrawnAfresh) {
+  start(1280, 720);
+  openLevel(5);
+  platform::SceneObject* tile = logic().freeTiles().front();
+  const platform::Vec3 from = tile->position();
+  harness->pressWorld(from);
+  for (int i = 1; i <= 8; ++i) harness->moveWorld({from.x + 0.05f * i, from.y + 0.05f * i, from.z});
+  EXPECT_GT(kept(), 0u);
+  EXPECT_EQ(differenceFromAfresh(), "");
+  harness->releaseWorld(from);
+}
+
+TEST_F(CachedLayer, IsNotDrawnAgainWhileOnlyADraggedTileMoves) {
+  start(1280, 720);
+  openLevel(5);
+  platform::SceneObject* tile = logic().freeTiles().front();
+  const platform::Vec3 from = tile->position();
+  harness->pressWorld(from);
+  harness->step(3);
+  harness->moveWorld({from.x + 0.02f, from.y, from.z});  // the tile leaves the layer
+  const std::uint64_t before = redraws();
+  for (int i = 1; i <= 20; ++i) harness->moveWorld({from.x + 0.02f * i, from.y, from.z});
+  EXPECT_EQ(redraws(), before);
+  EXPECT_GT(kept(), 0u);
+  harness->releaseWorld(from);
+}
+
+TEST_F(CachedLayer, IsDrawnAgainWhenWhatItHoldsChanges) {
+  start(1280, 720);
+  openLevel(4);
+  harness->step(3);
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"a colour set change", [] { logic().changeColor(); }},
+      {"a resize", [this] { harness->resize(1000, 800); }},
+      {"a tile placed", [this] {
+         const int k = emptyCell();
+         ASSERT_GE(k, 0);
+         const size_t free = logic().freeTiles().size();
+         harness->dragWorld(logic().freeTiles().front()->position(), logic().geometry().cellCentre(k));
+         ASSERT_EQ(logic().freeTiles().size(), free - 1) << "the tile stayed on cell " << k;
+       }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    harness->advance(1);  // everything at rest
+    const std::uint64_t before = redraws();
+    harness->step(3);
+    ASSERT_EQ(redraws(), before) << "a frame at rest draws the layer again";
+    c.make();
+    harness->advance(1);
+    EXPECT_GT(redraws(), before);
+    EXPECT_EQ(differenceFromAfresh(), "");
+  }
+}
+
+}  // namespace

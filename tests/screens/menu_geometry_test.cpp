@@ -1,0 +1,213 @@
+// The start screen and the level select at every window shape the game supports, phones held
+// either way included: nothing overlaps or leaves the window, every button is at least 48 window
+// points on each side, portrait stacks what landscape puts side by side, and a change of the
+// window's shape lays the screen out again in place.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "platform/engine.h"
+#include "platform/harness.h"
+#include "platform/ui.h"
+#include "scenes/level_scene.h"
+#include "scenes/screen_shape.h"
+#include "scenes/start_scene.h"
+#include "screens/level_select_ui_controller.h"
+
+namespace {
+
+using platform::Rect;
+using platform::SceneObject;
+
+constexpr float kMinTouch = 48;  // window points; a hundredth is float rounding
+
+struct Size {
+  int width, height;
+};
+
+// Phones held both ways, small and large desktop windows, 4:3, 21:9, square and 4K.
+const Size kSizes[] = {{640, 360},  {360, 640},  {800, 480},   {480, 854},   {600, 768}, {1024, 768},
+                       {1280, 720}, {720, 1280}, {2560, 1080}, {3840, 2160}, {1000, 1000}};
+
+std::string nameOf(Size s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
+
+Rect rectOf(const std::string& name) {
+  const SceneObject* object = platform::findObject(name);
+  EXPECT_NE(object, nullptr) << name;
+  return object ? object->get<platform::UiRect>()->screenRect() : Rect{};
+}
+
+// Touching edges are fine; a shared area is not (a tenth of a pixel is rounding).
+bool overlap(const Rect& a, const Rect& b) {
+  constexpr float e = 0.1f;
+  return a.x + e < b.x + b.w && b.x + e < a.x + a.w && a.y + e < b.y + b.h && b.y + e < a.y + a.h;
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+  constexpr float e = 0.1f;
+  return inner.x + e >= outer.x && inner.y + e >= outer.y && inner.x + inner.w <= outer.x + outer.w + e &&
+         inner.y + inner.h <= outer.y + outer.h + e;
+}
+
+void expectApart(const std::vector<std::string>& names, const Rect& within) {
+  for (size_t i = 0; i < names.size(); ++i) {
+    EXPECT_TRUE(inside(rectOf(names[i]), within)) << names[i] << " leaves its room";
+    for (size_t j = i + 1; j < names.size(); ++j) {
+      EXPECT_FALSE(overlap(rectOf(names[i]), rectOf(names[j]))) << names[i] << " overlaps " << names[j];
+    }
+  }
+}
+
+void expectTouchable(const std::vector<std::string>& buttons) {
+  for (const std::string& name : buttons) {
+    const Rect r = rectOf(name);
+    EXPECT_GE(std::min(r.w, r.h) + 0.01f, kMinTouch) << name << " is " << r.w << " x " << r.h;
+  }
+}
+
+Rect window() {
+  return {0, 0, static_cast<float>(platform::windowWidth()), static_cast<float>(platform::windowHeight())};
+}
+
+class MenuGeometry : public ::testing::TestWithParam<Size> {
+ protected:
+  void SetUp() override {
+    platform::HarnessOptions options;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    harness = std::make_unique<platform::Harness>(options);
+    if (platform::windowWidth() != GetParam().width || platform::windowHeight() != GetParam().height) {
+      GTEST_SKIP() << "the desktop window does not shrink to " << nameOf(GetParam()) << ": it is "
+                   << platform::windowWidth() << "x" << platform::windowHeight();
+    }
+  }
+  void openStart() {
+    scenes::registerStartScene();
+    platform::registerScene("level", [] {});
+    harness->loadScene("start");
+    harness->advance(1);  // past the order buttons' pop-ins
+  }
+  void openLevels() {
+    scenes::registerLevelScene();
+    platform::registerScene("start", [] {});
+    platform::registerScene("main", [] {});
+    Game::Instance().setOrder(4);
+    harness->loadScene("level");
+    harness->step(3);
+  }
+  std::unique_ptr<platform::Harness> harness;
+};
+
+TEST_P(MenuGeometry, StartScreenFitsAndEveryButtonCanBeTouched) {
+  openStart();
+  const std::vector<std::string> buttons = {"ExitButton", "ShareButton", "MusicButton", "SoundButton",
+                                            "Order3",     "Order4",      "Order5"};
+  std::vector<std::string> parts = buttons;
+  parts.insert(parts.end(), {"TitleImage", "Order3Caption", "Order4Caption", "Order5Caption"});
+  expectApart(parts, window());
+  expectTouchable(buttons);
+  // Portrait stacks the title over the order buttons, whether in a row or a column.
+  EXPECT_LE(rectOf("TitleImage").y + rectOf("TitleImage").h, rectOf("Order3").y);
+}
+
+TEST_P(MenuGeometry, LevelSelectFitsAndEveryButtonCanBeTouched) {
+  openLevels();
+  expectApart({"BackButton", "Heading", "LevelList", "ScrollBar", "PreviewCard"}, window());
+  expectApart({"PreviewTitle", "PreviewPanel", "PlayButton"}, rectOf("PreviewCard"));
+  // The entries in view, whole or cut by the list's edge.
+  const Rect list = rectOf("LevelList");
+  std::vector<std::string> entries;
+  for (int n = 1; platform::findObject("Level_" + std::to_string(n)); ++n) {
+    if (overlap(rectOf("Level_" + std::to_string(n)), list)) entries.push_back("Level_" + std::to_string(n));
+  }
+  ASSERT_GE(entries.size(), 8u) << "two rows at least";
+  entries.insert(entries.end(), {"BackButton", "PlayButton"});
+  expectTouchable(entries);
+  const Rect card = rectOf("PreviewCard");
+  if (GetParam().height > GetParam().width) {
+    EXPECT_LE(card.y + card.h, list.y) << "the preview card over the list";
+  } else {
+    EXPECT_FLOAT_EQ(card.y, list.y) << "the list and the card start on one line";
+    EXPECT_FLOAT_EQ(card.y + card.h, list.y + list.h) << "and end on one";
+    // Centred: as much room on the left of the list as on the right of the card.
+    EXPECT_NEAR(list.x, window().w - card.x - card.w, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MenuGeometry, ::testing::ValuesIn(kSizes),
+                         [](const auto& info) { return nameOf(info.param); });
+
+TEST(ScreenShape, PortraitDesignsOnACanvasAsWideAsLandscapeIsHigh) {
+  struct Case {
+    float width, height, pointsPerReference;
+    bool portrait;
+    float designWidth, designHeight, touch72;
+  };
+  const Case cases[] = {
+      {1280, 720, 1, false, 1280, 720, 72},
+      {640, 360, 0.5f, false, 1280, 720, 96},     // a phone on its side: 72 units would be 36 points
+      {2560, 1080, 1.5f, false, 1706.67f, 720, 72},
+      {1024, 768, 0.8f, false, 1280, 960, 72},
+      {1000, 1000, 0.78125f, false, 1280, 1280, 72},  // square is laid out as landscape
+      {720, 1280, 0.5625f, true, 720, 1280, 72},
+      {360, 640, 0.28125f, true, 720, 1280, 96},  // the same points as on its side
+      {600, 768, 0.46875f, true, 720, 921.6f, 72},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    const scenes::ScreenShape shape = scenes::screenShapeFor(c.width, c.height, c.pointsPerReference);
+    EXPECT_EQ(shape.portrait, c.portrait);
+    EXPECT_NEAR(shape.size.x, c.designWidth, 0.01);
+    EXPECT_NEAR(shape.size.y, c.designHeight, 0.01);
+    EXPECT_NEAR(shape.touch(72), c.touch72, 0.01);
+    // The frame covers the window exactly: design units times points per unit give the window.
+    EXPECT_NEAR(shape.size.x * shape.pointsPerUnit, c.width, 0.5);
+  }
+}
+
+// A phone turned while the list is open: the layout follows at once, the selection stays and
+// is in view, and turning back restores the landscape list.
+TEST(MenuShapeChange, LevelSelectFollowsTheWindowAndKeepsTheSelection) {
+  platform::Harness harness;
+  scenes::registerLevelScene();
+  platform::registerScene("start", [] {});
+  platform::registerScene("main", [] {});
+  Game::Instance().setOrder(4);
+  harness.loadScene("level");
+  harness.step(3);
+  auto& ui = *platform::findAll<LevelSelectUIController>().at(0);
+  ASSERT_EQ(ui.selectedLevelName(), "1");  // a new player's one open level
+  auto* grid = platform::findObject("LevelList")->findChild("Content")->get<platform::GridLayout>();
+  EXPECT_EQ(grid->columns, 5);
+  auto* view = platform::findAll<platform::ScrollView>().at(0);
+  view->setOffset(view->maxOffset());  // scrolled to the end, far from level 1
+  harness.resize(720, 1280);
+  harness.step();
+  EXPECT_EQ(grid->columns, 4);
+  EXPECT_EQ(ui.selectedLevelName(), "1");
+  EXPECT_FLOAT_EQ(view->offset(), 0) << "level 1's row in view again";
+  EXPECT_LE(rectOf("PreviewCard").y + rectOf("PreviewCard").h, rectOf("LevelList").y);
+  harness.resize(1280, 720);
+  harness.step();
+  EXPECT_EQ(grid->columns, 5);
+  EXPECT_FLOAT_EQ(rectOf("PreviewCard").y, rectOf("LevelList").y);
+}
+
+TEST(MenuShapeChange, StartScreenStacksTheOrdersWhenTheWindowTurns) {
+  platform::Harness harness;
+  scenes::registerStartScene();
+  platform::registerScene("level", [] {});
+  harness.loadScene("start");
+  harness.advance(1);
+  EXPECT_FLOAT_EQ(rectOf("Order3").y, rectOf("Order5").y) << "a row";
+  harness.resize(720, 1280);
+  harness.step();
+  EXPECT_FLOAT_EQ(rectOf("Order3").x, rectOf("Order5").x) << "a column";
+  EXPECT_LT(rectOf("Order3").y, rectOf("Order4").y);
+  EXPECT_LT(rectOf("Order4").y, rectOf("Order5").y);
+}
+
+}  // namespace
