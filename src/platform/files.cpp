@@ -379,16 +379,17 @@ WriteResult placeCopy(const std::string& temp, const std::string& path) {
   return result;
 }
 
-// Starts `sync -f <file>`, one sync of the file system that holds `file`; -1 where no process
-// can be started.
+// Starts the system's `sync -f <file>`, one sync of the file system that holds `file`; -1 where
+// no process can be started. The program is named by its full path, never looked up on PATH.
 int startSyncProcess([[maybe_unused]] const std::string& file) {
 #ifdef __EMSCRIPTEN__
   return -1;
 #else
-  std::string program = "sync", option = "-f", target = file;
+  std::string program = "/usr/bin/sync", option = "-f", target = file;
+  if (::access(program.c_str(), X_OK) != 0) program = "/bin/sync";
   char* argv[] = {program.data(), option.data(), target.data(), nullptr};
   pid_t pid = -1;
-  return ::posix_spawnp(&pid, "sync", nullptr, nullptr, argv, environ) == 0 ? pid : -1;
+  return ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) == 0 ? pid : -1;
 #endif
 }
 
