@@ -11,6 +11,7 @@ void setClip(SDL_Renderer* renderer, const DrawCommand& c) { SDL_RenderSetClipRe
 
 void run(SDL_Renderer* renderer, const DrawCommand& c) {
   if (!c.texture) {
+    SDL_SetRenderDrawBlendMode(renderer, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
     SDL_RenderFillRectF(renderer, &c.dst);
     return;
@@ -39,6 +40,7 @@ void issue(SDL_Renderer* renderer, const DrawCommand* begin, const DrawCommand* 
     run(renderer, *c);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace platform

@@ -18,7 +18,7 @@ struct DrawCommand {
   SDL_Color color{255, 255, 255, 255};  // tint of a copy, colour of a fill
   SDL_RendererFlip flip = SDL_FLIP_NONE;
   bool copyEx = false;  // through SDL_RenderCopyExF, as world sprites are (it scales its own way)
-  bool blend = true;  // an opaque texture at full alpha is copied without blending
+  bool blend = true;  // an opaque texture at full alpha is copied, an opaque colour filled, without blending
   bool clipped = false;
   SDL_Rect clip{};
 
@@ -27,7 +27,7 @@ struct DrawCommand {
 
 using DrawCommands = std::vector<DrawCommand>;
 
-// Issues `commands` to `renderer` in order.
+// Issues `commands` to `renderer` in order; it leaves the draw colour blending, as the engine sets it.
 void issue(SDL_Renderer* renderer, const DrawCommand* begin, const DrawCommand* end);
 
 }  // namespace platform

@@ -60,6 +60,7 @@ void fill(const View& v, Color c, const SDL_FRect& dst) {
   DrawCommand d;
   d.dst = dst;
   d.color = sdlColor(c);
+  d.blend = d.color.a < 255;  // an opaque colour fills without blending, to the same pixels
   d.clipped = v.out->clipped;
   d.clip = v.out->clip;
   v.out->commands.push_back(d);
