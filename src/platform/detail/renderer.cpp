@@ -133,7 +133,9 @@ void drawWorldSprite(const View& v, const WorldItem& item) {
   int flip = (item.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
   DrawCommand& d = copy(v, t, r.color, {}, dst);
   d.flip = static_cast<SDL_RendererFlip>(flip);
-  d.copyEx = true;
+  // Unflipped at its own size, the rotating copy only copies the texture first: a plain copy
+  // gives the same pixels without the temporary surface.
+  d.copyEx = flip != 0 || static_cast<int>(dst.w) != t.width || static_cast<int>(dst.h) != t.height;
 }
 
 // Column and row of a nine-way anchor or alignment: 0 left/upper, 1 centre, 2 right/lower.
