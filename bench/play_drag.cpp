@@ -75,7 +75,9 @@ double threadCpuMs() {
 std::vector<platform::Vec3> everyCell(const GameLogic& logic, int order) {
   std::vector<platform::Vec3> path;
   for (int row = 0; row < order; ++row) {
-    for (int i = 0; i < order; ++i) path.push_back(logic.geometry().cellCentre(row * order + (row % 2 ? order - 1 - i : i)));
+    for (int i = 0; i < order; ++i) {
+      path.push_back(logic.geometry().cellCentre(row * order + (row % 2 ? order - 1 - i : i)));
+    }
   }
   return path;
 }

@@ -79,7 +79,10 @@ void drawPiece(const View& v, const CachedTexture& t, const PieceLook& look, Col
     fill(v, {modulated(k.r, tint.r) / 255.0f, modulated(k.g, tint.g) / 255.0f, modulated(k.b, tint.b) / 255.0f, 1}, r);
     return;
   }
-  copy(v, t, c, s, r).blend = !look.opaque || tint.a < 255;
+  DrawCommand& d = copy(v, t, c, s, r);
+  d.blend = !look.opaque || tint.a < 255;
+  // Stretched only where it is alike, wherever SDL samples it the piece looks the same.
+  d.clipExact = (static_cast<int>(r.w) == s.w || look.columnsAlike) && (static_cast<int>(r.h) == s.h || look.rowsAlike);
 }
 
 // Nine-slice: corners keep their size, edges stretch one way, the centre both ways.
