@@ -12,6 +12,7 @@ constexpr float kBottom = 40;        // under the covers
 constexpr float kMat = 12;           // the frame's mat round a cover
 constexpr float kCoverAspect = 300.0f / 400.0f;  // the covers' art, width over height
 constexpr float kMaxCardWidth = 1120;
+constexpr float kColumnGain = 1.1f;  // how much larger a column must show the covers
 constexpr float kHeadingFont = 40;
 constexpr float kMinHeadingPoints = 18;  // the heading's letters, however small the window
 constexpr float kMinHeadingWidth = 480;
@@ -38,11 +39,11 @@ HouseAdLayout houseAdLayout(platform::Vec2 canvas, float pointsPerReference) {
   const platform::Vec2 room{std::min(canvas.x - 2 * kWindowMargin, kMaxCardWidth),
                             canvas.y - 2 * kWindowMargin - aroundFrames};
 
-  // Three frames in a row or in a column, whichever shows the covers larger: a row unless the
-  // window is much taller than wide.
+  // Three frames in a row or in a column, whichever shows the covers clearly larger: a row
+  // unless the window is much taller than wide.
   const float rowWidth = std::min((room.x - 2 * kPad - 2 * kGap) / 3, frameWidthOf(room.y));
   const float columnWidth = std::min(room.x - 2 * kPad, frameWidthOf((room.y - 2 * kGap) / 3));
-  const bool column = columnWidth > rowWidth;
+  const bool column = columnWidth > rowWidth * kColumnGain;
   const float frameWidth = std::max(2 * kMat + 1, column ? columnWidth : rowWidth);
   l.frameSize = {frameWidth, frameHeightOf(frameWidth)};
   l.coverSize = {l.frameSize.x - 2 * kMat, l.frameSize.y - 2 * kMat};
