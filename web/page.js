@@ -24,29 +24,21 @@
     setTimeout(function () { notice.style.display = 'none'; }, 4000);
   }
 
-  function hasWebGL() {
-    try {
-      const c = document.createElement('canvas');
-      return !!(c.getContext('webgl2') || c.getContext('webgl'));
-    } catch (e) {
-      return false;
-    }
-  }
+  const noWebGL = 'Velmora needs WebGL, which this browser has turned off or does not have.';
 
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
     fail('Velmora needs a browser with WebAssembly. Please open it in a current browser.');
     return;
   }
-  if (!hasWebGL()) {
-    fail('Velmora needs WebGL, which this browser has turned off or does not have.');
-    return;
-  }
 
   // The history: [page, game]. The browser's back leaves the game's entry; the page puts it back
-  // and hands the game its back key. When the game ends (back on the start screen), both go.
+  // and hands the game its back key. When the game ends (back on the start screen), both go. A
+  // reload stands on the game's entry already and keeps the two it has.
   let leaving = false;
-  history.replaceState({ velmora: 'page' }, '');
-  history.pushState({ velmora: 'game' }, '');
+  if (!history.state || history.state.velmora !== 'game') {
+    history.replaceState({ velmora: 'page' }, '');
+    history.pushState({ velmora: 'game' }, '');
+  }
   window.addEventListener('popstate', function (e) {
     if (leaving || !e.state || e.state.velmora !== 'page') return;
     history.pushState({ velmora: 'game' }, '');
@@ -67,11 +59,18 @@
       }
       return page.copy(text);
     },
+    // Told before the game runs; the game says it in its own language once its start screen is up.
     storageLost: function (reason) {
       console.log('velmora page: progress is not kept (' + reason + ')');
-      showNotice('This window cannot keep your progress; you can play, but wins and settings end with it.');
+      storageLostUntold = true;
+    },
+    showNotice: showNotice,
+    // The game found its data damaged (it logged what) and does not start.
+    cannotStart: function () {
+      fail('Velmora\'s data arrived damaged, so the game cannot start. Reloading the page downloads it again.');
     },
   };
+  let storageLostUntold = false;
 
   function firstFramePresented() {
     loading.style.display = 'none';
@@ -81,6 +80,10 @@
   function onLine(text) {
     console.log(text);
     if (text.indexOf('first frame presented') >= 0) firstFramePresented();
+    if (storageLostUntold && /scene start$/.test(text)) {
+      storageLostUntold = false;
+      Module._velmora_tell_storage_lost();
+    }
   }
 
   window.Module = {
@@ -88,10 +91,6 @@
     velmoraPage: page,
     print: onLine,
     printErr: onLine,
-    setStatus: function (status) {
-      const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(status || '');
-      if (m) bar.style.width = Math.min(100, (100 * Number(m[1])) / Number(m[2])) + '%';
-    },
     velmoraLeave: function () {
       leaving = true;
       if (Module.velmoraStorage) Module.velmoraStorage.flush();
@@ -99,19 +98,83 @@
       setTimeout(function () { fail('Thanks for playing Velmora.'); }, 300);
     },
     onAbort: function (what) { fail('Velmora stopped: ' + what + '. Reloading the page starts it again.'); },
-    onExit: function (status) {
-      if (status !== 0) fail('Velmora could not start: its data is damaged or missing. Reloading the page may help.');
-    },
   };
 
-  window.addEventListener('error', function (e) {
-    const text = String(e.message || e.error || 'error');
-    if (/NetworkError|velmora\.data|velmora\.wasm|failed to load/i.test(text)) {
-      fail('Velmora could not download its data. Check the connection and reload the page.');
-    }
-  });
-  window.addEventListener('unhandledrejection', function (e) {
-    fail('Velmora could not start: ' + (e.reason && e.reason.message ? e.reason.message : e.reason) + '.');
+  const downloadFailed = 'Velmora could not download its data. Check the connection and reload the page.';
+
+  function fetched(name) {
+    return fetch(name).then(function (response) {
+      if (!response.ok) throw new Error(name + ': ' + response.status + ' ' + response.statusText);
+      return response;
+    });
+  }
+
+  // The data pack, read as it arrives so the bar shows its progress.
+  function downloadPack(name) {
+    return fetched(name).then(function (response) {
+      const total = Number(response.headers.get('Content-Length')) || 0;
+      if (!response.body || !total) return response.arrayBuffer();
+      const reader = response.body.getReader();
+      const bytes = new Uint8Array(total);
+      let loaded = 0;
+      function more() {
+        return reader.read().then(function (chunk) {
+          if (chunk.done) return bytes.buffer.slice(0, loaded);
+          if (loaded + chunk.value.length > total) throw new Error(name + ': more bytes than announced');
+          bytes.set(chunk.value, loaded);
+          loaded += chunk.value.length;
+          bar.style.width = (100 * loaded) / total + '%';
+          return more();
+        });
+      }
+      return more();
+    });
+  }
+
+  // The module compiles while the pack still downloads.
+  function compileModule(name) {
+    return fetched(name).then(function (response) {
+      return WebAssembly.compileStreaming(response).catch(function () {
+        // A server that does not send application/wasm: compile from the bytes.
+        return fetched(name).then(function (again) { return again.arrayBuffer(); }).then(WebAssembly.compile);
+      });
+    });
+  }
+
+  // velmora.js asks for the pack by name with the size it was built with: a pack of another size is
+  // cut short or another build's, and the game does not start on it.
+  function startGame(pack, wasm) {
+    Module.getPreloadedPackage = function (name, size) {
+      if (pack.byteLength !== size) {
+        console.log('velmora page: ' + name + ' holds ' + pack.byteLength + ' bytes, the game expects ' + size);
+        page.cannotStart();
+        throw new Error(name + ' is damaged');
+      }
+      return pack;
+    };
+    Module.instantiateWasm = function (imports, receive) {
+      WebAssembly.instantiate(wasm, imports).then(function (instance) { receive(instance, wasm); },
+        function (e) { fail('Velmora could not start: ' + e.message + '.'); });
+      return {};
+    };
+    const script = document.createElement('script');
+    script.src = 'velmora.js';
+    script.onerror = function () { fail(downloadFailed); };
+    document.body.appendChild(script);
+  }
+
+  // A trial context would cost as much as the game's own (hundreds of milliseconds with a software
+  // GL): the page only looks for the API, and the game's canvas says when its context fails.
+  if (typeof WebGLRenderingContext === 'undefined') {
+    fail(noWebGL);
+    return;
+  }
+  canvas.addEventListener('webglcontextcreationerror', function () { fail(noWebGL); });
+  Promise.all([downloadPack('velmora.data'), compileModule('velmora.wasm')]).then(function (parts) {
+    startGame(parts[0], parts[1]);
+  }, function (e) {
+    console.log('velmora page: ' + e.message);
+    fail(downloadFailed);
   });
 
   document.addEventListener('visibilitychange', function () {
@@ -128,10 +191,4 @@
   ['touchmove', 'gesturestart', 'dblclick'].forEach(function (name) {
     document.addEventListener(name, function (e) { e.preventDefault(); }, { passive: false });
   });
-
-  const script = document.createElement('script');
-  script.src = 'velmora.js';
-  script.async = true;
-  script.onerror = function () { fail('Velmora could not download its script. Check the connection and reload the page.'); };
-  document.body.appendChild(script);
 })();

@@ -42,7 +42,9 @@ std::string LevelEditor::squareListPath(int order) {
   return folder ? platform::persistentDataPath() + kSep + *folder + ".txt" : std::string();
 }
 
+// The editor lists the level files on disk: those a first start has not yet written go in first.
 void LevelEditor::start() {
+  Game::Instance().mSeeding.finish();
   loadSquareFiles(order);
   mSavedTexts = entryTexts();
 }

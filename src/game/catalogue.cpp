@@ -79,46 +79,20 @@ void Game::loadAssets() {
   appendAll(mAllMusicAssets, platform::loadAudioClips(shipped + "/music"));
 }
 
-// The seeds of a first start, written together and made durable with one sync once every order
-// is read. What could not be written is logged: the first failure in full, the others counted, so
-// a full disk or a read-only folder gives two lines at a first start instead of one per level.
-class SeedWrites {
- public:
-  void write(const std::string& path, std::string_view bytes) {
-    if (const platform::WriteResult result = mBatch.add(path, bytes); !result) fail(path, result.error);
-  }
-  void commit() {
-    for (const platform::FailedWrite& failed : mBatch.commit()) fail(failed.path, failed.error);
-    if (mFailed < 2) return;
-    const int more = mFailed - 1;
-    platform::log(std::to_string(more) + (more == 1 ? " more level file" : " more level files") +
-                  " could not be written");
-  }
-
- private:
-  void fail(const std::string& path, const std::string& error) {
-    if (mFailed++ == 0) platform::log("cannot write " + path + " (" + error + ")");
-  }
-  platform::AtomicWriteBatch mBatch;
-  int mFailed = 0;
-};
-
-// A missing seed stops the loading of this order and of every later one. The seeds are in place
-// before any level file is rewritten, or a seed's rename would undo the rewrite.
+// A missing seed stops the loading of this order and of every later one. The copies of the seeds
+// are written later (mSeeding) and never over a level file, so the rewrites here stay.
 void Game::loadAllLevels() {
-  SeedWrites writes;
   std::vector<int> loaded;
   for (int order : {3, 4, 5}) {
     loaded.push_back(order);
-    if (!loadLevelsOfOrder(order, writes)) break;
+    if (!loadLevelsOfOrder(order)) break;
   }
-  writes.commit();
   for (int order : loaded) openLevelsAfterSolvedOnes(*this, order);
 }
 
 // An existing level file always wins over its seed. A seed is parsed from memory: its bytes are
-// what the file now holds, and a folder that cannot be written still gives a playable level.
-bool Game::loadLevelsOfOrder(int order, SeedWrites& writes) {
+// what the file will hold, and a folder that cannot be written still gives a playable level.
+bool Game::loadLevelsOfOrder(int order) {
   const std::string folderName = *levelFolderName(order);
   const std::string folder = platform::persistentDataPath() + platform::kDirSeparator + folderName;
   if (!platform::folderExists(folder)) platform::createFolder(folder);
@@ -137,10 +111,10 @@ bool Game::loadLevelsOfOrder(int order, SeedWrites& writes) {
       platform::log(path + " " + platform::largerThan(Level::kMaxFileBytes) + "; level " + std::to_string(n) +
                     " is left out");
     } else if (!platform::fileExists(path)) {  // an existing file that cannot be read is left alone
-      const platform::TextResource* seed = getLevelAsset(static_cast<int>(n), order);
+      std::shared_ptr<const platform::TextResource> seed = getLevelAsset(static_cast<int>(n), order);
       if (!seed) return false;
-      writes.write(path, seed->bytes);
       level = Level::fromFileString(seed->bytes, path);
+      mSeeding.add(path, std::move(seed));
     }
     if (level) levels.push_back(std::move(*level));
   }
@@ -160,12 +134,12 @@ std::vector<Level>* Game::getLevelList(int order) { return levelListOf(*this, or
 
 const std::vector<Level>* Game::getLevelList(int order) const { return levelListOf(*this, order); }
 
-const platform::TextResource* Game::getLevelAsset(int n, int order) const {
+std::shared_ptr<const platform::TextResource> Game::getLevelAsset(int n, int order) const {
   auto* seeds = getSeedList(order);
   if (!seeds) return nullptr;
   const std::string name = "level_" + std::to_string(n);
   for (const auto& seed : *seeds) {
-    if (seed->name == name) return seed.get();
+    if (seed->name == name) return seed;
   }
   return nullptr;
 }

@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "game/level.h"
+#include "game/level_seeding.h"
 #include "game/player_stats.h"
 #include "platform/assets.h"
-
-class SeedWrites;
 
 class Game {
  public:
@@ -53,6 +52,8 @@ class Game {
   std::vector<std::shared_ptr<const platform::TextResource>> mAllMS3Assets;
   std::vector<std::shared_ptr<const platform::TextResource>> mAllMS4Assets;
   std::vector<std::shared_ptr<const platform::TextResource>> mAllMS5Assets;
+  // The copies of the seeds a first start still has to write (see LevelSeeding).
+  LevelSeeding mSeeding;
 
   // --- the player's settings
   std::int32_t mGridType = 0;  // the board's colour set, 1 to 5 (not the cells of GameLogic::gridlist)
@@ -140,9 +141,10 @@ class Game {
   void init();
   void loadAssets();
   void loadAllLevels();
-  // Seeds and reads the levels of one order; false when a seed was missing and loading stops.
-  bool loadLevelsOfOrder(int order, SeedWrites& writes);
-  const platform::TextResource* getLevelAsset(int n, int order) const;
+  // Reads the levels of one order, queueing a copy of the seed for each missing file; false when
+  // a seed was missing and loading stops.
+  bool loadLevelsOfOrder(int order);
+  std::shared_ptr<const platform::TextResource> getLevelAsset(int n, int order) const;
   const std::vector<std::shared_ptr<const platform::TextResource>>* getSeedList(int order) const;
   // Reads the stored fields from a document's "root" (without one, a new player's values);
   // returns what could not be read, empty when everything could.

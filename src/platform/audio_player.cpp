@@ -4,9 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <chrono>
-#include <future>
+#include <atomic>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -19,12 +19,19 @@ namespace {
 
 static_assert(kAudioOpeningDone == SDL_USEREVENT);
 
+// The device being opened on a thread of its own (an SDL thread, so SDL frees what it keeps per
+// thread when it ends). While it runs the main thread calls nothing of SDL_mixer's; the thread
+// writes the error (empty when the device opened) and then says it is done.
+struct Opening {
+  SDL_Thread* thread = nullptr;
+  std::string error;
+  std::atomic<bool> done = false;
+};
+
 struct Mixer {
   bool open = false;
   bool paused = false;
-  // The device being opened on its own thread: its error, empty when it opened. While it runs the
-  // main thread calls nothing of SDL_mixer's.
-  std::future<std::string> opening;
+  std::unique_ptr<Opening> opening;  // while the device is being opened
   // Looping players asked to play while the device was still opening, by channel: they start once
   // it is open, so the music of a start screen that comes up first is not lost.
   std::map<int, AudioPlayer*> waitingLoops;
@@ -103,19 +110,23 @@ std::string openOnThisThread() {
 
 #ifndef __EMSCRIPTEN__
 // Opens the device and then wakes the frame loop, which takes the outcome.
-std::string openAndTell() {
-  std::string error = openOnThisThread();
+int openAndTell(void* data) {
+  auto* opening = static_cast<Opening*>(data);
+  opening->error = openOnThisThread();
+  opening->done.store(true, std::memory_order_release);
   SDL_Event done{};
   done.type = kAudioOpeningDone;
   SDL_PushEvent(&done);
-  return error;
+  return 0;
 }
 #endif
 
 // The opening's outcome, taken on the main thread once it is there.
 bool takeOpening() {
   Mixer& m = mixer();
-  const std::string error = m.opening.get();
+  const std::unique_ptr<Opening> opening = std::move(m.opening);
+  if (opening->thread) SDL_WaitThread(opening->thread, nullptr);
+  const std::string error = opening->error;
   if (!error.empty()) {
     m.waitingLoops.clear();
     log("no sound device, playing silently: " + error);
@@ -132,31 +143,33 @@ bool takeOpening() {
 
 void beginOpeningAudioDevice() {
   Mixer& m = mixer();
-  if (m.open || m.opening.valid()) return;
-#ifdef __EMSCRIPTEN__
-  // The browser build has no threads: the device opens here, which is quick there.
-  m.opening = std::async(std::launch::deferred, openOnThisThread);
-  takeOpening();
-#else
-  m.opening = std::async(std::launch::async, openAndTell);
+  if (m.open || m.opening) return;
+  m.opening = std::make_unique<Opening>();
+#ifndef __EMSCRIPTEN__
+  m.opening->thread = SDL_CreateThread(openAndTell, "sound device", m.opening.get());
+  if (m.opening->thread) return;
 #endif
+  // The browser build has no threads (the device opens quickly there), and without a thread the
+  // device opens here.
+  m.opening->error = openOnThisThread();
+  takeOpening();
 }
 
 void finishOpeningAudioDevice() {
   Mixer& m = mixer();
-  if (m.opening.valid() && m.opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) takeOpening();
+  if (m.opening && m.opening->done.load(std::memory_order_acquire)) takeOpening();
 }
 
 bool openAudioDevice() {
   Mixer& m = mixer();
   if (m.open) return true;
   beginOpeningAudioDevice();
-  return takeOpening();
+  return m.opening ? takeOpening() : m.open;
 }
 
 void closeAudioDevice() {
   Mixer& m = mixer();
-  if (m.opening.valid()) takeOpening();
+  if (m.opening) takeOpening();
   m.waitingLoops.clear();
   if (!m.open) return;
   Mix_HaltChannel(-1);
@@ -199,7 +212,7 @@ void AudioPlayer::play() {
   Mixer& m = mixer();
   if (!clip) return;
   if (!m.open) {
-    if (m.opening.valid() && loop) m.waitingLoops[channel_] = this;
+    if (m.opening && loop) m.waitingLoops[channel_] = this;
     return;
   }
   if (loop) {

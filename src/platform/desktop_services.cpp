@@ -51,6 +51,7 @@ bool encodePng(SDL_Surface* surface, std::string& png) {
   return rw && IMG_SavePNG_RW(surface, rw, 1) == 0 && !png.empty();
 }
 
+#ifndef __EMSCRIPTEN__  // the page shows the browser build's messages: web_page.cpp
 // SDL falls back to an X11 message box whatever the video driver, so the dummy driver with a
 // display at hand would still show one and wait.
 bool messageBoxShowable() {
@@ -58,6 +59,7 @@ bool messageBoxShowable() {
   if (driver && (SDL_strcasecmp(driver, "dummy") == 0 || SDL_strcasecmp(driver, "offscreen") == 0)) return false;
   return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
 }
+#endif
 
 // SDL starts xdg-open in a child process and cannot hear whether it ran, so its absence is looked
 // for here, along PATH as the child would.
@@ -80,12 +82,14 @@ bool linkOpenerExists() {
 
 }  // namespace
 
+#ifndef __EMSCRIPTEN__
 void showErrorMessage(const std::string& title, const std::string& message) {
   if (!messageBoxShowable()) return;
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
     log(std::string("cannot show a message box: ") + SDL_GetError());
   }
 }
+#endif
 
 bool openUrl(const std::string& url) {
   if (!linkOpenerExists()) {

@@ -5,12 +5,15 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -342,34 +345,132 @@ WriteResult writeCopyAtomic(const std::string& path, std::string_view bytes, con
   return writeAtomic(path, bytes, FolderSync::Now, original);
 }
 
+namespace {
+
+// Renames `from` to `to` unless something stands at `to`, which then fails with EEXIST: renameat2
+// with RENAME_NOREPLACE, else a hard link and an unlink (a kill between the two leaves a temporary
+// the next start removes), else, on a file system with neither (the browser's), a look first. The
+// look holds because one game at a time writes the folder (its lock), from one thread.
+int renameWithoutReplacing(const char* from, const char* to) {
+#if defined(__linux__) && defined(RENAME_NOREPLACE)
+  if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+#endif
+#ifndef __EMSCRIPTEN__
+  if (::link(from, to) == 0) return ::unlink(from), 0;
+  if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP && errno != EMLINK) return -1;
+#endif
+  struct stat info {};
+  if (::lstat(to, &info) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  return ::rename(from, to);
+}
+
+// Puts a synced temporary in place. A regular file already at `path` was written after the copy
+// was made, so it stays and the copy goes; anything else in the way is a failure.
+WriteResult placeCopy(const std::string& temp, const std::string& path) {
+  if (renameWithoutReplacing(temp.c_str(), path.c_str()) == 0) return {};
+  WriteResult result{false, systemError("rename failed")};
+  struct stat info {};
+  if (errno == EEXIST && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) result = {};
+  ::unlink(temp.c_str());
+  return result;
+}
+
+// Starts the system's `sync -f <file>`, one sync of the file system that holds `file`; -1 where
+// no process can be started. The program is named by its full path, never looked up on PATH.
+int startSyncProcess([[maybe_unused]] const std::string& file) {
+#ifdef __EMSCRIPTEN__
+  return -1;
+#else
+  std::string program = "/usr/bin/sync", option = "-f", target = file;
+  if (::access(program.c_str(), X_OK) != 0) program = "/bin/sync";
+  char* argv[] = {program.data(), option.data(), target.data(), nullptr};
+  pid_t pid = -1;
+  return ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) == 0 ? pid : -1;
+#endif
+}
+
+// Whether the process has ended: waits for it when `block`; a process that cannot be waited for
+// counts as ended. `succeeded` says whether it exited with status 0.
+bool processEnded(int pid, bool block, bool& succeeded) {
+  int status = 0;
+  pid_t got = -1;
+  do got = ::waitpid(pid, &status, block ? 0 : WNOHANG);
+  while (got < 0 && errno == EINTR);
+  if (got == 0) return false;
+  succeeded = got == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return true;
+}
+
+}  // namespace
+
 AtomicWriteBatch::~AtomicWriteBatch() {
-  for (const Pending& file : pending_) ::unlink(file.temp.c_str());
+  bool succeeded = false;
+  if (syncProcess_ >= 0) processEnded(syncProcess_, true, succeeded);
+  for (const std::vector<Pending>* files : {&added_, &synced_}) {
+    for (const Pending& file : *files) ::unlink(file.temp.c_str());
+  }
 }
 
 WriteResult AtomicWriteBatch::add(const std::string& path, std::string_view bytes) {
   Pending file{path, {}};
   WriteResult result = writeTemporary(path, bytes, path, DataSync::Later, file.temp);
-  if (result) pending_.push_back(std::move(file));
+  if (result) added_.push_back(std::move(file));
   return result;
 }
 
-std::vector<FailedWrite> AtomicWriteBatch::commit() {
-  std::vector<std::string> temps;
-  for (const Pending& file : pending_) temps.push_back(file.temp);
-  syncAll(temps);
-  std::vector<FailedWrite> failed;
-  std::vector<std::string> folders;
-  for (const Pending& file : pending_) {
-    if (WriteResult renamed = renameInPlace(file.temp, file.path); !renamed) failed.push_back({file.path, renamed.error});
-    const std::string folder = folderOf(file.path);
-    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+void AtomicWriteBatch::beginSync() {
+  if (syncProcess_ >= 0 || added_.empty()) return;
+  syncProcess_ = startSyncProcess(added_.front().temp);
+  if (syncProcess_ < 0) endSync(false);
+}
+
+bool AtomicWriteBatch::syncing() {
+  bool succeeded = false;
+  if (syncProcess_ < 0 || !processEnded(syncProcess_, false, succeeded)) return syncProcess_ >= 0;
+  syncProcess_ = -1;
+  endSync(succeeded);
+  return false;
+}
+
+// What the sync covered is synced; a sync that could not run or failed is made good here.
+void AtomicWriteBatch::endSync(bool synced) {
+  if (!synced) {
+    std::vector<std::string> temps;
+    for (const Pending& file : added_) temps.push_back(file.temp);
+    syncAll(temps);
   }
-  pending_.clear();
-  for (const std::string& folder : folders) syncFolder(folder);
+  synced_.insert(synced_.end(), std::make_move_iterator(added_.begin()), std::make_move_iterator(added_.end()));
+  added_.clear();
+}
+
+std::vector<FailedWrite> AtomicWriteBatch::place(std::size_t count) {
+  std::vector<FailedWrite> failed;
+  const size_t n = std::min(count, synced_.size());
+  for (size_t i = 0; i < n; ++i) {
+    const Pending& file = synced_[i];
+    if (WriteResult placed = placeCopy(file.temp, file.path); !placed) failed.push_back({file.path, placed.error});
+    const std::string folder = folderOf(file.path);
+    if (std::find(folders_.begin(), folders_.end(), folder) == folders_.end()) folders_.push_back(folder);
+  }
+  synced_.erase(synced_.begin(), synced_.begin() + static_cast<std::ptrdiff_t>(n));
+  if (!synced_.empty() || folders_.empty()) return failed;
+  for (const std::string& folder : folders_) syncFolder(folder);
+  folders_.clear();
 #ifdef __EMSCRIPTEN__
   scheduleBrowserStorageSync();
 #endif
   return failed;
+}
+
+std::vector<FailedWrite> AtomicWriteBatch::commit() {
+  bool succeeded = false;
+  if (syncProcess_ >= 0 && processEnded(syncProcess_, true, succeeded)) syncProcess_ = -1;
+  endSync(false);
+  return place(synced_.size());
 }
 
 namespace {

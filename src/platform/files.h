@@ -102,11 +102,14 @@ struct FailedWrite {
   std::string error;
 };
 
-// Many files written atomically together, as copies of shipped data are at a first start: add()
-// writes each into its temporary file without flushing it; commit() makes them all durable with
-// one sync, then renames each into place and fsyncs their folders. Until the commit only
-// temporaries exist, so a kill or a power cut never leaves half a file under a real name; a batch
-// dropped uncommitted removes its temporaries.
+// New files written atomically together, as the copies of shipped data are at a first start, in
+// steps a frame can afford: add() writes each into its temporary file without flushing it;
+// beginSync() makes everything added so far durable with one sync of its file system, run by a
+// `sync` process where one can be started so the frame goes on (syncing() says when it is over);
+// place() then renames synced files into place, never over a file that exists by then (a file
+// written meanwhile is newer than the copy, whose temporary is removed), and fsyncs their folders
+// once the last is in. Until its rename a file is only a temporary, so a kill or a power cut never
+// leaves half a file under a real name; a batch dropped before the end removes its temporaries.
 class AtomicWriteBatch {
  public:
   AtomicWriteBatch() = default;
@@ -116,7 +119,15 @@ class AtomicWriteBatch {
 
   // Refuses a path that names something other than a regular file, like writeFileAtomic.
   WriteResult add(const std::string& path, std::string_view bytes);
-  // The files whose rename failed (each left as it was); the batch is empty afterwards.
+  void beginSync();
+  // True while a sync begun is still running; once it is over the added files count as synced.
+  bool syncing();
+  // Renames up to `count` synced files; gives those whose rename failed for another reason than a
+  // file already in place (each left as it was).
+  std::vector<FailedWrite> place(std::size_t count);
+  // The files added and not yet placed.
+  std::size_t unplacedCount() const { return added_.size() + synced_.size(); }
+  // All at once: one sync, waited for, then every rename. The batch is empty afterwards.
   std::vector<FailedWrite> commit();
 
  private:
@@ -124,7 +135,11 @@ class AtomicWriteBatch {
     std::string path;
     std::string temp;
   };
-  std::vector<Pending> pending_;
+  void endSync(bool synced);
+  std::vector<Pending> added_;   // written, not yet synced
+  std::vector<Pending> synced_;  // synced, in the order they are placed
+  std::vector<std::string> folders_;  // the folders of the files placed since the last folder sync
+  int syncProcess_ = -1;  // the running `sync`, when there is one
 };
 
 // Removes what writes cut short by a kill left in `folder`: regular files named

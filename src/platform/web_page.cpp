@@ -1,5 +1,7 @@
-// What the page around the browser build asks of the game (web/velmora.js calls these), and the
-// page's services the game uses: the clipboard and the share sheet (SDL opens links in a new tab).
+// What the page around the browser build asks of the game (web/page.js calls these), and the
+// page's services the game uses: the clipboard, the share sheet (SDL opens links in a new tab) and
+// the message when the game cannot start.
+#include <SDL.h>
 #include <emscripten.h>
 
 #include <string>
@@ -16,6 +18,9 @@ EMSCRIPTEN_KEEPALIVE void velmora_back() {
   platform::queueInput({.kind = platform::InputEvent::Kind::KeyDown, .key = platform::Key::Back});
   platform::queueInput({.kind = platform::InputEvent::Kind::KeyUp, .key = platform::Key::Back});
   platform::requestFrame();
+  SDL_Event wake{};  // wakes the frame loop if it waits (web_loop.cpp); the pass ignores it
+  wake.type = SDL_USEREVENT;
+  SDL_PushEvent(&wake);
 }
 
 // A line for the game's log from the page (storage, downloads).
@@ -28,6 +33,13 @@ namespace platform {
 bool setClipboardText(const std::string& text) {
   return EM_ASM_INT({ return Module.velmoraPage && Module.velmoraPage.copy(UTF8ToString($0)) ? 1 : 0; },
                     text.c_str()) != 0;
+}
+
+// The caller has logged the message; the page says it in words for a player of the browser build.
+void showErrorMessage(const std::string&, const std::string&) {
+  EM_ASM({
+    if (Module.velmoraPage) Module.velmoraPage.cannotStart();
+  });
 }
 
 bool shareText(const std::string& text) {

@@ -1,5 +1,6 @@
 #include "scenes/help_keys_page.h"
 
+#include <string>
 #include <vector>
 
 #include "i18n/local_language_controller.h"
@@ -35,21 +36,16 @@ const std::vector<KeyRow>& keyRows() {
   return rows;
 }
 
-constexpr float kHeadingHeight = 48;
-constexpr float kRowHeight = 32;
-constexpr float kFontSize = 20;
-// The columns' widths: the action, the keyboard's keys, the pad's buttons.
-constexpr float kColumns[] = {500, 260, 200};
+// Row 0 holds the column headings; the keys' rows follow.
+int rowCount() { return static_cast<int>(keyRows().size()) + 1; }
 
-// A cell of the table: column `column` of row `row` (row 0 is the column headings).
+std::string cellName(int row, int column) { return "Row_" + std::to_string(row) + "_" + std::to_string(column); }
+
+// A cell of the table, placed by keysPlaces.
 platform::UiText& cell(platform::SceneObject& page, int row, int column, const std::string& text,
                        platform::Color colour) {
-  float x = 0;
-  for (int c = 0; c < column; ++c) x += kColumns[c];
-  const float width = kColumns[column];
-  const float y = kHeadingHeight + kRowHeight * (static_cast<float>(row) + 0.5f);
-  return label(page, "Row_" + std::to_string(row) + "_" + std::to_string(column), text, kFontSize, anchor::kTopLeft,
-               {x + width / 2, -y}, {width - 12, kRowHeight}, colour, Align::MiddleLeft);
+  return label(page, cellName(row, column), text, KeysTable{}.fontSize, anchor::kTopLeft, {}, {}, colour,
+               Align::MiddleLeft);
 }
 
 platform::UiText& localisedCell(platform::SceneObject& page, int row, int column, const char* key,
@@ -61,11 +57,9 @@ platform::UiText& localisedCell(platform::SceneObject& page, int row, int column
 
 }  // namespace
 
-platform::SceneObject& buildKeysPage(platform::SceneObject& dialog, int number, platform::Vec2 offset,
-                                     platform::Vec2 size) {
-  platform::SceneObject& page = panel(dialog, "Tip_" + std::to_string(number), anchor::kCenter, offset, size);
-  platform::UiText& heading = label(page, "Heading", "", 32, anchor::kTop, {0, -kHeadingHeight / 2},
-                                    {size.x, kHeadingHeight}, palette::kText, Align::MiddleLeft);
+platform::SceneObject& buildKeysPage(platform::SceneObject& dialog, int number) {
+  platform::SceneObject& page = panel(dialog, "Tip_" + std::to_string(number), anchor::kCenter, {}, {});
+  platform::UiText& heading = label(page, "Heading", "", 32, anchor::kTop, {}, {}, palette::kText, Align::MiddleLeft);
   heading.object().add<LocalLanguageController>(std::string("keys_title"));
   heading.bold = true;
   localisedCell(page, 0, 1, "keys_keyboard", palette::kTextSecondary).bold = true;
@@ -78,6 +72,25 @@ platform::SceneObject& buildKeysPage(platform::SceneObject& dialog, int number, 
     ++row;
   }
   return page;
+}
+
+std::vector<card_fit::Place> keysPlaces(const std::string& page, const KeysTable& table) {
+  const float width = table.columns[0] + table.columns[1] + table.columns[2];
+  std::vector<card_fit::Place> places = {{page + "/Heading", anchor::kTop, {0, -table.headingHeight / 2},
+                                          {width, table.headingHeight}, 1, table.headingHeight * 0.66f}};
+  for (int row = 0; row < rowCount(); ++row) {
+    const float y = table.headingHeight + table.rowHeight * (static_cast<float>(row) + 0.5f);
+    float x = 0;
+    for (int column = 0; column < 3; ++column) {
+      const float w = table.columns[column];
+      if (row > 0 || column > 0) {
+        places.push_back({page + "/" + cellName(row, column), anchor::kTopLeft, {x + w / 2, -y},
+                          {w - 12, table.rowHeight}, 1, table.fontSize});
+      }
+      x += w;
+    }
+  }
+  return places;
 }
 
 }  // namespace scenes

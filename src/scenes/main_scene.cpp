@@ -4,12 +4,14 @@
 
 #include "board/board_key_controller.h"
 #include "board/game_logic.h"
+#include "game/game.h"
 #include "i18n/local_language_controller.h"
 #include "platform/ui.h"
 #include "platform/world.h"
 #include "scenes/help_panel.h"
 #include "kit/scene_kit.h"
 #include "scenes/screen_kit.h"
+#include "screens/card_fit.h"
 #include "screens/help_ui_controller.h"
 #include "screens/more_apps.h"
 
@@ -31,11 +33,16 @@ constexpr float kCommandSpacing = 12;
 // The board base lies behind the cells (-5) and the indicators.
 constexpr int kBaseDrawOrder = -6;
 
-constexpr Vec2 kWinCard{560, 460};
+// The cards in their own design units; CardFitter scales them to the window.
+constexpr Vec2 kWinCard{500, 480};
 constexpr float kWinButton = 96;
 constexpr float kWinButtonSpacing = 140;
+constexpr float kWinCaption = 22;  // the font of the more-games caption, the card's smallest text
+constexpr float kWinButtonsUp = 24 + 2 * kWinCaption;  // the buttons' bottom edge above the card's
 constexpr Vec2 kRateCard{640, 400};
+constexpr Vec2 kRateCardTall{440, 580};
 constexpr Vec2 kRateButton{220, 72};
+constexpr float kRateText = 28;
 
 platform::UiText& localised(platform::UiText& text, Text id) {
   text.object().add<LocalLanguageController>(id);
@@ -120,24 +127,54 @@ void winOverlay(SceneObject& canvas, GameLogic& logic, MoreApps& links) {
   pop.clip = platform::Animator::Clip::Pop;
   pop.setEnabled(false);
   image(dialog, "Star", sprite("star", "icons"), anchor::kTop, {0, -70}, {88, 88}).preserveAspect = true;
-  localised(label(dialog, "Title", "", 48, anchor::kTop, {0, -160}, {kWinCard.x - 48, 64}), Text::well_done).bold =
+  localised(label(dialog, "Title", "", 48, anchor::kTop, {0, -156}, {kWinCard.x - 48, 64}), Text::well_done).bold =
       true;
-  logic.WinStats = &label(dialog, "Stats", "", 28, anchor::kTop, {0, -224}, {kWinCard.x - 48, 40}).object();
-  logic.WinBest = &label(dialog, "Best", "", 24, anchor::kTop, {0, -264}, {kWinCard.x - 48, 36}, palette::kTextSecondary)
+  logic.WinStats = &label(dialog, "Stats", "", 28, anchor::kTop, {0, -216}, {kWinCard.x - 48, 40}).object();
+  logic.WinBest = &label(dialog, "Best", "", 24, anchor::kTop, {0, -254}, {kWinCard.x - 48, 36}, palette::kTextSecondary)
                        .object();
-  const float y = 40 + kWinButton / 2;
+  const float y = kWinButtonsUp + kWinButton / 2;
   logic.ReplayButton = &iconButton(dialog, "ReplayButton", sprite("replay", "icons"), anchor::kBottom,
                                    {-kWinButtonSpacing, y}, kWinButton, [&logic] { logic.Replay(); })
                             .object();
   logic.MoreButton = &iconButton(dialog, "MoreButton", sprite("more", "icons"), anchor::kBottom, {0, y}, kWinButton,
                                  [&links] { links.GoToMoreApps(); })
                           .object();
+  // The grid icon alone reads as the level list: the caption says the button leaves for more games.
+  localised(label(dialog, "MoreCaption", "", kWinCaption, anchor::kBottom, {0, kWinButtonsUp / 2 + 4},
+                  {kWinButtonSpacing + kWinButton / 2, 2 * kWinCaption}, palette::kTextSecondary),
+            Text::more_apps);
   logic.NextButton = &iconButton(dialog, "NextButton", sprite("next", "icons"), anchor::kBottom,
                                  {kWinButtonSpacing, y}, kWinButton, [&logic] { logic.NextLevel(); })
                           .object();
+  dialog.add<CardFitter>().wide = {{kWinCard, {}, kWinButton, kWinCaption}};
   logic.WinUI = &overlay;
   logic.WinDialog = &dialog;
   overlay.setActive(false);
+}
+
+// The rate card: its text over rate and cancel side by side, or standing upright a narrower card
+// with the buttons one over the other, rate on top.
+card_fit::Arrangement rateArrangement(bool tall) {
+  const float y = 40 + kRateButton.y / 2;
+  if (!tall) {
+    const Vec2 caption{kRateButton.x - 24, kRateButton.y};
+    return {kRateCard,
+            {{"RatePanelContent", anchor::kCenter, {0, 4}, {kRateCard.x - 80, 140}},
+             {"RateButton", anchor::kBottom, {kRateButton.x / 2 + 12, y}, kRateButton},
+             {"RateButton/Text", anchor::kCenter, {0, 2}, caption},
+             {"CancelButton", anchor::kBottom, {-kRateButton.x / 2 - 12, y}, kRateButton},
+             {"CancelButton/Text", anchor::kCenter, {0, 2}, caption}},
+            kRateButton.y, kRateText};
+  }
+  const Vec2 button{kRateCardTall.x - 60, kRateButton.y};
+  const Vec2 caption{button.x - 24, button.y};
+  return {kRateCardTall,
+          {{"RatePanelContent", anchor::kTop, {0, -250}, {kRateCardTall.x - 60, 220}},
+           {"RateButton", anchor::kBottom, {0, y + kRateButton.y + 16}, button},
+           {"RateButton/Text", anchor::kCenter, {0, 2}, caption},
+           {"CancelButton", anchor::kBottom, {0, y}, button},
+           {"CancelButton/Text", anchor::kCenter, {0, 2}, caption}},
+          kRateButton.y, kRateText};
 }
 
 // The rate prompt: its text (with the time played) and rate / cancel; rating records the choice,
@@ -148,19 +185,19 @@ void ratePanel(SceneObject& canvas, GameLogic& logic, MoreApps& links) {
   dimLayer(panelRoot, "Dim");
   SceneObject& dialog = card(panelRoot, "RateCard", anchor::kCenter, {0, 0}, kRateCard);
   image(dialog, "Star", sprite("rate", "icons"), anchor::kTop, {0, -72}, {88, 88}).preserveAspect = true;
-  platform::UiText& content =
-      label(dialog, "RatePanelContent", "", 28, anchor::kCenter, {0, 10}, {kRateCard.x - 80, 150});
-  const float y = 40 + kRateButton.y / 2;
-  platform::UiButton& rate = textButton(dialog, "RateButton", "", anchor::kBottom, {kRateButton.x / 2 + 12, y},
-                                        kRateButton, true, [&logic, &links] {
+  platform::UiText& content = label(dialog, "RatePanelContent", "", kRateText, anchor::kCenter, {}, {});
+  platform::UiButton& rate = textButton(dialog, "RateButton", "", anchor::kBottom, {}, kRateButton, true, [&logic, &links] {
                                           logic.OnRateButtonClicked();
                                           links.GoToRatePage();
                                           logic.ShowRatePanel(false);
                                         });
   localised(*rate.object().findChild("Text")->get<platform::UiText>(), Text::rate);
-  platform::UiButton& cancel = textButton(dialog, "CancelButton", "", anchor::kBottom, {-kRateButton.x / 2 - 12, y},
-                                          kRateButton, false, [&logic] { logic.ShowRatePanel(false); });
+  platform::UiButton& cancel = textButton(dialog, "CancelButton", "", anchor::kBottom, {}, kRateButton, false,
+                                          [&logic] { logic.ShowRatePanel(false); });
   localised(*cancel.object().findChild("Text")->get<platform::UiText>(), Text::cancel);
+  auto& fitter = dialog.add<CardFitter>();
+  fitter.wide = {rateArrangement(false)};
+  fitter.tall = {rateArrangement(true)};
   logic.RatePanel = &panelRoot;
   logic.RatePanelContent = &content.object();
   logic.RateButton = &rate.object();
@@ -184,7 +221,7 @@ void buildMainScene() {
   bottomStrip(root, logic);
   winOverlay(root, logic, links);
   ratePanel(root, logic, links);
-  logic.HelpPanel = &buildHelpPanel(root, [&logic] {
+  logic.HelpPanel = &buildHelpPanel(root, Game::Instance().mOrder, [&logic] {
     logic.OnHelpPanelBackButtonClicked();
     if (auto* help = logic.HelpPanel->get<HelpUIController>()) help->CloseHelpDialog();
   });

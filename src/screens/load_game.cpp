@@ -6,13 +6,18 @@
 #include "game/game.h"
 #include "i18n/language_manager.h"
 #include "platform/log.h"
+#include "screens/level_seed_writer.h"
 
 void LoadGame::start() { startRoutine("loadGame", loadGame()); }
 
 platform::Routine LoadGame::loadGame() {
   LanguageManager::Instance();
   co_await platform::wait(kFirstWait);
-  Game::Instance();
+  if (!Game::Instance().mSeeding.done()) {
+    platform::SceneObject& seeds = platform::createObject("LevelSeeds");
+    seeds.add<LevelSeedWriter>();
+    seeds.keepAcrossScenes();
+  }
   AudioManager::Instance();
   openDestination();
 }

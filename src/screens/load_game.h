@@ -1,6 +1,7 @@
 // The boot scene's behaviour: its routine "loadGame" creates the language manager, waits a
 // moment so the loading screen is drawn, creates the game state and the audio manager, and
-// opens the first screen: "start", or the scene a command line option asked for.
+// opens the first screen: "start", or the scene a command line option asked for. The level files
+// a first start lacks are written from then on (LevelSeedWriter).
 #pragma once
 
 #include <string>

@@ -40,6 +40,8 @@ std::vector<Expected> expectedPack() {
     bases.insert("base_" + s);
   }
   grid.push_back("focus_ring");
+  std::vector<std::string> help = numbered("tip_", 1, 5);
+  help.insert(help.end(), {"tips_order_4", "tips_order_5"});
   return {
       {"grid", grid, 100, 100, {}, bases},
       {"main",
@@ -56,7 +58,7 @@ std::vector<Expected> expectedPack() {
        128, 128},
       {"levels", {"entry_locked", "entry_in_progress", "entry_solved", "entry_selected", "preview_frame"}, 96, 96, {},
        {"preview_frame"}},
-      {"help", numbered("tip_", 1, 5), 400, 300},
+      {"help", help, 400, 300},
       {"ads", {"cover_orrinfell", "cover_sablewick", "cover_cardelune", "ad_frame"}, 300, 400, {}, {"ad_frame"}},
   };
 }

@@ -123,6 +123,7 @@ void BoardTest::startHarness(int width, int height, const std::string& systemLan
 
 void BoardTest::openLevel(int order, int n, bool guided) {
   Game& game = Game::Instance();
+  game.mSeeding.finish();  // the level files are on disk, as once a first start's seeding is over
   game.setOrder(order);
   ASSERT_TRUE(game.setCurrentLevel(n));
   Game::Instance().mGuided = guided;

@@ -10,6 +10,7 @@ start_display
 XDG_DATA_HOME="$home" SDL_AUDIODRIVER=dummy start_game "$work/game.log" "$build/velmora" --play 4 1
 wait_for_log "first frame presented"
 wait_for_scene main
+wait_for_log "level files seeded"
 stop_xvfb
 wait_for_exit
 [ "$game_status" -eq 1 ] || fail "expected exit status 1 after losing the display, got $game_status"

@@ -31,6 +31,7 @@ entry() { tr -d '\n' <"$level" | tr ';' '\n' | sed -n "s/^$1=//p"; }
 
 start_display
 play_level_1 "$work/first.log"
+wait_for_log "level files seeded"
 [ -f "$level" ] || fail "level files were not seeded"
 puzzle=$(entry PUZZLE)
 [ "$(entry CURRENT)" = "$puzzle" ] || fail "a fresh level 1 does not start from its puzzle: $(cat "$level")"

@@ -38,10 +38,11 @@ print(count)
 PY
 }
 
-# The seeding of 408 files (written, made durable with one sync, then renamed into place) falls
-# somewhere in the first second here, after the boot frame and the boot's 0.1 s wait: kills all
-# through it, closer together where it runs. These pauses are the moments of the kills, not waits
-# for the game.
+# The user data is written as the game loads, after the boot frame and the boot's 0.1 s wait; the
+# seeding of 408 level files (written a few per frame, made durable with one sync, then renamed
+# into place a few per frame) follows the start screen and ends within the first second or so
+# here: kills all through both, closer together where they run. These pauses are the moments of
+# the kills, not waits for the game.
 for delay in 0.15 0.25 0.3 0.35 0.4 0.45 0.5 0.6 0.8 1.0 1.5; do
   start_game "$work/log" "$BIN"
   sleep "$delay"
@@ -51,11 +52,13 @@ for delay in 0.15 0.25 0.3 0.35 0.4 0.45 0.5 0.6 0.8 1.0 1.5; do
   check_files >/dev/null || fail "a file was left broken by a kill after ${delay} s"
 done
 
-# The user data is written last, once every level is in; the start screen comes after both.
-rm -f "$folder/user_data.xml"
+# The start after the kills writes the user data before its start screen and finishes the seeding
+# (one level file at least is missing, whenever the last kill came).
+rm -f "$folder/user_data.xml" "$folder/ms5/level_200.txt"
 start_game "$work/log" "$BIN"
 wait_for_scene start 120
 [ -e "$folder/user_data.xml" ] || fail "the start after the kills did not write the user data"
+wait_for_log "level files seeded" 120
 kill -TERM "$game"
 wait_for_exit
 [ "$game_status" -eq 0 ] || fail "the start after the kills exited with status $game_status"

@@ -34,8 +34,10 @@ play() {
   start_display
   start_game "$work/game.log" "$BIN"
   find_window
-  # Boot reads the language tables, seeds the level files and loads the user data first.
+  # Boot reads the language tables, the levels and the user data first; the level files of a
+  # first start are written after the start screen shows.
   wait_for_scene start
+  wait_for_log "level files seeded"
 
   local data=$home/velmora
   [ -f "$data/ms3/level_1.txt" ] || fail "level files were not seeded"

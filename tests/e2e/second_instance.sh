@@ -22,7 +22,8 @@ snapshot() {
 
 start_game "$work/first.log" "$build/velmora"
 wait_for_log "first frame presented"
-wait_for_scene start  # the levels are seeded and the user data written by now
+wait_for_scene start
+wait_for_log "level files seeded"  # and the user data written before either
 first=$game
 before=$(snapshot)
 

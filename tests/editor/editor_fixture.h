@@ -51,8 +51,8 @@ class EditorTest : public ::testing::Test {
   platform::Harness harness;
 
   void SetUp() override {
-    // The game state seeds the shipped levels on first use; the tests then replace them.
-    Game::Instance();
+    // The shipped levels are seeded as at a first start; the tests then replace them.
+    Game::Instance().mSeeding.finish();
     scenes::registerEditorScene();
     clearLevels(3);
   }

@@ -2,6 +2,8 @@
 // Every test is one start of the game in its own process.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "game/game.h"
 #include "game/game_fixture.h"
 
@@ -32,13 +34,35 @@ class Catalogue : public GameDataTest {
   fixture::PackFiles seeds3;
 };
 
+// The catalogue is whole at once, from the seeds in memory; the files follow step by step.
 TEST_F(Catalogue, FirstStartCopiesEverySeedUnchanged) {
-  Game::Instance();
+  Game& game = Game::Instance();
   EXPECT_EQ(namesOf(Game::Instance().mAllLevelDatas3), numbers(1, 8));
   EXPECT_EQ(namesOf(Game::Instance().mAllLevelDatas4), numbers(1, 3));
+  EXPECT_FALSE(platform::fileExists(levelPath(3, 1))) << "no level file is written before the first screen";
+  while (game.mSeeding.step(std::chrono::microseconds(1))) {
+  }
   for (int n = 1; n <= 8; ++n) EXPECT_EQ(fixture::readFile(levelPath(3, n)), seeds3[n - 1].second) << n;
   EXPECT_TRUE(platform::folderExists(persistent + "/ms5"));
   EXPECT_EQ(Game::Instance().mAllLevelDatas3[2].mSLTNumbers.size(), 9u);
+}
+
+// The player changes levels while the seeding runs: level 1 after its copy is written and before
+// it is in place, level 8 before its copy is even written. Neither copy goes over the change.
+TEST_F(Catalogue, ALevelChangedBeforeItsCopyIsInPlaceKeepsTheChange) {
+  Game& game = Game::Instance();
+  ASSERT_TRUE(game.mSeeding.step(std::chrono::microseconds(1)));
+  ASSERT_FALSE(platform::fileExists(levelPath(3, 1)));
+  for (int n : {1, 8}) ASSERT_TRUE(Level::saveBoard(game.catalogueRecord(n, 3), 3, "1,2,3,4,5,6,7,8,9"));
+  while (game.mSeeding.step(std::chrono::microseconds(1))) {
+  }
+  for (int n = 1; n <= 8; ++n) {
+    const bool changed = n == 1 || n == 8;
+    EXPECT_EQ(fixture::readFile(levelPath(3, n)), changed ? game.getLevel(n, 3)->toFileString() : seeds3[n - 1].second)
+        << n;
+  }
+  EXPECT_NE(fixture::readFile(levelPath(3, 8)).find("CURRENT=1,2,3,4,5,6,7,8,9;"), std::string::npos);
+  EXPECT_EQ(logged("level files seeded: 11 in ").size(), 1u) << "8 of order 3 and 3 of order 4, no failure";
 }
 
 TEST_F(Catalogue, ExistingFilesWinAndMissingOnesAreSeededAgain) {
@@ -101,6 +125,7 @@ TEST_F(Catalogue, AnUnwritableFolderStillGivesPlayableLevels) {
   fixture::writeFile(root.path() + "/occupied", "a file where the folder should be");
   platform::setPersistentDataPath(root.path() + "/occupied/velmora");
   Game& game = Game::Instance();
+  game.mSeeding.finish();
 
   EXPECT_EQ(namesOf(Game::Instance().mAllLevelDatas3), numbers(1, 8));
   EXPECT_EQ(game.getLevel(1, 3)->mUnlocked, "1");

@@ -48,6 +48,7 @@ class LevelMarks : public GameDataTest {
     }
     fixture::writePack(shipped + "/ms3", seeds);
     game = &Game::Instance();
+    game->mSeeding.finish();
     ASSERT_EQ(Game::Instance().mAllLevelDatas3.size(), std::size(kMarkCases));
   }
 

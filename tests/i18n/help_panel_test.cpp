@@ -18,7 +18,7 @@ class HelpPanelTest : public testing::Test {
  protected:
   platform::Harness harness_;  // the build's data folder, English
   int backs_ = 0;
-  platform::SceneObject& panel_ = scenes::buildHelpPanel(kit::canvas("UI"), [this] { ++backs_; });
+  platform::SceneObject& panel_ = scenes::buildHelpPanel(kit::canvas("UI"), 3, [this] { ++backs_; });
   HelpUIController& help_ = *panel_.get<HelpUIController>();
 
   std::string text(const std::string& name) const {

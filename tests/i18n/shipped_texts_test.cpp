@@ -16,11 +16,13 @@ using Id = LanguageManager::GameLanguageString;
 using Table = std::map<std::string, std::string>;
 
 constexpr int kIdCount = 27;  // ids 0 to 26
-// Keys the game looks up by name only, outside the ids.
+// Keys the game looks up by name only, outside the ids (progress_not_kept: the browser build's).
 const std::vector<std::string> kNamedKeys = {
-    "link_copied", "win_stats",   "best_time",  "new_best",  "keys_title", "keys_keyboard", "keys_gamepad",
+    "progress_not_kept", "link_copied", "win_stats",   "best_time",  "new_best",  "keys_title", "keys_keyboard", "keys_gamepad",
     "keys_move",   "keys_type",   "keys_pick",  "keys_back", "keys_remove", "keys_peek",    "keys_board",
-    "keys_undo",   "keys_win",    "keys_help"};
+    "keys_undo",   "keys_win",    "keys_help",
+    "tip_title_order_4", "tip_order_4_content_1", "tip_order_4_content_2", "tip_order_4_content_3",
+    "tip_title_order_5", "tip_order_5_content_1", "tip_order_5_content_2", "tip_order_5_content_3"};
 
 // The tables of this run's language manager.
 std::map<std::string, const Table*> shippedTables() {

@@ -81,4 +81,30 @@ TEST(WriteBatches, WhatCannotBeWrittenIsReportedAndTheRestGoesIn) {
       << "no temporary is left behind";
 }
 
+// The steps a frame at a time: nothing goes in place before its sync is over, then as many as
+// asked; a file written meanwhile under one of the names is newer than the copy and stays.
+TEST(WriteBatches, InStepsAFileWrittenMeanwhileIsNeverReplaced) {
+  fixture::TempFolder root;
+  const std::string one = root.path() + "/level_1.txt", two = root.path() + "/level_2.txt",
+                    three = root.path() + "/level_3.txt";
+  platform::AtomicWriteBatch batch;
+  for (const std::string& path : {one, two, three}) ASSERT_TRUE(batch.add(path, "copy"));
+  ASSERT_TRUE(platform::writeFileAtomic(two, "newer"));
+  EXPECT_TRUE(batch.place(3).empty());
+  EXPECT_EQ(batch.unplacedCount(), 3u) << "nothing is placed before its sync";
+
+  batch.beginSync();
+  while (batch.syncing()) {
+  }
+  EXPECT_TRUE(batch.place(1).empty());
+  EXPECT_EQ(fixture::readFile(one), "copy");
+  EXPECT_FALSE(platform::fileExists(three));
+  EXPECT_TRUE(batch.place(5).empty()) << "a newer file in the copy's place is no failure";
+  EXPECT_EQ(batch.unplacedCount(), 0u);
+  EXPECT_EQ(fixture::readFile(two), "newer");
+  EXPECT_EQ(fixture::readFile(three), "copy");
+  EXPECT_EQ(namesIn(root.path()), (std::vector<std::string>{"level_1.txt", "level_2.txt", "level_3.txt"}))
+      << "the copy that stayed out leaves no temporary";
+}
+
 }  // namespace

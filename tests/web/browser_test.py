@@ -5,146 +5,66 @@ events and level 1 of order 4 with the mouse; after a reload level 2 of both ord
 (the progress came back from IndexedDB); Escape and the history's back each go back one screen.
 Screenshots of each screen at 1280x720 and 844x390 land in the build folder. Prints the budgets:
 gzip download size, navigation to start screen, idle main-thread time, drag frames per second.
-Usage: browser_test.py BUILD_WEB_DIR"""
-import base64
-import gzip
+Then the bad input of bad_input.py: damaged files in IndexedDB, back from the start screen, a
+private window, and packs missing, cut short, garbled or cut off in transit.
+Usage: browser_test.py BUILD_WEB_DIR [--bench-rows]   (the budgets as rows of `make bench`'s table)"""
+import math
 import os
-import re
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from bad_input import run_bad_input  # noqa: E402
+from budgets import gzip_size, measure_drag, measure_idle, measure_round_trip_drag  # noqa: E402
 from devtools import DevTools  # noqa: E402
-
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-WAIT = 30  # seconds for any one wait on the game
-SIZES = [(1280, 720), (844, 390)]
+from game_tab import WAIT, fail, open_tab, start_processes  # noqa: E402
 
 
-def fail(message):
-    print(f"browser_test: FAILED: {message}", file=sys.stderr)
-    sys.exit(1)
-
-
-class Game:
-    """The page in one tab; the game's console lines in order, read up to a cursor."""
-
-    def __init__(self, dt, session):
-        self.dt, self.session, self.lines, self.seen = dt, session, [], 0
-        self.fps = 0.0  # frames per second of the mouse drag on the 4 x 4 board
-
-    def call(self, method, **params):
-        return self.dt.call(method, session=self.session, **params)
-
-    def _take_events(self):
-        for m in self.dt.events:
-            if m.get("method") == "Runtime.consoleAPICalled":
-                self.lines.append(" ".join(str(a.get("value", "")) for a in m["params"]["args"]))
-        self.dt.events.clear()
-
-    def wait_for(self, pattern, seconds=WAIT):
-        """The next console line after the last one waited for that matches `pattern`."""
-        regex = re.compile(pattern)
-
-        def found():
-            self._take_events()
-            for i in range(self.seen, len(self.lines)):
-                if regex.search(self.lines[i]):
-                    self.seen = i + 1
-                    return True
-            return False
-
-        try:
-            self.dt.pump(found, seconds)
-        except TimeoutError:
-            fail(f"no console line matching {pattern!r} in {seconds} s; last lines: {self.lines[-15:]}")
-
-    def evaluate(self, expression):
-        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
-        if "exceptionDetails" in result:
-            fail(f"{expression}: {result['exceptionDetails']}")
-        return result["result"].get("value")
-
-    def resize(self, width, height):
-        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1, mobile=False)
-
-    def screenshot(self, out, name):
-        for w, h in SIZES:
-            self.resize(w, h)
-            self.evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
-            data = self.call("Page.captureScreenshot", format="png")["data"]
-            with open(os.path.join(out, f"web-{name}-{w}x{h}.png"), "wb") as f:
-                f.write(base64.b64decode(data))
-        self.resize(*SIZES[0])
-
-    # Points of the reference UI: 1280 x 720, origin at the centre, y up.
-    def point(self, x, y):
-        return 640 + x, 360 - y
-
-    def mouse_drag(self, a, b, steps=8):
-        self.call("Input.dispatchMouseEvent", type="mouseMoved", x=a[0], y=a[1])
-        self.call("Input.dispatchMouseEvent", type="mousePressed", x=a[0], y=a[1], button="left", buttons=1, clickCount=1)
-        for i in range(1, steps + 1):
-            p = (a[0] + (b[0] - a[0]) * i / steps, a[1] + (b[1] - a[1]) * i / steps)
-            self.call("Input.dispatchMouseEvent", type="mouseMoved", x=p[0], y=p[1], button="left", buttons=1)
-            self.next_frame()
-        self.call("Input.dispatchMouseEvent", type="mouseReleased", x=b[0], y=b[1], button="left", buttons=0, clickCount=1)
-
-    def touch_drag(self, a, b, steps=8):
-        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": a[0], "y": a[1]}])
-        for i in range(1, steps + 1):
-            p = (a[0] + (b[0] - a[0]) * i / steps, a[1] + (b[1] - a[1]) * i / steps)
-            self.call("Input.dispatchTouchEvent", type="touchMove", touchPoints=[{"x": p[0], "y": p[1]}])
-            self.next_frame()
-        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
-
-    def click(self, x, y):
-        self.mouse_drag((x, y), (x, y), steps=1)
-
-    def tap(self, x, y):
-        self.touch_drag((x, y), (x, y), steps=1)
-
-    def key(self, name, code):
-        for kind in ("rawKeyDown", "keyUp"):
-            self.call("Input.dispatchKeyEvent", type=kind, key=name, code=name, windowsVirtualKeyCode=code,
-                      nativeVirtualKeyCode=code)
-
-    def next_frame(self):
-        self.evaluate("new Promise(r => requestAnimationFrame(r))")
-
-    def read_file(self, path):
-        return self.evaluate(f"Module.FS.readFile({path!r}, {{encoding: 'utf8'}})")
-
-    def metrics(self):
-        return {m["name"]: m["value"] for m in self.call("Performance.getMetrics")["metrics"]}
+def free_panel(w, h, order, count):
+    """The free panel's grid in a window wider than tall, as src/board/play_layout.cpp lays it
+    out: its centre, slot and columns, in pixels."""
+    scale = min(w / 1280, h / 720)
+    button, margin, spacing = max(48, 64 * scale), max(8, 24 * scale), max(6, 12 * scale)
+    cell = min(0.6 * w, h) / (order + 2)
+    board_right = 0.3 * w + (order + 1.6) * cell / 2 + spacing / 2
+    left, right, top, bottom = 0.6 * w + margin, w - margin, margin + button + spacing, h - margin - button - spacing
+    if math.floor((right - left + spacing) / (button + spacing)) < 6:  # the commands in a column
+        left, right, bottom = board_right, right - button - spacing / 2, h - margin
+    left = max(left, board_right)
+    count = max(count, 1)
+    columns = max(int(0.4 * w / cell), 1)
+    half_w, half_h = cell * columns / 2, cell * math.ceil(count / columns) / 2
+    if left <= 0.8 * w - half_w and 0.8 * w + half_w <= right and top <= h / 2 - half_h and h / 2 + half_h <= bottom:
+        return (0.8 * w, h / 2), cell, columns
+    best = (0, 1)
+    for c in range(1, count + 1):
+        slot = min((right - left) / c, (bottom - top) / math.ceil(count / c), cell)
+        if slot > best[0] or (right - left > bottom - top and slot == best[0]):
+            best = (slot, c)
+    return ((left + right) / 2, (top + bottom) / 2), best[0], best[1]
 
 
 def board_moves(level_text, w, h):
-    """The drags that solve the level on show, as in tests/e2e/lib/common.sh: (from, to, cell)."""
+    """The drags that solve the level on show at w x h (wider than tall), in pixels: (from, to,
+    cell). The panel stays sorted, so its first slot always holds the smallest tile left: the
+    drags come smallest number first, each from that slot."""
     entries = dict(p.split("=") for p in level_text.replace("\n", "").split(";") if p.count("=") == 1)
     solution, puzzle = entries["SOLUTION"].split(","), entries["PUZZLE"].split(",")
     n = int(round(len(solution) ** 0.5))
-    W, H = 10.0 * w / h, 10.0
-    bw = min(0.6 * W, H) / (n + 2)
+    cell = min(0.6 * w, h) / (n + 2)
 
-    def cell(k):
+    def cell_centre(k):
         r, c = divmod(k, n)
-        half = bw * n / 2
-        return (-0.2 * W + bw * c + bw / 2 - half, half - (bw * r + bw / 2))
+        return round(0.3 * w + cell * (c + 0.5 - n / 2)), round(h / 2 + cell * (r + 0.5 - n / 2))
 
-    def slot(k, count):
-        cols = max(int(W * 0.4 / bw), 1)
-        rows = count // cols + (1 if count % cols else 0)
-        return (0.3 * W - bw * cols / 2 + bw / 2 + bw * (k % cols), bw * rows / 2 - bw / 2 - bw * (k // cols))
-
-    def px(p):
-        return (round(p[0] * h / 10 + w / 2), round(h / 2 - p[1] * h / 10))
+    def first_slot(count):
+        (x, y), slot, columns = free_panel(w, h, n, count)
+        return round(x - slot * (columns - 1) / 2), round(y - slot * (math.ceil(count / columns) - 1) / 2)
 
     free = sorted((int(solution[k]), k) for k in range(n * n) if puzzle[k].strip() == "0")
-    return [(px(slot(0, len(free) - i)), px(cell(k)), k) for i, (_, k) in enumerate(free)]
+    return [(first_slot(len(free) - i), cell_centre(k), k) for i, (_, k) in enumerate(free)]
 
 
 def close_help(game):
@@ -156,15 +76,17 @@ def close_help(game):
 def win_level(game, order, drag, out):
     game.wait_for(r"scene start$")
     tap_or_click = game.tap if drag == game.touch_drag else game.click
-    tap_or_click(*game.point((order - 4) * 280, -40))
+    tap_or_click(*game.point((order - 4) * 280, -122))  # the order's button (UI_POINTS in tests/e2e/lib/common.sh)
     game.wait_for(r"scene level$")
-    tap_or_click(*game.point(300, -206))
+    tap_or_click(*game.point(314, -264))  # Play on the level list
     game.wait_for(r"scene main$")
     close_help(game)
     data = "/persistent/velmora"
     for i, (a, b, cell) in enumerate(board_moves(game.read_file(f"{data}/ms{order}/level_1.txt"), 1280, 720)):
         if i == 0 and drag == game.mouse_drag:
-            game.fps = measure_drag_fps(game, a, b)
+            game.fps, game.frame_ms = measure_drag(game, a, b)
+        elif i == 0:
+            game.round_trip_fps = measure_round_trip_drag(game, a, b)
         else:
             drag(a, b)
         game.wait_for(rf"onGridDropByCollision {cell}$")
@@ -177,57 +99,16 @@ def win_level(game, order, drag, out):
         game.screenshot(out, "won")
 
 
-def gzip_size(folder):
-    total = 0
-    for name in ("index.html", "page.js", "velmora.js", "velmora.wasm", "velmora.data", "velmora.svg"):
-        with open(os.path.join(folder, name), "rb") as f:
-            total += len(gzip.compress(f.read(), 6))
-    return total
-
-
-def start_processes(folder, scratch):
-    server = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "serve-web"), folder, "0"],
-                              stdout=subprocess.PIPE, text=True)
-    address = server.stdout.readline().strip()
-    chromium = shutil.which("chromium") or "/usr/bin/chromium"
-    browser = subprocess.Popen(
-        [chromium, "--headless=new", "--no-sandbox", "--remote-debugging-port=0", f"--user-data-dir={scratch}",
-         "--no-first-run", "--no-default-browser-check", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-         "--autoplay-policy=no-user-gesture-required", "--window-size=1280,720", "--lang=en-US", "about:blank"],
-        stderr=subprocess.PIPE, text=True)
-    ws = None
-    deadline = time.monotonic() + WAIT
-    while ws is None and time.monotonic() < deadline:
-        line = browser.stderr.readline()
-        if not line and browser.poll() is not None:
-            break
-        m = re.search(r"DevTools listening on (ws://\S+)", line)
-        ws = m.group(1) if m else None
-    if ws is None:
-        fail("Chromium did not open its DevTools port")
-    return server, browser, address, ws
-
-
-def open_tab(dt, address):
-    target = dt.call("Target.createTarget", url="about:blank")["targetId"]
-    session = dt.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
-    game = Game(dt, session)
-    for domain in ("Runtime", "Page", "Performance"):
-        game.call(f"{domain}.enable")
-    game.resize(*SIZES[0])
-    game.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
-    return game
-
-
 def main():
-    if len(sys.argv) != 2:
+    rows = sys.argv[2:] == ["--bench-rows"]
+    if len(sys.argv) != 2 and not rows:
         fail(__doc__)
     folder = os.path.abspath(sys.argv[1])
     scratch = tempfile.mkdtemp(prefix="velmora-browser-")
     server, browser, address, ws = start_processes(folder, scratch)
     try:
         dt = DevTools(ws)
-        game = open_tab(dt, address)
+        game = open_tab(dt)
         started = time.monotonic()
         game.call("Page.navigate", url=address)
         game.wait_for(r"first frame presented$")
@@ -249,64 +130,33 @@ def main():
         game.wait_for(r"scene level$")
         game.key("Escape", 27)
         game.wait_for(r"scene start$")
-        idle, idle_frames = measure_idle(game)  # also gives the write-back to IndexedDB its second
+        idle, idle_frames, idle_asked = measure_idle(game)  # also gives the write-back to IndexedDB its second
         game.call("Page.reload")
         game.wait_for(r"scene start$")
         for order in (3, 4):
             if "UNLOCKED=1;" not in game.read_file(f"/persistent/velmora/ms{order}/level_2.txt"):
                 fail(f"after the reload level 2 of order {order} is not open: IndexedDB lost the progress")
-        print(f"browser_test: download {gzip_size(folder) / 1e6:.2f} MB gzip (budget 3 MB)")
-        print(f"browser_test: navigation to start screen {to_start * 1000:.0f} ms (goal 1500 ms)")
-        print(f"browser_test: idle main thread {idle * 1000:.0f} ms of 10 s, frames drawn {idle_frames}")
-        print(f"browser_test: drag {game.fps:.1f} frames/s at 1280x720 (budget 60)")
-        print("browser_test: 1 passed, 0 failed")
+        figures = [
+            ("browser download, gzip: page, script, module and data", gzip_size(folder) / 1e6, "MB (budget 3)"),
+            ("browser navigation to the start screen", to_start * 1000, "ms (goal 1500)"),
+            ("browser main-thread time at rest over 10 s", idle * 1000, "ms"),
+            ("browser frames drawn at rest over 10 s", idle_frames, "frames (budget 0)"),
+            ("browser animation frames asked for at rest over 10 s", idle_asked, "frames"),
+            ("browser drag at 1280x720, driven in the page", game.fps, "frames/s (budget 60)"),
+            ("browser drag: main-thread time a frame", game.frame_ms, "ms"),
+            ("browser drag, DevTools awaiting every step", game.round_trip_fps, "frames/s"),
+        ]
+        for label, value, unit in figures:
+            print(f"%-58s %14.3f %s" % (label, value, unit) if rows else f"browser_test: {label}: {value:.1f} {unit}")
+        run_bad_input(dt, game, address, folder, scratch)
+        if not rows:
+            print("browser_test: 1 passed, 0 failed")
     finally:
         browser.terminate()
         server.terminate()
         browser.wait(10)
         server.wait(10)
         shutil.rmtree(scratch, ignore_errors=True)
-
-
-COUNT_DRAWS = """
-window.velmoraDraws = {calls: 0, frames: 0, last: 0};
-for (const P of [WebGLRenderingContext.prototype, WebGL2RenderingContext.prototype]) {
-  for (const f of ['drawArrays', 'drawElements']) {
-    const original = P[f];
-    P[f] = function (...a) { window.velmoraDraws.calls++; return original.apply(this, a); };
-  }
-}
-(function tick() {
-  const d = window.velmoraDraws;
-  if (d.calls !== d.last) { d.frames++; d.last = d.calls; }
-  requestAnimationFrame(tick);
-})();
-"""
-
-
-def frames_drawn(game):
-    if game.evaluate("typeof window.velmoraDraws") == "undefined":
-        game.evaluate(COUNT_DRAWS)
-    return game.evaluate("window.velmoraDraws.frames")
-
-
-def measure_idle(game):
-    """Main-thread busy seconds and frames drawn over 10 s with nothing moving."""
-    frames = frames_drawn(game)
-    game.next_frame()
-    frames = frames_drawn(game)
-    before = game.metrics()
-    time.sleep(10)
-    after = game.metrics()
-    return after["TaskDuration"] - before["TaskDuration"], frames_drawn(game) - frames
-
-
-def measure_drag_fps(game, a, b):
-    """Frames per second drawn while the mouse drags a tile to its cell over 120 animation frames."""
-    frames = frames_drawn(game)
-    started = time.monotonic()
-    game.mouse_drag(a, b, steps=120)
-    return (frames_drawn(game) - frames) / (time.monotonic() - started)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,83 @@
+#include "game/level_seeding.h"
+
+#include <algorithm>
+
+#include "platform/log.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A rename costs a fraction of a write: they go in groups between looks at the clock.
+constexpr std::size_t kRenamesPerLook = 8;
+
+}  // namespace
+
+void LevelSeeding::add(std::string path, std::shared_ptr<const platform::TextResource> seed) {
+  queued_.push_back({std::move(path), std::move(seed)});
+  if (state_ == State::Done) state_ = State::Writing;
+}
+
+bool LevelSeeding::step(std::chrono::microseconds budget) {
+  if (done()) return false;
+  const Clock::time_point began = Clock::now();
+  do {
+    switch (state_) {
+      case State::Writing: writeNext(); break;
+      case State::Syncing:
+        if (!batch_.syncing()) state_ = State::Placing;
+        break;
+      case State::Placing: placeSome(kRenamesPerLook); break;
+      case State::Done: break;
+    }
+  } while (state_ != State::Done && state_ != State::Syncing && Clock::now() - began < budget);
+  ++steps_;
+  longestStep_ = std::max(longestStep_, Clock::now() - began);
+  if (state_ == State::Done) end();
+  return state_ != State::Done;
+}
+
+void LevelSeeding::finish() {
+  if (done()) return;
+  while (nextToWrite_ < queued_.size()) writeNext();
+  for (const platform::FailedWrite& failed : batch_.commit()) fail(failed.path, failed.error);
+  state_ = State::Done;
+  end();
+}
+
+// The last write begins the sync of them all.
+void LevelSeeding::writeNext() {
+  if (nextToWrite_ < queued_.size()) {
+    const Copy& copy = queued_[nextToWrite_++];
+    if (const platform::WriteResult result = batch_.add(copy.path, copy.seed->bytes); !result) fail(copy.path, result.error);
+  }
+  if (nextToWrite_ < queued_.size()) return;
+  batch_.beginSync();
+  state_ = State::Syncing;
+}
+
+void LevelSeeding::placeSome(std::size_t count) {
+  for (const platform::FailedWrite& failed : batch_.place(count)) fail(failed.path, failed.error);
+  if (batch_.unplacedCount() == 0) state_ = State::Done;
+}
+
+// What could not be written is logged: the first failure in full, the others counted, so a full
+// disk or a read-only folder gives two lines instead of one per level.
+void LevelSeeding::fail(const std::string& path, const std::string& error) {
+  if (failed_++ == 0) platform::log("cannot write " + path + " (" + error + ")");
+}
+
+void LevelSeeding::end() {
+  if (failed_ >= 2) {
+    const int more = failed_ - 1;
+    platform::log(std::to_string(more) + (more == 1 ? " more level file" : " more level files") +
+                  " could not be written");
+  }
+  const auto longest = std::chrono::duration_cast<std::chrono::microseconds>(longestStep_).count();
+  platform::log("level files seeded: " + std::to_string(queued_.size() - static_cast<std::size_t>(failed_)) + " in " +
+                std::to_string(steps_) + " steps, the longest " + std::to_string(longest / 1000) + "." +
+                std::to_string(longest % 1000 / 100) + " ms");
+  queued_.clear();
+  nextToWrite_ = 0;
+  failed_ = 0;
+}

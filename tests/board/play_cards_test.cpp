@@ -1,0 +1,266 @@
+// The play scene's cards at every window shape: the win card, the rate card, every page of the
+// help dialog and the notice stay inside the window, their parts do not overlap, every button is
+// at least a finger's width and every text readable. The help's last page gives the tips of the
+// board's order. The pictures land in the build folder's "screens/cards" for review.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "board/board_fixture.h"
+#include "i18n/language_manager.h"
+#include "platform/ui.h"
+#include "platform/world.h"
+#include "screens/card_fit.h"
+#include "screens/help_ui_controller.h"
+#include "screens/notice.h"
+
+namespace board_test {
+namespace {
+
+using platform::Rect;
+using platform::SceneObject;
+
+struct Shape {
+  int width, height;
+};
+
+const Shape kShapes[] = {{360, 640}, {640, 360}, {480, 854}, {720, 1280}, {1280, 720}, {2560, 1080}};
+constexpr int kHelpPages = 6;
+
+std::string nameOf(const Shape& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w - 0.01f && b.x < a.x + a.w - 0.01f && a.y < b.y + b.h - 0.01f && b.y < a.y + a.h - 0.01f;
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x - 0.01f && inner.y >= outer.y - 0.01f && inner.x + inner.w <= outer.x + outer.w + 0.01f &&
+         inner.y + inner.h <= outer.y + outer.h + 0.01f;
+}
+
+Rect rectOf(const SceneObject& o) { return o.get<platform::UiRect>()->screenRect(); }
+
+// A card and the parts on it that must not overlap; the buttons among them.
+struct CardParts {
+  SceneObject* card;
+  std::vector<SceneObject*> parts;
+  std::vector<SceneObject*> buttons;
+};
+
+class PlayCardsTest : public BoardTest {
+ protected:
+  void open(const Shape& s, int order = 3) {
+    startHarness(s.width, s.height);
+    openLevel(order, 1);
+    window_ = {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+  }
+  // Past the card's pop, so its rects are the ones it rests at.
+  void settle() {
+    harness->advance(0.5f);
+    harness->step();
+  }
+  SceneObject* on(SceneObject* card, const std::string& path) const {
+    SceneObject* at = card;
+    for (size_t from = 0; at && from <= path.size();) {
+      const size_t to = std::min(path.find('/', from), path.size());
+      at = at->findChild(path.substr(from, to - from));
+      from = to + 1;
+    }
+    EXPECT_NE(at, nullptr) << path;
+    return at;
+  }
+  CardParts winCard() const {
+    SceneObject* c = logic().WinDialog;
+    return {c,
+            {on(c, "Star"), on(c, "Title"), on(c, "Stats"), on(c, "Best"), on(c, "ReplayButton"), on(c, "MoreButton"),
+             on(c, "MoreCaption"), on(c, "NextButton")},
+            {on(c, "ReplayButton"), on(c, "MoreButton"), on(c, "NextButton")}};
+  }
+  CardParts rateCard() const {
+    SceneObject* c = logic().RatePanel->findChild("RateCard");
+    return {c,
+            {on(c, "Star"), on(c, "RatePanelContent"), on(c, "RateButton"), on(c, "CancelButton")},
+            {on(c, "RateButton"), on(c, "CancelButton")}};
+  }
+  SceneObject* helpDialog() const { return logic().HelpPanel->findChild("HelpDialog"); }
+  CardParts helpPage(int k) const {
+    SceneObject* c = helpDialog();
+    std::vector<SceneObject*> buttons = {on(c, "Back"), on(c, "Prev"), on(c, "Next")};
+    std::vector<SceneObject*> parts = buttons;
+    parts.insert(parts.end(), {on(c, "Title"), on(c, "PageNumber"), on(c, "Tip_" + std::to_string(k))});
+    return {c, parts, buttons};
+  }
+
+  // Every text under `o` is drawn at a readable size.
+  void expectReadable(SceneObject& o) const {
+    if (!o.activeInHierarchy()) return;
+    const auto* text = o.get<platform::UiText>();
+    const auto* rect = o.get<platform::UiRect>();
+    if (text && !text->text.empty() && rect->size.y > 0) {
+      const float pixels = text->fontSize * rect->screenRect().h / rect->size.y;
+      EXPECT_GE(pixels, card_fit::kMinTextSize - 0.01f) << o.name() << " \"" << text->text << "\"";
+    }
+    for (size_t i = 0; i < o.childCount(); ++i) expectReadable(*o.child(i));
+  }
+
+  void expectFits(const CardParts& c) const {
+    const Rect card = rectOf(*c.card);
+    EXPECT_TRUE(inside(card, window_)) << c.card->name() << " leaves the window";
+    for (SceneObject* b : c.buttons) {
+      const Rect r = rectOf(*b);
+      EXPECT_GE(std::min(r.w, r.h), card_fit::kMinTarget - 0.01f) << b->name();
+    }
+    for (size_t i = 0; i < c.parts.size(); ++i) {
+      EXPECT_TRUE(inside(rectOf(*c.parts[i]), card)) << c.parts[i]->name() << " leaves the card";
+      for (size_t j = i + 1; j < c.parts.size(); ++j) {
+        EXPECT_FALSE(overlap(rectOf(*c.parts[i]), rectOf(*c.parts[j])))
+            << c.parts[i]->name() << " overlaps " << c.parts[j]->name();
+      }
+    }
+    expectReadable(*c.card);
+  }
+
+  // The page's picture and its text column lie inside the page, clear of each other.
+  void expectPageFits(SceneObject& page) const {
+    SceneObject* picture = page.findChild("Illustration");
+    SceneObject* text = page.findChild("Text");
+    if (!picture || !text) return;  // the page of keys is a table
+    EXPECT_TRUE(inside(rectOf(*picture), rectOf(page))) << page.name();
+    EXPECT_TRUE(inside(rectOf(*text), rectOf(page))) << page.name();
+    EXPECT_FALSE(overlap(rectOf(*picture), rectOf(*text))) << page.name();
+  }
+
+  HelpUIController& help() const { return *logic().HelpPanel->get<HelpUIController>(); }
+
+  Rect window_{};
+};
+
+TEST_F(PlayCardsTest, EveryCardFitsTheWindowWithFingerSizedButtonsAndReadableText) {
+  for (const Shape& s : kShapes) {
+    SCOPED_TRACE(nameOf(s));
+    open(s);
+    logic().showWinUI(true);
+    settle();
+    expectFits(winCard());
+    logic().showWinUI(false);
+
+    logic().ShowRatePanel(true);
+    settle();
+    expectFits(rateCard());
+    logic().ShowRatePanel(false);
+
+    help().OpenHelpDialog();
+    for (int k = 1; k <= kHelpPages; ++k) {
+      SCOPED_TRACE("help page " + std::to_string(k));
+      settle();
+      expectFits(helpPage(k));
+      expectPageFits(*on(helpDialog(), "Tip_" + std::to_string(k)));
+      help().nextTip();
+    }
+    help().CloseHelpDialog();
+
+    Notice::show("Link copied");
+    settle();
+    SceneObject* pill = platform::findObject("Notice")->findChild("Pill");
+    EXPECT_TRUE(inside(rectOf(*pill), window_));
+    expectReadable(*pill);
+  }
+}
+
+// Turning the window while a card shows lays it out again for the new shape.
+TEST_F(PlayCardsTest, ACardFollowsTheWindowWhileItShows) {
+  open({1280, 720});
+  logic().ShowRatePanel(true);
+  help().OpenHelpDialog();
+  settle();
+  for (const Shape& s : {Shape{360, 640}, Shape{640, 360}, Shape{1280, 720}}) {
+    SCOPED_TRACE(nameOf(s));
+    harness->resize(s.width, s.height);
+    window_ = {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+    settle();
+    expectFits(rateCard());
+    expectFits(helpPage(1));
+  }
+  // Standing upright the rate card puts its buttons one over the other, rate on top.
+  harness->resize(360, 640);
+  settle();
+  const Rect rate = rectOf(*rateCard().buttons[0]);
+  const Rect cancel = rectOf(*rateCard().buttons[1]);
+  EXPECT_LT(rate.y + rate.h, cancel.y);
+}
+
+// The middle button of the win card leaves for the maker's other games, and says so.
+TEST_F(PlayCardsTest, TheWinCardNamesItsMoreGamesButton) {
+  open({1280, 720});
+  logic().showWinUI(true);
+  settle();
+  const Rect button = rectOf(*on(logic().WinDialog, "MoreButton"));
+  const Rect caption = rectOf(*on(logic().WinDialog, "MoreCaption"));
+  EXPECT_EQ(on(logic().WinDialog, "MoreCaption")->get<platform::UiText>()->text,
+            LanguageManager::Instance().mEnglish.at("more_apps"));
+  EXPECT_GE(caption.y, button.y + button.h);  // right under it
+  EXPECT_NEAR(caption.x + caption.w / 2, button.x + button.w / 2, 1);
+}
+
+struct OrderTips {
+  int order;
+  const char* heading;
+  const char* firstTip;
+  const char* picture;
+};
+
+TEST_F(PlayCardsTest, TheTipsPageGivesTheTipsOfTheBoardsOrder) {
+  const OrderTips table[] = {
+      {3, "tip_title_3", "tip_3_content_1", "tip_5"},
+      {4, "tip_title_order_4", "tip_order_4_content_1", "tips_order_4"},
+      {5, "tip_title_order_5", "tip_order_5_content_1", "tips_order_5"},
+  };
+  const auto& english = [] { return LanguageManager::Instance().mEnglish; };
+  for (const OrderTips& row : table) {
+    SCOPED_TRACE("order " + std::to_string(row.order));
+    open({1280, 720}, row.order);
+    help().OpenHelpDialog();
+    SceneObject* page = on(helpDialog(), "Tip_5");
+    EXPECT_EQ(on(page, "Text/Heading")->get<platform::UiText>()->text, english().at(row.heading));
+    EXPECT_EQ(on(page, "Text/Paragraph_1")->get<platform::UiText>()->text, english().at(row.firstTip));
+    const platform::Sprite* picture = on(page, "Illustration")->get<platform::UiImage>()->sprite;
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->name, row.picture);
+  }
+}
+
+TEST_F(PlayCardsTest, ScreenshotsOfEveryCardAtEveryShape) {
+  const std::filesystem::path folder = std::filesystem::path(VELMORA_BINARY_DIR) / "screens" / "cards";
+  std::filesystem::create_directories(folder);
+  auto shoot = [&](const std::string& name) {
+    settle();
+    ASSERT_TRUE(harness->screenshot((folder / (name + ".png")).string()));
+  };
+  for (const Shape& s : kShapes) {
+    for (const char* language : {"English", "ChineseTraditional"}) {
+      // Chinese at one shape of each kind is enough to see its line breaks.
+      if (language != std::string("English") && s.width != 360 && s.width != 1280) continue;
+      const std::string at = nameOf(s) + "_" + language;
+      startHarness(s.width, s.height, language);
+      openLevel(4, 1);
+      logic().showWinUI(true);
+      shoot("win_" + at);
+      logic().showWinUI(false);
+      logic().ShowRatePanel(true);
+      shoot("rate_" + at);
+      logic().ShowRatePanel(false);
+      help().OpenHelpDialog();
+      for (int k = 1; k <= kHelpPages; ++k) {
+        shoot("help" + std::to_string(k) + "_" + at);
+        help().nextTip();
+      }
+      help().CloseHelpDialog();
+      Notice::show(language == std::string("English") ? "Link copied" : "已複製連結");
+      shoot("notice_" + at);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace board_test
