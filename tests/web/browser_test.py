@@ -82,7 +82,7 @@ def win_level(game, order, drag, out):
     game.wait_for(r"scene main$")
     close_help(game)
     data = "/persistent/velmora"
-    for i, (a, b, cell) in enumerate(board_moves(game.read_file(f"{data}/ms{order}/level_1.txt"), 1280, 720)):
+    for i, (a, b, cell) in enumerate(board_moves(game.read_file_once_written(f"{data}/ms{order}/level_1.txt"), 1280, 720)):
         if i == 0 and drag == game.mouse_drag:
             game.fps, game.frame_ms = measure_drag(game, a, b)
         elif i == 0:
@@ -91,7 +91,7 @@ def win_level(game, order, drag, out):
             drag(a, b)
         game.wait_for(rf"onGridDropByCollision {cell}$")
     deadline = time.monotonic() + WAIT
-    while "UNLOCKED=1;" not in game.read_file(f"{data}/ms{order}/level_2.txt"):
+    while "UNLOCKED=1;" not in game.read_file_once_written(f"{data}/ms{order}/level_2.txt"):
         if time.monotonic() > deadline:
             fail(f"level 2 of order {order} did not open")
         game.next_frame()
@@ -134,7 +134,7 @@ def main():
         game.call("Page.reload")
         game.wait_for(r"scene start$")
         for order in (3, 4):
-            if "UNLOCKED=1;" not in game.read_file(f"/persistent/velmora/ms{order}/level_2.txt"):
+            if "UNLOCKED=1;" not in game.read_file_once_written(f"/persistent/velmora/ms{order}/level_2.txt"):
                 fail(f"after the reload level 2 of order {order} is not open: IndexedDB lost the progress")
         figures = [
             ("browser download, gzip: page, script, module and data", gzip_size(folder) / 1e6, "MB (budget 3)"),

@@ -155,6 +155,16 @@ class Game:
     def read_file(self, path):
         return self.evaluate(f"Module.FS.readFile({path!r}, {{encoding: 'utf8'}})")
 
+    def read_file_once_written(self, path, seconds=WAIT):
+        """A file the game writes in its own time (a first start writes the level files after the
+        start screen, a few each frame), read once it is there."""
+        deadline = time.monotonic() + seconds
+        while not self.evaluate(f"Module.FS.analyzePath({path!r}).exists"):
+            if time.monotonic() > deadline:
+                fail(f"{path} was not written in {seconds} s")
+            self.next_frame()
+        return self.read_file(path)
+
     def metrics(self):
         return {m["name"]: m["value"] for m in self.call("Performance.getMetrics")["metrics"]}
 
