@@ -136,10 +136,10 @@ void winOverlay(SceneObject& canvas, GameLogic& logic, MoreApps& links) {
   logic.ReplayButton = &iconButton(dialog, "ReplayButton", sprite("replay", "icons"), anchor::kBottom,
                                    {-kWinButtonSpacing, y}, kWinButton, [&logic] { logic.Replay(); })
                             .object();
-  logic.MoreButton = &iconButton(dialog, "MoreButton", sprite("more", "icons"), anchor::kBottom, {0, y}, kWinButton,
-                                 [&links] { links.GoToMoreApps(); })
+  logic.MoreButton = &iconButton(dialog, "MoreButton", sprite("more_games", "icons"), anchor::kBottom, {0, y},
+                                 kWinButton, [&links] { links.GoToMoreApps(); })
                           .object();
-  // The grid icon alone reads as the level list: the caption says the button leaves for more games.
+  // The arrow out of the tiles says the button leaves the game; the caption says for what.
   localised(label(dialog, "MoreCaption", "", kWinCaption, anchor::kBottom, {0, kWinButtonsUp / 2 + 4},
                   {kWinButtonSpacing + kWinButton / 2, 2 * kWinCaption}, palette::kTextSecondary),
             Text::more_apps);

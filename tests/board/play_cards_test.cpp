@@ -275,9 +275,10 @@ TEST_F(PlayCardsTest, ScreenshotsOfEveryCardAtEveryShape) {
     ASSERT_TRUE(harness->screenshot((folder / (name + ".png")).string()));
   };
   for (const Shape& s : kShapes) {
-    for (const char* language : {"English", "ChineseTraditional"}) {
-      // Chinese at one shape of each kind is enough to see its line breaks.
-      if (language != std::string("English") && s.width != 360 && s.width != 1280) continue;
+    for (const char* language : {"English", "Chinese", "ChineseTraditional"}) {
+      // Chinese at the small shapes and the main one is enough to see its line breaks.
+      if (language != std::string("English") && s.width > 1280) continue;
+      if (language != std::string("English") && s.width == 720) continue;
       const std::string at = nameOf(s) + "_" + language;
       startHarness(s.width, s.height, language);
       openLevel(4, 1);
