@@ -101,7 +101,8 @@ platform::SceneObject& buildKeysPage(platform::SceneObject& dialog, int number) 
   heading.bold = true;
 
   platform::SceneObject& view = panel(page, "Rows", anchor::kTopLeft, {}, {});
-  image(view, "Grip", nullptr, anchor::kCenter, {}, {}).object().get<platform::UiRect>()->stretch();  // takes the finger
+  // An empty image over the list takes the finger that drags it.
+  image(view, "Grip", nullptr, anchor::kCenter, {}, {}).object().get<platform::UiRect>()->stretch();
   auto& list = view.add<platform::ScrollView>();
   list.content = &panel(view, "Content", anchor::kTop, {}, {});
   auto& table = page.add<TextTable>();

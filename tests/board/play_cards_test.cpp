@@ -101,7 +101,8 @@ class PlayCardsTest : public BoardTest {
     if (text && !text->text.empty() && rect->size.y > 0) {
       const Rect drawn = rect->screenRect();
       const float pixelsPerUnit = drawn.h / rect->size.y;
-      EXPECT_GE(text->fontSize * pixelsPerUnit, card_fit::kMinTextSize - 0.01f) << o.name() << " \"" << text->text << "\"";
+      EXPECT_GE(text->fontSize * pixelsPerUnit, card_fit::kMinTextSize - 0.01f)
+          << o.name() << " \"" << text->text << "\"";
       // A line's box holds blank room above the capitals and below the descenders: a block may
       // reach that far past its rect without drawing over the next one, never a line further.
       const float blank = 0.15f * text->fontSize * pixelsPerUnit;
