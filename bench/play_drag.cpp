@@ -1,8 +1,13 @@
 // One frame of dragging a tile over the real play scene (a 5 x 5 board of the shipped levels) with
 // the software renderer on the dummy video driver: the pointer moves each frame, the whole frame
-// is drawn and presented. scripts/bench sets it beside the bare SDL floor (render_floor.cpp). And
-// the cost of drawing that scene whole, as when its cached layer is drawn again.
+// is drawn and presented. scripts/bench sets it beside the bare SDL floor (render_floor.cpp). The
+// worst frame of a drag across every cell of the board (where the marked cell changes and the
+// cached layer is drawn again). And the cost of drawing that scene whole.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
 
 #include "board/game_logic.h"
 #include "game/game.h"
@@ -59,6 +64,70 @@ void BM_PlayDrag(benchmark::State& state) {
   state.SetLabel("5x5 board, a tile dragged, software");
 }
 BENCHMARK(BM_PlayDrag)->ArgNames({"w", "h"})->Args({1024, 576})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The cells of the board in a serpentine, row by row.
+std::vector<platform::Vec3> everyCell(const GameLogic& logic, int order) {
+  std::vector<platform::Vec3> path;
+  for (int row = 0; row < order; ++row) {
+    for (int i = 0; i < order; ++i) {
+      path.push_back(logic.geometry().cellCentre(row * order + (row % 2 ? order - 1 - i : i)));
+    }
+  }
+  return path;
+}
+
+// Each iteration drags a free tile from its place across every cell, four frames from one cell
+// to the next, and back; its time is the CPU time of the slowest of those frames.
+void BM_PlayDragWorstFrame(benchmark::State& state) {
+  platform::Harness h(sized(state));
+  if (!openPlayScene(h)) {
+    state.SkipWithError("no level 1 of order 5");
+    return;
+  }
+  platform::SceneObject* logicObject = platform::findObject("GameLogic");
+  GameLogic* logic = logicObject ? logicObject->get<GameLogic>() : nullptr;
+  if (!logic || logic->freeTiles().empty()) {
+    state.SkipWithError("no free tile");
+    return;
+  }
+  const platform::Vec3 from = logic->freeTiles().front()->position();
+  std::vector<platform::Vec3> path = everyCell(*logic, 5);
+  path.push_back(from);
+  constexpr int kFramesPerCell = 4;
+  for (auto _ : state) {
+    h.advance(1);  // at rest again
+    double worst = 0;
+    platform::Vec3 at = from;
+    double t0 = threadCpuMs();
+    h.pressWorld(from);
+    worst = std::max(worst, threadCpuMs() - t0);
+    for (const platform::Vec3& next : path) {
+      for (int i = 1; i <= kFramesPerCell; ++i) {
+        t0 = threadCpuMs();
+        h.moveWorld(at + (next - at) * (static_cast<float>(i) / kFramesPerCell));
+        worst = std::max(worst, threadCpuMs() - t0);
+      }
+      at = next;
+    }
+    t0 = threadCpuMs();
+    h.releaseWorld(from);
+    worst = std::max(worst, threadCpuMs() - t0);
+    state.SetIterationTime(worst / 1e3);
+  }
+  state.SetLabel("5x5 board, the slowest frame of a drag across every cell, software");
+}
+BENCHMARK(BM_PlayDragWorstFrame)
+    ->ArgNames({"w", "h"})
+    ->Args({1024, 576})
+    ->Args({3840, 2160})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PlayFrameDrawnWhole(benchmark::State& state) {
   platform::Harness h(sized(state));

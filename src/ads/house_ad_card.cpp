@@ -1,23 +1,20 @@
 #include "ads/house_ad_card.h"
 
-#include <array>
 #include <string>
 #include <utility>
 
+#include "ads/house_ad_layout.h"
 #include "game/sprite_lookup.h"
 #include "i18n/language_manager.h"
+#include "kit/scene_kit.h"
 #include "platform/input.h"
 #include "platform/ui.h"
-#include "kit/scene_kit.h"
 #include "screens/more_apps.h"
+#include "screens/window_shape_follower.h"
 
 namespace {
 
 constexpr int kAboveEverything = 1000;
-constexpr platform::Vec2 kCardSize{1080, 620};
-constexpr platform::Vec2 kCoverSize{285, 380};
-constexpr float kCoverSpacing = 330;
-constexpr float kCloseSide = 64;
 
 struct SiblingGame {
   const char* title;
@@ -34,18 +31,26 @@ constexpr std::array<SiblingGame, 3> kSiblings = {{
 const platform::Sprite* adSprite(const std::string& name) { return sprite_lookup::named(name, "ads"); }
 
 // A cover opens its game's page and leaves the advert up; only the close button or the back
-// key end it.
-void addCover(platform::SceneObject& card, MoreApps& links, const SiblingGame& game, float x) {
-  using kit::anchor::kCenter;
-  constexpr float kCoverY = -40;
-  platform::UiImage& frame = kit::image(card, std::string("Frame_") + game.title, adSprite("ad_frame"), kCenter,
-                                           {x, kCoverY}, {kCoverSize.x + 24, kCoverSize.y + 24});
-  frame.type = platform::UiImage::Type::Sliced;
-  // The covers carry the games' names in their art.
+// key end it. The covers carry the games' names in their art.
+platform::SceneObject& addCover(platform::SceneObject& card, MoreApps& links, const SiblingGame& game) {
   platform::UiImage& cover =
-      kit::image(card, std::string("Cover_") + game.title, adSprite(game.cover), kCenter, {x, kCoverY}, kCoverSize);
+      kit::image(card, std::string("Cover_") + game.title, adSprite(game.cover), kit::anchor::kCenter, {}, {});
   cover.preserveAspect = true;
   kit::clickable(cover.object(), [&links, open = game.openPage] { (links.*open)(); });
+  return cover.object();
+}
+
+platform::SceneObject& addFrame(platform::SceneObject& card, const SiblingGame& game) {
+  platform::UiImage& frame =
+      kit::image(card, std::string("Frame_") + game.title, adSprite("ad_frame"), kit::anchor::kCenter, {}, {});
+  frame.type = platform::UiImage::Type::Sliced;
+  return frame.object();
+}
+
+void place(platform::SceneObject& object, platform::Vec2 position, platform::Vec2 size) {
+  auto& rect = *object.get<platform::UiRect>();
+  rect.position = position;
+  rect.size = size;
 }
 
 }  // namespace
@@ -67,16 +72,34 @@ HouseAdCard& HouseAdCard::show(std::function<void()> onClosed) {
   MoreApps& links = root.add<MoreApps>();
 
   kit::dimLayer(root, "Dim");
-  platform::SceneObject& card = kit::card(root, "Card", kit::anchor::kCenter, {}, kCardSize);
+  ad.card_ = &kit::card(root, "Card", kit::anchor::kCenter, {}, {});
   const std::string heading =
       LanguageManager::Instance().getStringByEnumValue(LanguageManager::GameLanguageString::more_apps);
-  kit::label(card, "Heading", heading, 40, kit::anchor::kTop, {0, -56}, {kCardSize.x - 200, 64});
+  ad.heading_ = &kit::label(*ad.card_, "Heading", heading, 40, kit::anchor::kCenter, {}, {}).object();
+  // Each frame before its cover, so the cover lies on its mat.
   for (size_t i = 0; i < kSiblings.size(); ++i) {
-    addCover(card, links, kSiblings[i], (static_cast<float>(i) - 1) * kCoverSpacing);
+    ad.frames_[i] = &addFrame(*ad.card_, kSiblings[i]);
+    ad.covers_[i] = &addCover(*ad.card_, links, kSiblings[i]);
   }
-  kit::iconButton(card, kCloseButtonName, kit::sprite("close", "icons"), kit::anchor::kTopRight,
-                     {-48, -48}, kCloseSide, [&ad] { ad.close(); });
+  ad.closeButton_ = &kit::iconButton(*ad.card_, kCloseButtonName, kit::sprite("close", "icons"),
+                                     kit::anchor::kCenter, {}, 0, [&ad] { ad.close(); })
+                         .object();
+  root.add<WindowShapeFollower>().follow([&ad] { ad.layOut(); });
   return ad;
+}
+
+void HouseAdCard::layOut() {
+  const float scale = platform::uiScale();
+  const platform::Vec2 window = platform::windowPoints();
+  const HouseAdLayout l = houseAdLayout({window.x / scale, window.y / scale}, scale);
+  card_->get<platform::UiRect>()->size = l.cardSize;
+  place(*heading_, l.headingPosition, l.headingSize);
+  heading_->get<platform::UiText>()->fontSize = l.headingFont;
+  for (size_t i = 0; i < covers_.size(); ++i) {
+    place(*frames_[i], l.coverPositions[i], l.frameSize);
+    place(*covers_[i], l.coverPositions[i], l.coverSize);
+  }
+  kit::placeIconButton(*closeButton_, l.closePosition, l.closeSide);
 }
 
 void HouseAdCard::update() {

@@ -1,8 +1,10 @@
 // The house advert on screen: a full-window card promoting Orrinfell, Sablewick and Cardelune,
 // above everything else and kept over scene changes, that closes with its close button or the
-// back key. A cover opens its game's store page.
+// back key. A cover opens its game's store page. The card is laid out for the window's shape
+// and again whenever it changes.
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "platform/scene.h"
@@ -22,5 +24,12 @@ class HouseAdCard : public platform::Behaviour {
   void close();
 
  private:
+  void layOut();
+
   std::function<void()> onClosed_;
+  platform::SceneObject* card_ = nullptr;
+  platform::SceneObject* heading_ = nullptr;
+  platform::SceneObject* closeButton_ = nullptr;
+  std::array<platform::SceneObject*, 3> frames_{};
+  std::array<platform::SceneObject*, 3> covers_{};
 };

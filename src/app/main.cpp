@@ -1,5 +1,6 @@
 // velmora: the game, or with options one level straight away or the level editor.
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/pack_indexes.h"
+#include "platform/run_objects.h"
 #include "platform/text.h"
 #include "kit/scene_kit.h"
 #include "scenes/scenes.h"
@@ -110,7 +113,9 @@ int main(int argc, char** argv) {
   if (parsed != Exit::Run) return statusOf(parsed);
   const platform::EngineOptions options = engineOptions();
   platform::setDataFolderName(options.dataFolder);
-  if (!checkShippedData()) return 1;
+  auto indexes = std::make_unique<platform::PackIndexes>();
+  if (!checkShippedData(*indexes)) return 1;
+  platform::keepForRun(std::move(indexes));  // the pack loaders take the checked lists from it
   // Held until the game ends, from before the levels are read: a second game on the same folder
   // would write its older copy of a level over the progress made in this one.
   const platform::DataFolderLock lock(platform::persistentDataPath(), "velmora.lock");

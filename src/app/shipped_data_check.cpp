@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/font.h"
 #include "platform/log.h"
+#include "platform/pack_indexes.h"
 
 namespace {
 
@@ -20,11 +21,11 @@ void addFault(std::string& faults, const std::string& fault) {
 }
 
 // "atlas: no readable index.txt; font numbers is missing", empty when all is there.
-std::string shippedDataFaults() {
+std::string shippedDataFaults(platform::PackIndexes& indexes) {
   const std::string& folder = platform::shippedDataPath();
   std::string faults;
   for (const char* pack : kPacks) {
-    if (std::optional<std::string> fault = platform::packFault(folder + "/" + pack)) {
+    if (std::optional<std::string> fault = platform::packFault(indexes, folder + "/" + pack)) {
       addFault(faults, std::string(pack) + ": " + *fault);
     }
   }
@@ -36,8 +37,8 @@ std::string shippedDataFaults() {
 
 }  // namespace
 
-bool checkShippedData() {
-  const std::string faults = shippedDataFaults();
+bool checkShippedData(platform::PackIndexes& indexes) {
+  const std::string faults = shippedDataFaults(indexes);
   if (faults.empty()) return true;
   const std::string message = "The game's data in " + platform::shippedDataPath() + " is missing or damaged (" +
                               faults + "). Reinstall Velmora, or point VELMORA_DATA_DIR at its data folder.";

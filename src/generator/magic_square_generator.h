@@ -37,7 +37,6 @@ class MagicSquareGenerator {
   bool isOddEvenError_4(int i) const;
   bool isDuplicate_5(int index) const;
   bool isInvalidNumber_5(int index) const;
-  int getInvalidNumbers_5(int a, int b, int c) const;
 
   // Working cells of the searches; entry k is a search cell, not a board position.
   std::array<int, 9> v_sqr3{};

@@ -4,8 +4,11 @@
 // within 1..16, a free partner for the computed cell) instead of trying all sixteen, and drops
 // early the values for which the four centre cells can no longer close their lines. Only values
 // that cannot lead to a square are skipped, so the output stays the same.
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 #include "generator/magic_square_generator.h"
 #include "generator/square_record.h"
@@ -22,20 +25,17 @@ constexpr Mask kEven = 0x15554;   // 2, 4, ..., 16
 
 constexpr Mask bit(int v) { return Mask{1} << v; }
 
-// Bits 0..15 in reverse order.
-constexpr Mask mirror16(Mask m) {
-  m = ((m >> 1) & 0x5555) | ((m & 0x5555) << 1);
-  m = ((m >> 2) & 0x3333) | ((m & 0x3333) << 2);
-  m = ((m >> 4) & 0x0F0F) | ((m & 0x0F0F) << 4);
-  return ((m >> 8) & 0x00FF) | ((m & 0x00FF) << 8);
+// The numbers lo..hi, clipped to 1..16; without a branch, as the search asks for millions.
+constexpr Mask span(int lo, int hi) {
+  const Mask atLeast = ~Mask{0} << std::clamp(lo, 1, 17);
+  const Mask atMost = (Mask{2} << std::clamp(hi, 0, 16)) - 1;
+  return atLeast & atMost;
 }
 
-// The numbers lo..hi, clipped to 1..16.
-constexpr Mask span(int lo, int hi) {
-  lo = lo < 1 ? 1 : lo;
-  hi = hi > 16 ? 16 : hi;
-  return lo > hi ? 0 : (Mask{2} << hi) - (Mask{1} << lo);
-}
+// The free numbers mirrored in a 64-bit word: number u at bit 63 - u, so that shifting right by
+// 63 - sum brings u to bit sum - u, its partner towards `sum`.
+constexpr std::uint64_t mirrored(int u) { return std::uint64_t{1} << (63 - u); }
+constexpr std::uint64_t kMirroredNumbers = std::uint64_t{span(1, 16)} << 46;  // bits 47..62
 
 // Three cells of a line must add up to 18..33 so that the fourth is 34 - sum within 1..16.
 constexpr bool inRange(int sum) { return sum >= 18 && sum <= 33; }
@@ -72,10 +72,13 @@ namespace generator {
 // generator's tests on them. The comments write s[k] for cell k.
 class Order4Search : MagicSquareGenerator {
  public:
-  explicit Order4Search(std::string& out) : out_(out) {}
+  using Square = std::array<int, 16>;  // board order
 
-  void run() {
-    each(0, span(1, 16), [&] { corners(); });
+  // The squares whose top-left corner is 1..8, in the order of the search.
+  static std::vector<Square> lowerHalf() {
+    Order4Search search;
+    search.each(0, span(1, 8), [&] { search.corners(); });
+    return std::move(search.found_);
   }
 
  private:
@@ -84,9 +87,9 @@ class Order4Search : MagicSquareGenerator {
   void each(int k, Mask candidates, Next&& next) {
     for (Mask m = candidates & ~used_; m != 0; m &= m - 1) {
       v_sqr4[k] = std::countr_zero(m);
-      used_ |= bit(v_sqr4[k]);
+      take(v_sqr4[k]);
       next();
-      used_ &= ~bit(v_sqr4[k]);
+      release(v_sqr4[k]);
     }
   }
 
@@ -95,9 +98,19 @@ class Order4Search : MagicSquareGenerator {
   void computed(int k, int value, Next&& next) {
     if (value < 1 || value > 16 || (used_ & bit(value)) != 0) return;
     v_sqr4[k] = value;
-    used_ |= bit(value);
+    take(value);
     next();
-    used_ &= ~bit(value);
+    release(value);
+  }
+
+  void take(int v) {
+    used_ |= bit(v);
+    mirroredFree_ &= ~mirrored(v);
+  }
+
+  void release(int v) {
+    used_ &= ~bit(v);
+    mirroredFree_ |= mirrored(v);
   }
 
   // The parities cell i may take; the parity test looks only at the parity of s[i].
@@ -139,9 +152,8 @@ class Order4Search : MagicSquareGenerator {
   // s[12] + s[15] = 34 - s[4] - s[9] = s[2] + s[3] + s[8] - s[4].
   Mask eightsWithCentre() const {
     const Mask free = span(1, 16) & ~used_;
-    const Mask mirrored = mirroredFree();
-    Mask twelves = free & partnersOf(mirrored, kSum - v_sqr4[0] - v_sqr4[2]);
-    const std::uint64_t fifteens = free & partnersOf(mirrored, kSum - v_sqr4[1] - v_sqr4[3]);
+    Mask twelves = free & freePartners(kSum - v_sqr4[0] - v_sqr4[2]);
+    const std::uint64_t fifteens = free & freePartners(kSum - v_sqr4[1] - v_sqr4[3]);
     std::uint64_t column1 = 0;  // the possible sums s[12] + s[15]
     for (; twelves != 0; twelves &= twelves - 1) column1 |= fifteens << std::countr_zero(twelves);
     const int shift = v_sqr4[4] - v_sqr4[2] - v_sqr4[3];  // s[8] minus that sum
@@ -164,17 +176,9 @@ class Order4Search : MagicSquareGenerator {
          [&] { computed(11, kSum - v_sqr4[0] - v_sqr4[3] - v_sqr4[10], [&] { centre(); }); });
   }
 
-  // The values x for which sum - x is free, from the free numbers mirrored: number v stands at
-  // bit 16 - v, so shifting by sum - 16 moves it to bit sum - v.
-  static Mask partnersOf(Mask mirroredFree, int sum) {
-    const int shift = sum - 16;
-    return shift >= 0 ? mirroredFree << shift : mirroredFree >> -shift;
-  }
-
-  Mask mirroredFree() const { return mirror16((span(1, 16) & ~used_) >> 1); }
-
-  // The values v of a loop cell whose computed partner sum - v is free.
-  Mask freePartners(int sum) const { return partnersOf(mirroredFree(), sum); }
+  // The values v of a loop cell whose computed partner sum - v is free; bits above 16 are
+  // cleared by the callers. A line's sum less two numbers of 1..16 lies within 2..32.
+  Mask freePartners(int sum) const { return static_cast<Mask>(mirroredFree_ >> (63 - sum)); }
 
   // The values of s[10] for which the centre can still close: once s[12] is chosen, the main
   // diagonal gives s[14], column 1 gives s[15], the anti-diagonal s[13] and row 2 s[10], and
@@ -184,11 +188,9 @@ class Order4Search : MagicSquareGenerator {
     const int column1 = kSum - v_sqr4[4] - v_sqr4[9];   // s[12] + s[15]
     const int anti = kSum - v_sqr4[1] - v_sqr4[3];      // s[13] + s[15]
     const Mask free = span(1, 16) & ~used_;
-    const Mask mirrored = mirroredFree();
     const int step = anti - column1;  // s[13] - s[12]
     const Mask thirteens = step >= 0 ? free >> step : free << -step;
-    Mask centres = free & partnersOf(mirrored, diagonal) & partnersOf(mirrored, column1) &
-                   thirteens & span(1, 16);
+    Mask centres = free & freePartners(diagonal) & freePartners(column1) & thirteens;
     const int base = kSum - v_sqr4[7] - column1 - diagonal;  // s[10] - 2 s[12], from row 2
     Mask tens = 0;
     for (; centres != 0; centres &= centres - 1) {
@@ -231,21 +233,29 @@ class Order4Search : MagicSquareGenerator {
     if (v_sqr4[4] + v_sqr4[12] + v_sqr4[15] + v_sqr4[9] != kSum ||
         v_sqr4[1] + v_sqr4[3] + v_sqr4[13] + v_sqr4[15] != kSum)
       return;
-    generator::appendRecord(
-        out_, {v_sqr4[0], v_sqr4[4], v_sqr4[5], v_sqr4[1], v_sqr4[11], v_sqr4[12], v_sqr4[13],
-               v_sqr4[6], v_sqr4[10], v_sqr4[15], v_sqr4[14], v_sqr4[7], v_sqr4[3], v_sqr4[9],
-               v_sqr4[8], v_sqr4[2]});
+    found_.push_back({v_sqr4[0], v_sqr4[4], v_sqr4[5], v_sqr4[1], v_sqr4[11], v_sqr4[12],
+                      v_sqr4[13], v_sqr4[6], v_sqr4[10], v_sqr4[15], v_sqr4[14], v_sqr4[7],
+                      v_sqr4[3], v_sqr4[9], v_sqr4[8], v_sqr4[2]});
   }
 
-  std::string& out_;
+  std::vector<Square> found_;
   Mask used_ = 0;
+  std::uint64_t mirroredFree_ = kMirroredNumbers;
 };
 
 }  // namespace generator
 
+// 17 - x maps every square to a square and reverses the order of the search, whose loops all
+// ascend: the squares with corner 17 - c are those with corner c, complemented and in reverse.
 std::string MagicSquareGenerator::getMagicSquare4() {
+  const auto lower = generator::Order4Search::lowerHalf();
   std::string result;
   result.reserve(kSquareCount * kRecordLength);
-  generator::Order4Search(result).run();
+  for (const auto& square : lower) generator::appendRecord(result, square);
+  for (auto square = lower.rbegin(); square != lower.rend(); ++square) {
+    std::array<int, 16> complement;
+    std::transform(square->begin(), square->end(), complement.begin(), [](int x) { return 17 - x; });
+    generator::appendRecord(result, complement);
+  }
   return result;
 }

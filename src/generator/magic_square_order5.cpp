@@ -2,8 +2,10 @@
 // start..25 per cell with the tests of each step, so it makes the same draws and finds the same
 // square, but takes each loop's feasible values from bit masks: free numbers, the values that
 // keep a line's three known cells within 16..62 (what raise-or-leave admits), and the values
-// whose computed partner stays within 1..25.
+// whose computed partner is a free number of 1..25. The masks prove every test the plain loops
+// make on a computed cell, so the computed cells are set without testing them again.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -18,25 +20,34 @@ constexpr int kSum = 65;
 
 constexpr Mask bit(int v) { return Mask{1} << v; }
 
-// The numbers lo..hi, clipped to 1..25.
+// The numbers lo..hi, clipped to 1..25; without a branch, as the search asks for millions.
 constexpr Mask span(int lo, int hi) {
-  lo = std::max(lo, 1);
-  hi = std::min(hi, 25);
-  return lo > hi ? 0 : (Mask{2} << hi) - (Mask{1} << lo);
+  const Mask atLeast = ~Mask{0} << std::clamp(lo, 1, 26);
+  const Mask atMost = (Mask{2} << std::clamp(hi, 0, 25)) - 1;
+  return atLeast & atMost;
 }
 
 // Values v for which a line's three known cells, v and two adding up to `rest`, reach 16..62.
 constexpr Mask threeCellRange(int rest) { return span(16 - rest, 62 - rest); }
 
-// Values v whose partner p - v in the same line lies within 1..25.
-constexpr Mask pairRange(int p) { return span(p - 25, p - 1); }
+// The sum p of two cells of a line, 65 less three numbers of 1..25, lies within -10..62.
+constexpr int kLowestPairSum = -10;
+constexpr int kHighestPairSum = 62;
 
-// Bit 31 - v for each number v, so that shifting by p - 31 brings v's partner p - v to its bit.
-constexpr Mask mirrored(int v) { return Mask{1} << (31 - v); }
-constexpr Mask kMirroredNumbers = span(1, 25) << 5;  // bits 6..30: the numbers 25..1
+// For each pair sum p, the values v other than p - v whose partner p - v lies within 1..25.
+constexpr auto kPairRanges = [] {
+  std::array<Mask, kHighestPairSum - kLowestPairSum + 1> ranges{};
+  for (int p = kLowestPairSum; p <= kHighestPairSum; ++p) {
+    const Mask self = p % 2 == 0 && p > 0 ? bit(p / 2) : 0;
+    ranges[p - kLowestPairSum] = span(p - 25, p - 1) & ~self;
+  }
+  return ranges;
+}();
 
-// The smallest number whose partner towards the pair sum p is at most 25.
-constexpr int low(int p) { return p < 26 ? 1 : p - 25; }
+// The free numbers mirrored in a 64-bit word: number u at bit 63 - u, so that shifting right by
+// 63 - p brings u to bit p - u, the partner towards the pair sum p.
+constexpr std::uint64_t mirrored(int u) { return std::uint64_t{1} << (63 - u); }
+constexpr std::uint64_t kMirroredNumbers = std::uint64_t{span(1, 25)} << 37;  // bits 38..62
 
 }  // namespace
 
@@ -49,14 +60,6 @@ bool MagicSquareGenerator::isDuplicate_5(int index) const {
 
 bool MagicSquareGenerator::isInvalidNumber_5(int index) const {
   return v_sqr5[index] < 1 || v_sqr5[index] > 25 || isDuplicate_5(index);
-}
-
-int MagicSquareGenerator::getInvalidNumbers_5(int a, int b, int c) const {
-  // Two different missing numbers of 1..25 add up to 3..49, so the three known ones need 16..62.
-  const int t = v_sqr5[a] + v_sqr5[b] + v_sqr5[c];
-  if (t < 16) return t - 16;
-  if (t > 62) return t - 62;
-  return 0;
 }
 
 namespace generator {
@@ -81,10 +84,16 @@ class Order5Search : MagicSquareGenerator {
     return false;
   }
 
-  // Runs `next` when the computed cell k gets a free number within 1..25.
+  // Runs `next` for every candidate v of loop cell k, ascending, with cell `partner` taking
+  // p - v, for the values whose partner is a free number of 1..25 other than v itself.
+  template <class Next>
+  bool eachPair(int k, int partner, int p, Mask candidates, Next&& next) {
+    return each(k, candidates & pairsTo(p), [&] { return computed(partner, p - v_sqr5[k], next); });
+  }
+
+  // Runs `next` after cell k takes `value`, which the caller's masks have proven free and in range.
   template <class Next>
   bool computed(int k, int value, Next&& next) {
-    if (value < 1 || value > 25 || (used_ & bit(value)) != 0) return false;
     v_sqr5[k] = value;
     take(value);
     const bool found = next();
@@ -94,18 +103,19 @@ class Order5Search : MagicSquareGenerator {
 
   void take(int v) {
     used_ |= bit(v);
-    mirroredUsed_ |= mirrored(v);
+    mirroredFree_ &= ~mirrored(v);
   }
 
   void release(int v) {
     used_ &= ~bit(v);
-    mirroredUsed_ &= ~mirrored(v);
+    mirroredFree_ |= mirrored(v);
   }
 
-  // Values v whose partner p - v is a free number; bits above 25 are cleared by the callers.
-  Mask freePartners(int p) const {
-    const Mask free = kMirroredNumbers & ~mirroredUsed_;
-    return p >= 31 ? free << (p - 31) : free >> (31 - p);
+  // Values v of 1..25 whose partner p - v is a free number of 1..25 other than v itself.
+  Mask pairsTo(int p) const {
+    // Out of range sums have no pairs in the table, so the masked shift is only kept defined.
+    const auto partners = static_cast<Mask>(mirroredFree_ >> ((63 - p) & 63));
+    return partners & kPairRanges[p - kLowestPairSum];
   }
 
   // Values v for which the three cells a, b and partner p - v of a line add up to 16..62.
@@ -130,8 +140,7 @@ class Order5Search : MagicSquareGenerator {
 
   bool step4() {
     const int p = kSum - v_sqr5[0] - v_sqr5[1] - v_sqr5[2];
-    return each(3, drawnPairStart(p) & pairRange(p),
-                [&] { return computed(4, p - v_sqr5[3], [&] { return step5(); }); });
+    return eachPair(3, 4, p, drawnPairStart(p), [&] { return step5(); });
   }
 
   bool step5() { return each(5, drawnStart(), [&] { return step6(); }); }
@@ -142,8 +151,7 @@ class Order5Search : MagicSquareGenerator {
 
   bool step7() {
     const int p = kSum - v_sqr5[0] - v_sqr5[5] - v_sqr5[6];
-    return each(7, drawnPairStart(p) & pairRange(p),
-                [&] { return computed(8, p - v_sqr5[7], [&] { return step8(); }); });
+    return eachPair(7, 8, p, drawnPairStart(p), [&] { return step8(); });
   }
 
   bool step8() {
@@ -154,64 +162,46 @@ class Order5Search : MagicSquareGenerator {
 
   bool step9() {
     const int p = kSum - v_sqr5[1] - v_sqr5[9] - v_sqr5[5];
-    const Mask candidates =
-        span(low(p), 25) & threeCellRange(v_sqr5[3] + v_sqr5[6]) & pairRange(p) & freePartners(p);
-    return each(10, candidates,
-                [&] { return computed(11, p - v_sqr5[10], [&] { return step10(); }); });
+    return eachPair(10, 11, p, threeCellRange(v_sqr5[3] + v_sqr5[6]), [&] { return step10(); });
   }
 
   bool step10() {
     const int p = kSum - v_sqr5[9] - v_sqr5[2] - v_sqr5[7];
-    const Mask candidates =
-        span(low(p), 25) & threeCellRange(v_sqr5[4] + v_sqr5[8]) & pairRange(p) & freePartners(p);
-    return each(12, candidates,
-                [&] { return computed(13, p - v_sqr5[12], [&] { return step11(); }); });
+    return eachPair(12, 13, p, threeCellRange(v_sqr5[4] + v_sqr5[8]), [&] { return step11(); });
   }
 
-  // s[14] closes row 4 (with s[16]) and column 3 (with s[15]).
+  // s[14] closes row 4 (with s[16]) and column 3 (with s[15]); equal sums would make the two
+  // partners equal.
   bool step11() {
     const int row4 = kSum - v_sqr5[8] - v_sqr5[12] - v_sqr5[4];
     const int column3 = kSum - v_sqr5[3] - v_sqr5[6] - v_sqr5[10];
-    const Mask candidates = span(low(std::max(row4, column3)), 25) & pairRange(row4) &
-                            pairRange(column3) & freePartners(row4) & freePartners(column3) &
-                            threeCellPartner(13, 0, column3) & threeCellPartner(11, 0, row4);
+    if (row4 == column3) return false;
+    const Mask candidates = pairsTo(row4) & pairsTo(column3) & threeCellPartner(13, 0, column3) &
+                            threeCellPartner(11, 0, row4);
     return each(14, candidates, [&] {
-      return computed(15, column3 - v_sqr5[14], [&] {
-        if (getInvalidNumbers_5(13, 0, 15) != 0) return false;
-        return computed(16, row4 - v_sqr5[14], [&] {
-          return getInvalidNumbers_5(11, 0, 16) == 0 && step12();
-        });
-      });
+      return computed(15, column3 - v_sqr5[14],
+                      [&] { return computed(16, row4 - v_sqr5[14], [&] { return step12(); }); });
     });
   }
 
   bool step12() {
     const int p = kSum - v_sqr5[11] - v_sqr5[0] - v_sqr5[16];
-    const Mask candidates = span(low(p), 25) & threeCellRange(v_sqr5[2] + v_sqr5[6]) &
-                            pairRange(p) & freePartners(p) & threeCellPartner(3, 7, p);
-    return each(17, candidates, [&] {
-      return computed(18, p - v_sqr5[17],
-                      [&] { return getInvalidNumbers_5(3, 18, 7) == 0 && step13(); });
-    });
+    const Mask candidates = threeCellRange(v_sqr5[2] + v_sqr5[6]) & threeCellPartner(3, 7, p);
+    return eachPair(17, 18, p, candidates, [&] { return step13(); });
   }
 
   bool step13() {
     const int p = kSum - v_sqr5[13] - v_sqr5[0] - v_sqr5[15];
-    const Mask candidates = span(low(p), 25) & threeCellRange(v_sqr5[1] + v_sqr5[8]) &
-                            pairRange(p) & freePartners(p) & threeCellPartner(5, 4, p);
-    return each(19, candidates, [&] {
-      return computed(20, p - v_sqr5[19],
-                      [&] { return getInvalidNumbers_5(20, 5, 4) == 0 && step14(); });
-    });
+    const Mask candidates = threeCellRange(v_sqr5[1] + v_sqr5[8]) & threeCellPartner(5, 4, p);
+    return eachPair(19, 20, p, candidates, [&] { return step14(); });
   }
 
   // s[21] closes column 0 (with s[23]) and row 1 (with s[22]); s[24] then closes row 3.
   bool step14() {
     const int column0 = kSum - v_sqr5[1] - v_sqr5[8] - v_sqr5[19];
     const int row1 = kSum - v_sqr5[2] - v_sqr5[17] - v_sqr5[6];
-    const Mask candidates = span(low(std::max(column0, row1)), 25) & pairRange(column0) &
-                            pairRange(row1) & freePartners(column0) & freePartners(row1);
-    return each(21, candidates, [&] {
+    if (column0 == row1) return false;
+    return each(21, pairsTo(column0) & pairsTo(row1), [&] {
       return computed(22, row1 - v_sqr5[21], [&] {
         return computed(23, column0 - v_sqr5[21], [&] {
           // The last cell is rare enough to take the plain validity test.
@@ -233,7 +223,7 @@ class Order5Search : MagicSquareGenerator {
   }
 
   Mask used_ = 0;
-  Mask mirroredUsed_ = 0;
+  std::uint64_t mirroredFree_ = kMirroredNumbers;
 };
 
 }  // namespace generator

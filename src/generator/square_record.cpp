@@ -23,7 +23,7 @@ char* writeNumber(char* out, char* limit, int n) {
 
 }  // namespace
 
-void appendRecord(std::string& out, std::initializer_list<int> numbers) {
+void appendRecord(std::string& out, std::span<const int> numbers) {
   // 25 numbers of up to 11 characters each, plus separators, always fit.
   char buffer[25 * 12];
   char* end = buffer;
@@ -33,6 +33,10 @@ void appendRecord(std::string& out, std::initializer_list<int> numbers) {
   }
   *end++ = ';';
   out.append(buffer, end);
+}
+
+void appendRecord(std::string& out, std::initializer_list<int> numbers) {
+  appendRecord(out, std::span<const int>(numbers.begin(), numbers.size()));
 }
 
 }  // namespace generator

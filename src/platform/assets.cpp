@@ -4,30 +4,21 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/pack_indexes.h"
+#include "platform/run_objects.h"
 #include "platform/text.h"
 #include "platform/xml.h"
 
 namespace platform {
 namespace {
 
-// A pack's index lists file names, one a line; its sprites are small pictures.
-constexpr std::size_t kMaxIndexBytes = 64 * kKiB;
+// Sprites are small pictures.
 constexpr std::size_t kMaxSvgBytes = 4 * kMiB;
 
-// The index lines of a pack folder, without comments and blanks.
-std::optional<std::vector<std::string>> readIndex(const std::string& folder) {
-  auto index = readTextFile(folder + "/index.txt", kMaxIndexBytes);
-  if (!index) return std::nullopt;
-  std::vector<std::string> lines;
-  for (std::string& line : text::split(*index, '\n')) {
-    line = text::trim(line.substr(0, line.find('#')));
-    if (!line.empty()) lines.push_back(std::move(line));
-  }
-  return lines;
-}
-
-std::optional<std::vector<std::string>> packIndex(const std::string& packPath) {
-  auto lines = readIndex(packPath);
+// The pack's index, from the lists kept for the run when there are any.
+IndexLines packIndex(const std::string& packPath) {
+  PackIndexes* kept = findRunObject<PackIndexes>();
+  IndexLines lines = kept ? kept->of(packPath) : readIndex(packPath);
   if (!lines) logOnce("pack:" + packPath, "missing asset pack " + packPath);
   return lines;
 }
@@ -137,8 +128,8 @@ std::vector<std::shared_ptr<AudioClip>> loadAudioClips(const std::string& packPa
   return clips;
 }
 
-std::optional<std::string> packFault(const std::string& packPath) {
-  const auto entries = readIndex(packPath);
+std::optional<std::string> packFault(PackIndexes& indexes, const std::string& packPath) {
+  const IndexLines& entries = indexes.of(packPath);
   if (!entries) return "no readable index.txt";
   if (entries->empty()) return "index.txt lists nothing";
   for (const std::string& entry : *entries) {

@@ -70,9 +70,12 @@ std::vector<std::shared_ptr<SpriteSheet>> loadSpriteSheets(const std::string& pa
 std::vector<std::shared_ptr<TextResource>> loadTextResources(const std::string& packPath, std::size_t maxBytes);
 std::vector<std::shared_ptr<AudioClip>> loadAudioClips(const std::string& packPath);
 
+class PackIndexes;
+
 // Why a pack cannot serve a start: its index is missing or unreadable, lists nothing, or lists an
 // entry that is not there (a file, or a sheet folder of the atlas); nothing when it is whole. Only
-// the index and the presence of what it lists are looked at, so the check is quick.
-std::optional<std::string> packFault(const std::string& packPath);
+// the index, read into `indexes` for the loaders to take later, and the presence of what it lists
+// are looked at, so the check is quick.
+std::optional<std::string> packFault(PackIndexes& indexes, const std::string& packPath);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -156,15 +157,21 @@ Vec2 Harness::screenCenterOf(const SceneObject& uiObject) const {
 
 bool Harness::screenshot(const std::string& path) { return captureScreen(path); }
 
-Color Harness::pixelAt(int x, int y) const {
+Color Harness::pixelAt(int x, int y) const { return pixels(x, y, 1, 1).at(0); }
+
+std::vector<Color> Harness::pixels(int x, int y, int w, int h) const {
+  std::vector<Color> out(static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)), Color{0, 0, 0, 0});
   SDL_Renderer* renderer = engineState().renderer;
-  if (!renderer) return {0, 0, 0, 0};
+  if (!renderer || out.empty()) return out;
   drawFrame();
-  Uint32 argb = 0;
-  SDL_Rect one{x, y, 1, 1};
-  if (SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &argb, 4) != 0) return {0, 0, 0, 0};
-  auto channel = [&](int shift) { return static_cast<float>((argb >> shift) & 0xFF) / 255.0f; };
-  return {channel(16), channel(8), channel(0), channel(24)};
+  std::vector<Uint32> argb(out.size());
+  SDL_Rect block{x, y, w, h};
+  if (SDL_RenderReadPixels(renderer, &block, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) != 0) return out;
+  for (size_t i = 0; i < out.size(); ++i) {
+    auto channel = [&](int shift) { return static_cast<float>((argb[i] >> shift) & 0xFF) / 255.0f; };
+    out[i] = {channel(16), channel(8), channel(0), channel(24)};
+  }
+  return out;
 }
 
 bool Harness::logged(const std::string& fragment) const {

@@ -81,6 +81,8 @@ class Harness {
   bool screenshot(const std::string& path);
   // The colour of one pixel of the current frame (render output pixels, origin top left).
   Color pixelAt(int x, int y) const;
+  // The colours of a w x h block of the current frame, row by row from (x, y), drawn once.
+  std::vector<Color> pixels(int x, int y, int w, int h) const;
   const std::string& persistentPath() const { return persistentPath_; }
   // Every log line since the harness started.
   const std::vector<std::string>& logLines() const { return logLines_; }

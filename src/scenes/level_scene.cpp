@@ -24,6 +24,7 @@ using Text = LanguageManager::GameLanguageString;
 constexpr int kLandscapeColumns = 5;
 constexpr int kPortraitColumns = 4;
 constexpr float kEntry = 96;
+constexpr float kNumberSize = 38;  // of the level numbers, in an entry of kEntry
 constexpr float kLargestPortraitEntry = 136;
 constexpr float kGridPadding = 8;
 constexpr float kBarWidth = 8;
@@ -34,7 +35,6 @@ constexpr float kCardPadding = 24;
 // The mini boards are built at this side and scaled to the room the card gives them.
 constexpr float kBuiltBoard = 320;
 constexpr float kLargestBoard = 360;
-constexpr float kPortraitBoard = 300;
 constexpr float kTitleHeight = 56;
 constexpr float kBestTimeHeight = 36;
 constexpr Vec2 kPlayButton{280, 80};
@@ -63,13 +63,18 @@ void placeTopLeft(SceneObject& object, float left, float top, Vec2 size) {
   object.get<platform::UiRect>()->place(anchor::kTopLeft, {left + size.x / 2, -(top + size.y / 2)}, size);
 }
 
+// The level number grows with its entry.
+void fitNumber(SceneObject& entry, float cell) {
+  if (SceneObject* number = entry.findChild("Number")) number->get<platform::UiText>()->fontSize = kNumberSize * cell / kEntry;
+}
+
 // One list entry: the state badge as the button's face, the number in the middle, and the ring
 // of the selection reaching halfway to the neighbours; all follow the grid's cell size.
 SceneObject& levelEntry(SceneObject& parent) {
   SceneObject& entry = platform::createUiObject("Level", &parent);
   entry.add<platform::UiImage>();
   entry.add<platform::UiButton>();
-  platform::UiText& number = label(entry, "Number", "", 38, anchor::kCenter, {0, 2}, {0, 0});
+  platform::UiText& number = label(entry, "Number", "", kNumberSize, anchor::kCenter, {0, 2}, {0, 0});
   number.object().get<platform::UiRect>()->stretch();
   number.font = numberFont();
   number.bold = true;
@@ -78,6 +83,7 @@ SceneObject& levelEntry(SceneObject& parent) {
   mark.object().get<platform::UiRect>()->stretch(-kSpacing / 2);
   mark.raycastTarget = false;
   mark.object().setActive(false);
+  if (const auto* grid = parent.get<platform::GridLayout>()) fitNumber(entry, grid->cellSize.x);
   return entry;
 }
 
@@ -168,15 +174,20 @@ void layOutCardColumn(const LevelScreen& screen, const ScreenShape& shape, Vec2 
   placePlay(screen, shape, (card.x - kPlayButton.x) / 2, boardTop + side + kBestTimeHeight + kCardPadding);
 }
 
-// The card as a row: the mini board on the left; title, best time and play button on the right.
+// The card as a row: the mini board on the left; title, best time and a play button as wide as
+// the column on the right, as one block in the column's middle.
 void layOutCardRow(const LevelScreen& screen, const ScreenShape& shape, Vec2 card) {
   const float side = card.y - 2 * kCardPadding;
   placeBoard(screen, kCardPadding, kCardPadding, side);
   const float left = 2 * kCardPadding + side;
   const float width = card.x - left - kCardPadding;
-  placeTopLeft(*screen.title, left, kCardPadding + kSpacing, {width, kTitleHeight});
-  placeTopLeft(*screen.bestTime, left, kCardPadding + kSpacing + kTitleHeight, {width, kBestTimeHeight});
-  placePlay(screen, shape, left + (width - kPlayButton.x) / 2, card.y - kCardPadding - shape.touch(kPlayButton.y));
+  const Vec2 play{width, shape.touch(kPlayButton.y)};
+  const float block = kTitleHeight + kBestTimeHeight + kCardPadding + play.y;
+  const float top = std::max(kCardPadding, (card.y - block) / 2);
+  placeTopLeft(*screen.title, left, top, {width, kTitleHeight});
+  placeTopLeft(*screen.bestTime, left, top + kTitleHeight, {width, kBestTimeHeight});
+  const float playTop = top + kTitleHeight + kBestTimeHeight + kCardPadding;
+  placeTextButton(*screen.play, {left + play.x / 2, -(playTop + play.y / 2)}, play);
 }
 
 float listWidth(int columns, float cell) {
@@ -187,6 +198,8 @@ float listWidth(int columns, float cell) {
 void placeList(const LevelScreen& screen, float left, float top, Vec2 size, int columns, float cell) {
   screen.grid->columns = columns;
   screen.grid->cellSize = {cell, cell};
+  SceneObject& content = screen.grid->object();
+  for (size_t i = 0; i < content.childCount(); ++i) fitNumber(*content.child(i), cell);
   screen.grid->object().get<platform::UiRect>()->size.x = size.x;
   placeTopLeft(*screen.list, left, top, size);
   placeTopLeft(*screen.bar, left + size.x + kBarGap, top + kGridPadding, {kBarWidth, size.y - 2 * kGridPadding});
@@ -222,7 +235,9 @@ void layOutPortrait(const LevelScreen& screen, const ScreenShape& shape) {
   const float headingLeft = kMargin + side + kSpacing;
   const float top = layOutTopRow(screen, shape, headingLeft, shape.size.x - headingLeft - kMargin - side - kSpacing);
   const float width = shape.size.x - 2 * kMargin;
-  const Vec2 card{width, kPortraitBoard + 2 * kCardPadding};
+  // The board takes what the play button's column leaves of the card's width.
+  const float board = std::min(kLargestBoard, width - 3 * kCardPadding - kPlayButton.x);
+  const Vec2 card{width, board + 2 * kCardPadding};
   placeTopLeft(*screen.card, kMargin, top, card);
   layOutCardRow(screen, shape, card);
   const float room = width - kBarGap - kBarWidth - 2 * kGridPadding - (kPortraitColumns - 1) * kSpacing;

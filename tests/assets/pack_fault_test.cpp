@@ -7,6 +7,7 @@
 
 #include "game/pack_fixture.h"
 #include "platform/assets.h"
+#include "platform/pack_indexes.h"
 
 namespace {
 
@@ -35,13 +36,15 @@ TEST(PackFault, NamesWhatMakesAPackUnusable) {
     if (present.back() == '/') std::filesystem::create_directories(present);
     else fixture::writeFile(present, "x");
     if (c.index) fixture::writeFile(pack + "/index.txt", c.index);
-    EXPECT_EQ(platform::packFault(pack), c.fault) << c.name;
+    platform::PackIndexes indexes;
+    EXPECT_EQ(platform::packFault(indexes, pack), c.fault) << c.name;
   }
 }
 
 TEST(PackFault, AMissingPackFolderHasNoIndex) {
   fixture::TempFolder root;
-  EXPECT_EQ(platform::packFault(root.path() + "/atlas"), "no readable index.txt");
+  platform::PackIndexes indexes;
+  EXPECT_EQ(platform::packFault(indexes, root.path() + "/atlas"), "no readable index.txt");
 }
 
 }  // namespace

@@ -327,5 +327,25 @@ TEST_F(EditorSceneTest, ControlsFitTheWindowAtEveryShape) {
   }
 }
 
+// A phone-shaped window held upright gets the editor stacked at the size it has held sideways,
+// not the landscape layout shrunk to the window's width.
+TEST_F(EditorSceneTest, ATallWindowStacksTheEditorAtFullSize) {
+  auto sizes = [this] {
+    return std::pair{control("SaveButton").get<platform::UiRect>()->screenRect().h,
+                     entry(0).get<platform::UiRect>()->screenRect().w};
+  };
+  harness.resize(1280, 720);
+  harness.step();
+  const auto landscape = sizes();
+  harness.resize(720, 1280);
+  harness.step();
+  const auto portrait = sizes();
+  EXPECT_FLOAT_EQ(portrait.first, landscape.first) << "the buttons' height";
+  EXPECT_FLOAT_EQ(portrait.second, landscape.second) << "the entries' width";
+  const platform::Rect list = control("LevelList").get<platform::UiRect>()->screenRect();
+  EXPECT_GE(list.y, control("Status").get<platform::UiRect>()->screenRect().y) << "the list under the controls";
+  EXPECT_GE(list.h, 640) << "and half the window tall at least";
+}
+
 }  // namespace
 }  // namespace editor_test

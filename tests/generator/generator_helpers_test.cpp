@@ -36,18 +36,6 @@ TEST(GeneratorHelpers, ParityTestComparesOnlyItsListedPairs) {
   }
 }
 
-TEST(GeneratorHelpers, ThreeCellTestMeasuresTheMiss) {
-  struct Case {
-    int sum, expected;
-  } cases[] = {{3, -13}, {15, -1}, {16, 0}, {62, 0}, {63, 1}, {70, 8}};
-  Probe probe;
-  auto& s = probe.cells5();
-  for (const Case& c : cases) {
-    s[0] = c.sum - 2, s[1] = 1, s[2] = 1;
-    EXPECT_EQ(probe.getInvalidNumbers_5(0, 1, 2), c.expected) << "sum " << c.sum;
-  }
-}
-
 TEST(GeneratorHelpers, Order5CellIsInvalidOutsideRangeOrWhenRepeated) {
   Probe probe;
   auto& s = probe.cells5();

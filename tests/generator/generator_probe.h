@@ -11,7 +11,6 @@ class MagicSquareGeneratorProbe {
   bool isDuplicate_3(int index) const { return g_.isDuplicate_3(index); }
   bool isOddEvenError_4(int i) const { return g_.isOddEvenError_4(i); }
   bool isInvalidNumber_5(int index) const { return g_.isInvalidNumber_5(index); }
-  int getInvalidNumbers_5(int a, int b, int c) const { return g_.getInvalidNumbers_5(a, b, c); }
 
  private:
   MagicSquareGenerator g_;

@@ -44,7 +44,27 @@ std::string differenceFromAfresh() {
   return std::to_string(differing) + " pixels differ, the first at index " + std::to_string(first);
 }
 
+// The frame last presented, as it stands in the back buffer.
+std::vector<Uint32> presentedPixels() {
+  SDL_Renderer* renderer = platform::engineState().renderer;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  std::vector<Uint32> pixels(static_cast<size_t>(w) * h);
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
+  return pixels;
+}
+
+// "" when the frame last presented agrees with the same frame drawn afresh.
+std::string presentedDifferenceFromAfresh() {
+  const std::vector<Uint32> presented = presentedPixels();
+  const std::vector<Uint32> afresh = framePixels(platform::LayerUse::Afresh);
+  size_t differing = 0;
+  for (size_t i = 0; i < presented.size(); ++i) differing += presented[i] != afresh[i];
+  return differing == 0 ? "" : std::to_string(differing) + " pixels differ";
+}
+
 std::uint64_t redraws() { return platform::engineState().layer.redraws(); }
+std::int64_t redrawnPixels() { return platform::engineState().layer.redrawnPixels(); }
 size_t kept() { return platform::engineState().layer.keptCommands(); }
 
 GameLogic& logic() { return *platform::findObject("GameLogic")->get<GameLogic>(); }
@@ -122,9 +142,11 @@ TEST_F(CachedLayer, IsNotDrawnAgainWhileOnlyADraggedTileMoves) {
   const platform::Vec3 from = tile->position();
   harness->pressWorld(from);
   harness->step(3);
-  harness->moveWorld({from.x + 0.02f, from.y, from.z});  // the tile leaves the layer
+  // The tile leaves the layer once it moved in two frames running.
+  harness->moveWorld({from.x + 0.02f, from.y, from.z});
+  harness->moveWorld({from.x + 0.04f, from.y, from.z});
   const std::uint64_t before = redraws();
-  for (int i = 1; i <= 20; ++i) harness->moveWorld({from.x + 0.02f * i, from.y, from.z});
+  for (int i = 3; i <= 22; ++i) harness->moveWorld({from.x + 0.02f * i, from.y, from.z});
   EXPECT_EQ(redraws(), before);
   EXPECT_GT(kept(), 0u);
   harness->releaseWorld(from);
@@ -160,6 +182,60 @@ TEST_F(CachedLayer, IsDrawnAgainWhenWhatItHoldsChanges) {
     EXPECT_GT(redraws(), before);
     EXPECT_EQ(differenceFromAfresh(), "");
   }
+}
+
+// A drag across the board marks one cell after another, picks a tile up and puts it down: each
+// frame right after such a change looks as when drawn afresh, and the layer draws again only the
+// part of the window the change reaches.
+TEST_F(CachedLayer, ChangesWithinTheLayerRedrawOnlyWhereTheyReach) {
+  start(1280, 720);
+  openLevel(5);
+  const int k = emptyCell();
+  ASSERT_GE(k, 0);
+  const platform::Vec3 from = logic().freeTiles().front()->position();
+  const platform::Vec3 to = logic().geometry().cellCentre(k);
+  const std::int64_t window = 1280 * 720;
+  struct Step {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Step steps[] = {
+      {"a tile picked up", [&] { harness->pressWorld(from); }},
+      {"the tile moved once", [&] { harness->moveWorld(from + (to - from) * 0.3f); }},
+      {"the tile carried", [&] { harness->moveWorld(from + (to - from) * 0.6f); }},
+      {"a cell marked under the tile", [&] { harness->moveWorld(to); }},
+      {"the tile at rest over the cell", [&] { harness->step(2); }},
+      {"the tile placed", [&] { harness->releaseWorld(to); }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const std::uint64_t before = redraws();
+    step.make();
+    EXPECT_EQ(presentedDifferenceFromAfresh(), "");
+    if (redraws() > before) {
+      EXPECT_LT(redrawnPixels(), window / 4);
+    }
+  }
+  EXPECT_NE(logic().model()->tileOn(k), BoardModel::kNone) << "the tile stayed on cell " << k;
+  harness->advance(1);
+  EXPECT_EQ(differenceFromAfresh(), "");
+}
+
+// A stretched nine-slice piece that a redrawn rectangle cuts comes out as when drawn whole: the
+// board's border and the background's edges cross the cells next to them.
+TEST_F(CachedLayer, CellsAtTheBoardsEdgeRedrawAsWhenDrawnAfresh) {
+  start(1280, 720);
+  openLevel(5);
+  const platform::Vec3 from = logic().freeTiles().front()->position();
+  harness->pressWorld(from);
+  for (int k : {0, 4, 20, 24, 2, 10}) {
+    SCOPED_TRACE("cell " + std::to_string(k));
+    harness->moveWorld(logic().geometry().cellCentre(k));
+    EXPECT_EQ(presentedDifferenceFromAfresh(), "");
+    harness->step(1);
+    EXPECT_EQ(presentedDifferenceFromAfresh(), "");
+  }
+  harness->releaseWorld(from);
 }
 
 }  // namespace

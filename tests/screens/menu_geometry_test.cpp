@@ -129,6 +129,10 @@ TEST_P(MenuGeometry, LevelSelectFitsAndEveryButtonCanBeTouched) {
   const Rect card = rectOf("PreviewCard");
   if (GetParam().height > GetParam().width) {
     EXPECT_LE(card.y + card.h, list.y) << "the preview card over the list";
+    // Title, best time and play as one block in the middle of the card's right-hand column.
+    const Rect title = rectOf("PreviewTitle"), play = rectOf("PlayButton");
+    EXPECT_NEAR(title.y - card.y, card.y + card.h - play.y - play.h, 1);
+    EXPECT_NEAR(title.x + title.w, play.x + play.w, 0.5) << "the play button as wide as the column";
   } else {
     EXPECT_FLOAT_EQ(card.y, list.y) << "the list and the card start on one line";
     EXPECT_FLOAT_EQ(card.y + card.h, list.y + list.h) << "and end on one";
@@ -184,9 +188,17 @@ TEST(MenuShapeChange, LevelSelectFollowsTheWindowAndKeepsTheSelection) {
   EXPECT_EQ(grid->columns, 5);
   auto* view = platform::findAll<platform::ScrollView>().at(0);
   view->setOffset(view->maxOffset());  // scrolled to the end, far from level 1
+  // The level number's size against its entry's.
+  auto numberShare = [grid] {
+    const SceneObject* number = platform::findObject("Level_1")->findChild("Number");
+    return number->get<platform::UiText>()->fontSize / grid->cellSize.x;
+  };
+  const float landscapeShare = numberShare();
   harness.resize(720, 1280);
   harness.step();
   EXPECT_EQ(grid->columns, 4);
+  EXPECT_GT(grid->cellSize.x, 96) << "larger entries in portrait";
+  EXPECT_FLOAT_EQ(numberShare(), landscapeShare) << "the number grows with its entry";
   EXPECT_EQ(ui.selectedLevelName(), "1");
   EXPECT_FLOAT_EQ(view->offset(), 0) << "level 1's row in view again";
   EXPECT_LE(rectOf("PreviewCard").y + rectOf("PreviewCard").h, rectOf("LevelList").y);

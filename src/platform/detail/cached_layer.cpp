@@ -1,16 +1,16 @@
 #include "cached_layer.h"
 
-#include <algorithm>
 #include <utility>
+
+#include "command_diff.h"
+#include "dirty_region.h"
 
 namespace platform {
 namespace {
 
-constexpr int kSettleFrames = 3;
-
-size_t commonStart(const DrawCommands& a, const DrawCommands& b) {
-  return static_cast<size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
-}
+// More changes than this between two frames (a new scene, a page of a list scrolled) and the
+// frames are taken as having nothing in common.
+constexpr size_t kMaxEdits = 256;
 
 void clear(SDL_Renderer* renderer, SDL_Color paper) {
   SDL_SetRenderDrawColor(renderer, paper.r, paper.g, paper.b, paper.a);
@@ -30,30 +30,25 @@ CachedLayer& CachedLayer::operator=(CachedLayer&& other) noexcept {
   width_ = other.width_;
   height_ = other.height_;
   paper_ = other.paper_;
+  valid_ = std::exchange(other.valid_, false);
   kept_ = std::move(other.kept_);
   previous_ = std::move(other.previous_);
-  settled_ = other.settled_;
+  previousMotion_ = std::move(other.previousMotion_);
   redraws_ = other.redraws_;
+  redrawnPixels_ = other.redrawnPixels_;
   return *this;
 }
 
 void CachedLayer::release() {
   if (target_) SDL_DestroyTexture(target_);
   target_ = nullptr;
+  valid_ = false;
   kept_.clear();
   previous_.clear();
+  previousMotion_.clear();
 }
 
-bool CachedLayer::holdsStartOf(const DrawCommands& commands, int w, int h, SDL_Color paper) const {
-  return target_ && width_ == w && height_ == h && samePaper(paper_, paper) && kept_.size() <= commands.size() &&
-         std::equal(kept_.begin(), kept_.end(), commands.begin());
-}
-
-void CachedLayer::redraw(SDL_Renderer* renderer, SDL_Color paper, const DrawCommands& commands, size_t count) {
-  kept_.assign(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(count));
-  if (count == 0) return;
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer, &w, &h);
+bool CachedLayer::redrawWhole(SDL_Renderer* renderer, SDL_Color paper, const DrawCommands& layer, int w, int h) {
   if (!target_ || width_ != w || height_ != h) {
     if (target_) SDL_DestroyTexture(target_);
     target_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -61,32 +56,60 @@ void CachedLayer::redraw(SDL_Renderer* renderer, SDL_Color paper, const DrawComm
     height_ = h;
     if (target_) SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
   }
-  if (!target_ || SDL_SetRenderTarget(renderer, target_) != 0) {
-    kept_.clear();  // no target textures: every frame is drawn whole
-    return;
-  }
-  paper_ = paper;
+  if (!target_ || SDL_SetRenderTarget(renderer, target_) != 0) return false;  // every frame is drawn whole
   clear(renderer, paper);
-  issue(renderer, kept_.data(), kept_.data() + kept_.size());
+  issue(renderer, layer.data(), layer.data() + layer.size());
   SDL_SetRenderTarget(renderer, nullptr);
-  ++redraws_;
+  redrawnPixels_ = static_cast<std::int64_t>(w) * h;
+  return true;
+}
+
+// Draws again only where the commands that left the layer or came into it reach.
+bool CachedLayer::redrawChanged(SDL_Renderer* renderer, SDL_Color paper, const DrawCommands& layer, int w, int h) {
+  CommandMatch match;
+  if (!matchCommands(kept_, layer, kMaxEdits, match)) return false;
+  DirtyRegion dirty(w, h);
+  for (size_t i = 0; i < kept_.size(); ++i) {
+    if (!match.inA[i]) dirty.add(kept_[i]);
+  }
+  for (size_t j = 0; j < layer.size(); ++j) {
+    if (!match.inB[j]) dirty.add(layer[j]);
+  }
+  dirty.takeStretchedWhole(layer);
+  // Beyond half the window, one pass over it all costs less than the pieces.
+  if (dirty.area() * 2 > static_cast<std::int64_t>(w) * h) return false;
+  if (SDL_SetRenderTarget(renderer, target_) != 0) return false;
+  for (const SDL_Rect& r : dirty.rects()) issueWithin(renderer, layer, paper, r);
+  SDL_SetRenderTarget(renderer, nullptr);
+  redrawnPixels_ = dirty.area();
+  return true;
+}
+
+void CachedLayer::update(SDL_Renderer* renderer, SDL_Color paper, DrawCommands layer, int w, int h) {
+  const bool sameView = valid_ && width_ == w && height_ == h && samePaper(paper_, paper);
+  if (sameView && layer == kept_) return;
+  valid_ = !layer.empty() &&
+           ((sameView && redrawChanged(renderer, paper, layer, w, h)) || redrawWhole(renderer, paper, layer, w, h));
+  if (valid_) ++redraws_;
+  paper_ = paper;
+  kept_ = std::move(layer);
 }
 
 void CachedLayer::draw(SDL_Renderer* renderer, SDL_Color paper, DrawCommands commands) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);
-  const size_t still = commonStart(commands, previous_);  // unchanged since the last frame
-  // What has just stopped (a dragged tile the pointer rests on) may move again at once: the layer
-  // takes in more only once it stayed for a few frames.
-  settled_ = still > kept_.size() ? settled_ + 1 : 0;
-  if (!holdsStartOf(commands, w, h, paper) || settled_ >= kSettleFrames) {
-    redraw(renderer, paper, commands, still);
-    settled_ = 0;
-  }
-  if (kept_.empty()) clear(renderer, paper);
-  else SDL_RenderCopy(renderer, target_, nullptr, nullptr);
-  issue(renderer, commands.data() + kept_.size(), commands.data() + commands.size());
+  CommandMatch match;
+  matchCommands(previous_, commands, kMaxEdits, match);  // past the limit, nothing is matched
+  FrameSplit split = splitFrame(previous_, previousMotion_, commands, match);
+  DrawCommands layer, over;
+  for (size_t j = 0; j < commands.size(); ++j) (split.inLayer[j] ? layer : over).push_back(commands[j]);
+  update(renderer, paper, std::move(layer), w, h);
+  const DrawCommands& rest = valid_ ? over : commands;
+  if (valid_) SDL_RenderCopy(renderer, target_, nullptr, nullptr);
+  else clear(renderer, paper);
+  issue(renderer, rest.data(), rest.data() + rest.size());
   previous_ = std::move(commands);
+  previousMotion_ = std::move(split.motion);
 }
 
 }  // namespace platform

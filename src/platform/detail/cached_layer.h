@@ -1,15 +1,18 @@
-// The still part of the frame kept in a target texture: the longest run of draw commands from
-// the back that did not change since the last frame (background, board, tiles at rest...). A
-// frame copies the layer and draws only what follows it (a dragged tile, animations, what is in
-// front of them); the layer is drawn again when something in it changes, when more of the frame
-// has stayed at rest for a few frames, or when the window's size or the paper changes.
+// The still part of the frame kept in a target texture. Each frame is split (layer_split.h) into
+// what the layer holds (background, board, tiles at rest, and what is in front of a moving
+// command but clear of it) and what is drawn over the copied layer (a dragged tile, animations,
+// what overlaps them in front). When what the layer holds changes (a cell marked, a tile placed
+// or picked up), only the rectangles the changed commands reach are drawn again; the whole layer
+// only when the window's size or the paper changes, or most of it changed.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "draw_commands.h"
+#include "layer_split.h"
 
 namespace platform {
 
@@ -25,22 +28,27 @@ class CachedLayer {
   void draw(SDL_Renderer* renderer, SDL_Color paper, DrawCommands commands);
   // Frees the texture (the renderer is going away).
   void release();
-  // How many times the layer was drawn again.
+  // How many times the layer was drawn again, whole or in part.
   std::uint64_t redraws() const { return redraws_; }
+  // How many pixels the last of those drew.
+  std::int64_t redrawnPixels() const { return redrawnPixels_; }
   // How many commands of the last frame came from the layer.
-  size_t keptCommands() const { return kept_.size(); }
+  size_t keptCommands() const { return valid_ ? kept_.size() : 0; }
 
  private:
-  bool holdsStartOf(const DrawCommands& commands, int w, int h, SDL_Color paper) const;
-  void redraw(SDL_Renderer* renderer, SDL_Color paper, const DrawCommands& commands, size_t count);
+  void update(SDL_Renderer* renderer, SDL_Color paper, DrawCommands layer, int w, int h);
+  bool redrawChanged(SDL_Renderer* renderer, SDL_Color paper, const DrawCommands& layer, int w, int h);
+  bool redrawWhole(SDL_Renderer* renderer, SDL_Color paper, const DrawCommands& layer, int w, int h);
 
   SDL_Texture* target_ = nullptr;
   int width_ = 0, height_ = 0;
   SDL_Color paper_{};
+  bool valid_ = false;     // the texture holds `kept_` drawn over `paper_`
   DrawCommands kept_;      // what the layer holds
   DrawCommands previous_;  // the last frame
-  int settled_ = 0;  // frames in a row with more at rest than the layer holds
+  std::vector<Motion> previousMotion_;
   std::uint64_t redraws_ = 0;
+  std::int64_t redrawnPixels_ = 0;
 };
 
 }  // namespace platform

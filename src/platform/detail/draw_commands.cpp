@@ -1,5 +1,7 @@
 #include "draw_commands.h"
 
+#include <cmath>
+
 namespace platform {
 namespace {
 
@@ -11,6 +13,7 @@ void setClip(SDL_Renderer* renderer, const DrawCommand& c) { SDL_RenderSetClipRe
 
 void run(SDL_Renderer* renderer, const DrawCommand& c) {
   if (!c.texture) {
+    SDL_SetRenderDrawBlendMode(renderer, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
     SDL_RenderFillRectF(renderer, &c.dst);
     return;
@@ -27,8 +30,46 @@ void run(SDL_Renderer* renderer, const DrawCommand& c) {
 
 bool DrawCommand::operator==(const DrawCommand& o) const {
   return texture == o.texture && textureId == o.textureId && same(src, o.src) && same(dst, o.dst) &&
-         same(color, o.color) && flip == o.flip && copyEx == o.copyEx && blend == o.blend && clipped == o.clipped &&
+         same(color, o.color) && flip == o.flip && copyEx == o.copyEx && blend == o.blend &&
+         clipExact == o.clipExact && clipped == o.clipped &&
          (!clipped || same(clip, o.clip));
+}
+
+SDL_Rect reachOf(const DrawCommand& c) {
+  // SDL truncates the position and the size apart, which stays within the rounded-out rectangle;
+  // a rotating copy places its own surface, given a pixel of margin.
+  const int margin = c.copyEx ? 1 : 0;
+  const int x0 = static_cast<int>(std::floor(c.dst.x)) - margin, y0 = static_cast<int>(std::floor(c.dst.y)) - margin;
+  const int x1 = static_cast<int>(std::ceil(c.dst.x + c.dst.w)) + margin;
+  const int y1 = static_cast<int>(std::ceil(c.dst.y + c.dst.h)) + margin;
+  SDL_Rect reach{x0, y0, x1 - x0, y1 - y0};
+  SDL_Rect clipped{};
+  if (c.clipped && !SDL_IntersectRect(&reach, &c.clip, &clipped)) return {};
+  return c.clipped ? clipped : reach;
+}
+
+bool stretches(const DrawCommand& c) {
+  if (!c.texture || c.clipExact) return false;
+  if (c.copyEx) return true;  // stretched or flipped: clipped, it lands differently as well
+  int w = c.src.w, h = c.src.h;
+  if (w <= 0) SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h);
+  return static_cast<int>(c.dst.w) != w || static_cast<int>(c.dst.h) != h;
+}
+
+void issueWithin(SDL_Renderer* renderer, const DrawCommands& commands, SDL_Color paper, const SDL_Rect& region) {
+  SDL_RenderSetClipRect(renderer, &region);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, paper.r, paper.g, paper.b, paper.a);
+  SDL_RenderFillRect(renderer, &region);
+  for (const DrawCommand& c : commands) {
+    const SDL_Rect reach = reachOf(c);
+    SDL_Rect clip{};
+    if (!SDL_IntersectRect(&reach, &region, &clip)) continue;  // the reach lies within its own clip
+    SDL_RenderSetClipRect(renderer, &clip);
+    run(renderer, c);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 void issue(SDL_Renderer* renderer, const DrawCommand* begin, const DrawCommand* end) {
@@ -39,6 +80,7 @@ void issue(SDL_Renderer* renderer, const DrawCommand* begin, const DrawCommand* 
     run(renderer, *c);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace platform

@@ -18,7 +18,8 @@ struct DrawCommand {
   SDL_Color color{255, 255, 255, 255};  // tint of a copy, colour of a fill
   SDL_RendererFlip flip = SDL_FLIP_NONE;
   bool copyEx = false;  // through SDL_RenderCopyExF, as world sprites are (it scales its own way)
-  bool blend = true;  // an opaque texture at full alpha is copied without blending
+  bool blend = true;  // an opaque texture at full alpha is copied, an opaque colour filled, without blending
+  bool clipExact = false;  // a stretched piece alike along where it stretches: clipping it cuts it exactly
   bool clipped = false;
   SDL_Rect clip{};
 
@@ -27,7 +28,17 @@ struct DrawCommand {
 
 using DrawCommands = std::vector<DrawCommand>;
 
-// Issues `commands` to `renderer` in order.
+// Issues `commands` to `renderer` in order; it leaves the draw colour blending, as the engine sets it.
 void issue(SDL_Renderer* renderer, const DrawCommand* begin, const DrawCommand* end);
+// Fills `region` with `paper` and issues, clipped to it, those of `commands` that reach into it:
+// the same pixels there as issuing them all over paper, when no stretched copy crosses its edge.
+void issueWithin(SDL_Renderer* renderer, const DrawCommands& commands, SDL_Color paper, const SDL_Rect& region);
+
+// The pixels a command may touch (its destination rounded out, within its clip); empty when it
+// touches none.
+SDL_Rect reachOf(const DrawCommand& c);
+// Whether the command is a stretched or flipped copy: clipping one changes where SDL samples
+// its source, so a partial redraw must take it whole.
+bool stretches(const DrawCommand& c);
 
 }  // namespace platform

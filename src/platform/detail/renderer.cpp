@@ -60,6 +60,7 @@ void fill(const View& v, Color c, const SDL_FRect& dst) {
   DrawCommand d;
   d.dst = dst;
   d.color = sdlColor(c);
+  d.blend = d.color.a < 255;  // an opaque colour fills without blending, to the same pixels
   d.clipped = v.out->clipped;
   d.clip = v.out->clip;
   v.out->commands.push_back(d);
@@ -78,7 +79,10 @@ void drawPiece(const View& v, const CachedTexture& t, const PieceLook& look, Col
     fill(v, {modulated(k.r, tint.r) / 255.0f, modulated(k.g, tint.g) / 255.0f, modulated(k.b, tint.b) / 255.0f, 1}, r);
     return;
   }
-  copy(v, t, c, s, r).blend = !look.opaque || tint.a < 255;
+  DrawCommand& d = copy(v, t, c, s, r);
+  d.blend = !look.opaque || tint.a < 255;
+  // Stretched only where it is alike, wherever SDL samples it the piece looks the same.
+  d.clipExact = (static_cast<int>(r.w) == s.w || look.columnsAlike) && (static_cast<int>(r.h) == s.h || look.rowsAlike);
 }
 
 // Nine-slice: corners keep their size, edges stretch one way, the centre both ways.
@@ -132,7 +136,9 @@ void drawWorldSprite(const View& v, const WorldItem& item) {
   int flip = (item.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
   DrawCommand& d = copy(v, t, r.color, {}, dst);
   d.flip = static_cast<SDL_RendererFlip>(flip);
-  d.copyEx = true;
+  // Unflipped at its own size, the rotating copy only copies the texture first: a plain copy
+  // gives the same pixels without the temporary surface.
+  d.copyEx = flip != 0 || static_cast<int>(dst.w) != t.width || static_cast<int>(dst.h) != t.height;
 }
 
 // Column and row of a nine-way anchor or alignment: 0 left/upper, 1 centre, 2 right/lower.

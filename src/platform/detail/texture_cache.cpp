@@ -47,14 +47,16 @@ Uint32 pixelAt(const SDL_Surface* surface, int x, int y) {
 
 // The look of the pixels in `r` of a locked surface.
 PieceLook lookOf(const SDL_Surface* surface, SDL_Rect r) {
-  PieceLook look{true, true, {}};
+  PieceLook look{true, true, true, true, {}};
   if (r.w <= 0 || r.h <= 0) return {};
   const Uint32 amask = surface->format->Amask, first = pixelAt(surface, r.x, r.y);
-  for (int y = r.y; y < r.y + r.h && (look.opaque || look.uniform); ++y) {
+  for (int y = r.y; y < r.y + r.h && (look.opaque || look.rowsAlike || look.columnsAlike); ++y) {
     for (int x = r.x; x < r.x + r.w; ++x) {
       const Uint32 p = pixelAt(surface, x, y);
       look.opaque = look.opaque && (p & amask) == amask;
       look.uniform = look.uniform && p == first;
+      look.rowsAlike = look.rowsAlike && p == pixelAt(surface, x, r.y);
+      look.columnsAlike = look.columnsAlike && p == pixelAt(surface, r.x, y);
     }
   }
   SDL_GetRGBA(first, surface->format, &look.color.r, &look.color.g, &look.color.b, &look.color.a);

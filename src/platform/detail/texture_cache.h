@@ -13,11 +13,14 @@
 
 namespace platform {
 
-// What one piece of a texture holds: whether all its pixels have full alpha, and whether they
-// are all one colour (then it can be drawn as a filled rectangle however far it stretches).
+// What one piece of a texture holds: whether all its pixels have full alpha, whether they are
+// all one colour (then it can be drawn as a filled rectangle however far it stretches), and
+// whether its rows or its columns are all alike.
 struct PieceLook {
   bool opaque = false;
   bool uniform = false;
+  bool rowsAlike = false;     // every row as the first: stretched up and down it stays itself
+  bool columnsAlike = false;  // every column as the first: the same across
   SDL_Color color{};
 };
 

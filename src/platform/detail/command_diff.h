@@ -1,0 +1,22 @@
+// Which draw commands two frames share: the longest common subsequence of the two lists (the
+// shortest edit between them), so that a command inserted, removed or changed is told apart from
+// those that only moved up or down the list.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "draw_commands.h"
+
+namespace platform {
+
+struct CommandMatch {
+  std::vector<bool> inA;  // per command of `a`: it is also in `b`
+  std::vector<bool> inB;  // per command of `b`: it is also in `a`
+};
+
+// The commands common to `a` and `b`; false when they differ by more than `maxEdits` insertions
+// and removals (then `match` says nothing is common).
+bool matchCommands(const DrawCommands& a, const DrawCommands& b, size_t maxEdits, CommandMatch& match);
+
+}  // namespace platform

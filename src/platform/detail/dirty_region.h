@@ -1,0 +1,35 @@
+// The part of a cached layer to draw again: rectangles within the window, each grown until no
+// stretched copy crosses its edge (see stretches()); they may overlap.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "draw_commands.h"
+
+namespace platform {
+
+class DirtyRegion {
+ public:
+  DirtyRegion(int width, int height) : window_{0, 0, width, height} {}
+
+  // Adds what `c` may touch.
+  void add(const DrawCommand& c);
+  // Grows the rectangles over every stretched copy of `commands` that reaches into one.
+  void takeStretchedWhole(const DrawCommands& commands);
+
+  const std::vector<SDL_Rect>& rects() const { return rects_; }
+  std::int64_t area() const;
+
+ private:
+  SDL_Rect inWindow(const SDL_Rect& r) const;
+  void addRect(const SDL_Rect& r);
+  bool mergeOverlapping();
+
+  SDL_Rect window_;
+  std::vector<SDL_Rect> rects_;
+};
+
+}  // namespace platform
