@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/engine.h"
 
+#include "texture_cache.h"
 #include "ui_layout.h"
 #include "window_size.h"
 
@@ -108,6 +109,16 @@ SceneObject& createUiObject(std::string name, SceneObject* parent, int sortOrder
   o.add<UiRect>();
   if (!parent) o.add<UiCanvas>().sortOrder = sortOrder;
   return o;
+}
+
+Vec2 textBlockSize(const UiText& text, float width, float pixelsPerUnit) {
+  if (!text.font) return {};
+  // Measured in output pixels, as the renderer draws it.
+  const float ratio = windowSizeInPoints().pixelRatio;
+  const int px = static_cast<int>(std::lround(text.fontSize * pixelsPerUnit * ratio));
+  const int wrap = text.wrap ? static_cast<int>(std::lround(width * ratio)) : 0;
+  const TextBlock block = textBlock(text.text, *text.font, px, text.bold, wrap);
+  return {static_cast<float>(block.width) / ratio, static_cast<float>(block.height) / ratio};
 }
 
 float uiScale() {

@@ -89,6 +89,11 @@ class UiText : public Component {
   bool raycastTarget = false;
 };
 
+// The size in window pixels of the lines `text` is drawn in when its font is drawn at
+// `pixelsPerUnit` window pixels per reference unit and, if it wraps, its rect is `width` window
+// pixels wide: what a layout measures to give a text the room it takes. {0, 0} with no text or font.
+Vec2 textBlockSize(const UiText& text, float width, float pixelsPerUnit);
+
 // Clicks come from a press and a release on the same button while it is interactable and
 // enabled. The target image (its own UiImage) darkens while pressed and fades when not
 // interactable.

@@ -5,6 +5,8 @@
 
 #include "i18n/local_language_controller.h"
 #include "kit/scene_kit.h"
+#include "screens/scroll_bar.h"
+#include "screens/text_table.h"
 
 namespace scenes {
 
@@ -36,24 +38,59 @@ const std::vector<KeyRow>& keyRows() {
   return rows;
 }
 
-// Row 0 holds the column headings; the keys' rows follow.
-int rowCount() { return static_cast<int>(keyRows().size()) + 1; }
+constexpr float kBarWidth = 6;     // the scroll bar's, in design units
+constexpr float kCellPadding = 6;  // between a cell's text and its column's edges
 
 std::string cellName(int row, int column) { return "Row_" + std::to_string(row) + "_" + std::to_string(column); }
 
-// A cell of the table, placed by keysPlaces.
-platform::UiText& cell(platform::SceneObject& page, int row, int column, const std::string& text,
+// A cell of the table in the list's content, placed by the page's TextTable.
+platform::UiText& cell(platform::SceneObject& content, int row, int column, const std::string& text,
                        platform::Color colour) {
-  return label(page, cellName(row, column), text, KeysTable{}.fontSize, anchor::kTopLeft, {}, {}, colour,
-               Align::MiddleLeft);
+  return label(content, cellName(row, column), text, KeysTable{}.fontSize, anchor::kTopLeft, {}, {}, colour,
+               Align::UpperLeft);  // the keys level with the first line of their action
 }
 
-platform::UiText& localisedCell(platform::SceneObject& page, int row, int column, const char* key,
+platform::UiText& localisedCell(platform::SceneObject& content, int row, int column, const char* key,
                                 platform::Color colour) {
-  platform::UiText& text = cell(page, row, column, "", colour);
+  platform::UiText& text = cell(content, row, column, "", colour);
   text.object().add<LocalLanguageController>(std::string(key));
   return text;
 }
+
+// Row 0 holds the column headings; the keys' rows follow. Every key cell is bold.
+std::vector<std::vector<platform::UiText*>> buildCells(platform::SceneObject& content) {
+  platform::UiText& keyboard = localisedCell(content, 0, 1, "keys_keyboard", palette::kTextSecondary);
+  platform::UiText& gamepad = localisedCell(content, 0, 2, "keys_gamepad", palette::kTextSecondary);
+  keyboard.bold = gamepad.bold = true;
+  std::vector<std::vector<platform::UiText*>> rows = {{nullptr, &keyboard, &gamepad}};
+  for (const KeyRow& r : keyRows()) {
+    const int row = static_cast<int>(rows.size());
+    platform::UiText& action = localisedCell(content, row, 0, r.action, palette::kText);
+    platform::UiText& keys = cell(content, row, 1, r.keyboard, palette::kText);
+    platform::UiText& pad = cell(content, row, 2, r.gamepad, palette::kText);
+    keys.bold = pad.bold = true;
+    rows.push_back({&action, &keys, &pad});
+  }
+  return rows;
+}
+
+// The list's bar: a faint track with a darker thumb, hidden while every row is in view.
+void scrollBar(platform::SceneObject& page, platform::ScrollView& list) {
+  platform::UiImage& track = image(page, "ScrollBar", nullptr, anchor::kTopLeft, {}, {});
+  track.fill = true;
+  track.color = {palette::kTextSecondary.r, palette::kTextSecondary.g, palette::kTextSecondary.b, 0.15f};
+  track.cornerRadius = kBarWidth / 2;
+  platform::UiImage& thumb = image(track.object(), "Thumb", nullptr, anchor::kTop, {}, {});
+  thumb.fill = true;
+  thumb.color = {palette::kTextSecondary.r, palette::kTextSecondary.g, palette::kTextSecondary.b, 0.6f};
+  thumb.cornerRadius = kBarWidth / 2;
+  auto& bar = page.add<ScrollBar>();
+  bar.view = &list;
+  bar.track = &track.object();
+  bar.thumb = &thumb.object();
+}
+
+float tableWidth(const KeysTable& table) { return table.columns[0] + table.columns[1] + table.columns[2]; }
 
 }  // namespace
 
@@ -62,35 +99,38 @@ platform::SceneObject& buildKeysPage(platform::SceneObject& dialog, int number) 
   platform::UiText& heading = label(page, "Heading", "", 32, anchor::kTop, {}, {}, palette::kText, Align::MiddleLeft);
   heading.object().add<LocalLanguageController>(std::string("keys_title"));
   heading.bold = true;
-  localisedCell(page, 0, 1, "keys_keyboard", palette::kTextSecondary).bold = true;
-  localisedCell(page, 0, 2, "keys_gamepad", palette::kTextSecondary).bold = true;
-  int row = 1;
-  for (const KeyRow& r : keyRows()) {
-    localisedCell(page, row, 0, r.action, palette::kText);
-    cell(page, row, 1, r.keyboard, palette::kText).bold = true;
-    cell(page, row, 2, r.gamepad, palette::kText).bold = true;
-    ++row;
-  }
+
+  platform::SceneObject& view = panel(page, "Rows", anchor::kTopLeft, {}, {});
+  // An empty image over the list takes the finger that drags it.
+  image(view, "Grip", nullptr, anchor::kCenter, {}, {}).object().get<platform::UiRect>()->stretch();
+  auto& list = view.add<platform::ScrollView>();
+  list.content = &panel(view, "Content", anchor::kTop, {}, {});
+  auto& table = page.add<TextTable>();
+  table.list = &list;
+  table.rows = buildCells(*list.content);
+  scrollBar(page, list);
   return page;
 }
 
-std::vector<card_fit::Place> keysPlaces(const std::string& page, const KeysTable& table) {
-  const float width = table.columns[0] + table.columns[1] + table.columns[2];
-  std::vector<card_fit::Place> places = {{page + "/Heading", anchor::kTop, {0, -table.headingHeight / 2},
-                                          {width, table.headingHeight}, 1, table.headingHeight * 0.66f}};
-  for (int row = 0; row < rowCount(); ++row) {
-    const float y = table.headingHeight + table.rowHeight * (static_cast<float>(row) + 0.5f);
-    float x = 0;
-    for (int column = 0; column < 3; ++column) {
-      const float w = table.columns[column];
-      if (row > 0 || column > 0) {
-        places.push_back({page + "/" + cellName(row, column), anchor::kTopLeft, {x + w / 2, -y},
-                          {w - 12, table.rowHeight}, 1, table.fontSize});
-      }
-      x += w;
-    }
-  }
-  return places;
+std::vector<card_fit::Place> keysPlaces(const std::string& page, const KeysTable& table, platform::Vec2 pageSize) {
+  const float width = tableWidth(table);
+  const float listHeight = pageSize.y - table.headingHeight;
+  const float listTop = -(table.headingHeight + listHeight / 2);
+  return {
+      {page + "/Heading", anchor::kTop, {0, -table.headingHeight / 2}, {pageSize.x, table.headingHeight}, 1,
+       table.headingHeight * 0.66f},
+      {page + "/Rows", anchor::kTopLeft, {width / 2, listTop}, {width, listHeight}},
+      {page + "/ScrollBar", anchor::kTopRight, {-kBarWidth / 2, listTop}, {kBarWidth, listHeight}},
+  };
+}
+
+void arrangeKeys(platform::SceneObject& page, const KeysTable& table, float pixelsPerUnit) {
+  auto* rows = page.get<TextTable>();
+  if (!rows) return;
+  rows->shape = {{table.columns[0], table.columns[1], table.columns[2]}, table.rowHeight, kCellPadding,
+                 table.rowSpacing, table.fontSize};
+  rows->pixelsPerUnit = pixelsPerUnit;
+  rows->layOut();
 }
 
 }  // namespace scenes

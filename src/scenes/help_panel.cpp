@@ -65,15 +65,15 @@ constexpr float kHeadingGap = 12;
 // A roomy card with the picture beside the text, for a large window lying on its side.
 constexpr HelpShape kWide{{1040, 600}, 40, 64, 1, anchor::kBottom, {-150, 56}, anchor::kBottom, {150, 56},
                           {0, 56}, 28, {0, 4}, {960, 400}, {400, 300}, {520, 380}, false, 56, 32, 24,
-                          KeysTable{48, 32, 20, {500, 260, 200}}};
+                          KeysTable{48, 24, 0, 20, {500, 260, 190}}};
 // A small window on its side: the arrows at the card's sides, the counter at the bottom.
 constexpr HelpShape kCompact{{800, 430}, 32, 56, 1, anchor::kLeft, {44, -20}, anchor::kRight, {-44, -20},
                              {0, 24}, 22, {0, -18}, {616, 300}, {232, 174}, {372, 300}, false, 40, 26, 19,
-                             KeysTable{36, 24, 19, {300, 176, 140}}};
+                             KeysTable{36, 20, 5, 19, {300, 176, 130}}};
 // Standing upright: the picture over the text, larger arrows under them.
 constexpr HelpShape kTall{{500, 940}, 34, 64, 1.25f, anchor::kBottom, {-140, 60}, anchor::kBottom, {140, 60},
                           {0, 60}, 26, {0, 4}, {468, 720}, {400, 300}, {468, 404}, true, 48, 30, 22,
-                          KeysTable{48, 56, 22, {224, 140, 104}}};
+                          KeysTable{48, 24, 6, 22, {190, 144, 124}}};
 
 // The heading on top of the text column and the paragraphs sharing the height below.
 void textPlaces(std::vector<Place>& out, const std::string& page, const PageText& content, const HelpShape& s) {
@@ -103,7 +103,8 @@ void pagePlaces(std::vector<Place>& out, const std::string& page, const PageText
   textPlaces(out, page, content, s);
 }
 
-card_fit::Arrangement arrangement(const HelpShape& s, const std::vector<PageText>& pages) {
+card_fit::Arrangement arrangement(const HelpShape& s, const std::vector<PageText>& pages,
+                                  platform::SceneObject& keysPage) {
   const float button = kButtonSide * s.buttonScale;
   const float corner = s.titleHeight / 2 + 20;
   std::vector<Place> places = {
@@ -116,9 +117,11 @@ card_fit::Arrangement arrangement(const HelpShape& s, const std::vector<PageText
   for (size_t i = 0; i < pages.size(); ++i) pagePlaces(places, "Tip_" + std::to_string(i + 1), pages[i], s);
   const std::string keys = "Tip_" + std::to_string(pages.size() + 1);
   places.push_back({keys, anchor::kCenter, s.pageOffset, s.pageSize});
-  for (Place& p : keysPlaces(keys, s.keys)) places.push_back(std::move(p));
+  for (Place& p : keysPlaces(keys, s.keys, s.pageSize)) places.push_back(std::move(p));
   const float smallestText = std::min({s.paragraphFont, s.keys.fontSize, s.counterFont});
-  return {s.card, std::move(places), button, smallestText};
+  const KeysTable table = s.keys;
+  return {s.card, std::move(places), button, smallestText,
+          [&keysPage, table](float pixelsPerUnit) { arrangeKeys(keysPage, table, pixelsPerUnit); }};
 }
 
 platform::UiText& localisedLabel(platform::SceneObject& parent, const std::string& name, const std::string& key) {
@@ -176,11 +179,11 @@ platform::SceneObject& buildHelpPanel(platform::SceneObject& canvas, int order, 
   controller.HelpDialog = &dialog;
   const std::vector<PageText> pages = pageTexts(order);
   for (size_t i = 0; i < pages.size(); ++i) buildPage(dialog, static_cast<int>(i) + 1, pages[i]);
-  buildKeysPage(dialog, static_cast<int>(pages.size()) + 1);
+  platform::SceneObject& keys = buildKeysPage(dialog, static_cast<int>(pages.size()) + 1);
   buildControls(dialog, controller, std::move(onBack));
   auto& fitter = dialog.add<CardFitter>();
-  fitter.wide = {arrangement(kWide, pages), arrangement(kCompact, pages)};
-  fitter.tall = {arrangement(kTall, pages)};
+  fitter.wide = {arrangement(kWide, pages, keys), arrangement(kCompact, pages, keys)};
+  fitter.tall = {arrangement(kTall, pages, keys)};
   fitter.fit();
 
   helpPanel.setActive(false);

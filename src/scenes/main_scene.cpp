@@ -136,17 +136,17 @@ void winOverlay(SceneObject& canvas, GameLogic& logic, MoreApps& links) {
   logic.ReplayButton = &iconButton(dialog, "ReplayButton", sprite("replay", "icons"), anchor::kBottom,
                                    {-kWinButtonSpacing, y}, kWinButton, [&logic] { logic.Replay(); })
                             .object();
-  logic.MoreButton = &iconButton(dialog, "MoreButton", sprite("more", "icons"), anchor::kBottom, {0, y}, kWinButton,
-                                 [&links] { links.GoToMoreApps(); })
+  logic.MoreButton = &iconButton(dialog, "MoreButton", sprite("more_games", "icons"), anchor::kBottom, {0, y},
+                                 kWinButton, [&links] { links.GoToMoreApps(); })
                           .object();
-  // The grid icon alone reads as the level list: the caption says the button leaves for more games.
+  // The arrow out of the tiles says the button leaves the game; the caption says for what.
   localised(label(dialog, "MoreCaption", "", kWinCaption, anchor::kBottom, {0, kWinButtonsUp / 2 + 4},
                   {kWinButtonSpacing + kWinButton / 2, 2 * kWinCaption}, palette::kTextSecondary),
             Text::more_apps);
   logic.NextButton = &iconButton(dialog, "NextButton", sprite("next", "icons"), anchor::kBottom,
                                  {kWinButtonSpacing, y}, kWinButton, [&logic] { logic.NextLevel(); })
                           .object();
-  dialog.add<CardFitter>().wide = {{kWinCard, {}, kWinButton, kWinCaption}};
+  dialog.add<CardFitter>().wide = {{kWinCard, {}, kWinButton, kWinCaption, {}}};
   logic.WinUI = &overlay;
   logic.WinDialog = &dialog;
   overlay.setActive(false);
@@ -164,7 +164,7 @@ card_fit::Arrangement rateArrangement(bool tall) {
              {"RateButton/Text", anchor::kCenter, {0, 2}, caption},
              {"CancelButton", anchor::kBottom, {-kRateButton.x / 2 - 12, y}, kRateButton},
              {"CancelButton/Text", anchor::kCenter, {0, 2}, caption}},
-            kRateButton.y, kRateText};
+            kRateButton.y, kRateText, {}};
   }
   const Vec2 button{kRateCardTall.x - 60, kRateButton.y};
   const Vec2 caption{button.x - 24, button.y};
@@ -174,7 +174,7 @@ card_fit::Arrangement rateArrangement(bool tall) {
            {"RateButton/Text", anchor::kCenter, {0, 2}, caption},
            {"CancelButton", anchor::kBottom, {0, y}, button},
            {"CancelButton/Text", anchor::kCenter, {0, 2}, caption}},
-          kRateButton.y, kRateText};
+          kRateButton.y, kRateText, {}};
 }
 
 // The rate prompt: its text (with the time played) and rate / cancel; rating records the choice,

@@ -73,9 +73,10 @@ void CardFitter::fit() {
   if (candidates.empty() || ui <= 0 || !rect) return;
   const card_fit::Arrangement& a = candidates[card_fit::choose(window, candidates)];
   rect->size = a.size;
-  const float k = card_fit::pixelsPerUnit(window, a) / ui;
-  object().setScale({k, k, 1});
+  const float pixels = card_fit::pixelsPerUnit(window, a);
+  object().setScale({pixels / ui, pixels / ui, 1});
   for (const card_fit::Place& place : a.places) card_fit::put(object(), place);
+  if (a.arrange) a.arrange(pixels);
   mFitted = true;
   mFittedShape = platform::windowShapeVersion();
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ struct Arrangement {
   std::vector<Place> places;  // the parts that move from one arrangement to another
   float smallestTarget = 0;   // the smallest button side, in design units (0: no buttons)
   float smallestText = 0;     // the smallest font size, in design units
+  // Lays out what fixed places cannot (parts sized to their text), given the window pixels per
+  // design unit the card takes; may be empty.
+  std::function<void(float pixelsPerUnit)> arrange;
 };
 
 // The window pixels per design unit an arrangement takes in a window of `window` points: the play

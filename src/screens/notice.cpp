@@ -27,7 +27,7 @@ platform::SceneObject& build() {
   auto& text = label.add<platform::UiText>();
   text.font = platform::interfaceFont();
   text.fontSize = kFontSize;
-  pill.add<CardFitter>().wide = {{kPill, {}, 0, kFontSize}};
+  pill.add<CardFitter>().wide = {{kPill, {}, 0, kFontSize, {}}};
   text.color = {1, 1, 1, 1};
   root.add<Notice>();
   return root;

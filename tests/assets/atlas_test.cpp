@@ -53,7 +53,7 @@ std::vector<Expected> expectedPack() {
       {"start", {"music_on", "music_off", "sound_on", "sound_off", "order_3", "order_4", "order_5"}, 128, 128},
       {"title", {"title_latin", "title_chinese"}, 960, 240},
       {"icons",
-       {"back", "help", "hint", "colour", "clear", "replay", "next", "more", "play", "exit", "close", "prev",
+       {"back", "help", "hint", "colour", "clear", "replay", "next", "more_games", "play", "exit", "close", "prev",
         "share", "rate", "star", "lock", "check", "undo", "redo"},
        128, 128},
       {"levels", {"entry_locked", "entry_in_progress", "entry_solved", "entry_selected", "preview_frame"}, 96, 96, {},

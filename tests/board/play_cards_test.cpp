@@ -92,14 +92,22 @@ class PlayCardsTest : public BoardTest {
     return {c, parts, buttons};
   }
 
-  // Every text under `o` is drawn at a readable size.
+  // Every text under `o` is drawn at a readable size, and its lines, broken to its rect's width,
+  // are no taller than the rect: a text that runs out of its rect draws over its neighbours.
   void expectReadable(SceneObject& o) const {
     if (!o.activeInHierarchy()) return;
     const auto* text = o.get<platform::UiText>();
     const auto* rect = o.get<platform::UiRect>();
     if (text && !text->text.empty() && rect->size.y > 0) {
-      const float pixels = text->fontSize * rect->screenRect().h / rect->size.y;
-      EXPECT_GE(pixels, card_fit::kMinTextSize - 0.01f) << o.name() << " \"" << text->text << "\"";
+      const Rect drawn = rect->screenRect();
+      const float pixelsPerUnit = drawn.h / rect->size.y;
+      EXPECT_GE(text->fontSize * pixelsPerUnit, card_fit::kMinTextSize - 0.01f)
+          << o.name() << " \"" << text->text << "\"";
+      // A line's box holds blank room above the capitals and below the descenders: a block may
+      // reach that far past its rect without drawing over the next one, never a line further.
+      const float blank = 0.15f * text->fontSize * pixelsPerUnit;
+      EXPECT_LE(platform::textBlockSize(*text, drawn.w, pixelsPerUnit).y, drawn.h + blank)
+          << o.name() << " \"" << text->text << "\" runs out of its rect";
     }
     for (size_t i = 0; i < o.childCount(); ++i) expectReadable(*o.child(i));
   }
@@ -165,6 +173,36 @@ TEST_F(PlayCardsTest, EveryCardFitsTheWindowWithFingerSizedButtonsAndReadableTex
     SceneObject* pill = platform::findObject("Notice")->findChild("Pill");
     EXPECT_TRUE(inside(rectOf(*pill), window_));
     expectReadable(*pill);
+  }
+}
+
+// The page of keys in every language at the small shapes: each row takes the room its wrapped
+// texts need, so no cell draws over another, and the rows the page cannot hold scroll into view.
+TEST_F(PlayCardsTest, TheKeysPageGivesEveryRowTheRoomOfItsText) {
+  for (const Shape& s : {Shape{640, 360}, Shape{360, 640}, Shape{480, 854}, Shape{1280, 720}}) {
+    for (const char* language : {"English", "Chinese", "ChineseTraditional"}) {
+      SCOPED_TRACE(nameOf(s) + " " + language);
+      startHarness(s.width, s.height, language);
+      openLevel(3, 1);
+      window_ = {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+      help().OpenHelpDialog();
+      help().prevTip();  // round to the last page
+      settle();
+      expectFits(helpPage(kHelpPages));
+      SceneObject* rows = on(helpDialog(), "Tip_" + std::to_string(kHelpPages) + "/Rows");
+      SceneObject* content = on(rows, "Content");
+      for (size_t i = 0; i < content->childCount(); ++i) {
+        for (size_t j = i + 1; j < content->childCount(); ++j) {
+          EXPECT_FALSE(overlap(rectOf(*content->child(i)), rectOf(*content->child(j))))
+              << content->child(i)->name() << " overlaps " << content->child(j)->name();
+        }
+      }
+      auto* list = rows->get<platform::ScrollView>();
+      list->setOffset(list->maxOffset());
+      settle();
+      const Rect last = rectOf(*content->child(content->childCount() - 1));
+      EXPECT_LE(last.y + last.h, rectOf(*rows).y + rectOf(*rows).h + 0.5f) << "the last row stays out of reach";
+    }
   }
 }
 
@@ -238,9 +276,10 @@ TEST_F(PlayCardsTest, ScreenshotsOfEveryCardAtEveryShape) {
     ASSERT_TRUE(harness->screenshot((folder / (name + ".png")).string()));
   };
   for (const Shape& s : kShapes) {
-    for (const char* language : {"English", "ChineseTraditional"}) {
-      // Chinese at one shape of each kind is enough to see its line breaks.
-      if (language != std::string("English") && s.width != 360 && s.width != 1280) continue;
+    for (const char* language : {"English", "Chinese", "ChineseTraditional"}) {
+      // Chinese at the small shapes and the main one is enough to see its line breaks.
+      if (language != std::string("English") && s.width > 1280) continue;
+      if (language != std::string("English") && s.width == 720) continue;
       const std::string at = nameOf(s) + "_" + language;
       startHarness(s.width, s.height, language);
       openLevel(4, 1);

@@ -54,7 +54,7 @@ TEST_F(HelpPanelTest, EveryPageHasItsIllustrationAndLocalisedTexts) {
   ASSERT_NE(keys, nullptr);
   EXPECT_EQ(keys->findChild("Heading")->get<platform::UiText>()->text,
             LanguageManager::Instance().mEnglish.at("keys_title"));
-  EXPECT_EQ(keys->findChild("Row_1_0")->get<platform::UiText>()->text,
+  EXPECT_EQ(keys->findDescendant("Row_1_0")->get<platform::UiText>()->text,
             LanguageManager::Instance().mEnglish.at("keys_move"));
   for (LocalLanguageController* label : platform::findAll<LocalLanguageController>()) {
     EXPECT_FALSE(label->object().get<platform::UiText>()->text.empty()) << label->object().name();

@@ -203,6 +203,18 @@ CachedTexture textTexture(const std::string& text, const Font& font, int pixelSi
   });
 }
 
+TextBlock textBlock(const std::string& text, const Font& font, int pixelSize, bool bold, int wrapWidth) {
+  if (text.empty() || pixelSize <= 0) return {};
+  TTF_Font* f = ttfFont(font, std::min(pixelSize, 1024), bold);
+  if (!f) return {};
+  const auto width = [&](std::string_view s) { return textWidth(f, s); };
+  const std::vector<std::string> lines = wrapText(text, wrapWidth, width);
+  TextBlock block;
+  for (const std::string& line : lines) block.width = std::max(block.width, width(line));
+  block.height = std::max(1, TTF_FontLineSkip(f) * static_cast<int>(lines.size() - 1) + TTF_FontHeight(f));
+  return block;
+}
+
 void trimTextureCaches() {
   Caches& c = caches();
   ++c.frame;

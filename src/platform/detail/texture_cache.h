@@ -50,6 +50,13 @@ enum class TextAlign { Left, Center, Right };
 CachedTexture textTexture(const std::string& text, const Font& font, int pixelSize, bool bold, int wrapWidth,
                           TextAlign align);
 
+// The size in pixels of the block textTexture makes of the same text, measured without drawing it.
+struct TextBlock {
+  int width = 0;
+  int height = 0;
+};
+TextBlock textBlock(const std::string& text, const Font& font, int pixelSize, bool bold, int wrapWidth);
+
 // Marks the end of a drawn frame: textures unused for a while are freed.
 void trimTextureCaches();
 void releaseTextureCaches();
