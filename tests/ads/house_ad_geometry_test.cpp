@@ -14,10 +14,14 @@
 #include "platform/harness.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "ui_geometry.h"
 
 namespace {
 
 using platform::Rect;
+using ui_geometry::inside;
+using ui_geometry::overlap;
+using ui_geometry::rectOf;
 
 constexpr float kMinTouch = 48;  // window points
 const char* const kGames[] = {"Orrinfell", "Sablewick", "Cardelune"};
@@ -31,29 +35,6 @@ const Shape kShapes[] = {{360, 640, true},    {640, 360, false},   {480, 854, tr
                          {1280, 720, false},  {2560, 1080, false}, {1024, 768, false}, {3840, 2160, false},
                          {600, 768, false},   {1000, 1000, false}};
 
-Rect rectOf(const std::string& name) {
-  const platform::SceneObject* object = platform::findObject(name);
-  EXPECT_NE(object, nullptr) << name;
-  return object ? object->get<platform::UiRect>()->screenRect() : Rect{};
-}
-
-// Touching edges are fine; a shared area is not (a tenth of a point is rounding).
-bool overlap(const Rect& a, const Rect& b) {
-  constexpr float e = 0.1f;
-  return a.x + e < b.x + b.w && b.x + e < a.x + a.w && a.y + e < b.y + b.h && b.y + e < a.y + a.h;
-}
-
-bool inside(const Rect& inner, const Rect& outer) {
-  constexpr float e = 0.1f;
-  return inner.x + e >= outer.x && inner.y + e >= outer.y && inner.x + inner.w <= outer.x + outer.w + e &&
-         inner.y + inner.h <= outer.y + outer.h + e;
-}
-
-Rect window() {
-  const platform::Vec2 points = platform::windowPoints();
-  return {0, 0, points.x, points.y};
-}
-
 // What the card holds side by side: the heading, the close button and the framed covers.
 std::vector<std::string> cardParts() {
   std::vector<std::string> parts = {"Heading", HouseAdCard::kCloseButtonName};
@@ -63,7 +44,7 @@ std::vector<std::string> cardParts() {
 
 void expectLaidOut(const Shape& shape) {
   const Rect card = rectOf("Card");
-  EXPECT_TRUE(inside(card, window())) << "the card leaves the window";
+  EXPECT_TRUE(inside(card, ui_geometry::windowRect())) << "the card leaves the window";
   const std::vector<std::string> parts = cardParts();
   for (size_t i = 0; i < parts.size(); ++i) {
     EXPECT_TRUE(inside(rectOf(parts[i]), card)) << parts[i] << " leaves the card";

@@ -10,6 +10,7 @@
 #include "board/board_fixture.h"
 #include "i18n/language_manager.h"
 #include "platform/ui.h"
+#include "ui_geometry.h"
 #include "platform/world.h"
 #include "screens/card_fit.h"
 #include "screens/help_ui_controller.h"
@@ -20,6 +21,9 @@ namespace {
 
 using platform::Rect;
 using platform::SceneObject;
+using ui_geometry::inside;
+using ui_geometry::overlap;
+using ui_geometry::rectOf;
 
 struct Shape {
   int width, height;
@@ -29,17 +33,6 @@ const Shape kShapes[] = {{360, 640}, {640, 360}, {480, 854}, {720, 1280}, {1280,
 constexpr int kHelpPages = 6;
 
 std::string nameOf(const Shape& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
-
-bool overlap(const Rect& a, const Rect& b) {
-  return a.x < b.x + b.w - 0.01f && b.x < a.x + a.w - 0.01f && a.y < b.y + b.h - 0.01f && b.y < a.y + a.h - 0.01f;
-}
-
-bool inside(const Rect& inner, const Rect& outer) {
-  return inner.x >= outer.x - 0.01f && inner.y >= outer.y - 0.01f && inner.x + inner.w <= outer.x + outer.w + 0.01f &&
-         inner.y + inner.h <= outer.y + outer.h + 0.01f;
-}
-
-Rect rectOf(const SceneObject& o) { return o.get<platform::UiRect>()->screenRect(); }
 
 // A card and the parts on it that must not overlap; the buttons among them.
 struct CardParts {

@@ -12,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/harness.h"
 #include "platform/ui.h"
+#include "ui_geometry.h"
 #include "scenes/level_scene.h"
 #include "scenes/screen_shape.h"
 #include "scenes/start_scene.h"
@@ -21,6 +22,9 @@ namespace {
 
 using platform::Rect;
 using platform::SceneObject;
+using ui_geometry::inside;
+using ui_geometry::overlap;
+using ui_geometry::rectOf;
 
 constexpr float kMinTouch = 48;  // window points; a hundredth is float rounding
 
@@ -33,24 +37,6 @@ const Size kSizes[] = {{640, 360},  {360, 640},  {800, 480},   {480, 854},   {60
                        {1280, 720}, {720, 1280}, {2560, 1080}, {3840, 2160}, {1000, 1000}};
 
 std::string nameOf(Size s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
-
-Rect rectOf(const std::string& name) {
-  const SceneObject* object = platform::findObject(name);
-  EXPECT_NE(object, nullptr) << name;
-  return object ? object->get<platform::UiRect>()->screenRect() : Rect{};
-}
-
-// Touching edges are fine; a shared area is not (a tenth of a pixel is rounding).
-bool overlap(const Rect& a, const Rect& b) {
-  constexpr float e = 0.1f;
-  return a.x + e < b.x + b.w && b.x + e < a.x + a.w && a.y + e < b.y + b.h && b.y + e < a.y + a.h;
-}
-
-bool inside(const Rect& inner, const Rect& outer) {
-  constexpr float e = 0.1f;
-  return inner.x + e >= outer.x && inner.y + e >= outer.y && inner.x + inner.w <= outer.x + outer.w + e &&
-         inner.y + inner.h <= outer.y + outer.h + e;
-}
 
 void expectApart(const std::vector<std::string>& names, const Rect& within) {
   for (size_t i = 0; i < names.size(); ++i) {
