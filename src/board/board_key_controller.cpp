@@ -147,7 +147,9 @@ bool BoardKeyController::winCardShown() const { return isShown(mBoard->WinUI) &&
 void BoardKeyController::readKeys() {
   const bool onWinCard = winCardShown();
   for (const KeyPress& press : platform::keyPressesThisFrame()) {
-    if (onWinCard) {
+    if (shownHelp()) {
+      if (auto s = arrowStep(press.key); s && press.modifiers == kPlain) turnHelpPage(*s);
+    } else if (onWinCard) {
       if (readWinCardKey(press)) return;
     } else if (boardOpen() && readBoardKey(press)) {
       mUsed = true;
@@ -209,6 +211,12 @@ bool BoardKeyController::readCommandKey(KeyPress press) {
 // B is the back key wherever it is pressed; the rest belongs to the win card or the board.
 void BoardKeyController::readPad() {
   if (platform::padPressed(PadButton::B)) mBoard->onBackKey();
+  if (shownHelp()) {
+    for (const PadStep& s : kPadSteps) {
+      if (platform::padPressed(s.button)) turnHelpPage(s.step);
+    }
+    return;
+  }
   if (winCardShown()) {
     if (platform::padPressed(PadButton::A)) {
       mBoard->NextLevel();
@@ -241,6 +249,18 @@ bool BoardKeyController::readPadOnBoard() {
     used = true;
   }
   return used;
+}
+
+HelpUIController* BoardKeyController::shownHelp() const {
+  return isShown(mBoard->HelpPanel) ? mBoard->HelpPanel->get<HelpUIController>() : nullptr;
+}
+
+// Left and right turn the help's pages, as its arrows do; up and down leave them.
+void BoardKeyController::turnHelpPage(Step step) {
+  HelpUIController* help = shownHelp();
+  if (!help) return;
+  if (step == Step::Left) help->prevTip();
+  if (step == Step::Right) help->nextTip();
 }
 
 void BoardKeyController::openHelp() {

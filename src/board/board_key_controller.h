@@ -16,6 +16,7 @@
 #include "platform/scene.h"
 
 class GameLogic;
+class HelpUIController;
 class Level;
 
 class BoardKeyController : public platform::Behaviour {
@@ -52,6 +53,8 @@ class BoardKeyController : public platform::Behaviour {
   bool dialogOpen() const;
   bool winCardShown() const;
   void openHelp();
+  HelpUIController* shownHelp() const;  // the help dialog while it shows
+  void turnHelpPage(BoardFocus::Step step);
   void placeRing();
 
   // tiles

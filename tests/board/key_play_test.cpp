@@ -12,6 +12,8 @@
 #include "board/board_key_controller.h"
 #include "board/key_play_fixture.h"
 #include "game/game.h"
+#include "platform/ui.h"
+#include "screens/help_ui_controller.h"
 #include "platform/world.h"
 
 namespace board_test {
@@ -23,6 +25,7 @@ using Placements = std::vector<std::pair<int, int>>;  // (number, cell)
 
 constexpr Modifiers kCtrl{.ctrl = true};
 constexpr Modifiers kCtrlShift{.ctrl = true, .shift = true};
+constexpr Modifiers kShift{.shift = true};
 
 // --- whole levels
 
@@ -201,6 +204,30 @@ TEST_F(KeyPlayTest, PlacedTilePickedAndDroppedInThePanelGoesBack) {
   harness->tapKey(Key::Enter);
   EXPECT_EQ(boardNumbers()[1], 0);
   EXPECT_EQ(freePanelNumbers(), (std::vector<int>{4, 5, 7, 8}));
+}
+
+// While the help shows, the arrows turn its pages and nothing reaches the board under it.
+TEST_F(KeyPlayTest, ArrowsTurnTheHelpsPagesAndLeaveTheBoard) {
+  openLevel(3, 1);
+  const std::vector<int> board = boardNumbers();
+  logic().HelpPanel->get<HelpUIController>()->OpenHelpDialog();
+  harness->step();
+  ASSERT_TRUE(logic().HelpPanel->activeInHierarchy());
+  const auto page = [] { return platform::findObject("PageNumber")->get<platform::UiText>()->text; };
+  const struct {
+    Key key;
+    Modifiers modifiers;
+    const char* page;
+  } steps[] = {
+      {Key::Right, {}, "2 / 6"},        {Key::Right, {}, "3 / 6"},  {Key::Down, {}, "3 / 6"},
+      {Key::Right, kShift, "3 / 6"},    {Key::Left, {}, "2 / 6"},   {Key::Digit7, {}, "2 / 6"},
+  };
+  for (const auto& s : steps) {
+    harness->tapKey(s.key, s.modifiers);
+    EXPECT_EQ(page(), s.page);
+  }
+  EXPECT_EQ(boardNumbers(), board) << "a digit typed under the help placed a tile";
+  EXPECT_FALSE(keys().ringShown());
 }
 
 TEST_F(KeyPlayTest, EscapePutsAPickedTileDownAndOnlyThenMeansBack) {

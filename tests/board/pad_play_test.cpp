@@ -8,6 +8,7 @@
 
 #include "board/key_play_fixture.h"
 #include "game/game.h"
+#include "platform/ui.h"
 #include "platform/world.h"
 
 namespace board_test {
@@ -93,8 +94,12 @@ TEST_F(PadPlayTest, ShouldersUndoAndRedo) {
 TEST_F(PadPlayTest, StartOpensTheHelpAndBClosesItThenLeaves) {
   harness->pressPad(PadButton::Start);
   ASSERT_TRUE(logic().HelpPanel->activeInHierarchy());
-  harness->pressPad(PadButton::DpadRight);  // the board does not move under the dialog
+  harness->pressPad(PadButton::DpadRight);  // the page turns; the board does not move under the dialog
   EXPECT_EQ(keys().focus().cell(), 0);
+  EXPECT_EQ(platform::findObject("PageNumber")->get<platform::UiText>()->text, "2 / 6");
+  harness->pressPad(PadButton::DpadLeft);
+  harness->pressPad(PadButton::DpadLeft);  // wraps round to the last page
+  EXPECT_EQ(platform::findObject("PageNumber")->get<platform::UiText>()->text, "6 / 6");
   harness->pressPad(PadButton::B);
   EXPECT_FALSE(logic().HelpPanel->activeInHierarchy());
   harness->pressPad(PadButton::B);
