@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/run_objects.h"
 #include "platform/scene.h"
+#include "robustness/reporting_child.h"
 #include "robustness/robust_fixture.h"
 
 namespace robust {
@@ -179,12 +180,7 @@ TEST_P(NoUsableHome, NothingIsWrittenUnderTheCurrentFolder) {
   fs::create_directories(current);
   linkShippedPacks();
   const std::string name = "velmora-robust-" + std::to_string(getpid());
-  int pipeEnds[2];
-  ASSERT_EQ(pipe(pipeEnds), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(pipeEnds[0]);
+  ReportingChild child([&](int report) {
     if (c.xdg) setenv("XDG_DATA_HOME", c.xdg, 1);
     else unsetenv("XDG_DATA_HOME");
     if (c.home) setenv("HOME", c.home, 1);
@@ -194,21 +190,16 @@ TEST_P(NoUsableHome, NothingIsWrittenUnderTheCurrentFolder) {
     platform::setPersistentDataPath("");
     persistent = platform::persistentDataPath();
     // The parent removes the folder, wherever it was made.
-    if (write(pipeEnds[1], persistent.data(), persistent.size()) != static_cast<ssize_t>(persistent.size())) _exit(4);
-    close(pipeEnds[1]);
+    if (write(report, persistent.data(), persistent.size()) != static_cast<ssize_t>(persistent.size())) _exit(4);
+    close(report);
     if (persistent.empty() || persistent[0] != '/') _exit(5);
     alarm(kBootBoundSeconds);
     boot();
     if (platform::currentSceneName() != "start") _exit(6);
-    _exit(0);
-  }
-  close(pipeEnds[1]);
-  std::string resolved;
-  char buffer[512];
-  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) resolved.append(buffer, static_cast<size_t>(got));
-  close(pipeEnds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
+  });
+  ASSERT_TRUE(child.started());
+  const std::string resolved = child.readAll();
+  const int status = child.wait();
   if (!resolved.empty() && resolved[0] == '/' && resolved.find(name) != std::string::npos) {
     std::error_code ec;
     fs::remove_all(resolved, ec);
@@ -232,27 +223,18 @@ TEST_F(HostileFiles, AKillBetweenTheTwoWritesOfAWinStillOpensTheNextLevel) {
   ASSERT_TRUE(before);
   ASSERT_EQ(before->mUnlocked, "0") << "the fixture must start with level 2 locked";
 
-  int pipeEnds[2];
-  ASSERT_EQ(pipe(pipeEnds), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(pipeEnds[0]);
+  ReportingChild child([&](int report) {
     platform::setShippedDataPath(shipped);
     platform::setPersistentDataPath(persistent);
     Game& game = Game::Instance();
     Level::completeLevel(game.catalogueRecord(1, 3), 3);
-    if (write(pipeEnds[1], "1", 1) != 1) _exit(1);
+    if (write(report, "1", 1) != 1) _exit(1);
     for (;;) pause();  // the injected delay before the second write
-  }
-  close(pipeEnds[1]);
-  char byte = 0;
-  const ssize_t got = read(pipeEnds[0], &byte, 1);
-  kill(child, SIGKILL);
-  int status = 0;
-  waitpid(child, &status, 0);
-  close(pipeEnds[0]);
-  ASSERT_EQ(got, 1) << "the child did not get to the first write";
+  });
+  ASSERT_TRUE(child.started());
+  const size_t got = child.read(1).size();
+  const int status = child.kill();
+  ASSERT_EQ(got, 1u) << "the child did not get to the first write";
   ASSERT_TRUE(WIFSIGNALED(status));
 
   std::optional<Level> solved = Level::getLevelFromFile(persistent + "/ms3/level_1.txt");

@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/xml.h"
+#include "robustness/reporting_child.h"
 #include "robustness/robust_fixture.h"
 
 namespace robust {
@@ -56,23 +57,12 @@ TEST_F(KillWhilePlaying, EveryFileStillParsesAndTheNextRunPlaysOn) {
   fillPersistentLikeAFirstStart();
   std::mt19937 random(11);
   for (int attempt = 0; attempt < 5; ++attempt) {
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(pipeEnds[0]);
-      playForever(pipeEnds[1]);
-    }
-    close(pipeEnds[1]);
+    ReportingChild child([this](int report) { playForever(report); });
+    ASSERT_TRUE(child.started());
     const int wins = 1 + static_cast<int>(random() % 4);
-    char byte;
-    for (int w = 0; w < wins; ++w) ASSERT_EQ(read(pipeEnds[0], &byte, 1), 1) << "attempt " << attempt;
+    for (int w = 0; w < wins; ++w) ASSERT_EQ(child.read(1).size(), 1u) << "attempt " << attempt;
     usleep(random() % 40000);  // somewhere in the drags of the next level or its win
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(pipeEnds[0]);
+    const int status = child.kill();
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << WEXITSTATUS(status);
     expectEveryFileWhole();
   }
