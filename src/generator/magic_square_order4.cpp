@@ -12,10 +12,12 @@
 
 #include "generator/magic_square_generator.h"
 #include "generator/square_record.h"
+#include "generator/taken_numbers.h"
 
 namespace {
 
-using Mask = std::uint32_t;
+using taken_numbers::bit;
+using taken_numbers::Mask;
 
 constexpr int kSum = 34;
 constexpr int kSquareCount = 7040;
@@ -23,19 +25,8 @@ constexpr int kRecordLength = 39;
 constexpr Mask kOdd = 0xAAAA;     // 1, 3, ..., 15
 constexpr Mask kEven = 0x15554;   // 2, 4, ..., 16
 
-constexpr Mask bit(int v) { return Mask{1} << v; }
+constexpr Mask span(int lo, int hi) { return taken_numbers::span<16>(lo, hi); }
 
-// The numbers lo..hi, clipped to 1..16; without a branch, as the search asks for millions.
-constexpr Mask span(int lo, int hi) {
-  const Mask atLeast = ~Mask{0} << std::clamp(lo, 1, 17);
-  const Mask atMost = (Mask{2} << std::clamp(hi, 0, 16)) - 1;
-  return atLeast & atMost;
-}
-
-// The free numbers mirrored in a 64-bit word: number u at bit 63 - u, so that shifting right by
-// 63 - sum brings u to bit sum - u, its partner towards `sum`.
-constexpr std::uint64_t mirrored(int u) { return std::uint64_t{1} << (63 - u); }
-constexpr std::uint64_t kMirroredNumbers = std::uint64_t{span(1, 16)} << 46;  // bits 47..62
 
 // Three cells of a line must add up to 18..33 so that the fourth is 34 - sum within 1..16.
 constexpr bool inRange(int sum) { return sum >= 18 && sum <= 33; }
@@ -85,33 +76,24 @@ class Order4Search : MagicSquareGenerator {
   // Runs `next` for every free candidate of loop cell k, in ascending order.
   template <class Next>
   void each(int k, Mask candidates, Next&& next) {
-    for (Mask m = candidates & ~used_; m != 0; m &= m - 1) {
+    for (Mask m = candidates & ~taken_.used; m != 0; m &= m - 1) {
       v_sqr4[k] = std::countr_zero(m);
-      take(v_sqr4[k]);
+      taken_.take(v_sqr4[k]);
       next();
-      release(v_sqr4[k]);
+      taken_.release(v_sqr4[k]);
     }
   }
 
   // Runs `next` when the computed cell k gets a free number within 1..16.
   template <class Next>
   void computed(int k, int value, Next&& next) {
-    if (value < 1 || value > 16 || (used_ & bit(value)) != 0) return;
+    if (value < 1 || value > 16 || (taken_.used & bit(value)) != 0) return;
     v_sqr4[k] = value;
-    take(value);
+    taken_.take(value);
     next();
-    release(value);
+    taken_.release(value);
   }
 
-  void take(int v) {
-    used_ |= bit(v);
-    mirroredFree_ &= ~mirrored(v);
-  }
-
-  void release(int v) {
-    used_ &= ~bit(v);
-    mirroredFree_ |= mirrored(v);
-  }
 
   // The parities cell i may take; the parity test looks only at the parity of s[i].
   Mask parityAllowed(int i) {
@@ -151,7 +133,7 @@ class Order4Search : MagicSquareGenerator {
   // pairs of free numbers, and column 1 then ties s[8] to them:
   // s[12] + s[15] = 34 - s[4] - s[9] = s[2] + s[3] + s[8] - s[4].
   Mask eightsWithCentre() const {
-    const Mask free = span(1, 16) & ~used_;
+    const Mask free = span(1, 16) & ~taken_.used;
     Mask twelves = free & freePartners(kSum - v_sqr4[0] - v_sqr4[2]);
     const std::uint64_t fifteens = free & freePartners(kSum - v_sqr4[1] - v_sqr4[3]);
     std::uint64_t column1 = 0;  // the possible sums s[12] + s[15]
@@ -170,7 +152,7 @@ class Order4Search : MagicSquareGenerator {
 
   void column0() {
     const Mask tens = lineRange(v_sqr4[0] + v_sqr4[3]) & parityAllowed(10) &
-                      freePartners(kSum - v_sqr4[0] - v_sqr4[3]) & ~used_;
+                      freePartners(kSum - v_sqr4[0] - v_sqr4[3]) & ~taken_.used;
     if (tens == 0) return;
     each(10, tens & tensWithCentre(),
          [&] { computed(11, kSum - v_sqr4[0] - v_sqr4[3] - v_sqr4[10], [&] { centre(); }); });
@@ -178,7 +160,7 @@ class Order4Search : MagicSquareGenerator {
 
   // The values v of a loop cell whose computed partner sum - v is free; bits above 16 are
   // cleared by the callers. A line's sum less two numbers of 1..16 lies within 2..32.
-  Mask freePartners(int sum) const { return static_cast<Mask>(mirroredFree_ >> (63 - sum)); }
+  Mask freePartners(int sum) const { return static_cast<Mask>(taken_.mirroredFree >> (63 - sum)); }
 
   // The values of s[10] for which the centre can still close: once s[12] is chosen, the main
   // diagonal gives s[14], column 1 gives s[15], the anti-diagonal s[13] and row 2 s[10], and
@@ -187,7 +169,7 @@ class Order4Search : MagicSquareGenerator {
     const int diagonal = kSum - v_sqr4[0] - v_sqr4[2];  // s[12] + s[14]
     const int column1 = kSum - v_sqr4[4] - v_sqr4[9];   // s[12] + s[15]
     const int anti = kSum - v_sqr4[1] - v_sqr4[3];      // s[13] + s[15]
-    const Mask free = span(1, 16) & ~used_;
+    const Mask free = span(1, 16) & ~taken_.used;
     const int step = anti - column1;  // s[13] - s[12]
     const Mask thirteens = step >= 0 ? free >> step : free << -step;
     Mask centres = free & freePartners(diagonal) & freePartners(column1) & thirteens;
@@ -239,8 +221,7 @@ class Order4Search : MagicSquareGenerator {
   }
 
   std::vector<Square> found_;
-  Mask used_ = 0;
-  std::uint64_t mirroredFree_ = kMirroredNumbers;
+  taken_numbers::TakenNumbers<16> taken_;
 };
 
 }  // namespace generator

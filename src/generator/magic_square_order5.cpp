@@ -11,21 +11,16 @@
 
 #include "generator/magic_square_generator.h"
 #include "generator/square_record.h"
+#include "generator/taken_numbers.h"
 
 namespace {
 
-using Mask = std::uint32_t;
+using taken_numbers::bit;
+using taken_numbers::Mask;
 
 constexpr int kSum = 65;
 
-constexpr Mask bit(int v) { return Mask{1} << v; }
-
-// The numbers lo..hi, clipped to 1..25; without a branch, as the search asks for millions.
-constexpr Mask span(int lo, int hi) {
-  const Mask atLeast = ~Mask{0} << std::clamp(lo, 1, 26);
-  const Mask atMost = (Mask{2} << std::clamp(hi, 0, 25)) - 1;
-  return atLeast & atMost;
-}
+constexpr Mask span(int lo, int hi) { return taken_numbers::span<25>(lo, hi); }
 
 // Values v for which a line's three known cells, v and two adding up to `rest`, reach 16..62.
 constexpr Mask threeCellRange(int rest) { return span(16 - rest, 62 - rest); }
@@ -44,10 +39,6 @@ constexpr auto kPairRanges = [] {
   return ranges;
 }();
 
-// The free numbers mirrored in a 64-bit word: number u at bit 63 - u, so that shifting right by
-// 63 - p brings u to bit p - u, the partner towards the pair sum p.
-constexpr std::uint64_t mirrored(int u) { return std::uint64_t{1} << (63 - u); }
-constexpr std::uint64_t kMirroredNumbers = std::uint64_t{span(1, 25)} << 37;  // bits 38..62
 
 }  // namespace
 
@@ -74,11 +65,11 @@ class Order5Search : MagicSquareGenerator {
   // Runs `next` for every free candidate of loop cell k, ascending, until one finds a square.
   template <class Next>
   bool each(int k, Mask candidates, Next&& next) {
-    for (Mask m = candidates & ~used_; m != 0; m &= m - 1) {
+    for (Mask m = candidates & ~taken_.used; m != 0; m &= m - 1) {
       v_sqr5[k] = std::countr_zero(m);
-      take(v_sqr5[k]);
+      taken_.take(v_sqr5[k]);
       const bool found = next();
-      release(v_sqr5[k]);
+      taken_.release(v_sqr5[k]);
       if (found) return true;
     }
     return false;
@@ -95,26 +86,17 @@ class Order5Search : MagicSquareGenerator {
   template <class Next>
   bool computed(int k, int value, Next&& next) {
     v_sqr5[k] = value;
-    take(value);
+    taken_.take(value);
     const bool found = next();
-    release(value);
+    taken_.release(value);
     return found;
   }
 
-  void take(int v) {
-    used_ |= bit(v);
-    mirroredFree_ &= ~mirrored(v);
-  }
-
-  void release(int v) {
-    used_ &= ~bit(v);
-    mirroredFree_ |= mirrored(v);
-  }
 
   // Values v of 1..25 whose partner p - v is a free number of 1..25 other than v itself.
   Mask pairsTo(int p) const {
     // Out of range sums have no pairs in the table, so the masked shift is only kept defined.
-    const auto partners = static_cast<Mask>(mirroredFree_ >> ((63 - p) & 63));
+    const auto partners = static_cast<Mask>(taken_.mirroredFree >> ((63 - p) & 63));
     return partners & kPairRanges[p - kLowestPairSum];
   }
 
@@ -222,8 +204,7 @@ class Order5Search : MagicSquareGenerator {
     return out;
   }
 
-  Mask used_ = 0;
-  std::uint64_t mirroredFree_ = kMirroredNumbers;
+  taken_numbers::TakenNumbers<25> taken_;
 };
 
 }  // namespace generator
