@@ -24,6 +24,7 @@
 #include "scenes/scenes.h"
 
 #include "frame.h"
+#include "play_scene_bench.h"
 #include "ui_layout.h"
 
 namespace {
@@ -34,14 +35,9 @@ GameLogic& openOrder5Level(platform::Harness& h) {
   // The drop rule logs every accepted cell; a sink that keeps nothing measures the rule, not the
   // terminal.
   platform::setLogSink([](std::string_view) {});
-  scenes::registerAllScenes();
-  Game& game = Game::Instance();
-  game.setOrder(5);
-  game.setCurrentLevel(1);
-  Game::Instance().mGuided = true;
-  h.loadScene("main");
+  play_scene_bench::openLevelOne(h, 5);
   h.step(2);
-  return *platform::findObject("GameLogic")->get<GameLogic>();
+  return *play_scene_bench::board();
 }
 
 int firstCellToFill(const GameLogic& board) {

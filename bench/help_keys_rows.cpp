@@ -9,17 +9,14 @@
 #include "screens/help_ui_controller.h"
 #include "screens/text_table.h"
 
+#include "play_scene_bench.h"
+
 namespace {
 
 // The play scene of level 1 of order 3 with the help open on its page of keys; nullptr when the
 // level cannot be opened.
 TextTable* openKeysPage(platform::Harness& h) {
-  scenes::registerAllScenes();
-  Game& game = Game::Instance();
-  game.setOrder(3);
-  if (!game.setCurrentLevel(1)) return nullptr;
-  game.mGuided = true;  // the help dialog already seen
-  h.loadScene("main");
+  if (!play_scene_bench::openLevelOne(h, 3)) return nullptr;
   h.advance(1);
   platform::SceneObject* help = platform::findObject("HelpPanel");
   if (!help) return nullptr;
@@ -31,11 +28,8 @@ TextTable* openKeysPage(platform::Harness& h) {
 }
 
 platform::HarnessOptions sized(const benchmark::State& state) {
-  platform::HarnessOptions options;
-  options.width = static_cast<int>(state.range(0));
-  options.height = static_cast<int>(state.range(1));
+  platform::HarnessOptions options = play_scene_bench::sizedWindow(state, "velmora-bench-keys");
   options.systemLanguage = state.range(2) ? "ChineseTraditional" : "English";
-  options.tempFolderPrefix = "velmora-bench-keys";
   return options;
 }
 

@@ -15,27 +15,20 @@
 #include "platform/world.h"
 #include "scenes/scenes.h"
 
+#include "play_scene_bench.h"
+
 #include "engine_state.h"
 #include "renderer.h"
 
 namespace {
 
 platform::HarnessOptions sized(const benchmark::State& state) {
-  platform::HarnessOptions options;
-  options.width = static_cast<int>(state.range(0));
-  options.height = static_cast<int>(state.range(1));
-  options.tempFolderPrefix = "velmora-bench-drag";
-  return options;
+  return play_scene_bench::sizedWindow(state, "velmora-bench-drag");
 }
 
 // Level 1 of order 5 at rest; false when it cannot be opened.
 bool openPlayScene(platform::Harness& h) {
-  scenes::registerAllScenes();
-  Game& game = Game::Instance();
-  game.setOrder(5);
-  if (!game.setCurrentLevel(1)) return false;
-  game.mGuided = true;  // the help dialog already seen
-  h.loadScene("main");
+  if (!play_scene_bench::openLevelOne(h, 5)) return false;
   h.advance(1);
   return true;
 }
@@ -46,8 +39,8 @@ void BM_PlayDrag(benchmark::State& state) {
     state.SkipWithError("no level 1 of order 5");
     return;
   }
-  platform::SceneObject* logicObject = platform::findObject("GameLogic");
-  auto tiles = logicObject ? logicObject->get<GameLogic>()->freeTiles() : std::vector<platform::SceneObject*>{};
+  GameLogic* logic = play_scene_bench::board();
+  auto tiles = logic ? logic->freeTiles() : std::vector<platform::SceneObject*>{};
   if (tiles.empty()) {
     state.SkipWithError("no free tile");
     return;
@@ -90,8 +83,7 @@ void BM_PlayDragWorstFrame(benchmark::State& state) {
     state.SkipWithError("no level 1 of order 5");
     return;
   }
-  platform::SceneObject* logicObject = platform::findObject("GameLogic");
-  GameLogic* logic = logicObject ? logicObject->get<GameLogic>() : nullptr;
+  GameLogic* logic = play_scene_bench::board();
   if (!logic || logic->freeTiles().empty()) {
     state.SkipWithError("no free tile");
     return;

@@ -1,0 +1,42 @@
+// What the benchmarks over the real play scene share: a harness window sized by the benchmark's
+// first two arguments, and the shipped level 1 of an order opened in the play scene.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "board/game_logic.h"
+#include "game/game.h"
+#include "platform/harness.h"
+#include "platform/scene.h"
+#include "scenes/scenes.h"
+
+namespace play_scene_bench {
+
+// Harness options for a window of state.range(0) x state.range(1) points.
+inline platform::HarnessOptions sizedWindow(const benchmark::State& state, const char* tempFolderPrefix) {
+  platform::HarnessOptions options;
+  options.width = static_cast<int>(state.range(0));
+  options.height = static_cast<int>(state.range(1));
+  options.tempFolderPrefix = tempFolderPrefix;
+  return options;
+}
+
+// Loads the play scene on level 1 of `order`, the help dialog already seen; the caller lets it
+// settle. False when the level cannot be opened.
+inline bool openLevelOne(platform::Harness& h, int order) {
+  scenes::registerAllScenes();
+  Game& game = Game::Instance();
+  game.setOrder(order);
+  if (!game.setCurrentLevel(1)) return false;
+  game.mGuided = true;
+  h.loadScene("main");
+  return true;
+}
+
+// The play scene's board, or nullptr when none is loaded.
+inline GameLogic* board() {
+  platform::SceneObject* logic = platform::findObject("GameLogic");
+  return logic ? logic->get<GameLogic>() : nullptr;
+}
+
+}  // namespace play_scene_bench
