@@ -54,10 +54,6 @@ void expectTouchable(const std::vector<std::string>& buttons) {
   }
 }
 
-Rect window() {
-  return {0, 0, static_cast<float>(platform::windowWidth()), static_cast<float>(platform::windowHeight())};
-}
-
 class MenuGeometry : public ::testing::TestWithParam<Size> {
  protected:
   void SetUp() override {
@@ -93,7 +89,7 @@ TEST_P(MenuGeometry, StartScreenFitsAndEveryButtonCanBeTouched) {
                                             "Order3",     "Order4",      "Order5"};
   std::vector<std::string> parts = buttons;
   parts.insert(parts.end(), {"TitleImage", "Order3Caption", "Order4Caption", "Order5Caption"});
-  expectApart(parts, window());
+  expectApart(parts, ui_geometry::windowRect());
   expectTouchable(buttons);
   // Portrait stacks the title over the order buttons, whether in a row or a column.
   EXPECT_LE(rectOf("TitleImage").y + rectOf("TitleImage").h, rectOf("Order3").y);
@@ -101,7 +97,7 @@ TEST_P(MenuGeometry, StartScreenFitsAndEveryButtonCanBeTouched) {
 
 TEST_P(MenuGeometry, LevelSelectFitsAndEveryButtonCanBeTouched) {
   openLevels();
-  expectApart({"BackButton", "Heading", "LevelList", "ScrollBar", "PreviewCard"}, window());
+  expectApart({"BackButton", "Heading", "LevelList", "ScrollBar", "PreviewCard"}, ui_geometry::windowRect());
   expectApart({"PreviewTitle", "PreviewPanel", "PlayButton"}, rectOf("PreviewCard"));
   // The entries in view, whole or cut by the list's edge.
   const Rect list = rectOf("LevelList");
@@ -123,7 +119,7 @@ TEST_P(MenuGeometry, LevelSelectFitsAndEveryButtonCanBeTouched) {
     EXPECT_FLOAT_EQ(card.y, list.y) << "the list and the card start on one line";
     EXPECT_FLOAT_EQ(card.y + card.h, list.y + list.h) << "and end on one";
     // Centred: as much room on the left of the list as on the right of the card.
-    EXPECT_NEAR(list.x, window().w - card.x - card.w, 1);
+    EXPECT_NEAR(list.x, ui_geometry::windowRect().w - card.x - card.w, 1);
   }
 }
 
