@@ -13,6 +13,7 @@
 #include "platform/log.h"
 
 #include "audio_device.h"
+#include "frame_pass.h"
 
 namespace platform {
 namespace {
@@ -117,6 +118,7 @@ int openAndTell(void* data) {
   SDL_Event done{};
   done.type = kAudioOpeningDone;
   SDL_PushEvent(&done);
+  wakeFrameLoop();
   return 0;
 }
 #endif

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -90,17 +89,6 @@ void drawAndPresent() {
   }
 }
 
-// Sleeps until an event arrives or `seconds` have passed; with nothing waiting on time (an
-// endless `seconds`), until an event arrives.
-void sleepFor(double seconds) {
-  if (std::isinf(seconds)) {
-    SDL_WaitEvent(nullptr);
-    return;
-  }
-  const double ms = std::ceil(seconds * 1000);
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp(ms, 1.0, static_cast<double>(std::numeric_limits<int>::max()))));
-}
-
 }  // namespace
 
 EngineState& engineState() {
@@ -148,6 +136,9 @@ bool startEngine(const EngineOptions& options) {
     return false;
   }
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+#ifndef __EMSCRIPTEN__
+  s.sleep = std::make_unique<LoopSleep>(s.window);
+#endif
   if (options.minimumWidth > 0 && options.minimumHeight > 0) {
     SDL_SetWindowMinimumSize(s.window, options.minimumWidth, options.minimumHeight);
   }
@@ -191,12 +182,17 @@ FramePass runFramePass(FrameLoop& loop) {
   return {s.quit ? FramePass::Next::Quit : FramePass::Next::Again, 0};
 }
 
+#ifndef __EMSCRIPTEN__
 void waitBeforeNextPass(const FramePass& pass) {
-  if (pass.next == FramePass::Next::WaitForEvent) sleepFor(pass.seconds);
+  EngineState& s = engineState();
+  if (pass.next == FramePass::Next::WaitForEvent && s.sleep) s.sleep->sleep(pass.seconds);
   if (pass.next == FramePass::Next::Delay) SDL_Delay(static_cast<Uint32>(std::ceil(pass.seconds * 1000)));
 }
 
-#ifndef __EMSCRIPTEN__
+void wakeFrameLoop() {
+  if (LoopSleep* sleep = engineState().sleep.get()) sleep->ring();
+}
+
 int runEngine() {
   if (!engineState().running) return 1;
   FrameLoop loop;

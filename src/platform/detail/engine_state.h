@@ -3,11 +3,15 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/geometry.h"
 
 #include "cached_layer.h"
+#ifndef __EMSCRIPTEN__
+#include "loop_sleep.h"
+#endif
 
 namespace platform {
 
@@ -22,6 +26,9 @@ struct EngineState {
   bool focused = true;  // the window has the focus and the app is in the foreground
   Uint64 startCounter = 0;
   CachedLayer layer;  // the still part of the last frame
+#ifndef __EMSCRIPTEN__
+  std::unique_ptr<LoopSleep> sleep;  // the frame loop's sleep between passes
+#endif
 };
 
 EngineState& engineState();

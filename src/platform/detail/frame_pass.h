@@ -24,7 +24,11 @@ struct FrameLoop {
 // Reads the events and, when a frame is due and the cap allows it, runs and draws one frame.
 FramePass runFramePass(FrameLoop& loop);
 
-// The desktop's wait after a pass: SDL_WaitEventTimeout for WaitForEvent, SDL_Delay for Delay.
+// The desktop's wait after a pass: the loop's sleep (loop_sleep.h) for WaitForEvent, SDL_Delay
+// for Delay.
 void waitBeforeNextPass(const FramePass& pass);
+// From any thread, after pushing an SDL event: wakes the desktop loop's sleep, which does not
+// always hear of SDL's queue.
+void wakeFrameLoop();
 
 }  // namespace platform

@@ -121,6 +121,16 @@ void handleGamepadEvent(const SDL_Event& e) {
   }
 }
 
+std::optional<std::vector<std::string>> openPadDevices() {
+  std::vector<std::string> paths;
+  for (const Pad& p : state().pads) {
+    const char* path = SDL_GameControllerPath(p.controller);
+    if (!path) return std::nullopt;
+    paths.emplace_back(path);
+  }
+  return paths;
+}
+
 bool gamepadConnected() { return !state().pads.empty(); }
 
 }  // namespace platform

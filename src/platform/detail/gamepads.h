@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace platform {
 
 // Starts the game-controller subsystem (a few milliseconds, so not before the first frame); pads
@@ -13,5 +17,8 @@ void openGamepads();
 void closeGamepads();
 // Handles a controller event (device added or removed, button down, axis motion).
 void handleGamepadEvent(const SDL_Event& event);
+// The device files of the open pads, for a wait on them; nothing when a pad has none (a virtual
+// one).
+std::optional<std::vector<std::string>> openPadDevices();
 
 }  // namespace platform

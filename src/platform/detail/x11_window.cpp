@@ -7,8 +7,11 @@ namespace platform {
 #if defined(SDL_VIDEO_DRIVER_X11)
 namespace {
 
+using ConnectionNumber = int (*)(Display*);
 using GetGeometry = int (*)(Display*, Drawable, Window*, int*, int*, unsigned*, unsigned*, unsigned*, unsigned*);
 using GetAttributes = int (*)(Display*, Window, XWindowAttributes*);
+
+}  // namespace
 
 // SDL loads the X library at run time, and so does this: the game links no X library of its own.
 class X11Library {
@@ -29,28 +32,78 @@ class X11Library {
   void* handle_;
 };
 
-}  // namespace
+namespace {
 
-std::optional<X11WindowFacts> x11WindowFacts(SDL_Window* window) {
+// The X window behind `window`, or nothing.
+std::optional<SDL_SysWMinfo> x11InfoOf(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+  return info;
+}
+
+}  // namespace
+
+std::optional<X11WindowFacts> x11WindowFacts(SDL_Window* window) {
+  const std::optional<SDL_SysWMinfo> info = x11InfoOf(window);
+  if (!info) return std::nullopt;
   const X11Library x11;
   const auto getGeometry = x11.function<GetGeometry>("XGetGeometry");
   const auto getAttributes = x11.function<GetAttributes>("XGetWindowAttributes");
   if (!getGeometry || !getAttributes) return std::nullopt;
-  Display* display = info.info.x11.display;
+  Display* display = info->info.x11.display;
   Window root = 0;
   int x = 0, y = 0;
   unsigned width = 0, height = 0, border = 0, depth = 0;
-  if (!getGeometry(display, info.info.x11.window, &root, &x, &y, &width, &height, &border, &depth)) return std::nullopt;
+  if (!getGeometry(display, info->info.x11.window, &root, &x, &y, &width, &height, &border, &depth)) return std::nullopt;
   XWindowAttributes rootAttributes{};
   if (!getAttributes(display, root, &rootAttributes)) return std::nullopt;
   return X11WindowFacts{static_cast<int>(width), static_cast<int>(height),
                         (rootAttributes.all_event_masks & SubstructureRedirectMask) != 0};
 }
+
+struct X11Connection::Parts {
+  X11Library library;
+  Display* display = nullptr;
+  int (*flush)(Display*) = nullptr;
+  int (*queued)(Display*, int) = nullptr;
+  int fd = -1;
+};
+
+std::optional<X11Connection> X11Connection::of(SDL_Window* window) {
+  const std::optional<SDL_SysWMinfo> info = x11InfoOf(window);
+  if (!info) return std::nullopt;
+  auto parts = std::make_unique<Parts>();
+  const auto connectionNumber = parts->library.function<ConnectionNumber>("XConnectionNumber");
+  parts->flush = parts->library.function<int (*)(Display*)>("XFlush");
+  parts->queued = parts->library.function<int (*)(Display*, int)>("XEventsQueued");
+  if (!connectionNumber || !parts->flush || !parts->queued) return std::nullopt;
+  parts->display = info->info.x11.display;
+  parts->fd = connectionNumber(parts->display);
+  return X11Connection(std::move(parts));
+}
+
+int X11Connection::fd() const { return parts_->fd; }
+
+bool X11Connection::flushAndCheckQueue() const {
+  parts_->flush(parts_->display);
+  return parts_->queued(parts_->display, QueuedAlready) > 0;
+}
 #else
+struct X11Connection::Parts {};
+
 std::optional<X11WindowFacts> x11WindowFacts(SDL_Window*) { return std::nullopt; }
+
+std::optional<X11Connection> X11Connection::of(SDL_Window*) { return std::nullopt; }
+
+int X11Connection::fd() const { return -1; }
+
+bool X11Connection::flushAndCheckQueue() const { return false; }
 #endif
+
+X11Connection::X11Connection(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+X11Connection::X11Connection(X11Connection&&) noexcept = default;
+X11Connection& X11Connection::operator=(X11Connection&&) noexcept = default;
+X11Connection::~X11Connection() = default;
 
 }  // namespace platform

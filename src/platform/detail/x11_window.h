@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -18,5 +19,25 @@ struct X11WindowFacts {
 // The facts of `window` when it is an X window; nothing under another video driver or when the
 // X library cannot be reached.
 std::optional<X11WindowFacts> x11WindowFacts(SDL_Window* window);
+
+// The game's connection to the X server, for a wait of the engine's own on its socket.
+class X11Connection {
+ public:
+  // The connection `window` is shown through when it is an X window.
+  static std::optional<X11Connection> of(SDL_Window* window);
+  X11Connection(X11Connection&&) noexcept;
+  X11Connection& operator=(X11Connection&&) noexcept;
+  ~X11Connection();
+
+  int fd() const;
+  // Sends the requests Xlib holds back; true when events it has already read off the socket wait
+  // in its queue (poll() on the socket would not see them).
+  bool flushAndCheckQueue() const;
+
+ private:
+  struct Parts;
+  explicit X11Connection(std::unique_ptr<Parts> parts);
+  std::unique_ptr<Parts> parts_;
+};
 
 }  // namespace platform
