@@ -78,15 +78,17 @@ void drawAndPresent() {
     s.presentedScene = currentSceneName();  // scripts/measure-first-frame times these lines
     log("scene " + s.presentedScene + " presented");
   }
-  if (!s.presented) {
-    s.presented = true;
+  if (s.presentedFrames >= 2) return;
+  if (++s.presentedFrames == 1) {
     log("first frame presented");
-    // Probing for gamepads takes a few milliseconds: the window shows something first. The sound
-    // device opens on a thread of its own (it can take 100 ms), after the gamepads' subsystem,
-    // since SDL counts its subsystems without locks.
-    openGamepads();
-    beginOpeningAudioDevice();
+    return;
   }
+  // Probing for gamepads takes a few milliseconds: the window shows something first, and the
+  // first scene has begun what it does after its first frame (the boot's wait counts from the
+  // second). The sound device opens on a thread of its own (it can take 100 ms), after the
+  // gamepads' subsystem, since SDL counts its subsystems without locks.
+  openGamepads();
+  beginOpeningAudioDevice();
 }
 
 }  // namespace

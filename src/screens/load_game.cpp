@@ -10,8 +10,12 @@
 
 void LoadGame::start() { startRoutine("loadGame", loadGame()); }
 
+// The wait is counted from the start of this frame, which comes after the loading screen's first
+// one: the game's data is read within it, so that only the sound and the switch to the first
+// screen are left once it is over.
 platform::Routine LoadGame::loadGame() {
   LanguageManager::Instance();
+  Game::Instance();
   co_await platform::wait(kFirstWait);
   if (!Game::Instance().mSeeding.done()) {
     platform::SceneObject& seeds = platform::createObject("LevelSeeds");

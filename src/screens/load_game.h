@@ -1,7 +1,8 @@
-// The boot scene's behaviour: its routine "loadGame" creates the language manager, waits a
-// moment so the loading screen is drawn, creates the game state and the audio manager, and
-// opens the first screen: "start", or the scene a command line option asked for. The level files
-// a first start lacks are written from then on (LevelSeedWriter).
+// The boot scene's behaviour: its routine "loadGame" creates the language manager and the game
+// state while the loading screen shows for a moment, then the audio manager (the music starts
+// with the first screen), and opens the first screen: "start", or the scene a command line
+// option asked for. The level files a first start lacks are written from then on
+// (LevelSeedWriter).
 #pragma once
 
 #include <string>

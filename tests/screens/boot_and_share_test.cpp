@@ -8,6 +8,7 @@
 #include "i18n/language_manager.h"
 #include "platform/engine.h"
 #include "platform/harness.h"
+#include "platform/run_objects.h"
 #include "platform/scene.h"
 #include "scenes/boot_scene.h"
 #include "screens/load_game.h"
@@ -22,12 +23,14 @@ void registerTargets(const BootDestination& destination = {}) {
   for (const char* name : {"start", "main"}) platform::registerScene(name, [] {});
 }
 
-TEST(Boot, OpensTheStartScreenAfterTheLanguageManagerAndAWait) {
+// The game's data is read while the loading screen shows; the sound and the first screen wait.
+TEST(Boot, OpensTheStartScreenAfterTheLanguageManagerTheGameAndAWait) {
   platform::Harness harness;
   registerTargets();
   harness.loadScene("boot");
   harness.step();
   EXPECT_NE(platform::findObject("LanguageManager"), nullptr);
+  EXPECT_NE(platform::findRunObject<Game>(), nullptr);
   EXPECT_EQ(platform::findObject("AudioManager"), nullptr);
   harness.advance(0.05f);
   EXPECT_EQ(platform::currentSceneName(), "boot");

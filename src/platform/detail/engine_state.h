@@ -21,7 +21,7 @@ struct EngineState {
   Color paper;
   bool running = false;
   bool quit = false;
-  bool presented = false;
+  int presentedFrames = 0;  // counted up to the second, after which the input and sound devices open
   std::string presentedScene;  // the scene the last presented frame showed
   bool focused = true;  // the window has the focus and the app is in the foreground
   Uint64 startCounter = 0;
