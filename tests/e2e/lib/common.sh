@@ -10,7 +10,8 @@
 #                          regular expression), after the line the last wait stopped at
 #   wait_for_scene NAME    wait_for_log for the engine's "scene NAME" line
 #   wait_for_exit [SECONDS] waits for the game to end; its exit status is in $game_status
-#   find_window            waits for the game's window; its geometry is in $X $Y $WIDTH $HEIGHT
+#   find_window            waits for the game's window; its id is in $WINDOW, its geometry in
+#                          $X $Y $WIDTH $HEIGHT
 #   click NAME             clicks the named point of the reference UI (the table below)
 #   board_moves LEVEL_FILE the drags that solve the level on show (after find_window; asks
 #                          $BUILD/layout_points), one a line in screen pixels:
@@ -150,7 +151,7 @@ find_window() {
   local wid
   wid=$(timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --name '^Velmora$') || fail "no game window"
   wid=${wid%%$'\n'*}
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  eval "$(xdotool getwindowgeometry --shell "$wid")"  # sets WINDOW X Y WIDTH HEIGHT SCREEN
   # No window manager runs under Xvfb: give the window the keyboard by hand.
   xdotool windowfocus "$wid" 2>/dev/null || true
 }
