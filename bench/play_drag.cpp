@@ -49,10 +49,12 @@ void BM_PlayDrag(benchmark::State& state) {
   h.pressWorld(from);
   h.step(3);
   int frame = 0;
+  const std::uint64_t redrawsBefore = platform::engineState().layer.redraws();
   for (auto _ : state) {
     const float t = static_cast<float>(frame++ % 120) / 120.0f;  // back and forth over the board
     h.moveWorld({from.x + 6 * t, from.y + 3 * t, from.z});
   }
+  state.counters["layer_redraws"] = benchmark::Counter(static_cast<double>(platform::engineState().layer.redraws() - redrawsBefore) / frame);
   h.releaseWorld(from);
   state.SetLabel("5x5 board, a tile dragged, software");
 }

@@ -1,5 +1,6 @@
 # One GoogleTest binary per folder of tests/ (tests/<area>/*.cpp -> test_<area>), all run by CTest.
-# Files in tests/support/ are shared helpers linked into every test binary.
+# Files in tests/support/ are shared helpers linked into every test binary; tests/tools/ holds
+# tools the test scripts run (not GoogleTest binaries, so not named test_*).
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -8,7 +9,7 @@ file(GLOB TEST_AREAS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(area_dir ${TEST_AREAS})
   get_filename_component(area ${area_dir} NAME)
   if(NOT IS_DIRECTORY ${area_dir} OR area STREQUAL "support" OR area STREQUAL "fuzz"
-     OR area STREQUAL "e2e" OR area STREQUAL "corpus")
+     OR area STREQUAL "e2e" OR area STREQUAL "corpus" OR area STREQUAL "tools")
     continue()
   endif()
   file(GLOB area_sources CONFIGURE_DEPENDS ${area_dir}/*.cpp)
@@ -38,6 +39,12 @@ foreach(area_dir ${TEST_AREAS})
   gtest_discover_tests(test_${area} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endforeach()
+
+# Where the real play scene puts the cells and free tiles of a level, for the scripts that drag
+# tiles in a real window (tests/e2e) or the browser (tests/web).
+add_executable(layout_points ${CMAKE_SOURCE_DIR}/tests/tools/layout_points.cpp)
+target_link_libraries(layout_points PRIVATE velmora_gameplay velmora_harness)
+add_dependencies(layout_points velmora_data)
 
 # Shell-driven tests (the real binary under Xvfb, CLI checks): tests/e2e/*.sh
 file(GLOB E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.sh)

@@ -148,7 +148,7 @@ void BoardKeyController::readKeys() {
   const bool onWinCard = winCardShown();
   for (const KeyPress& press : platform::keyPressesThisFrame()) {
     if (shownHelp()) {
-      if (auto s = arrowStep(press.key); s && press.modifiers == kPlain) turnHelpPage(*s);
+      if (auto s = arrowStep(press.key); s && press.modifiers == kPlain) stepInHelp(*s);
     } else if (onWinCard) {
       if (readWinCardKey(press)) return;
     } else if (boardOpen() && readBoardKey(press)) {
@@ -213,7 +213,7 @@ void BoardKeyController::readPad() {
   if (platform::padPressed(PadButton::B)) mBoard->onBackKey();
   if (shownHelp()) {
     for (const PadStep& s : kPadSteps) {
-      if (platform::padPressed(s.button)) turnHelpPage(s.step);
+      if (platform::padPressed(s.button)) stepInHelp(s.step);
     }
     return;
   }
@@ -255,12 +255,14 @@ HelpUIController* BoardKeyController::shownHelp() const {
   return isShown(mBoard->HelpPanel) ? mBoard->HelpPanel->get<HelpUIController>() : nullptr;
 }
 
-// Left and right turn the help's pages, as its arrows do; up and down leave them.
-void BoardKeyController::turnHelpPage(Step step) {
+// Left and right turn the help's pages, as its arrows do; up and down scroll a page that scrolls.
+void BoardKeyController::stepInHelp(Step step) {
   HelpUIController* help = shownHelp();
   if (!help) return;
   if (step == Step::Left) help->prevTip();
   if (step == Step::Right) help->nextTip();
+  if (step == Step::Up) help->scrollPage(-1);
+  if (step == Step::Down) help->scrollPage(1);
 }
 
 void BoardKeyController::openHelp() {

@@ -54,7 +54,7 @@ class BoardKeyController : public platform::Behaviour {
   bool winCardShown() const;
   void openHelp();
   HelpUIController* shownHelp() const;  // the help dialog while it shows
-  void turnHelpPage(BoardFocus::Step step);
+  void stepInHelp(BoardFocus::Step step);
   void placeRing();
 
   // tiles

@@ -11,7 +11,7 @@
 
 namespace platform {
 
-class AudioPlayer : public Component {
+class AudioPlayer final : public Component {
  public:
   AudioPlayer();
   ~AudioPlayer() override;

@@ -25,6 +25,19 @@ namespace platform {
 
 class SceneObject;
 class ContactCircle;
+class Component;
+
+// The mark of a component class: its address stands for the class (SceneObject::add records it).
+template <class T>
+inline constexpr char kComponentClass = 0;
+
+// `c` as a T, or nullptr. The frame walks every component several times a frame: for Behaviour
+// and for the engine's own final component classes this is one comparison, for other classes (the
+// game's behaviours) a dynamic_cast.
+template <class T>
+T* componentAs(Component* c);
+template <class T>
+const T* componentAs(const Component* c);
 
 // Base of everything attached to a scene object.
 class Component {
@@ -45,8 +58,13 @@ class Component {
  private:
   friend class SceneObject;
   friend class Scene;
+  friend class Behaviour;
+  template <class T>
+  friend const T* componentAs(const Component* c);
   SceneObject* object_ = nullptr;
+  const char* class_ = nullptr;  // the class it was added as
   bool enabled_ = true;
+  bool behaviour_ = false;  // it is a Behaviour
 };
 
 struct PointerEvent {
@@ -57,6 +75,7 @@ struct PointerEvent {
 // The game's code: one class per behaviour, attached to a scene object.
 class Behaviour : public Component {
  public:
+  Behaviour() { behaviour_ = true; }
   // Once, when attached (or when its object first becomes active).
   virtual void awake() {}
   // Each time it becomes active and enabled (also right after awake).
@@ -151,6 +170,7 @@ class SceneObject {
   template <class T, class... Args>
   T& add(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    owned->class_ = &kComponentClass<T>;
     T& ref = *owned;
     attach(std::move(owned));
     return ref;
@@ -158,7 +178,7 @@ class SceneObject {
   template <class T>
   T* get() const {
     for (auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = componentAs<T>(c.get())) return t;
     }
     return nullptr;
   }
@@ -233,12 +253,30 @@ void loadScene(const std::string& name);
 const std::string& currentSceneName();
 
 template <class T>
+const T* componentAs(const Component* c) {
+  using Class = std::remove_cv_t<T>;
+  static_assert(std::is_base_of_v<Component, Class>);
+  if constexpr (std::is_same_v<Class, Behaviour>) {
+    return c->behaviour_ ? static_cast<const T*>(c) : nullptr;
+  } else if constexpr (std::is_final_v<Class>) {
+    return c->class_ == &kComponentClass<Class> ? static_cast<const T*>(c) : nullptr;
+  } else {
+    return dynamic_cast<const T*>(c);
+  }
+}
+
+template <class T>
+T* componentAs(Component* c) {
+  return const_cast<T*>(componentAs<T>(static_cast<const Component*>(c)));
+}
+
+template <class T>
 std::vector<T*> findAll() {
   std::vector<T*> out;
   std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
     if (o.destroyed()) return;
     for (auto& c : o.components()) {
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = componentAs<T>(c.get())) out.push_back(t);
     }
     for (size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i));
   };

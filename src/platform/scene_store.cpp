@@ -80,7 +80,7 @@ std::unique_ptr<SceneObject> Scene::detach(SceneObject& o) {
 }
 
 void Scene::componentAttached(Component& c) {
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (auto* b = componentAs<Behaviour>(&c)) {
     b->bornFrame = frameCount();
     requestFrame();
     syncBehaviour(*b);
@@ -110,7 +110,7 @@ void Scene::syncBehaviour(Behaviour& b) {
 void Scene::propagate(SceneObject& o, bool nowActive) {
   for (size_t i = 0; i < o.components_.size(); ++i) {
     Component& c = *o.components_[i];
-    if (auto* b = dynamic_cast<Behaviour*>(&c); b && !nowActive) b->stopAllRoutines();
+    if (auto* b = componentAs<Behaviour>(&c); b && !nowActive) b->stopAllRoutines();
     if (c.enabled()) c.enabledChanged();
   }
   for (size_t i = 0; i < o.children_.size(); ++i) {
@@ -130,7 +130,7 @@ void Scene::activationChanged(SceneObject& o, bool wasActive) {
 void Scene::retire(SceneObject& o) {
   forgetPressedObject(o);
   for (size_t i = 0; i < o.components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
+    auto* b = componentAs<Behaviour>(o.components_[i].get());
     if (!b) continue;
     b->stopAllRoutines();
     if (b->enableSent) {

@@ -19,7 +19,7 @@ namespace platform {
 inline constexpr float kReferenceWidth = 1280.0f;
 inline constexpr float kReferenceHeight = 720.0f;
 
-class UiCanvas : public Component {
+class UiCanvas final : public Component {
  public:
   int sortOrder = 0;
 };
@@ -28,7 +28,7 @@ class UiCanvas : public Component {
 // between anchorMin and anchorMax (fractions, (0, 0) lower left); the rect is the anchor box grown
 // by `size` and moved by `position`, its `pivot` (fractions of its own size) placed at the anchor
 // box's pivot point plus `position`. With anchorMin == anchorMax, `size` is simply the size.
-class UiRect : public Component {
+class UiRect final : public Component {
  public:
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
@@ -61,7 +61,7 @@ class UiRect : public Component {
   Rect screenRect_{};
 };
 
-class UiImage : public Component {
+class UiImage final : public Component {
  public:
   enum class Type { Simple, Sliced };
 
@@ -74,7 +74,7 @@ class UiImage : public Component {
   bool raycastTarget = true;  // takes pointer events (and so blocks what lies behind)
 };
 
-class UiText : public Component {
+class UiText final : public Component {
  public:
   enum class Align { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
                      LowerLeft, LowerCenter, LowerRight };
@@ -97,7 +97,7 @@ Vec2 textBlockSize(const UiText& text, float width, float pixelsPerUnit);
 // Clicks come from a press and a release on the same button while it is interactable and
 // enabled. The target image (its own UiImage) darkens while pressed and fades when not
 // interactable.
-class UiButton : public Component {
+class UiButton final : public Component {
  public:
   bool interactable = true;
   Signal<> onClick;
@@ -110,7 +110,7 @@ class UiButton : public Component {
 
 // Lays out the active children of its object in rows of `columns`, left to right, top to bottom,
 // from the upper left corner inside `padding`; each child's rect gets cellSize.
-class GridLayout : public Component {
+class GridLayout final : public Component {
  public:
   Vec2 cellSize{96, 96};
   Vec2 spacing{16, 16};
@@ -123,7 +123,7 @@ class GridLayout : public Component {
 // Vertical scrolling: its object is the viewport (children are clipped to it); `content` is a
 // child whose height comes from its GridLayout (or its own rect). Drag with the pointer or turn
 // the mouse wheel over the viewport. Offset 0 shows the top of the content.
-class ScrollView : public Component {
+class ScrollView final : public Component {
  public:
   SceneObject* content = nullptr;
   float wheelStep = 60;  // reference units per wheel notch
@@ -142,7 +142,7 @@ class ScrollView : public Component {
 
 // Plays a small scale animation on its object while enabled; enabling restarts it. The object's
 // own scale is the base the animation multiplies.
-class Animator : public Component {
+class Animator final : public Component {
  public:
   enum class Clip {
     Pop,    // 0.85 to 1 in 0.25 s with a slight overshoot, once

@@ -14,7 +14,7 @@
 
 namespace platform {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
  public:
   enum class DrawMode { Simple, Sliced };
 
@@ -28,7 +28,7 @@ class SpriteRenderer : public Component {
   Vec2 size{};
 };
 
-class TextLabel : public Component {
+class TextLabel final : public Component {
  public:
   enum class Anchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
                       LowerLeft, LowerCenter, LowerRight };
@@ -48,7 +48,7 @@ class TextLabel : public Component {
 // x scale when there is no sprite. Sensors report overlaps and never push; solid circles are
 // static bodies here too (nothing moves by physics). The contact pass of each frame compares
 // overlaps with the last frame's and calls onContactBegin/End on both objects' behaviours.
-class ContactCircle : public Component {
+class ContactCircle final : public Component {
  public:
   ~ContactCircle() override;
   float radiusFactor = 1.0f;

@@ -48,6 +48,12 @@ void HelpUIController::prevTip() {
   showPage(k >= 1 ? k - 1 : static_cast<int>(mTipList.size()) - 1);
 }
 
+void HelpUIController::scrollPage(float notches) {
+  const int k = activePage();
+  auto* view = k < 0 ? nullptr : mTipList[k]->getInChildren<platform::ScrollView>();
+  if (view) view->setOffset(view->offset() + notches * view->wheelStep);
+}
+
 int HelpUIController::activePage() const {
   for (size_t i = 0; i < mTipList.size(); ++i) {
     if (mTipList[i]->activeSelf()) return static_cast<int>(i);

@@ -15,6 +15,8 @@ class HelpUIController : public platform::Behaviour {
   void CloseHelpDialog();
   void nextTip();
   void prevTip();
+  // Scrolls the page shown, when it scrolls, by `notches` of its wheel step (down for positive).
+  void scrollPage(float notches);
 
  private:
   static constexpr int kMaxPages = 9;

@@ -230,6 +230,38 @@ TEST_F(KeyPlayTest, ArrowsTurnTheHelpsPagesAndLeaveTheBoard) {
   EXPECT_FALSE(keys().ringShown());
 }
 
+// The keys page is longer than the dialog in the smallest window: up and down (keys and d-pad)
+// scroll it, within its ends.
+TEST_F(KeyPlayTest, UpAndDownScrollTheHelpsLongPage) {
+  openLevel(3, 1);
+  harness->resize(640, 360);
+  harness->step();
+  logic().HelpPanel->get<HelpUIController>()->OpenHelpDialog();
+  harness->step();
+  platform::ScrollView* view = nullptr;
+  for (int turns = 0; turns < 9 && !view; ++turns) {
+    view = logic().HelpPanel->getInChildren<platform::ScrollView>();
+    if (!view) harness->tapKey(Key::Right);
+  }
+  harness->step();
+  ASSERT_NE(view, nullptr) << "no page of the help scrolls";
+  ASSERT_GT(view->maxOffset(), view->wheelStep) << "the page fits: nothing to scroll";
+  const std::vector<int> board = boardNumbers();
+  ASSERT_TRUE(harness->connectGamepad());
+  harness->tapKey(Key::Up);
+  EXPECT_EQ(view->offset(), 0) << "scrolled past the top";
+  harness->tapKey(Key::Down);
+  EXPECT_EQ(view->offset(), view->wheelStep);
+  harness->pressPad(platform::PadButton::DpadDown);
+  EXPECT_EQ(view->offset(), 2 * view->wheelStep);
+  for (int i = 0; i < 100; ++i) harness->tapKey(Key::Down);
+  EXPECT_EQ(view->offset(), view->maxOffset()) << "scrolled past the end";
+  harness->pressPad(platform::PadButton::DpadUp);
+  EXPECT_EQ(view->offset(), view->maxOffset() - view->wheelStep);
+  EXPECT_EQ(boardNumbers(), board);
+  EXPECT_FALSE(keys().ringShown());
+}
+
 TEST_F(KeyPlayTest, EscapePutsAPickedTileDownAndOnlyThenMeansBack) {
   openLevel(3, 1);
   typeAt(1, 7);

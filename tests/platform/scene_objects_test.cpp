@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio_player.h"
 #include "platform/harness.h"
 #include "platform/scene.h"
+#include "platform/ui.h"
+#include "platform/world.h"
 
 namespace {
 
@@ -158,6 +161,29 @@ TEST_F(SceneObjects, LookupsWalkChildrenAndAncestors) {
   EXPECT_EQ(root.getInChildren<Recorder>(), &r);
   EXPECT_EQ(root.getInChildren<Recorder>(true), &r);
   EXPECT_EQ(platform::findAll<Recorder>().size(), 2u) << "findAll includes inactive objects";
+}
+
+// A behaviour of a class derived from another game class: found by either and by Behaviour.
+class Specialised : public Recorder {};
+
+TEST_F(SceneObjects, ComponentsAreFoundByTheirOwnClassAndTheirBases) {
+  auto& o = platform::createObject("mixed");
+  auto& sprite = o.add<platform::SpriteRenderer>();
+  auto& label = o.add<platform::TextLabel>();
+  auto& special = o.add<Specialised>();
+  auto& rect = o.add<platform::UiRect>();
+  const SceneObject& seen = o;
+  EXPECT_EQ(o.get<platform::SpriteRenderer>(), &sprite);
+  EXPECT_EQ(o.get<platform::TextLabel>(), &label);
+  EXPECT_EQ(o.get<platform::UiRect>(), &rect);
+  EXPECT_EQ(seen.get<const platform::UiRect>(), &rect);
+  EXPECT_EQ(o.get<Behaviour>(), &special) << "the first behaviour, past the engine's components";
+  EXPECT_EQ(o.get<Recorder>(), &special);
+  EXPECT_EQ(o.get<Specialised>(), &special);
+  EXPECT_EQ(o.get<platform::ContactCircle>(), nullptr);
+  EXPECT_EQ(o.get<platform::AudioPlayer>(), nullptr);
+  EXPECT_EQ(platform::findAll<Behaviour>(), std::vector<Behaviour*>{&special});
+  EXPECT_EQ(platform::findAll<platform::TextLabel>(), std::vector<platform::TextLabel*>{&label});
 }
 
 }  // namespace

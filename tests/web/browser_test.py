@@ -8,7 +8,6 @@ gzip download size, navigation to start screen, idle main-thread time, drag fram
 Then the bad input of bad_input.py: damaged files in IndexedDB, back from the start screen, a
 private window, and packs missing, cut short, garbled or cut off in transit.
 Usage: browser_test.py BUILD_WEB_DIR [--bench-rows]   (the budgets as rows of `make bench`'s table)"""
-import math
 import os
 import shutil
 import sys
@@ -16,55 +15,31 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from board_moves import board_moves as tools_board_moves  # noqa: E402
 from bad_input import run_bad_input  # noqa: E402
 from budgets import gzip_size, measure_drag, measure_idle, measure_round_trip_drag  # noqa: E402
 from devtools import DevTools  # noqa: E402
 from game_tab import WAIT, fail, open_tab, start_processes  # noqa: E402
 
 
-def free_panel(w, h, order, count):
-    """The free panel's grid in a window wider than tall, as src/board/play_layout.cpp lays it
-    out: its centre, slot and columns, in pixels."""
-    scale = min(w / 1280, h / 720)
-    button, margin, spacing = max(48, 64 * scale), max(8, 24 * scale), max(6, 12 * scale)
-    cell = min(0.6 * w, h) / (order + 2)
-    board_right = 0.3 * w + (order + 1.6) * cell / 2 + spacing / 2
-    left, right, top, bottom = 0.6 * w + margin, w - margin, margin + button + spacing, h - margin - button - spacing
-    if math.floor((right - left + spacing) / (button + spacing)) < 6:  # the commands in a column
-        left, right, bottom = board_right, right - button - spacing / 2, h - margin
-    left = max(left, board_right)
-    count = max(count, 1)
-    columns = max(int(0.4 * w / cell), 1)
-    half_w, half_h = cell * columns / 2, cell * math.ceil(count / columns) / 2
-    if left <= 0.8 * w - half_w and 0.8 * w + half_w <= right and top <= h / 2 - half_h and h / 2 + half_h <= bottom:
-        return (0.8 * w, h / 2), cell, columns
-    best = (0, 1)
-    for c in range(1, count + 1):
-        slot = min((right - left) / c, (bottom - top) / math.ceil(count / c), cell)
-        if slot > best[0] or (right - left > bottom - top and slot == best[0]):
-            best = (slot, c)
-    return ((left + right) / 2, (top + bottom) / 2), best[0], best[1]
+def layout_tool():
+    """layout_points of the desktop build ($BUILD, default build), which the browser test runs
+    after: the points of the real play scene at the canvas's size in CSS pixels (the game's
+    window size in points)."""
+    tool = os.path.abspath(os.path.join(os.environ.get("BUILD", "build"), "layout_points"))
+    if not os.access(tool, os.X_OK):
+        fail(f"no {tool}: the desktop build (make build) gives the board's points")
+    return tool
 
 
 def board_moves(level_text, w, h):
-    """The drags that solve the level on show at w x h (wider than tall), in pixels: (from, to,
-    cell). The panel stays sorted, so its first slot always holds the smallest tile left: the
-    drags come smallest number first, each from that slot."""
-    entries = dict(p.split("=") for p in level_text.replace("\n", "").split(";") if p.count("=") == 1)
-    solution, puzzle = entries["SOLUTION"].split(","), entries["PUZZLE"].split(",")
-    n = int(round(len(solution) ** 0.5))
-    cell = min(0.6 * w, h) / (n + 2)
-
-    def cell_centre(k):
-        r, c = divmod(k, n)
-        return round(0.3 * w + cell * (c + 0.5 - n / 2)), round(h / 2 + cell * (r + 0.5 - n / 2))
-
-    def first_slot(count):
-        (x, y), slot, columns = free_panel(w, h, n, count)
-        return round(x - slot * (columns - 1) / 2), round(y - slot * (math.ceil(count / columns) - 1) / 2)
-
-    free = sorted((int(solution[k]), k) for k in range(n * n) if puzzle[k].strip() == "0")
-    return [(first_slot(len(free) - i), cell_centre(k), k) for i, (_, k) in enumerate(free)]
+    """The drags that solve the level on show at w x h: (from, to, cell), smallest number first
+    (tests/tools/board_moves.py)."""
+    try:
+        return [(a, b, cell) for a, b, cell, _ in tools_board_moves(layout_tool(), level_text, w, h)]
+    except RuntimeError as e:
+        fail(str(e))
 
 
 def close_help(game):

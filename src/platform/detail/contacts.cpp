@@ -22,7 +22,7 @@ std::set<Pair>& lastOverlaps() {
 void collectCircles(SceneObject& o, std::vector<ContactCircle*>& out) {
   if (o.destroyed() || !o.activeSelf()) return;
   for (auto& c : o.components()) {
-    if (auto* circle = dynamic_cast<ContactCircle*>(c.get()); circle && circle->enabled()) out.push_back(circle);
+    if (auto* circle = componentAs<ContactCircle>(c.get()); circle && circle->enabled()) out.push_back(circle);
   }
   for (size_t i = 0; i < o.childCount(); ++i) collectCircles(*o.child(i), out);
 }
@@ -32,7 +32,7 @@ Pair ordered(ContactCircle* a, ContactCircle* b) { return a < b ? Pair{a, b} : P
 void tell(ContactCircle& self, ContactCircle& other, bool begin) {
   SceneObject& o = self.object();
   for (size_t i = 0; i < o.components().size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(o.components()[i].get());
+    auto* b = componentAs<Behaviour>(o.components()[i].get());
     if (!b || !b->isActiveAndEnabled()) continue;
     if (begin) b->onContactBegin(other);
     else b->onContactEnd(other);

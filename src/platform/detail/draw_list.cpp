@@ -16,9 +16,9 @@ void collect(const SceneObject& o, Vec3 parentPos, Vec3 parentScale, float paren
   float anim = parentAnim * (animator ? animator->factor() : 1.0f);
   for (const auto& c : o.components()) {
     if (!c->enabled()) continue;
-    if (const auto* sr = dynamic_cast<const SpriteRenderer*>(c.get()); sr && sr->sprite) {
+    if (const auto* sr = componentAs<SpriteRenderer>(c.get()); sr && sr->sprite) {
       out.push_back({sr->sortingOrder, o.serial(), sr, nullptr, pos, scale, anim});
-    } else if (const auto* tl = dynamic_cast<const TextLabel*>(c.get()); tl && !tl->text.empty()) {
+    } else if (const auto* tl = componentAs<TextLabel>(c.get()); tl && !tl->text.empty()) {
       out.push_back({tl->sortingOrder, o.serial(), nullptr, tl, pos, scale, anim});
     }
   }

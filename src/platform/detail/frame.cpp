@@ -25,7 +25,7 @@ bool& frameRequested() {
 void collectBehaviours(SceneObject& o, std::vector<Behaviour*>& out) {
   if (o.destroyed() || !o.activeSelf()) return;
   for (auto& c : o.components()) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+    if (auto* b = componentAs<Behaviour>(c.get())) out.push_back(b);
   }
   for (size_t i = 0; i < o.childCount(); ++i) collectBehaviours(*o.child(i), out);
 }

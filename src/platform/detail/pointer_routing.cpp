@@ -43,7 +43,7 @@ T* selfOrAncestorWith(SceneObject* o) {
 
 bool hasBehaviour(const SceneObject& o) {
   for (auto& c : o.components()) {
-    if (dynamic_cast<Behaviour*>(c.get())) return true;
+    if (componentAs<Behaviour>(c.get())) return true;
   }
   return false;
 }
@@ -51,7 +51,7 @@ bool hasBehaviour(const SceneObject& o) {
 void tellBehaviours(SceneObject* o, const std::function<void(Behaviour&)>& call) {
   if (!o) return;
   for (size_t i = 0; i < o->components().size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(o->components()[i].get());
+    auto* b = componentAs<Behaviour>(o->components()[i].get());
     if (b && b->isActiveAndEnabled() && !o->destroyed()) call(*b);
   }
 }

@@ -10,10 +10,12 @@
 #                          regular expression), after the line the last wait stopped at
 #   wait_for_scene NAME    wait_for_log for the engine's "scene NAME" line
 #   wait_for_exit [SECONDS] waits for the game to end; its exit status is in $game_status
-#   find_window            waits for the game's window; its geometry is in $X $Y $WIDTH $HEIGHT
+#   find_window            waits for the game's window; its id is in $WINDOW, its geometry in
+#                          $X $Y $WIDTH $HEIGHT
 #   click NAME             clicks the named point of the reference UI (the table below)
-#   board_moves LEVEL_FILE the drags that solve the level on show (after find_window), one a
-#                          line: "x0 y0 x1 y1 cell number", smallest number first
+#   board_moves LEVEL_FILE the drags that solve the level on show (after find_window; asks
+#                          $BUILD/layout_points), one a line in screen pixels:
+#                          "x0 y0 x1 y1 cell number", smallest number first
 #   drag_tile X0 Y0 X1 Y1 CELL
 #                          drags from the first point to the second and waits for the drop's
 #                          log line on CELL
@@ -149,7 +151,7 @@ find_window() {
   local wid
   wid=$(timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --name '^Velmora$') || fail "no game window"
   wid=${wid%%$'\n'*}
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  eval "$(xdotool getwindowgeometry --shell "$wid")"  # sets WINDOW X Y WIDTH HEIGHT SCREEN
   # No window manager runs under Xvfb: give the window the keyboard by hand.
   xdotool windowfocus "$wid" 2>/dev/null || true
 }
@@ -169,36 +171,15 @@ click() {
   xdotool mousemove "$px" "$py" click 1
 }
 
-# The board's points in window pixels, as the play scene lays it out: the camera shows 10 units
-# of height with the origin at the centre, the board left of the middle, the free panel right of
-# it. The panel stays sorted, so its first slot always holds the smallest tile left: the drags
-# come smallest number first, each from that slot, and any tail of them still solves the level
-# when the tiles before were placed.
+# The drags that solve the level on show at the window's size, from the points the real play scene
+# gives (tests/tools/board_moves.py over $BUILD/layout_points), moved to the window's place on the
+# screen.
 board_moves() {
-  python3 - "$1" "$X" "$Y" "$WIDTH" "$HEIGHT" <<'PY'
-import sys
-level, wx, wy, w, h = sys.argv[1], *map(int, sys.argv[2:])
-entries = dict(p.split("=") for p in open(level).read().replace("\n", "").split(";") if p.count("=") == 1)
-solution = entries["SOLUTION"].split(",")
-puzzle = entries["PUZZLE"].split(",")
-n = int(round(len(solution) ** 0.5))
-W, H = 10.0 * w / h, 10.0
-bw = min(0.6 * W, H) / (n + 2)
-def cell(k):
-    r, c = divmod(k, n)
-    half = bw * n / 2
-    return (-0.2 * W + bw * c + bw / 2 - half, half - (bw * r + bw / 2))
-def slot(k, count):
-    cols = max(int(W * 0.4 / bw), 1)
-    rows = count // cols + (1 if count % cols else 0)
-    return (0.3 * W - bw * cols / 2 + bw / 2 + bw * (k % cols), bw * rows / 2 - bw / 2 - bw * (k // cols))
-def px(p):
-    return (wx + round(p[0] * h / 10 + w / 2), wy + round(h / 2 - p[1] * h / 10))
-free = sorted((int(solution[k]), k) for k in range(n * n) if puzzle[k].strip() == "0")
-for i, (number, k) in enumerate(free):
-    a, b = px(slot(0, len(free) - i)), px(cell(k))
-    print(a[0], a[1], b[0], b[1], k, number)
-PY
+  [ -x "$BUILD/layout_points" ] || fail "no $BUILD/layout_points (build the layout_points target)"
+  local moves
+  moves=$(python3 "$E2E_ROOT/tests/tools/board_moves.py" "$BUILD/layout_points" "$1" "$WIDTH" "$HEIGHT") ||
+    fail "no drags for $1 at ${WIDTH}x$HEIGHT"
+  awk -v X="$X" -v Y="$Y" '{ print $1 + X, $2 + Y, $3 + X, $4 + Y, $5, $6 }' <<<"$moves"
 }
 
 # Presses on the tile, moves in eight steps, releases over cell $5; the game logs the cell a
