@@ -51,9 +51,7 @@ play_level_1 "$work/second.log"
 [ "$(entry CURRENT)" = "$kept" ] || fail "opening the level again changed its board: $(cat "$level")"
 
 # The first tile is on its cell: the rest of the drags, from a panel one tile shorter, win.
-while read -r x0 y0 x1 y1 cell _; do
-  drag_tile "$x0" "$y0" "$x1" "$y1" "$cell"
-done < <(tail -n +2 <<<"$moves")
+drag_moves "$(tail -n +2 <<<"$moves")"
 wait_for_text "$level" "UNLOCKED=2;"
 [ "$(entry CURRENT)" = "$puzzle" ] || fail "the won level does not go back to its puzzle: $(cat "$level")"
 wait_for_text "$data/ms3/level_2.txt" "UNLOCKED=1;"

@@ -47,11 +47,7 @@ play() {
   wait_for_scene main
   close_help  # the help dialog opens by itself on a new player's first level
 
-  local moves
-  moves=$(board_moves "$data/ms3/level_1.txt")
-  while read -r x0 y0 x1 y1 cell _; do
-    drag_tile "$x0" "$y0" "$x1" "$y1" "$cell"
-  done <<<"$moves"
+  drag_moves "$(board_moves "$data/ms3/level_1.txt")"
 
   wait_for_text "$data/ms3/level_2.txt" "UNLOCKED=1;"
   expect_in "$data/ms3/level_1.txt" "UNLOCKED=2;SLTUNLOCKED=1;"

@@ -29,10 +29,7 @@ wait_for_log "(^|: )layout 720x1280\$"
 find_window
 [ "${WIDTH}x$HEIGHT" = 720x1280 ] || fail "the window is ${WIDTH}x$HEIGHT, not 720x1280"
 
-moves=$(board_moves "$data/ms4/level_1.txt")
-while read -r x0 y0 x1 y1 cell _; do
-  drag_tile "$x0" "$y0" "$x1" "$y1" "$cell"
-done <<<"$moves"
+drag_moves "$(board_moves "$data/ms4/level_1.txt")"
 wait_for_text "$data/ms4/level_2.txt" "UNLOCKED=1;"
 expect_in "$data/ms4/level_1.txt" "UNLOCKED=2;"
 echo "portrait_window: level 1 of 4 x 4 won in a 720x1280 window"

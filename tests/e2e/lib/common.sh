@@ -195,6 +195,14 @@ drag_tile() {
   wait_for_log "onGridDropByCollision $5\$"
 }
 
+# Makes the drags of $1 (board_moves' lines, one drag each), each waiting for its drop.
+drag_moves() {
+  local x0 y0 x1 y1 cell _
+  while read -r x0 y0 x1 y1 cell _; do
+    drag_tile "$x0" "$y0" "$x1" "$y1" "$cell"
+  done <<<"$1"
+}
+
 expect_in() {
   local text
   text=$(cat "$1")
