@@ -32,15 +32,17 @@ def level_text_of(entries):
     return "".join(f"{key}={','.join(map(str, value))};" for key, value in entries.items())
 
 
-def layout_points(tool, level_text, width, height, name="level_1.txt"):
+def layout_points(tool, level_text, width, height, folder, name="level_1.txt"):
     """layout_points' answer for the level as the file `name` (its level number) in a window of
-    width x height points: ({cell: (x, y)}, {number: (x, y)} of the tiles in the panel)."""
-    with tempfile.TemporaryDirectory(prefix="velmora-board-moves-") as folder:
-        path = os.path.join(folder, name)
-        with open(path, "w") as f:
-            f.write(level_text)
-        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
-        run = subprocess.run([tool, str(width), str(height), path], capture_output=True, text=True, env=env)
+    width x height points: ({cell: (x, y)}, {number: (x, y)} of the tiles in the panel). The
+    level file is written in `folder`, and the game's data folder kept there is reused from one
+    call to the next, so the game seeds its levels once."""
+    path = os.path.join(folder, name)
+    with open(path, "w") as f:
+        f.write(level_text)
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+    command = [tool, "--data-folder", os.path.join(folder, "data"), str(width), str(height), path]
+    run = subprocess.run(command, capture_output=True, text=True, env=env)
     if run.returncode != 0:
         raise RuntimeError(f"{tool} {width} {height} {name} failed ({run.returncode}):\n{run.stderr}")
     cells, panel = {}, {}
@@ -59,13 +61,14 @@ def board_moves(tool, level_text, width, height, name="level_1.txt"):
     solution = entries["SOLUTION"]
     board = list(entries.get("CURRENT") or entries["PUZZLE"])
     moves = []
-    for number, cell in sorted((solution[k], k) for k in range(len(solution)) if board[k] == 0):
-        entries["CURRENT"] = board
-        cells, panel = layout_points(tool, level_text_of(entries), width, height, name)
-        if number not in panel:
-            raise RuntimeError(f"no {number} in the free panel of {board}")
-        moves.append((panel[number], cells[cell], cell, number))
-        board = board[:cell] + [number] + board[cell + 1:]
+    with tempfile.TemporaryDirectory(prefix="velmora-board-moves-") as folder:
+        for number, cell in sorted((solution[k], k) for k in range(len(solution)) if board[k] == 0):
+            entries["CURRENT"] = board
+            cells, panel = layout_points(tool, level_text_of(entries), width, height, folder, name)
+            if number not in panel:
+                raise RuntimeError(f"no {number} in the free panel of {board}")
+            moves.append((panel[number], cells[cell], cell, number))
+            board = board[:cell] + [number] + board[cell + 1:]
     return moves
 
 

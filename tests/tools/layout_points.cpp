@@ -6,6 +6,9 @@
 //   layout_points WIDTH HEIGHT LEVEL_FILE   a level file as the game keeps it (CURRENT is the
 //                                           board on show); its name gives the level number
 //   layout_points WIDTH HEIGHT ORDER LEVEL  a shipped level as a new player first sees it
+//   --data-folder FOLDER (before the rest)  the game's data folder, kept afterwards, so a caller
+//                                           asking many times seeds the levels into it once;
+//                                           without it a fresh folder, removed afterwards
 //
 // WIDTH x HEIGHT is the window in points. Prints, in window pixels (origin top left, y down):
 //   cell INDEX X Y NUMBER   every cell, INDEX = row x order + column; NUMBER is the given or
@@ -29,8 +32,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: layout_points WIDTH HEIGHT LEVEL_FILE\n"
-    "       layout_points WIDTH HEIGHT ORDER LEVEL\n";
+    "usage: layout_points [--data-folder FOLDER] WIDTH HEIGHT LEVEL_FILE\n"
+    "       layout_points [--data-folder FOLDER] WIDTH HEIGHT ORDER LEVEL\n";
 constexpr int kMaxSide = 16384;  // points of a window side
 
 struct Request {
@@ -39,6 +42,7 @@ struct Request {
   int order = 0;
   int level = 0;
   std::optional<Level> file;  // the level file to open, when one was given
+  std::string dataFolder;     // the game's data folder to keep; empty: a fresh one
 };
 
 std::optional<int> numberIn(const std::string& s, int lowest, int highest) {
@@ -66,9 +70,13 @@ bool readLevelFile(const std::string& path, Request& request) {
 }
 
 // The request the arguments make; nothing for arguments that make none. A level file is read here.
-std::optional<Request> parse(const std::vector<std::string>& args) {
-  if (args.size() != 3 && args.size() != 4) return std::nullopt;
+std::optional<Request> parse(std::vector<std::string> args) {
   Request request;
+  if (args.size() >= 2 && args[0] == "--data-folder") {
+    request.dataFolder = args[1];
+    args.erase(args.begin(), args.begin() + 2);
+  }
+  if (args.size() != 3 && args.size() != 4) return std::nullopt;
   std::optional<int> width = numberIn(args[0], 1, kMaxSide);
   std::optional<int> height = numberIn(args[1], 1, kMaxSide);
   if (!width || !height) return std::nullopt;
@@ -137,6 +145,7 @@ int main(int argc, char** argv) {
   platform::HarnessOptions options;
   options.width = request->width;
   options.height = request->height;
+  options.persistentPath = request->dataFolder;
   options.tempFolderPrefix = "velmora-layout-points";
   platform::Harness harness(options);
   const GameLogic* board = openPlayScene(harness, *request);
