@@ -37,7 +37,7 @@ GameLogic& openOrder5Level(platform::Harness& h) {
   platform::setLogSink([](std::string_view) {});
   play_scene_bench::openLevelOne(h, 5);
   h.step(2);
-  return *play_scene_bench::board();
+  return *play_scene::board();
 }
 
 int firstCellToFill(const GameLogic& board) {

@@ -39,7 +39,7 @@ void BM_PlayDrag(benchmark::State& state) {
     state.SkipWithError("no level 1 of order 5");
     return;
   }
-  GameLogic* logic = play_scene_bench::board();
+  GameLogic* logic = play_scene::board();
   auto tiles = logic ? logic->freeTiles() : std::vector<platform::SceneObject*>{};
   if (tiles.empty()) {
     state.SkipWithError("no free tile");
@@ -85,7 +85,7 @@ void BM_PlayDragWorstFrame(benchmark::State& state) {
     state.SkipWithError("no level 1 of order 5");
     return;
   }
-  GameLogic* logic = play_scene_bench::board();
+  GameLogic* logic = play_scene::board();
   if (!logic || logic->freeTiles().empty()) {
     state.SkipWithError("no free tile");
     return;

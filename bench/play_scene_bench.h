@@ -4,11 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "board/game_logic.h"
-#include "game/game.h"
 #include "platform/harness.h"
-#include "platform/scene.h"
 #include "scenes/scenes.h"
+
+#include "play_scene.h"
 
 namespace play_scene_bench {
 
@@ -25,18 +24,7 @@ inline platform::HarnessOptions sizedWindow(const benchmark::State& state, const
 // settle. False when the level cannot be opened.
 inline bool openLevelOne(platform::Harness& h, int order) {
   scenes::registerAllScenes();
-  Game& game = Game::Instance();
-  game.setOrder(order);
-  if (!game.setCurrentLevel(1)) return false;
-  game.mGuided = true;
-  h.loadScene("main");
-  return true;
-}
-
-// The play scene's board, or nullptr when none is loaded.
-inline GameLogic* board() {
-  platform::SceneObject* logic = platform::findObject("GameLogic");
-  return logic ? logic->get<GameLogic>() : nullptr;
+  return play_scene::openPlayLevel(h, order, 1) != nullptr;
 }
 
 }  // namespace play_scene_bench

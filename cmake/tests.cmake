@@ -44,6 +44,7 @@ endforeach()
 # tiles in a real window (tests/e2e) or the browser (tests/web).
 add_executable(layout_points ${CMAKE_SOURCE_DIR}/tests/tools/layout_points.cpp)
 target_link_libraries(layout_points PRIVATE velmora_gameplay velmora_harness)
+target_include_directories(layout_points PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 add_dependencies(layout_points velmora_data)
 
 # Shell-driven tests (the real binary under Xvfb, CLI checks): tests/e2e/*.sh

@@ -13,6 +13,8 @@
 #include "platform/world.h"
 #include "scenes/scenes.h"
 
+#include "play_scene.h"
+
 namespace board_test {
 namespace fs = std::filesystem;
 
@@ -124,10 +126,7 @@ void BoardTest::startHarness(int width, int height, const std::string& systemLan
 void BoardTest::openLevel(int order, int n, bool guided) {
   Game& game = Game::Instance();
   game.mSeeding.finish();  // the level files are on disk, as once a first start's seeding is over
-  game.setOrder(order);
-  ASSERT_TRUE(game.setCurrentLevel(n));
-  Game::Instance().mGuided = guided;
-  harness->loadScene("main");
+  ASSERT_NE(play_scene::openPlayLevel(*harness, order, n, guided), nullptr);
   harness->step(2);
 }
 

@@ -18,6 +18,7 @@
 #include "scenes/scenes.h"
 
 #include "engine_state.h"
+#include "play_scene.h"
 #include "renderer.h"
 
 namespace {
@@ -80,10 +81,7 @@ class CachedLayer : public ::testing::Test {
     scenes::registerAllScenes();
   }
   void openLevel(int order) {
-    Game::Instance().setOrder(order);
-    ASSERT_TRUE(Game::Instance().setCurrentLevel(1));
-    Game::Instance().mGuided = true;
-    harness->loadScene("main");
+    ASSERT_NE(play_scene::openPlayLevel(*harness, order, 1), nullptr);
     harness->advance(1);  // past the tiles' arrival
   }
   // The first empty cell of the board.

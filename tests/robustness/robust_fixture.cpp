@@ -5,6 +5,8 @@
 #include "platform/files.h"
 #include "scenes/scenes.h"
 
+#include "play_scene.h"
+
 namespace robust {
 
 void GameStart::linkShippedPacks(const std::set<std::string>& missing) {
@@ -41,11 +43,7 @@ void GameStart::boot() {
 }
 
 void GameStart::openLevel(int order, int n) {
-  Game& game = Game::Instance();
-  game.setOrder(order);
-  ASSERT_TRUE(game.setCurrentLevel(n));
-  Game::Instance().mGuided = true;
-  harness->loadScene("main");
+  ASSERT_NE(play_scene::openPlayLevel(*harness, order, n), nullptr);
   harness->step(2);
 }
 

@@ -29,6 +29,8 @@
 #include "platform/text.h"
 #include "scenes/scenes.h"
 
+#include "play_scene.h"
+
 namespace {
 
 constexpr const char* kUsage =
@@ -106,14 +108,8 @@ bool placeLevelFile(const Request& request) {
 GameLogic* openPlayScene(platform::Harness& harness, const Request& request) {
   if (request.file && !placeLevelFile(request)) return nullptr;
   scenes::registerAllScenes();
-  Game& game = Game::Instance();
-  game.setOrder(request.order);
-  if (!game.setCurrentLevel(request.level)) return nullptr;
-  game.mGuided = true;
-  harness.loadScene("main");
+  GameLogic* board = play_scene::openPlayLevel(harness, request.order, request.level);
   harness.advance(2);
-  platform::SceneObject* logic = platform::findObject("GameLogic");
-  GameLogic* board = logic ? logic->get<GameLogic>() : nullptr;
   return board && board->model() ? board : nullptr;
 }
 
