@@ -1,7 +1,6 @@
 // A process killed in the middle of thousands of level and user-data writes leaves every file
 // whole: each one is either the old content or the new one.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,8 +10,11 @@
 #include "game/game_fixture.h"
 #include "platform/text.h"
 #include "platform/xml.h"
+#include "reporting_child.h"
 
 namespace {
+
+using reporting_child::ReportingChild;
 
 constexpr int kLevels = 8;
 
@@ -65,25 +67,13 @@ TEST_F(KillDuringWrites, EveryFileStillParses) {
   fixture::writePack(shipped + "/ms3", fixture::seedFiles(kLevels, 9));
   std::mt19937 random(7);
   for (int attempt = 0; attempt < 6; ++attempt) {
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(pipeEnds[0]);
-      writeForever(pipeEnds[1]);
-    }
-    close(pipeEnds[1]);
+    ReportingChild child([](int progress) { writeForever(progress); });
+    ASSERT_TRUE(child.started());
     // Let it finish some rounds (about 20 writes each), then kill it wherever it is.
     const int rounds = 5 + static_cast<int>(random() % 40);
-    char byte;
-    for (int r = 0; r < rounds; ++r) ASSERT_EQ(read(pipeEnds[0], &byte, 1), 1);
+    for (int r = 0; r < rounds; ++r) ASSERT_EQ(child.read(1).size(), 1u);
     usleep(random() % 3000);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(pipeEnds[0]);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(WIFSIGNALED(child.kill()));
 
     expectWholeLevels(persistent);
     expectWholeUserData(persistent);

@@ -2,10 +2,8 @@
 // was killed leaves nothing behind.
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,10 +11,12 @@
 #include <string>
 
 #include "platform/data_folder_lock.h"
+#include "reporting_child.h"
 
 namespace {
 
 using platform::DataFolderLock;
+using reporting_child::ReportingChild;
 using State = DataFolderLock::State;
 
 constexpr const char* kLockName = "game.lock";
@@ -34,32 +34,13 @@ class DataFolderLockTest : public ::testing::Test {
     std::filesystem::remove_all(folder, ec);
   }
 
-  // A child process that takes the lock, says so through a pipe and waits to be killed; its id.
-  pid_t childHoldingTheLock() {
-    int ready[2];
-    if (pipe(ready) != 0) return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-      close(ready[0]);
-      DataFolderLock lock(folder, kLockName);
-      const char held = lock.state() == State::Held ? '1' : '0';
-      if (write(ready[1], &held, 1) != 1) _exit(1);
-      for (;;) pause();
-    }
-    close(ready[1]);
-    char held = '0';
-    const bool told = read(ready[0], &held, 1) == 1;
-    close(ready[0]);
-    if (!told || held != '1') {
-      if (child > 0) killAndReap(child);
-      return -1;
-    }
-    return child;
-  }
-
-  static void killAndReap(pid_t child) {
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+  // In a child process: takes the lock, reports '1' when it holds it ('0' when not) and waits to
+  // be killed.
+  [[noreturn]] void holdTheLock(int report) const {
+    DataFolderLock lock(folder, kLockName);
+    const char held = lock.state() == State::Held ? '1' : '0';
+    if (write(report, &held, 1) != 1) _exit(1);
+    for (;;) pause();
   }
 
   std::string folder;
@@ -80,13 +61,13 @@ TEST_F(DataFolderLockTest, ASecondLockOnTheFolderFailsUntilTheFirstGoes) {
 }
 
 TEST_F(DataFolderLockTest, AnotherProcessHoldsTheLockUntilItIsKilled) {
-  const pid_t child = childHoldingTheLock();
-  ASSERT_GT(child, 0) << "the child could not take the lock";
+  ReportingChild child([this](int report) { holdTheLock(report); });
+  ASSERT_EQ(child.read(1), "1") << "the child could not take the lock";
   {
     const DataFolderLock whileItRuns(folder, kLockName);
     EXPECT_EQ(whileItRuns.state(), State::Taken);
   }
-  killAndReap(child);
+  child.kill();
   const DataFolderLock afterTheKill(folder, kLockName);
   EXPECT_EQ(afterTheKill.state(), State::Held) << afterTheKill.reason();
 }

@@ -15,11 +15,13 @@
 #include "platform/files.h"
 #include "platform/run_objects.h"
 #include "platform/scene.h"
-#include "robustness/reporting_child.h"
+#include "reporting_child.h"
 #include "robustness/robust_fixture.h"
 
 namespace robust {
 namespace {
+
+using reporting_child::ReportingChild;
 
 // A start that would wait on a FIFO ends the test process instead of hanging it.
 constexpr unsigned kBootBoundSeconds = 60;

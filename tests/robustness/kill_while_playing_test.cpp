@@ -14,11 +14,13 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/xml.h"
-#include "robustness/reporting_child.h"
+#include "reporting_child.h"
 #include "robustness/robust_fixture.h"
 
 namespace robust {
 namespace {
+
+using reporting_child::ReportingChild;
 
 constexpr int kLevels = 8;
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <string>
 
-namespace robust {
+namespace reporting_child {
 
 class ReportingChild {
  public:
@@ -69,4 +69,4 @@ class ReportingChild {
   int status_ = -1;
 };
 
-}  // namespace robust
+}  // namespace reporting_child
