@@ -1,10 +1,14 @@
 // Geometry checks shared by the tests that lay screens out at many window shapes: where a named UI
-// object is on screen, whether two rectangles share an area, whether one stays inside another.
+// object is on screen, whether two rectangles share an area, whether one stays inside another,
+// and the checks built on them that a set of parts keeps apart in its room and can be touched.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/geometry.h"
 #include "platform/scene.h"
@@ -26,13 +30,60 @@ inline platform::Rect rectOf(const std::string& name) {
 }
 
 // Touching edges are fine; a shared area is not.
-inline bool overlap(const platform::Rect& a, const platform::Rect& b) {
-  return a.x + kSlack < b.x + b.w && b.x + kSlack < a.x + a.w && a.y + kSlack < b.y + b.h && b.y + kSlack < a.y + a.h;
+inline bool overlap(const platform::Rect& a, const platform::Rect& b, float slack = kSlack) {
+  return a.x + slack < b.x + b.w && b.x + slack < a.x + a.w && a.y + slack < b.y + b.h && b.y + slack < a.y + a.h;
 }
 
-inline bool inside(const platform::Rect& inner, const platform::Rect& outer) {
-  return inner.x + kSlack >= outer.x && inner.y + kSlack >= outer.y && inner.x + inner.w <= outer.x + outer.w + kSlack &&
-         inner.y + inner.h <= outer.y + outer.h + kSlack;
+inline bool inside(const platform::Rect& inner, const platform::Rect& outer, float slack = kSlack) {
+  return inner.x + slack >= outer.x && inner.y + slack >= outer.y && inner.x + inner.w <= outer.x + outer.w + slack &&
+         inner.y + inner.h <= outer.y + outer.h + slack;
+}
+
+// A rectangle on screen and the name a failure gives it.
+struct Labelled {
+  std::string name;
+  platform::Rect rect;
+};
+
+inline std::vector<Labelled> labelled(const std::vector<std::string>& names) {
+  std::vector<Labelled> out;
+  for (const std::string& name : names) out.push_back({name, rectOf(name)});
+  return out;
+}
+
+inline std::vector<Labelled> labelled(const std::vector<platform::SceneObject*>& objects) {
+  std::vector<Labelled> out;
+  for (const platform::SceneObject* o : objects) out.push_back({o->name(), rectOf(*o)});
+  return out;
+}
+
+// What counts as rounding in expectApart: past the room's edge, and into another part.
+struct ApartSlack {
+  float inside = kSlack;
+  float overlap = kSlack;
+};
+
+// Two parts that may share an area (by default none may).
+using MayOverlap = std::function<bool(const Labelled&, const Labelled&)>;
+
+// Each part inside `room` (a failure says it leaves `roomName`), no two sharing an area.
+inline void expectApart(const std::vector<Labelled>& parts, const platform::Rect& room, const std::string& roomName,
+                        ApartSlack slack = {}, const MayOverlap& mayOverlap = {}) {
+  for (size_t i = 0; i < parts.size(); ++i) {
+    EXPECT_TRUE(inside(parts[i].rect, room, slack.inside)) << parts[i].name << " leaves " << roomName;
+    for (size_t j = i + 1; j < parts.size(); ++j) {
+      if (mayOverlap && mayOverlap(parts[i], parts[j])) continue;
+      EXPECT_FALSE(overlap(parts[i].rect, parts[j].rect, slack.overlap)) << parts[i].name << " overlaps " << parts[j].name;
+    }
+  }
+}
+
+// Each part at least `minimum` points on its shorter side, `slack` short of it being rounding.
+inline void expectTouchable(const std::vector<Labelled>& parts, float minimum, float slack = 0.01f) {
+  for (const Labelled& part : parts) {
+    EXPECT_GE(std::min(part.rect.w, part.rect.h) + slack, minimum)
+        << part.name << " is " << part.rect.w << " x " << part.rect.h;
+  }
 }
 
 // The whole window, in the points the UI is laid out in.

@@ -20,7 +20,6 @@ namespace {
 
 using platform::Rect;
 using ui_geometry::inside;
-using ui_geometry::overlap;
 using ui_geometry::rectOf;
 
 constexpr float kMinTouch = 48;  // window points
@@ -45,19 +44,12 @@ std::vector<std::string> cardParts() {
 void expectLaidOut(const Shape& shape) {
   const Rect card = rectOf("Card");
   EXPECT_TRUE(inside(card, ui_geometry::windowRect())) << "the card leaves the window";
-  const std::vector<std::string> parts = cardParts();
-  for (size_t i = 0; i < parts.size(); ++i) {
-    EXPECT_TRUE(inside(rectOf(parts[i]), card)) << parts[i] << " leaves the card";
-    for (size_t j = i + 1; j < parts.size(); ++j) {
-      EXPECT_FALSE(overlap(rectOf(parts[i]), rectOf(parts[j]))) << parts[i] << " overlaps " << parts[j];
-    }
-  }
-  const Rect close = rectOf(HouseAdCard::kCloseButtonName);
-  EXPECT_GE(std::min(close.w, close.h) + 0.01f, kMinTouch) << "close is " << close.w << " x " << close.h;
+  ui_geometry::expectApart(ui_geometry::labelled(cardParts()), card, "the card");
+  ui_geometry::expectTouchable({{"close", rectOf(HouseAdCard::kCloseButtonName)}}, kMinTouch);
   for (const char* game : kGames) {
     const Rect cover = rectOf(std::string("Cover_") + game);
     EXPECT_TRUE(inside(cover, rectOf(std::string("Frame_") + game))) << game << " off its mat";
-    EXPECT_GE(std::min(cover.w, cover.h), kMinTouch) << game;
+    ui_geometry::expectTouchable({{game, cover}}, kMinTouch, 0);
   }
   const Rect first = rectOf("Cover_Orrinfell"), last = rectOf("Cover_Cardelune");
   if (shape.stacked) {

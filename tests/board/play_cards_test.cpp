@@ -46,7 +46,6 @@ class PlayCardsTest : public BoardTest {
   void open(const Shape& s, int order = 3) {
     startHarness(s.width, s.height);
     openLevel(order, 1);
-    window_ = {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
   }
   // Past the card's pop, so its rects are the ones it rests at.
   void settle() {
@@ -107,18 +106,9 @@ class PlayCardsTest : public BoardTest {
 
   void expectFits(const CardParts& c) const {
     const Rect card = rectOf(*c.card);
-    EXPECT_TRUE(inside(card, window_)) << c.card->name() << " leaves the window";
-    for (SceneObject* b : c.buttons) {
-      const Rect r = rectOf(*b);
-      EXPECT_GE(std::min(r.w, r.h), card_fit::kMinTarget - 0.01f) << b->name();
-    }
-    for (size_t i = 0; i < c.parts.size(); ++i) {
-      EXPECT_TRUE(inside(rectOf(*c.parts[i]), card)) << c.parts[i]->name() << " leaves the card";
-      for (size_t j = i + 1; j < c.parts.size(); ++j) {
-        EXPECT_FALSE(overlap(rectOf(*c.parts[i]), rectOf(*c.parts[j])))
-            << c.parts[i]->name() << " overlaps " << c.parts[j]->name();
-      }
-    }
+    EXPECT_TRUE(inside(card, ui_geometry::windowRect())) << c.card->name() << " leaves the window";
+    ui_geometry::expectTouchable(ui_geometry::labelled(c.buttons), card_fit::kMinTarget);
+    ui_geometry::expectApart(ui_geometry::labelled(c.parts), card, "the card");
     expectReadable(*c.card);
   }
 
@@ -133,8 +123,6 @@ class PlayCardsTest : public BoardTest {
   }
 
   HelpUIController& help() const { return *logic().HelpPanel->get<HelpUIController>(); }
-
-  Rect window_{};
 };
 
 TEST_F(PlayCardsTest, EveryCardFitsTheWindowWithFingerSizedButtonsAndReadableText) {
@@ -164,7 +152,7 @@ TEST_F(PlayCardsTest, EveryCardFitsTheWindowWithFingerSizedButtonsAndReadableTex
     Notice::show("Link copied");
     settle();
     SceneObject* pill = platform::findObject("Notice")->findChild("Pill");
-    EXPECT_TRUE(inside(rectOf(*pill), window_));
+    EXPECT_TRUE(inside(rectOf(*pill), ui_geometry::windowRect()));
     expectReadable(*pill);
   }
 }
@@ -177,8 +165,7 @@ TEST_F(PlayCardsTest, TheKeysPageGivesEveryRowTheRoomOfItsText) {
       SCOPED_TRACE(nameOf(s) + " " + language);
       startHarness(s.width, s.height, language);
       openLevel(3, 1);
-      window_ = {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
-      help().OpenHelpDialog();
+        help().OpenHelpDialog();
       help().prevTip();  // round to the last page
       settle();
       expectFits(helpPage(kHelpPages));
@@ -208,7 +195,6 @@ TEST_F(PlayCardsTest, ACardFollowsTheWindowWhileItShows) {
   for (const Shape& s : {Shape{360, 640}, Shape{640, 360}, Shape{1280, 720}}) {
     SCOPED_TRACE(nameOf(s));
     harness->resize(s.width, s.height);
-    window_ = {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
     settle();
     expectFits(rateCard());
     expectFits(helpPage(1));

@@ -13,6 +13,8 @@
 #include "platform/ui.h"
 #include "platform/world.h"
 
+#include "ui_geometry.h"
+
 namespace board_test {
 namespace {
 
@@ -31,14 +33,7 @@ const Shape kShapes[] = {{1280, 720}, {720, 1280}, {2560, 1080}, {480, 854}, {36
 const Level kLevels[] = {{3, 3}, {4, 1}, {5, 5}};
 
 // A named box in window pixels, (x, y) its top left corner.
-struct Named {
-  std::string name;
-  platform::Rect r;
-};
-
-bool overlap(const platform::Rect& a, const platform::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
+using Named = ui_geometry::Labelled;
 
 platform::Rect drawnRect(const SceneObject& o) {
   const auto* renderer = o.get<platform::SpriteRenderer>();
@@ -79,22 +74,14 @@ class PlayLayoutTest : public BoardTest {
     const platform::Rect window{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
     std::vector<Named> all = controls();
     const std::vector<Named> pieces = tiles();
-    for (const Named& n : all) {
-      EXPECT_GE(std::min(n.r.w, n.r.h), kMinTarget - 0.01f) << n.name;
-    }
-    for (const Named& n : pieces) EXPECT_GE(std::min(n.r.w, n.r.h), kMinTarget - 0.01f) << n.name;
+    ui_geometry::expectTouchable(all, kMinTarget);
+    ui_geometry::expectTouchable(pieces, kMinTarget);
     all.insert(all.end(), pieces.begin(), pieces.end());
     const std::vector<Named> badges = ring();
     all.insert(all.end(), badges.begin(), badges.end());
-    for (size_t i = 0; i < all.size(); ++i) {
-      const platform::Rect& a = all[i].r;
-      EXPECT_TRUE(a.x >= -0.01f && a.y >= -0.01f && a.x + a.w <= window.w + 0.01f && a.y + a.h <= window.h + 0.01f)
-          << all[i].name << " leaves the window";
-      for (size_t j = i + 1; j < all.size(); ++j) {
-        if (all[i].name == "badge" && all[j].name == "badge") continue;
-        EXPECT_FALSE(overlap(a, all[j].r)) << all[i].name << " overlaps " << all[j].name;
-      }
-    }
+    // Within the window to a hundredth; the ring's badges are not checked against one another.
+    auto twoBadges = [](const Named& a, const Named& b) { return a.name == "badge" && b.name == "badge"; };
+    ui_geometry::expectApart(all, window, "the window", {0.01f, 0}, twoBadges);
   }
 };
 
@@ -121,7 +108,7 @@ TEST_F(PlayLayoutTest, ATallWindowStacksBoardFreePanelAndCommands) {
       openLevel(l.order, l.number);
       harness->step();
       float boardBottom = 0, freeTop = 1e9f, freeBottom = 0, commandsTop = 1e9f;
-      for (const Named& b : ring()) boardBottom = std::max(boardBottom, b.r.y + b.r.h);
+      for (const Named& b : ring()) boardBottom = std::max(boardBottom, b.rect.y + b.rect.h);
       for (const SceneObject* t : logic().freeTiles()) {
         const platform::Rect r = drawnRect(*t);
         freeTop = std::min(freeTop, r.y);

@@ -22,7 +22,6 @@ namespace {
 
 using platform::Rect;
 using platform::SceneObject;
-using ui_geometry::inside;
 using ui_geometry::overlap;
 using ui_geometry::rectOf;
 
@@ -39,19 +38,11 @@ const Size kSizes[] = {{640, 360},  {360, 640},  {800, 480},   {480, 854},   {60
 std::string nameOf(Size s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
 void expectApart(const std::vector<std::string>& names, const Rect& within) {
-  for (size_t i = 0; i < names.size(); ++i) {
-    EXPECT_TRUE(inside(rectOf(names[i]), within)) << names[i] << " leaves its room";
-    for (size_t j = i + 1; j < names.size(); ++j) {
-      EXPECT_FALSE(overlap(rectOf(names[i]), rectOf(names[j]))) << names[i] << " overlaps " << names[j];
-    }
-  }
+  ui_geometry::expectApart(ui_geometry::labelled(names), within, "its room");
 }
 
 void expectTouchable(const std::vector<std::string>& buttons) {
-  for (const std::string& name : buttons) {
-    const Rect r = rectOf(name);
-    EXPECT_GE(std::min(r.w, r.h) + 0.01f, kMinTouch) << name << " is " << r.w << " x " << r.h;
-  }
+  ui_geometry::expectTouchable(ui_geometry::labelled(buttons), kMinTouch);
 }
 
 class MenuGeometry : public ::testing::TestWithParam<Size> {
