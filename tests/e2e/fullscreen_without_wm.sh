@@ -13,8 +13,7 @@ start_display
 start_game "$work/game.log" "$build/velmora"
 find_window
 wait_for_scene start
-wid=$(xdotool search --onlyvisible --name '^Velmora$')
-wid=${wid%%$'\n'*}
+wid=$WINDOW  # the window find_window found
 
 # The window's size as the X server has it: WxH.
 real_size() {
