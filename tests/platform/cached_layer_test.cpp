@@ -23,9 +23,9 @@
 
 namespace {
 
-std::vector<Uint32> framePixels(platform::LayerUse use) {
+// What the back buffer holds: the frame last presented, or the one just drawn.
+std::vector<Uint32> backBufferPixels() {
   SDL_Renderer* renderer = platform::engineState().renderer;
-  platform::drawFrame(use);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);
   std::vector<Uint32> pixels(static_cast<size_t>(w) * h);
@@ -33,35 +33,31 @@ std::vector<Uint32> framePixels(platform::LayerUse use) {
   return pixels;
 }
 
-// "" when the cached and the fresh drawing agree, else how many pixels differ and where first.
-std::string differenceFromAfresh() {
-  const std::vector<Uint32> cached = framePixels(platform::LayerUse::Cached);
-  const std::vector<Uint32> afresh = framePixels(platform::LayerUse::Afresh);
+std::vector<Uint32> framePixels(platform::LayerUse use) {
+  platform::drawFrame(use);
+  return backBufferPixels();
+}
+
+// "" when two frames agree, else how many pixels differ and where first.
+std::string difference(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
   size_t differing = 0, first = 0;
-  for (size_t i = 0; i < cached.size(); ++i) {
-    if (cached[i] != afresh[i] && differing++ == 0) first = i;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i] && differing++ == 0) first = i;
   }
   if (differing == 0) return "";
   return std::to_string(differing) + " pixels differ, the first at index " + std::to_string(first);
 }
 
-// The frame last presented, as it stands in the back buffer.
-std::vector<Uint32> presentedPixels() {
-  SDL_Renderer* renderer = platform::engineState().renderer;
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer, &w, &h);
-  std::vector<Uint32> pixels(static_cast<size_t>(w) * h);
-  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
-  return pixels;
+// "" when the cached and the fresh drawing agree.
+std::string differenceFromAfresh() {
+  const std::vector<Uint32> cached = framePixels(platform::LayerUse::Cached);
+  return difference(cached, framePixels(platform::LayerUse::Afresh));
 }
 
 // "" when the frame last presented agrees with the same frame drawn afresh.
 std::string presentedDifferenceFromAfresh() {
-  const std::vector<Uint32> presented = presentedPixels();
-  const std::vector<Uint32> afresh = framePixels(platform::LayerUse::Afresh);
-  size_t differing = 0;
-  for (size_t i = 0; i < presented.size(); ++i) differing += presented[i] != afresh[i];
-  return differing == 0 ? "" : std::to_string(differing) + " pixels differ";
+  const std::vector<Uint32> presented = backBufferPixels();
+  return difference(presented, framePixels(platform::LayerUse::Afresh));
 }
 
 std::uint64_t redraws() { return platform::engineState().layer.redraws(); }
