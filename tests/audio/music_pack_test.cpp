@@ -39,6 +39,11 @@ std::uint32_t le(const std::string& b, size_t at, int bytes) {
   return v;
 }
 
+// The little-endian 16-bit sample at `p`.
+std::int16_t sampleAt(const char* p) {
+  return static_cast<std::int16_t>(static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[1]) << 8);
+}
+
 // Reads the canonical 44-byte-header 16-bit PCM file the synthesiser writes.
 Clip readWav(const std::string& path) {
   const std::string b = readFile(path);
@@ -48,7 +53,7 @@ Clip readWav(const std::string& path) {
   w.channels = static_cast<int>(le(b, 22, 2));
   w.rate = static_cast<int>(le(b, 24, 4));
   const size_t bytes = std::min<size_t>(le(b, 40, 4), b.size() - 44);
-  for (size_t i = 0; i + 1 < bytes; i += 2) w.samples.push_back(static_cast<std::int16_t>(le(b, 44 + i, 2)));
+  for (size_t i = 0; i + 1 < bytes; i += 2) w.samples.push_back(sampleAt(b.data() + 44 + i));
   return w;
 }
 
@@ -64,7 +69,7 @@ Clip readOgg(const std::string& path) {
   int section = 0;
   long got = 0;
   while ((got = ov_read(&file, buffer, sizeof buffer, 0, 2, 1, &section)) > 0) {
-    for (long i = 0; i + 1 < got; i += 2) c.samples.push_back(static_cast<std::int16_t>(le(std::string(buffer + i, 2), 0, 2)));
+    for (long i = 0; i + 1 < got; i += 2) c.samples.push_back(sampleAt(buffer + i));
   }
   ov_clear(&file);
   return c;
