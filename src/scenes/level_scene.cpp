@@ -58,11 +58,6 @@ struct LevelScreen {
 
 std::string text(Text id) { return LanguageManager::Instance().getStringByEnumValue(id); }
 
-// Places `object` by its top-left corner, `left` and `top` from the parent's top-left corner.
-void placeTopLeft(SceneObject& object, float left, float top, Vec2 size) {
-  object.get<platform::UiRect>()->place(anchor::kTopLeft, {left + size.x / 2, -(top + size.y / 2)}, size);
-}
-
 // The level number grows with its entry.
 void fitNumber(SceneObject& entry, float cell) {
   if (SceneObject* number = entry.findChild("Number")) number->get<platform::UiText>()->fontSize = kNumberSize * cell / kEntry;
