@@ -22,6 +22,7 @@ test: build
 
 # The browser build in build-web/; web-run serves it on 127.0.0.1 and prints the address.
 web: deps
+	@bash scripts/install-deps --web
 	@BUILD=$(BUILD) JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" bash scripts/build-web
 
 web-run: web

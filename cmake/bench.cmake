@@ -7,7 +7,7 @@ foreach(src ${BENCH_SOURCES})
   target_include_directories(bench_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/bench)
   # A benchmark times the engine's frame passes one by one, so it sees the engine's internal parts.
   target_link_libraries(bench_${name} PRIVATE velmora_gameplay velmora_harness velmora_engine_internals
-    benchmark::benchmark SDL2::SDL2)
+    benchmark::benchmark)
   target_compile_definitions(bench_${name} PRIVATE VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   add_dependencies(bench_${name} velmora_data)
 endforeach()

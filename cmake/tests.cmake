@@ -22,7 +22,7 @@ foreach(area_dir ${TEST_AREAS})
   # The engine's own tests reach its internal parts (the text wrapper); every other area sees
   # only the engine's public headers.
   if(area STREQUAL "platform")
-    target_link_libraries(test_${area} PRIVATE velmora_engine_internals SDL2::SDL2)
+    target_link_libraries(test_${area} PRIVATE velmora_engine_internals)
   endif()
   # The music pack's tests decode the shipped Ogg Vorbis music themselves.
   if(area STREQUAL "audio")

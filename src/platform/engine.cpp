@@ -138,8 +138,9 @@ bool startEngine(const EngineOptions& options) {
     return false;
   }
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+  s.x11 = X11Connection::of(s.window);
 #ifndef __EMSCRIPTEN__
-  s.sleep = std::make_unique<LoopSleep>(s.window);
+  s.sleep = std::make_unique<LoopSleep>(s.x11 ? &*s.x11 : nullptr);
 #endif
   if (options.minimumWidth > 0 && options.minimumHeight > 0) {
     SDL_SetWindowMinimumSize(s.window, options.minimumWidth, options.minimumHeight);

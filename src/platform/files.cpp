@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -393,23 +394,21 @@ int startSyncProcess([[maybe_unused]] const std::string& file) {
 #endif
 }
 
-// Whether the process has ended: waits for it when `block`; a process that cannot be waited for
-// counts as ended. `succeeded` says whether it exited with status 0.
-bool processEnded(int pid, bool block, bool& succeeded) {
+// Nothing while the process runs (waited for when `block`), else whether it exited with status 0;
+// a process that cannot be waited for counts as ended, unsuccessfully.
+std::optional<bool> processExit(int pid, bool block) {
   int status = 0;
   pid_t got = -1;
   do got = ::waitpid(pid, &status, block ? 0 : WNOHANG);
   while (got < 0 && errno == EINTR);
-  if (got == 0) return false;
-  succeeded = got == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return true;
+  if (got == 0) return std::nullopt;
+  return got == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
 
 AtomicWriteBatch::~AtomicWriteBatch() {
-  bool succeeded = false;
-  if (syncProcess_ >= 0) processEnded(syncProcess_, true, succeeded);
+  if (syncProcess_ >= 0) processExit(syncProcess_, true);
   for (const std::vector<Pending>* files : {&added_, &synced_}) {
     for (const Pending& file : *files) ::unlink(file.temp.c_str());
   }
@@ -429,10 +428,11 @@ void AtomicWriteBatch::beginSync() {
 }
 
 bool AtomicWriteBatch::syncing() {
-  bool succeeded = false;
-  if (syncProcess_ < 0 || !processEnded(syncProcess_, false, succeeded)) return syncProcess_ >= 0;
+  if (syncProcess_ < 0) return false;
+  const std::optional<bool> succeeded = processExit(syncProcess_, false);
+  if (!succeeded) return true;
   syncProcess_ = -1;
-  endSync(succeeded);
+  endSync(*succeeded);
   return false;
 }
 
@@ -467,8 +467,7 @@ std::vector<FailedWrite> AtomicWriteBatch::place(std::size_t count) {
 }
 
 std::vector<FailedWrite> AtomicWriteBatch::commit() {
-  bool succeeded = false;
-  if (syncProcess_ >= 0 && processEnded(syncProcess_, true, succeeded)) syncProcess_ = -1;
+  if (syncProcess_ >= 0 && processExit(syncProcess_, true)) syncProcess_ = -1;
   endSync(false);
   return place(synced_.size());
 }

@@ -78,6 +78,10 @@ void browserFrame(void* arg) {
 
 }  // namespace
 
+void wakeFrameLoop() {
+  if (BrowserLoop* loop = findRunObject<BrowserLoop>()) wake(*loop);
+}
+
 // Never returns while the page lives: the browser calls browserFrame from its animation frames.
 int runEngine() {
   if (!engineState().running) return 1;

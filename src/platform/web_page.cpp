@@ -1,7 +1,6 @@
 // What the page around the browser build asks of the game (web/page.js calls these), and the
 // page's services the game uses: the clipboard, the share sheet (SDL opens links in a new tab) and
 // the message when the game cannot start.
-#include <SDL.h>
 #include <emscripten.h>
 
 #include <string>
@@ -9,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 
+#include "frame_pass.h"
 #include "input_queue.h"
 
 extern "C" {
@@ -18,9 +18,7 @@ EMSCRIPTEN_KEEPALIVE void velmora_back() {
   platform::queueInput({.kind = platform::InputEvent::Kind::KeyDown, .key = platform::Key::Back});
   platform::queueInput({.kind = platform::InputEvent::Kind::KeyUp, .key = platform::Key::Back});
   platform::requestFrame();
-  SDL_Event wake{};  // wakes the frame loop if it waits (web_loop.cpp); the pass ignores it
-  wake.type = SDL_USEREVENT;
-  SDL_PushEvent(&wake);
+  platform::wakeFrameLoop();
 }
 
 // A line for the game's log from the page (storage, downloads).

@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """Cuts the shipped fonts down to the characters the game draws.
 
-usage: subset_fonts.py OUT_DIR CJK_REGULAR.ttc CJK_BOLD.ttc NUMBERS.ttf LANGUAGE_DIR SOURCE_DIR
+usage: subset_fonts.py OUT_DIR CJK_REGULAR.ttc CJK_BOLD.ttc NUMBERS.ttf LANGUAGE_DIR SOURCE_CHARACTERS
 
 The characters are printable ASCII, every character of the language tables (LANGUAGE_DIR/*.xml)
-and every non-ASCII character of the game's sources (SOURCE_DIR, for texts written in code).
+and every character of SOURCE_CHARACTERS (the sources' own, listed by source_characters.py).
 Writes ui.otf and ui-bold.otf (simplified Chinese face), ui-tc.otf and ui-tc-bold.otf
 (traditional Chinese face) and numbers.ttf. Fails, naming the text and the character, when a
 language table holds a character that a ui font lacks. The output is the same on every run.
@@ -18,7 +18,6 @@ from fontTools.ttLib import TTFont
 
 SIMPLIFIED_FACE = 2
 TRADITIONAL_FACE = 3
-SOURCE_SUFFIXES = {".cpp", ".h"}
 
 
 def drawn(c):
@@ -34,19 +33,11 @@ def table_texts(language_dir):
             yield path.name, element.get("name", "?"), "".join(element.itertext())
 
 
-def source_characters(source_dir):
-    chars = set()
-    for path in sorted(pathlib.Path(source_dir).rglob("*")):
-        if path.suffix in SOURCE_SUFFIXES:
-            chars |= {c for c in path.read_text(encoding="utf-8") if ord(c) > 127}
-    return chars
-
-
-def drawn_characters(language_dir, source_dir):
+def drawn_characters(language_dir, source_characters):
     chars = {chr(c) for c in range(0x20, 0x7F)}
     for _, _, text in table_texts(language_dir):
         chars |= set(text)
-    chars |= source_characters(source_dir)
+    chars |= set(pathlib.Path(source_characters).read_text(encoding="utf-8"))
     return {c for c in chars if drawn(c)}
 
 
@@ -73,10 +64,10 @@ def missing_characters(font_path, language_dir):
 def main(argv):
     if len(argv) != 7:
         sys.exit(__doc__.strip().splitlines()[2])
-    out_dir, regular, bold, numbers, language_dir, source_dir = argv[1:]
+    out_dir, regular, bold, numbers, language_dir, source_characters = argv[1:]
     out = pathlib.Path(out_dir)
     out.mkdir(parents=True, exist_ok=True)
-    chars = drawn_characters(language_dir, source_dir)
+    chars = drawn_characters(language_dir, source_characters)
     ui_fonts = {"ui.otf": (regular, SIMPLIFIED_FACE), "ui-bold.otf": (bold, SIMPLIFIED_FACE),
                 "ui-tc.otf": (regular, TRADITIONAL_FACE), "ui-tc-bold.otf": (bold, TRADITIONAL_FACE)}
     for name, (source, face) in ui_fonts.items():

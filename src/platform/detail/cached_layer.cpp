@@ -17,8 +17,6 @@ void clear(SDL_Renderer* renderer, SDL_Color paper) {
   SDL_RenderClear(renderer);
 }
 
-bool samePaper(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
 }  // namespace
 
 CachedLayer::~CachedLayer() { release(); }
@@ -86,7 +84,7 @@ bool CachedLayer::redrawChanged(SDL_Renderer* renderer, SDL_Color paper, const D
 }
 
 void CachedLayer::update(SDL_Renderer* renderer, SDL_Color paper, DrawCommands layer, int w, int h) {
-  const bool sameView = valid_ && width_ == w && height_ == h && samePaper(paper_, paper);
+  const bool sameView = valid_ && width_ == w && height_ == h && sameColor(paper_, paper);
   if (sameView && layer == kept_) return;
   valid_ = !layer.empty() &&
            ((sameView && redrawChanged(renderer, paper, layer, w, h)) || redrawWhole(renderer, paper, layer, w, h));

@@ -5,9 +5,8 @@
 namespace platform {
 namespace {
 
-bool same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+// Exactly equal: SDL_FRectEquals allows a tolerance.
 bool same(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-bool same(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 void setClip(SDL_Renderer* renderer, const DrawCommand& c) { SDL_RenderSetClipRect(renderer, c.clipped ? &c.clip : nullptr); }
 
@@ -28,11 +27,13 @@ void run(SDL_Renderer* renderer, const DrawCommand& c) {
 
 }  // namespace
 
+bool sameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
 bool DrawCommand::operator==(const DrawCommand& o) const {
-  return texture == o.texture && textureId == o.textureId && same(src, o.src) && same(dst, o.dst) &&
-         same(color, o.color) && flip == o.flip && copyEx == o.copyEx && blend == o.blend &&
+  return texture == o.texture && textureId == o.textureId && SDL_RectEquals(&src, &o.src) && same(dst, o.dst) &&
+         sameColor(color, o.color) && flip == o.flip && copyEx == o.copyEx && blend == o.blend &&
          clipExact == o.clipExact && clipped == o.clipped &&
-         (!clipped || same(clip, o.clip));
+         (!clipped || SDL_RectEquals(&clip, &o.clip));
 }
 
 SDL_Rect reachOf(const DrawCommand& c) {
@@ -75,7 +76,7 @@ void issueWithin(SDL_Renderer* renderer, const DrawCommands& commands, SDL_Color
 void issue(SDL_Renderer* renderer, const DrawCommand* begin, const DrawCommand* end) {
   const DrawCommand* clipOf = nullptr;
   for (const DrawCommand* c = begin; c != end; ++c) {
-    if (!clipOf || clipOf->clipped != c->clipped || (c->clipped && !same(clipOf->clip, c->clip))) setClip(renderer, *c);
+    if (!clipOf || clipOf->clipped != c->clipped || (c->clipped && !SDL_RectEquals(&clipOf->clip, &c->clip))) setClip(renderer, *c);
     clipOf = c;
     run(renderer, *c);
   }

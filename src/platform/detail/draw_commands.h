@@ -28,6 +28,9 @@ struct DrawCommand {
 
 using DrawCommands = std::vector<DrawCommand>;
 
+// Whether two colours are the same, alpha included.
+bool sameColor(const SDL_Color& a, const SDL_Color& b);
+
 // Issues `commands` to `renderer` in order; it leaves the draw colour blending, as the engine sets it.
 void issue(SDL_Renderer* renderer, const DrawCommand* begin, const DrawCommand* end);
 // Fills `region` with `paper` and issues, clipped to it, those of `commands` that reach into it:

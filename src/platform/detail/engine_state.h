@@ -4,11 +4,13 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/geometry.h"
 
 #include "cached_layer.h"
+#include "x11_window.h"
 #ifndef __EMSCRIPTEN__
 #include "loop_sleep.h"
 #endif
@@ -26,6 +28,7 @@ struct EngineState {
   bool focused = true;  // the window has the focus and the app is in the foreground
   Uint64 startCounter = 0;
   CachedLayer layer;  // the still part of the last frame
+  std::optional<X11Connection> x11;  // when the window is an X window
 #ifndef __EMSCRIPTEN__
   std::unique_ptr<LoopSleep> sleep;  // the frame loop's sleep between passes
 #endif

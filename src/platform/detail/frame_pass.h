@@ -27,8 +27,8 @@ FramePass runFramePass(FrameLoop& loop);
 // The desktop's wait after a pass: the loop's sleep (loop_sleep.h) for WaitForEvent, SDL_Delay
 // for Delay.
 void waitBeforeNextPass(const FramePass& pass);
-// From any thread, after pushing an SDL event: wakes the desktop loop's sleep, which does not
-// always hear of SDL's queue.
+// Wakes the frame loop if it waits: on the desktop from any thread, after pushing an SDL event
+// (the loop's sleep does not always hear of SDL's queue); in the browser from the page's calls.
 void wakeFrameLoop();
 
 }  // namespace platform

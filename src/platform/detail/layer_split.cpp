@@ -5,13 +5,11 @@
 namespace platform {
 namespace {
 
-bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-
 // The same picture, wherever and however strongly it is drawn: a tile carried or fading.
 bool sameArt(const DrawCommand& a, const DrawCommand& b) {
   if (a.texture != b.texture || a.textureId != b.textureId) return false;
   if (!a.texture) return a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b;
-  return sameRect(a.src, b.src) && a.flip == b.flip;
+  return SDL_RectEquals(&a.src, &b.src) && a.flip == b.flip;
 }
 
 // Whether a changed command carries on a change of the last frame: the same art was drawn there,

@@ -1,8 +1,13 @@
 #include "loop_sleep.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "gamepads.h"
 
@@ -27,7 +32,7 @@ bool sdlEventWaiting() {
 
 }  // namespace
 
-LoopSleep::LoopSleep(SDL_Window* window) : x11_(X11Connection::of(window)) {
+LoopSleep::LoopSleep(const X11Connection* x11) : x11_(x11) {
   if (!x11_) return;
   wait_ = std::make_unique<EventWait>(x11_->fd(), "/dev/input");
   if (!wait_->ready()) wait_.reset();

@@ -2,10 +2,7 @@
 // window is an X window and every open pad has a device file to watch; on SDL's otherwise.
 #pragma once
 
-#include <SDL.h>
-
 #include <memory>
-#include <optional>
 
 #include "event_wait.h"
 #include "x11_window.h"
@@ -14,7 +11,8 @@ namespace platform {
 
 class LoopSleep {
  public:
-  explicit LoopSleep(SDL_Window* window);
+  // `x11`: the window's X connection, nullptr when it is no X window; it outlives the sleep.
+  explicit LoopSleep(const X11Connection* x11);
 
   // Sleeps until an event arrives or `seconds` pass (an endless `seconds`: until an event).
   void sleep(double seconds);
@@ -22,7 +20,7 @@ class LoopSleep {
   void ring();
 
  private:
-  std::optional<X11Connection> x11_;
+  const X11Connection* x11_;
   std::unique_ptr<EventWait> wait_;
 };
 

@@ -269,7 +269,6 @@ void drawFrame(LayerUse use) {
     else drawWorldLabel(v, item);
   }
   drawUi(v);
-  SDL_RenderSetClipRect(v.renderer, nullptr);
   if (use == LayerUse::Cached) {
     s.layer.draw(v.renderer, sdlColor(s.paper), std::move(out.commands));
   } else {

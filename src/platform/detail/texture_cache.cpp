@@ -104,6 +104,33 @@ PieceLook lookOf(const SDL_Surface* surface, SDL_Rect r) {
   return look;
 }
 
+// Whether every pixel of a locked surface has full alpha (a surface without alpha has).
+bool opaqueOf(const SDL_Surface* surface) {
+  if (surface->w <= 0 || surface->h <= 0) return false;
+  const Uint32 amask = surface->format->Amask;
+  if (amask == 0) return true;
+  for (int y = 0; y < surface->h; ++y) {
+    for (int x = 0; x < surface->w; ++x) {
+      if ((pixelAt(surface, x, y) & amask) != amask) return false;
+    }
+  }
+  return true;
+}
+
+// The nine pieces' looks of a locked sliced sprite; between them they cover the surface, so it is
+// opaque when every piece that holds a pixel is.
+void lookAtPieces(const SDL_Surface* surface, const Sprite& sprite, CachedTexture& t) {
+  const SliceEdges e = sliceEdges(sprite, surface->w, surface->h);
+  t.opaque = surface->w > 0 && surface->h > 0;
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const SDL_Rect r{e.x[col], e.y[row], e.x[col + 1] - e.x[col], e.y[row + 1] - e.y[row]};
+      t.pieces[row][col] = lookOf(surface, r);
+      if (r.w > 0 && r.h > 0) t.opaque = t.opaque && t.pieces[row][col].opaque;
+    }
+  }
+}
+
 CachedTexture fromSurface(SDL_Surface* surface, const Sprite* sliced = nullptr) {
   CachedTexture t;
   if (!surface) return t;
@@ -112,15 +139,8 @@ CachedTexture fromSurface(SDL_Surface* surface, const Sprite* sliced = nullptr) 
   t.height = surface->h;
   t.id = ++caches().made;
   if (SDL_LockSurface(surface) == 0) {
-    t.opaque = lookOf(surface, {0, 0, surface->w, surface->h}).opaque;
-    if (sliced) {
-      const SliceEdges e = sliceEdges(*sliced, surface->w, surface->h);
-      for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 3; ++col) {
-          t.pieces[row][col] = lookOf(surface, {e.x[col], e.y[row], e.x[col + 1] - e.x[col], e.y[row + 1] - e.y[row]});
-        }
-      }
-    }
+    if (sliced) lookAtPieces(surface, *sliced, t);
+    else t.opaque = opaqueOf(surface);
     SDL_UnlockSurface(surface);
   }
   SDL_FreeSurface(surface);

@@ -41,7 +41,9 @@ std::string glRendererName(SDL_Renderer* renderer, bool& usesOpenGl) {
   return name ? reinterpret_cast<const char*>(name) : "";
 }
 
-SDL_Renderer* accelerated(SDL_Window* window, bool forced) {
+// An accelerated renderer, or nullptr where its OpenGL would only be a software rasteriser (unless
+// `override` insists on it).
+SDL_Renderer* accelerated(SDL_Window* window, const char* override, bool headless) {
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!r) {
     log(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
@@ -49,7 +51,7 @@ SDL_Renderer* accelerated(SDL_Window* window, bool forced) {
   }
   bool usesOpenGl = false;
   const std::string name = glRendererName(r, usesOpenGl);
-  if (forced || !usesOpenGl || !softwareRasteriser(name)) return r;
+  if (!usesOpenGl || chooseRenderer(name, override, headless) == RendererKind::Accelerated) return r;
   log("OpenGL is a software rasteriser (" + name + "), drawing in software");
   SDL_DestroyRenderer(r);
   return nullptr;
@@ -59,7 +61,8 @@ SDL_Renderer* accelerated(SDL_Window* window, bool forced) {
 
 bool openWindowAndRenderer(const std::string& title, int width, int height, bool headless) {
   EngineState& s = engineState();
-  const RendererChoice forced = forcedRenderer(std::getenv("VELMORA_RENDERER"), headless);
+  const char* override = std::getenv("VELMORA_RENDERER");
+  const RendererChoice forced = forcedRenderer(override, headless);
   if (!forced.warning.empty()) log(forced.warning);
   const RendererKind first =
       forced.kind ? *forced.kind : graphicsDevicePresent() ? RendererKind::Accelerated : RendererKind::Software;
@@ -70,7 +73,7 @@ bool openWindowAndRenderer(const std::string& title, int width, int height, bool
     log(std::string("cannot open a window: ") + SDL_GetError());
     return false;
   }
-  if (first == RendererKind::Accelerated) s.renderer = accelerated(s.window, forced.kind.has_value());
+  if (first == RendererKind::Accelerated) s.renderer = accelerated(s.window, override, headless);
   if (!s.renderer) {
     // Presenting through OpenGL would cost the CPU and memory the software renderer saves.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

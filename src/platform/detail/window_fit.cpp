@@ -7,7 +7,6 @@
 #include "platform/log.h"
 
 #include "engine_state.h"
-#include "x11_window.h"
 
 namespace platform {
 namespace {
@@ -16,8 +15,8 @@ std::string sizeText(int width, int height) { return std::to_string(width) + "x"
 
 // Where no window manager acts on the window, SDL's idea of its size is corrected to the X
 // server's.
-void agreeWithTheXServer(SDL_Window* window) {
-  const std::optional<X11WindowFacts> facts = x11WindowFacts(window);
+void agreeWithTheXServer(SDL_Window* window, const X11Connection& x11) {
+  const std::optional<X11WindowFacts> facts = x11.facts();
   if (!facts || facts->managed || facts->width <= 0 || facts->height <= 0) return;
   int width = 0, height = 0;
   SDL_GetWindowSize(window, &width, &height);
@@ -32,7 +31,8 @@ void agreeWithTheXServer(SDL_Window* window) {
 }  // namespace
 
 void settleWindowSize() {
-  if (SDL_Window* window = engineState().window) agreeWithTheXServer(window);
+  EngineState& s = engineState();
+  if (s.window && s.x11) agreeWithTheXServer(s.window, *s.x11);
   refreshWindowSize();
 }
 

@@ -44,29 +44,14 @@ std::optional<SDL_SysWMinfo> x11InfoOf(SDL_Window* window) {
 
 }  // namespace
 
-std::optional<X11WindowFacts> x11WindowFacts(SDL_Window* window) {
-  const std::optional<SDL_SysWMinfo> info = x11InfoOf(window);
-  if (!info) return std::nullopt;
-  const X11Library x11;
-  const auto getGeometry = x11.function<GetGeometry>("XGetGeometry");
-  const auto getAttributes = x11.function<GetAttributes>("XGetWindowAttributes");
-  if (!getGeometry || !getAttributes) return std::nullopt;
-  Display* display = info->info.x11.display;
-  Window root = 0;
-  int x = 0, y = 0;
-  unsigned width = 0, height = 0, border = 0, depth = 0;
-  if (!getGeometry(display, info->info.x11.window, &root, &x, &y, &width, &height, &border, &depth)) return std::nullopt;
-  XWindowAttributes rootAttributes{};
-  if (!getAttributes(display, root, &rootAttributes)) return std::nullopt;
-  return X11WindowFacts{static_cast<int>(width), static_cast<int>(height),
-                        (rootAttributes.all_event_masks & SubstructureRedirectMask) != 0};
-}
-
 struct X11Connection::Parts {
   X11Library library;
   Display* display = nullptr;
   int (*flush)(Display*) = nullptr;
   int (*queued)(Display*, int) = nullptr;
+  GetGeometry getGeometry = nullptr;
+  GetAttributes getAttributes = nullptr;
+  Window window = 0;
   int fd = -1;
 };
 
@@ -78,7 +63,10 @@ std::optional<X11Connection> X11Connection::of(SDL_Window* window) {
   parts->flush = parts->library.function<int (*)(Display*)>("XFlush");
   parts->queued = parts->library.function<int (*)(Display*, int)>("XEventsQueued");
   if (!connectionNumber || !parts->flush || !parts->queued) return std::nullopt;
+  parts->getGeometry = parts->library.function<GetGeometry>("XGetGeometry");
+  parts->getAttributes = parts->library.function<GetAttributes>("XGetWindowAttributes");
   parts->display = info->info.x11.display;
+  parts->window = info->info.x11.window;
   parts->fd = connectionNumber(parts->display);
   return X11Connection(std::move(parts));
 }
@@ -89,16 +77,30 @@ bool X11Connection::flushAndCheckQueue() const {
   parts_->flush(parts_->display);
   return parts_->queued(parts_->display, QueuedAlready) > 0;
 }
+
+std::optional<X11WindowFacts> X11Connection::facts() const {
+  if (!parts_->getGeometry || !parts_->getAttributes) return std::nullopt;
+  Window root = 0;
+  int x = 0, y = 0;
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  if (!parts_->getGeometry(parts_->display, parts_->window, &root, &x, &y, &width, &height, &border, &depth)) {
+    return std::nullopt;
+  }
+  XWindowAttributes rootAttributes{};
+  if (!parts_->getAttributes(parts_->display, root, &rootAttributes)) return std::nullopt;
+  return X11WindowFacts{static_cast<int>(width), static_cast<int>(height),
+                        (rootAttributes.all_event_masks & SubstructureRedirectMask) != 0};
+}
 #else
 struct X11Connection::Parts {};
-
-std::optional<X11WindowFacts> x11WindowFacts(SDL_Window*) { return std::nullopt; }
 
 std::optional<X11Connection> X11Connection::of(SDL_Window*) { return std::nullopt; }
 
 int X11Connection::fd() const { return -1; }
 
 bool X11Connection::flushAndCheckQueue() const { return false; }
+
+std::optional<X11WindowFacts> X11Connection::facts() const { return std::nullopt; }
 #endif
 
 X11Connection::X11Connection(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}

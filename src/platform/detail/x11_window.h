@@ -16,14 +16,12 @@ struct X11WindowFacts {
   bool managed = false;  // a window manager runs (it redirects the root window's children)
 };
 
-// The facts of `window` when it is an X window; nothing under another video driver or when the
-// X library cannot be reached.
-std::optional<X11WindowFacts> x11WindowFacts(SDL_Window* window);
-
-// The game's connection to the X server, for a wait of the engine's own on its socket.
+// The game's connection to the X server, for a wait of the engine's own on its socket and for
+// what the server says about the window.
 class X11Connection {
  public:
-  // The connection `window` is shown through when it is an X window.
+  // The connection `window` is shown through when it is an X window; nothing under another video
+  // driver or when the X library cannot be reached.
   static std::optional<X11Connection> of(SDL_Window* window);
   X11Connection(X11Connection&&) noexcept;
   X11Connection& operator=(X11Connection&&) noexcept;
@@ -33,6 +31,8 @@ class X11Connection {
   // Sends the requests Xlib holds back; true when events it has already read off the socket wait
   // in its queue (poll() on the socket would not see them).
   bool flushAndCheckQueue() const;
+  // The window's facts as the X server has them now; nothing when the server cannot tell.
+  std::optional<X11WindowFacts> facts() const;
 
  private:
   struct Parts;
