@@ -47,12 +47,6 @@ platform::SceneObject& addFrame(platform::SceneObject& card, const SiblingGame& 
   return frame.object();
 }
 
-void place(platform::SceneObject& object, platform::Vec2 position, platform::Vec2 size) {
-  auto& rect = *object.get<platform::UiRect>();
-  rect.position = position;
-  rect.size = size;
-}
-
 }  // namespace
 
 bool HouseAdCard::artAvailable() {
@@ -93,11 +87,11 @@ void HouseAdCard::layOut() {
   const platform::Vec2 window = platform::windowPoints();
   const HouseAdLayout l = houseAdLayout({window.x / scale, window.y / scale}, scale);
   card_->get<platform::UiRect>()->size = l.cardSize;
-  place(*heading_, l.headingPosition, l.headingSize);
+  kit::place(*heading_, l.headingPosition, l.headingSize);
   heading_->get<platform::UiText>()->fontSize = l.headingFont;
   for (size_t i = 0; i < covers_.size(); ++i) {
-    place(*frames_[i], l.coverPositions[i], l.frameSize);
-    place(*covers_[i], l.coverPositions[i], l.coverSize);
+    kit::place(*frames_[i], l.coverPositions[i], l.frameSize);
+    kit::place(*covers_[i], l.coverPositions[i], l.coverSize);
   }
   kit::placeIconButton(*closeButton_, l.closePosition, l.closeSide);
 }

@@ -6,4 +6,6 @@ float widthOf(const platform::Sprite* sprite) { return sprite && sprite->width()
 
 float heightOf(const platform::Sprite* sprite) { return sprite && sprite->height() > 0 ? sprite->height() : 1.0f; }
 
+const platform::Sprite* markSprite(SumMark mark) { return named(markSpriteName(mark), "main"); }
+
 }  // namespace board_sprites

@@ -2,6 +2,7 @@
 // and the object is drawn without it), and the drawn size of a sprite.
 #pragma once
 
+#include "board/sum_lines.h"
 #include "game/sprite_lookup.h"
 #include "platform/assets.h"
 
@@ -14,5 +15,8 @@ using sprite_lookup::tile;
 // The sprite's width in world units; 1 without a sprite, so scaling still gives a sane size.
 float widthOf(const platform::Sprite* sprite);
 float heightOf(const platform::Sprite* sprite);
+
+// The sprite of a sum mark, from the sheet "main".
+const platform::Sprite* markSprite(SumMark mark);
 
 }  // namespace board_sprites

@@ -16,8 +16,6 @@
 
 namespace {
 
-// Tiles and cells are drawn a little smaller than a cell, so the base shows between them.
-constexpr float kTileShare = 0.95f;
 constexpr float kIndicatorShare = 0.6f;
 // A tile's sensor and a cell's solid circle add up to half a drawn cell, so a tile touches at
 // most one cell at a time.
@@ -198,13 +196,13 @@ void GameLogic::fitBase() {
 
 // Sized by the unlit art, as the cell was built: lighting swaps the sprite, never the size.
 void GameLogic::fitCell(SceneObject& cell, int k) const {
-  scaleUniformly(cell, kTileShare * block_width, board_sprites::named("grid_off", "grid"));
+  scaleUniformly(cell, play_layout::kTileShare * block_width, board_sprites::named("grid_off", "grid"));
   cell.setPosition(mGeometry.cellCentre(k));
 }
 
 void GameLogic::scaleTile(SceneObject& tile, float slot) const {
   const auto* renderer = tile.get<platform::SpriteRenderer>();
-  scaleUniformly(tile, kTileShare * slot, renderer ? renderer->sprite : nullptr);
+  scaleUniformly(tile, play_layout::kTileShare * slot, renderer ? renderer->sprite : nullptr);
 }
 
 // Sized by the "smaller" mark it starts with; the other marks replace it at the same size.

@@ -197,8 +197,9 @@ class GameLogic : public platform::Behaviour {
   void updateAllPanels();
   // Redraws the sum ring; a call that is not urgent redraws only once in a while.
   void updateSumPanel(bool isUrgent);
-  // Shows `mark` on a sum badge: its sprite, and its number clear of the mark's chevron.
-  void showSumMark(SceneObject& indicator, SumMark mark) const;
+  // Shows `mark` on a sum badge: `sprite` (the mark's, looked up once for the whole ring), and its
+  // number clear of the mark's chevron.
+  void showSumMark(SceneObject& indicator, SumMark mark, const platform::Sprite* sprite) const;
   bool checkSuccess() const;
   void onLevelSolved();
   void recordSolve();

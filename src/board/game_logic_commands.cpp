@@ -31,9 +31,10 @@ void GameLogic::ShowSolution(bool show) {
   if (show) {
     // The complete solution is on show, so every line reads the magic sum, in eye mode too.
     const std::string magic = mModel ? std::to_string(mModel->magicSum()) : std::string();
+    const platform::Sprite* equal = board_sprites::markSprite(SumMark::Equal);
     for (SceneObject* indicator : sumlist) {
       if (!indicator) continue;
-      showSumMark(*indicator, SumMark::Equal);
+      showSumMark(*indicator, SumMark::Equal, equal);
       if (auto* label = indicator->getInChildren<platform::TextLabel>(true)) label->text = magic;
     }
   } else {

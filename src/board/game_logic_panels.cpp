@@ -37,13 +37,26 @@ float labelShiftOf(SumMark mark) {
   return 0;
 }
 
+// The three mark sprites, looked up once for a whole refresh of the ring.
+struct MarkSprites {
+  const platform::Sprite* smaller = board_sprites::markSprite(SumMark::Smaller);
+  const platform::Sprite* equal = board_sprites::markSprite(SumMark::Equal);
+  const platform::Sprite* larger = board_sprites::markSprite(SumMark::Larger);
+
+  const platform::Sprite* of(SumMark mark) const {
+    switch (mark) {
+      case SumMark::Smaller: return smaller;
+      case SumMark::Larger: return larger;
+      case SumMark::Equal: break;
+    }
+    return equal;
+  }
+};
 
 }  // namespace
 
-void GameLogic::showSumMark(SceneObject& indicator, SumMark mark) const {
-  if (auto* renderer = indicator.get<platform::SpriteRenderer>()) {
-    renderer->sprite = board_sprites::named(markSpriteName(mark), "main");
-  }
+void GameLogic::showSumMark(SceneObject& indicator, SumMark mark, const platform::Sprite* sprite) const {
+  if (auto* renderer = indicator.get<platform::SpriteRenderer>()) renderer->sprite = sprite;
   if (indicator.childCount() > 0) indicator.child(0)->setPosition({0, labelShiftOf(mark), 0});
 }
 
@@ -63,13 +76,15 @@ void GameLogic::updateSumPanel(bool isUrgent) {
   if (!mModel) return;
   const bool eyeOpen = Game::Instance().mEyeOpen;
   const int side = order() + 2;
+  const MarkSprites marks;
   for (size_t slot = 0; slot < sumlist.size(); ++slot) {
     SceneObject* indicator = sumlist[slot];
     if (!indicator) continue;
     const int line = lineOfRingSlot(static_cast<int>(slot) / side, static_cast<int>(slot) % side, *mModel);
     const BoardModel::Sum sum = mModel->lineSum(line);
     if (auto* label = labelOf(indicator)) label->text = std::to_string(eyeOpen ? mModel->eyeDifference(line) : sum);
-    showSumMark(*indicator, markOf(sum, mModel->magicSum()));
+    const SumMark mark = markOf(sum, mModel->magicSum());
+    showSumMark(*indicator, mark, marks.of(mark));
   }
 }
 

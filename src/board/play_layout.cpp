@@ -14,8 +14,6 @@ constexpr float kSpacing = 12;
 constexpr float kHelpWidthShare = 176.0f / 64.0f;  // the help button with its caption
 constexpr float kSmallest = 8;
 constexpr float kSmallestSpacing = 6;
-// A tile is drawn at this share of its slot; the rest shows the base (or the paper) between tiles.
-constexpr float kTileShare = 0.95f;
 // The ring's badges reach this far beyond the board's outer cells, in cells.
 constexpr float kRingReach = 0.8f;
 // The board's rules: the board with its ring fits the left 60 % and the full height, centred at

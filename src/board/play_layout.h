@@ -14,6 +14,9 @@
 namespace play_layout {
 
 inline constexpr float kMinTarget = 48;
+// A tile or a cell is drawn at this share of its slot; the rest shows the base (or the paper)
+// between them.
+inline constexpr float kTileShare = 0.95f;
 // The smallest window in which every button and tile keeps kMinTarget at every shape (a phone's
 // 640 x 360 held sideways; a narrower window leaves a 5 x 5 board's free panel no room for four
 // columns beside the board).

@@ -109,7 +109,7 @@ class Order4Search : MagicSquareGenerator {
     each(1, span(1, 16), [&] {
       each(2,
            lineRange(v_sqr4[0] + v_sqr4[1]) & parityAllowed(2) &
-               freePartners(kSum - v_sqr4[0] - v_sqr4[1]),
+               taken_.partnersOf(kSum - v_sqr4[0] - v_sqr4[1]),
            [&] { computed(3, kSum - v_sqr4[0] - v_sqr4[1] - v_sqr4[2], [&] { row0(); }); });
     });
   }
@@ -117,14 +117,14 @@ class Order4Search : MagicSquareGenerator {
   void row0() {
     each(4,
          lineRange(v_sqr4[0] + v_sqr4[1]) & parityAllowed(4) &
-             freePartners(kSum - v_sqr4[0] - v_sqr4[1]),
+             taken_.partnersOf(kSum - v_sqr4[0] - v_sqr4[1]),
          [&] { computed(5, kSum - v_sqr4[0] - v_sqr4[1] - v_sqr4[4], [&] { column3(); }); });
   }
 
   void column3() {
     each(6,
          lineRange(v_sqr4[1] + v_sqr4[2]) & parityAllowed(6) &
-             freePartners(kSum - v_sqr4[1] - v_sqr4[2]),
+             taken_.partnersOf(kSum - v_sqr4[1] - v_sqr4[2]),
          [&] { computed(7, kSum - v_sqr4[1] - v_sqr4[2] - v_sqr4[6], [&] { row3(); }); });
   }
 
@@ -134,8 +134,8 @@ class Order4Search : MagicSquareGenerator {
   // s[12] + s[15] = 34 - s[4] - s[9] = s[2] + s[3] + s[8] - s[4].
   Mask eightsWithCentre() const {
     const Mask free = span(1, 16) & ~taken_.used;
-    Mask twelves = free & freePartners(kSum - v_sqr4[0] - v_sqr4[2]);
-    const std::uint64_t fifteens = free & freePartners(kSum - v_sqr4[1] - v_sqr4[3]);
+    Mask twelves = free & taken_.partnersOf(kSum - v_sqr4[0] - v_sqr4[2]);
+    const std::uint64_t fifteens = free & taken_.partnersOf(kSum - v_sqr4[1] - v_sqr4[3]);
     std::uint64_t column1 = 0;  // the possible sums s[12] + s[15]
     for (; twelves != 0; twelves &= twelves - 1) column1 |= fifteens << std::countr_zero(twelves);
     const int shift = v_sqr4[4] - v_sqr4[2] - v_sqr4[3];  // s[8] minus that sum
@@ -146,21 +146,17 @@ class Order4Search : MagicSquareGenerator {
   void row3() {
     each(8,
          lineRange(v_sqr4[2] + v_sqr4[3]) & parityAllowed(8) &
-             freePartners(kSum - v_sqr4[2] - v_sqr4[3]) & eightsWithCentre(),
+             taken_.partnersOf(kSum - v_sqr4[2] - v_sqr4[3]) & eightsWithCentre(),
          [&] { computed(9, kSum - v_sqr4[2] - v_sqr4[3] - v_sqr4[8], [&] { column0(); }); });
   }
 
   void column0() {
     const Mask tens = lineRange(v_sqr4[0] + v_sqr4[3]) & parityAllowed(10) &
-                      freePartners(kSum - v_sqr4[0] - v_sqr4[3]) & ~taken_.used;
+                      taken_.partnersOf(kSum - v_sqr4[0] - v_sqr4[3]) & ~taken_.used;
     if (tens == 0) return;
     each(10, tens & tensWithCentre(),
          [&] { computed(11, kSum - v_sqr4[0] - v_sqr4[3] - v_sqr4[10], [&] { centre(); }); });
   }
-
-  // The values v of a loop cell whose computed partner sum - v is free; bits above 16 are
-  // cleared by the callers. A line's sum less two numbers of 1..16 lies within 2..32.
-  Mask freePartners(int sum) const { return static_cast<Mask>(taken_.mirroredFree >> (63 - sum)); }
 
   // The values of s[10] for which the centre can still close: once s[12] is chosen, the main
   // diagonal gives s[14], column 1 gives s[15], the anti-diagonal s[13] and row 2 s[10], and
@@ -172,7 +168,7 @@ class Order4Search : MagicSquareGenerator {
     const Mask free = span(1, 16) & ~taken_.used;
     const int step = anti - column1;  // s[13] - s[12]
     const Mask thirteens = step >= 0 ? free >> step : free << -step;
-    Mask centres = free & freePartners(diagonal) & freePartners(column1) & thirteens;
+    Mask centres = free & taken_.partnersOf(diagonal) & taken_.partnersOf(column1) & thirteens;
     const int base = kSum - v_sqr4[7] - column1 - diagonal;  // s[10] - 2 s[12], from row 2
     Mask tens = 0;
     for (; centres != 0; centres &= centres - 1) {

@@ -95,9 +95,8 @@ class Order5Search : MagicSquareGenerator {
 
   // Values v of 1..25 whose partner p - v is a free number of 1..25 other than v itself.
   Mask pairsTo(int p) const {
-    // Out of range sums have no pairs in the table, so the masked shift is only kept defined.
-    const auto partners = static_cast<Mask>(taken_.mirroredFree >> ((63 - p) & 63));
-    return partners & kPairRanges[p - kLowestPairSum];
+    // Out of range sums have no pairs in the table; partnersOf keeps them defined.
+    return taken_.partnersOf(p) & kPairRanges[p - kLowestPairSum];
   }
 
   // Values v for which the three cells a, b and partner p - v of a line add up to 16..62.

@@ -38,6 +38,10 @@ struct TakenNumbers {
     used &= ~bit(v);
     mirroredFree |= mirrored(v);
   }
+
+  // The values v (up to 31) whose partner sum - v is free. The shift is masked so that a sum
+  // outside 0..63 stays defined; what it gives is then meaningless, for the caller to mask off.
+  Mask partnersOf(int sum) const { return static_cast<Mask>(mirroredFree >> ((63 - sum) & 63)); }
 };
 
 }  // namespace taken_numbers

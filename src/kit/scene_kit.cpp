@@ -127,6 +127,16 @@ void placeTextButton(platform::SceneObject& button, platform::Vec2 position, pla
   if (auto* text = caption->get<platform::UiText>()) text->fontSize = size.y * 0.42f;
 }
 
+void place(platform::SceneObject& object, platform::Vec2 position, platform::Vec2 size) {
+  auto& rect = *object.get<platform::UiRect>();
+  rect.position = position;
+  rect.size = size;
+}
+
+void placeTopLeft(platform::SceneObject& object, float left, float top, platform::Vec2 size) {
+  object.get<platform::UiRect>()->place(anchor::kTopLeft, {left + size.x / 2, -(top + size.y / 2)}, size);
+}
+
 ScrollGrid scrollGrid(platform::SceneObject& parent, const std::string& name, platform::Vec2 at,
                       platform::Vec2 position, platform::Vec2 size, const GridShape& shape) {
   platform::SceneObject& view = panel(parent, name, at, position, size);

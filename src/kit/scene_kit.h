@@ -87,6 +87,12 @@ platform::UiButton& textButton(platform::SceneObject& parent, const std::string&
 // Moves and resizes a button made by textButton, its text with it.
 void placeTextButton(platform::SceneObject& button, platform::Vec2 position, platform::Vec2 size);
 
+// Moves and resizes `object` within its parent, keeping its anchor.
+void place(platform::SceneObject& object, platform::Vec2 position, platform::Vec2 size);
+
+// Places `object` by its top-left corner, `left` and `top` from the parent's top-left corner.
+void placeTopLeft(platform::SceneObject& object, float left, float top, platform::Vec2 size);
+
 // The cells of a grid list: all of cellSize, the same spacing both ways, rows of `columns`.
 struct GridShape {
   platform::Vec2 cellSize;

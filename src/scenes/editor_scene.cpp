@@ -48,11 +48,6 @@ struct EditorScreen {
   SceneObject* status = nullptr;
 };
 
-// Places `object` by its top-left corner, `left` and `top` from the frame's top-left corner.
-void placeTopLeft(SceneObject& object, float left, float top, Vec2 size) {
-  object.get<platform::UiRect>()->place(anchor::kTopLeft, {left + size.x / 2, -(top + size.y / 2)}, size);
-}
-
 void placeButton(SceneObject& button, float left, float top, Vec2 size) {
   placeTextButton(button, {left + size.x / 2, -(top + size.y / 2)}, size);
 }

@@ -74,22 +74,6 @@ std::vector<std::vector<platform::UiText*>> buildCells(platform::SceneObject& co
   return rows;
 }
 
-// The list's bar: a faint track with a darker thumb, hidden while every row is in view.
-void scrollBar(platform::SceneObject& page, platform::ScrollView& list) {
-  platform::UiImage& track = image(page, "ScrollBar", nullptr, anchor::kTopLeft, {}, {});
-  track.fill = true;
-  track.color = {palette::kTextSecondary.r, palette::kTextSecondary.g, palette::kTextSecondary.b, 0.15f};
-  track.cornerRadius = kBarWidth / 2;
-  platform::UiImage& thumb = image(track.object(), "Thumb", nullptr, anchor::kTop, {}, {});
-  thumb.fill = true;
-  thumb.color = {palette::kTextSecondary.r, palette::kTextSecondary.g, palette::kTextSecondary.b, 0.6f};
-  thumb.cornerRadius = kBarWidth / 2;
-  auto& bar = page.add<ScrollBar>();
-  bar.view = &list;
-  bar.track = &track.object();
-  bar.thumb = &thumb.object();
-}
-
 float tableWidth(const KeysTable& table) { return table.columns[0] + table.columns[1] + table.columns[2]; }
 
 }  // namespace
@@ -108,7 +92,7 @@ platform::SceneObject& buildKeysPage(platform::SceneObject& dialog, int number) 
   auto& table = page.add<TextTable>();
   table.list = &list;
   table.rows = buildCells(*list.content);
-  scrollBar(page, list);
+  addScrollBar(page, list, kBarWidth);
   return page;
 }
 

@@ -58,11 +58,6 @@ struct LevelScreen {
 
 std::string text(Text id) { return LanguageManager::Instance().getStringByEnumValue(id); }
 
-// Places `object` by its top-left corner, `left` and `top` from the parent's top-left corner.
-void placeTopLeft(SceneObject& object, float left, float top, Vec2 size) {
-  object.get<platform::UiRect>()->place(anchor::kTopLeft, {left + size.x / 2, -(top + size.y / 2)}, size);
-}
-
 // The level number grows with its entry.
 void fitNumber(SceneObject& entry, float cell) {
   if (SceneObject* number = entry.findChild("Number")) number->get<platform::UiText>()->fontSize = kNumberSize * cell / kEntry;
@@ -95,19 +90,7 @@ void levelList(SceneObject& frame, LevelSelectUIController& ui, LevelScreen& scr
   ui.LevelIconPref = levelEntry;
   screen.list = &list.scroll.object();
   screen.grid = list.content.get<platform::GridLayout>();
-  platform::UiImage& track = image(frame, "ScrollBar", nullptr, anchor::kTopLeft, {0, 0}, {0, 0});
-  track.fill = true;
-  track.color = {palette::kTextSecondary.r, palette::kTextSecondary.g, palette::kTextSecondary.b, 0.15f};
-  track.cornerRadius = kBarWidth / 2;
-  platform::UiImage& thumb = image(track.object(), "Thumb", nullptr, anchor::kTop, {0, 0}, {0, 0});
-  thumb.fill = true;
-  thumb.color = {palette::kTextSecondary.r, palette::kTextSecondary.g, palette::kTextSecondary.b, 0.6f};
-  thumb.cornerRadius = kBarWidth / 2;
-  auto& bar = frame.add<ScrollBar>();
-  bar.view = &list.scroll;
-  bar.track = &track.object();
-  bar.thumb = &thumb.object();
-  screen.bar = &track.object();
+  screen.bar = &addScrollBar(frame, list.scroll, kBarWidth);
 }
 
 // The three mini boards wait, hidden, in a holder; the preview moves the one of the order into

@@ -1,7 +1,5 @@
 #include "scenes/main_scene.h"
 
-#include <iterator>
-
 #include "board/board_key_controller.h"
 #include "board/game_logic.h"
 #include "game/game.h"
@@ -29,7 +27,6 @@ constexpr float kTopButton = 64;
 constexpr float kHeaderBadge = 72;
 constexpr Vec2 kHelpButton{176, 64};
 constexpr float kCommandButton = 64;
-constexpr float kCommandSpacing = 12;
 // The board base lies behind the cells (-5) and the indicators.
 constexpr int kBaseDrawOrder = -6;
 
@@ -66,19 +63,19 @@ SceneObject& boardBase() {
 // Back, the level header (its number on the state badge) and the help button with its caption.
 void topStrip(SceneObject& canvas, GameLogic& logic) {
   SceneObject& top = strip(canvas, "TopStrip");
-  logic.BackButton = &iconButton(top, "BackButton", sprite("back", "icons"), anchor::kLeft, {kTopButton / 2, 0}, kTopButton,
+  logic.BackButton = &iconButton(top, "BackButton", sprite("back", "icons"), anchor::kCenter, {0, 0}, kTopButton,
              [&logic] { logic.Back(); })
                           .object();
 
-  platform::UiImage& badge = image(top, "LevelNumber", nullptr, anchor::kLeft,
-                                   {kTopButton + kSpacing + kHeaderBadge / 2, 0}, {kHeaderBadge, kHeaderBadge});
+  platform::UiImage& badge =
+      image(top, "LevelNumber", nullptr, anchor::kCenter, {0, 0}, {kHeaderBadge, kHeaderBadge});
   badge.preserveAspect = true;
   platform::UiText& number = label(badge.object(), "Number", "", 32, anchor::kCenter, {-2, 0}, {kHeaderBadge, kHeaderBadge});
   number.font = numberFont();
   number.bold = true;
   logic.LevelNumber = &badge.object();
 
-  platform::UiButton& help = textButton(top, "HowToPlayButton", "", anchor::kRight, {-kHelpButton.x / 2, 0},
+  platform::UiButton& help = textButton(top, "HowToPlayButton", "", anchor::kCenter, {0, 0},
                                         kHelpButton, false, [&logic] {
                                           if (auto* h = logic.HelpPanel->get<HelpUIController>()) h->OpenHelpDialog();
                                         });
@@ -106,14 +103,11 @@ void bottomStrip(SceneObject& canvas, GameLogic& logic) {
       {"UndoButton", "undo", "icons", &GameLogic::undoMove, &GameLogic::UndoButton},
       {"RedoButton", "redo", "icons", &GameLogic::redoMove, &GameLogic::RedoButton},
   };
-  const float step = kCommandButton + kCommandSpacing;
-  float x = -step * (static_cast<float>(std::size(commands)) - 1) / 2;
   for (const Command& c : commands) {
     auto handler = c.handler;
-    platform::UiButton& button = iconButton(bottom, c.name, sprite(c.icon, c.sheet), anchor::kCenter, {x, 0},
+    platform::UiButton& button = iconButton(bottom, c.name, sprite(c.icon, c.sheet), anchor::kCenter, {0, 0},
                                             kCommandButton, [&logic, handler] { (logic.*handler)(); });
     logic.*(c.field) = &button.object();
-    x += step;
   }
 }
 

@@ -109,12 +109,6 @@ void switches(SceneObject& frame, StartUIController& ui, MoreApps& links, StartS
   ui.MusicButton = &iconOf(*screen.switches[1]->get<platform::UiButton>());
 }
 
-void place(SceneObject& object, Vec2 position, Vec2 size) {
-  auto& rect = *object.get<platform::UiRect>();
-  rect.position = position;
-  rect.size = size;
-}
-
 // Exit in the top-left corner; sound, music and share in a row from the top-right one. Returns
 // the height the corner row takes from the top.
 float layOutCorners(const StartScreen& screen, const ScreenShape& shape) {

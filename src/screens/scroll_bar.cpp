@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kit/scene_kit.h"
+
 namespace {
 
 // A thumb never shrinks below this, so a long list still shows a bar one can see.
@@ -31,4 +33,21 @@ void ScrollBar::update() {
   thumbRect->pivot = {0.5f, 1};
   thumbRect->position = {0, -shown->top};
   thumbRect->size = {trackRect->size.x, shown->height};
+}
+
+platform::SceneObject& addScrollBar(platform::SceneObject& parent, platform::ScrollView& view, float width) {
+  const platform::Color shade = kit::palette::kTextSecondary;
+  platform::UiImage& track = kit::image(parent, "ScrollBar", nullptr, kit::anchor::kTopLeft, {0, 0}, {0, 0});
+  track.fill = true;
+  track.color = {shade.r, shade.g, shade.b, 0.15f};
+  track.cornerRadius = width / 2;
+  platform::UiImage& thumb = kit::image(track.object(), "Thumb", nullptr, kit::anchor::kTop, {0, 0}, {0, 0});
+  thumb.fill = true;
+  thumb.color = {shade.r, shade.g, shade.b, 0.6f};
+  thumb.cornerRadius = width / 2;
+  auto& bar = parent.add<ScrollBar>();
+  bar.view = &view;
+  bar.track = &track.object();
+  bar.thumb = &thumb.object();
+  return track.object();
 }

@@ -26,3 +26,8 @@ class ScrollBar : public platform::Behaviour {
 
   void update() override;
 };
+
+// Builds a bar of `width` for `view` under `parent`: a faint rounded track named "ScrollBar" with a
+// darker thumb, and the ScrollBar on `parent` that moves them. Returns the track for the layout
+// to place.
+platform::SceneObject& addScrollBar(platform::SceneObject& parent, platform::ScrollView& view, float width);

@@ -28,18 +28,35 @@ void placeRow(const std::vector<platform::UiText*>& row, const TextTable::Shape&
   }
 }
 
+const std::string& textOf(const platform::UiText* text) {
+  static const std::string kEmpty;
+  return text ? text->text : kEmpty;
+}
+
+// Whether the cells, read row by row, still hold the texts last laid out.
+bool sameTexts(const std::vector<std::vector<platform::UiText*>>& rows, const std::vector<std::string>& laidOut) {
+  size_t index = 0;
+  for (const auto& row : rows) {
+    for (const platform::UiText* text : row) {
+      if (index >= laidOut.size() || laidOut[index] != textOf(text)) return false;
+      ++index;
+    }
+  }
+  return index == laidOut.size();
+}
+
+void recordTexts(const std::vector<std::vector<platform::UiText*>>& rows, std::vector<std::string>& laidOut) {
+  laidOut.clear();
+  for (const auto& row : rows) {
+    for (const platform::UiText* text : row) laidOut.push_back(textOf(text));
+  }
+}
+
 }  // namespace
 
 void TextTable::update() {
-  std::vector<std::string> texts;
-  for (const auto& row : rows) {
-    for (const platform::UiText* text : row) texts.push_back(text ? text->text : std::string());
-  }
-  if (texts == mLaidOutTexts && pixelsPerUnit == mLaidOutScale && shape == mLaidOutShape) return;
+  if (sameTexts(rows, mLaidOutTexts) && pixelsPerUnit == mLaidOutScale && shape == mLaidOutShape) return;
   layOut();
-  mLaidOutTexts = std::move(texts);
-  mLaidOutScale = pixelsPerUnit;
-  mLaidOutShape = shape;
 }
 
 float TextTable::layOut() {
@@ -59,6 +76,9 @@ float TextTable::layOut() {
     list->content->get<platform::UiRect>()->size = {width, top};
     list->setOffset(list->offset());  // still in range for the new height
   }
+  recordTexts(rows, mLaidOutTexts);
+  mLaidOutScale = pixelsPerUnit;
+  mLaidOutShape = shape;
   platform::requestFrame();
   return top;
 }
