@@ -12,9 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "board/board_model.h"
-#include "board/level_check.h"
+#include "rules/board_model.h"
+#include "game/level_puzzle.h"
 #include "board/game_logic.h"
+#include "board/world_point.h"
+#include "rules/kept_board.h"
 #include "game/game.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -113,7 +115,7 @@ void releaseBackAndForth(benchmark::State& state, GameLogic& board, const std::s
   const float freeSide = 0.3f * board.playArea().first;
   bool onBoard = false;
   for (auto _ : state) {
-    object->setPosition(onBoard ? platform::Vec3{freeSide, 0, 0} : board.geometry().cellCentre(cell));
+    object->setPosition(onBoard ? platform::Vec3{freeSide, 0, 0} : world(board.geometry().cellCentre(cell)));
     if (wallClock) {
       const auto start = std::chrono::steady_clock::now();
       benchmark::DoNotOptimize(board.onTileReleased(tile));

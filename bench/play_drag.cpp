@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "board/game_logic.h"
+#include "board/world_point.h"
 #include "game/game.h"
 #include "platform/harness.h"
 #include "platform/world.h"
@@ -71,7 +72,7 @@ std::vector<platform::Vec3> everyCell(const GameLogic& logic, int order) {
   std::vector<platform::Vec3> path;
   for (int row = 0; row < order; ++row) {
     for (int i = 0; i < order; ++i) {
-      path.push_back(logic.geometry().cellCentre(row * order + (row % 2 ? order - 1 - i : i)));
+      path.push_back(world(logic.geometry().cellCentre(row * order + (row % 2 ? order - 1 - i : i))));
     }
   }
   return path;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/shipped_data_check.h"
-#include "board/play_layout.h"
+#include "rules/play_layout.h"
 #include "game/game.h"
 #include "platform/data_folder_lock.h"
 #include "platform/engine.h"

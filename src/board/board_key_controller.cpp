@@ -5,6 +5,7 @@
 #include "board/board_draw_order.h"
 #include "board/board_sprites.h"
 #include "board/game_logic.h"
+#include "board/world_point.h"
 #include "game/game.h"
 #include "platform/clock.h"
 #include "platform/world.h"
@@ -274,7 +275,7 @@ void BoardKeyController::placeRing() {
   if (!mRing) return;
   mRing->setActive(ringShown());
   if (!ringShown()) return;
-  mRing->setPosition(mFocus.centre(mBoard->geometry(), panelCount()));
+  mRing->setPosition(world(mFocus.centre(mBoard->geometry(), panelCount())));
   const auto* renderer = mRing->get<platform::SpriteRenderer>();
   const float s = kRingShare * mBoard->blockWidth() / board_sprites::widthOf(renderer->sprite);
   mRing->setScale({s, s, 1});

@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-#include "board/board_focus.h"
-#include "board/board_model.h"
-#include "board/typed_number.h"
+#include "rules/board_focus.h"
+#include "rules/board_model.h"
+#include "rules/typed_number.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 

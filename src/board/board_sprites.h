@@ -2,7 +2,7 @@
 // and the object is drawn without it), and the drawn size of a sprite.
 #pragma once
 
-#include "board/sum_lines.h"
+#include "rules/sum_lines.h"
 #include "game/sprite_lookup.h"
 #include "platform/assets.h"
 

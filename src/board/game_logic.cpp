@@ -1,11 +1,12 @@
 // GameLogic: the play area, the load and reset sequence and the objects of one level.
 #include "board/game_logic.h"
+#include "board/world_point.h"
 
 #include "ads/admobdemo.h"
 #include "board/board_draw_order.h"
 #include "board/board_sprites.h"
 #include "board/drag_controller.h"
-#include "board/level_check.h"
+#include "game/level_puzzle.h"
 #include "game/level_state_colours.h"
 #include "i18n/language_manager.h"
 #include "platform/engine.h"
@@ -116,14 +117,16 @@ void GameLogic::LoadLevel(int n) {
     platform::loadScene("level");
     return;
   }
-  if (auto reason = unplayableReason(*mLevel, order())) {
+  std::string reason;
+  const std::optional<Puzzle> puzzle = puzzleOfLevel(*mLevel, order(), &reason);
+  if (!puzzle) {
     platform::log("level " + std::to_string(n) + " of order " + std::to_string(order()) +
-                  " cannot be played: " + *reason);
+                  " cannot be played: " + reason);
     mLevel = nullptr;
     platform::loadScene("level");
     return;
   }
-  mModel.emplace(boardOf(*mLevel, order()));
+  mModel.emplace(order(), puzzle->givens, puzzle->solution);
   measurePlayArea();
   restoreSavedBoard();
   startPlayTime();
@@ -191,13 +194,13 @@ void GameLogic::fitBase() {
     Base->setScale({span / board_sprites::widthOf(renderer->sprite),
                     span / board_sprites::heightOf(renderer->sprite), 1});
   }
-  Base->setPosition(mGeometry.centre());
+  Base->setPosition(world(mGeometry.centre()));
 }
 
 // Sized by the unlit art, as the cell was built: lighting swaps the sprite, never the size.
 void GameLogic::fitCell(SceneObject& cell, int k) const {
   scaleUniformly(cell, play_layout::kTileShare * block_width, board_sprites::named("grid_off", "grid"));
-  cell.setPosition(mGeometry.cellCentre(k));
+  cell.setPosition(world(mGeometry.cellCentre(k)));
 }
 
 void GameLogic::scaleTile(SceneObject& tile, float slot) const {
@@ -208,7 +211,7 @@ void GameLogic::scaleTile(SceneObject& tile, float slot) const {
 // Sized by the "smaller" mark it starts with; the other marks replace it at the same size.
 void GameLogic::fitIndicator(SceneObject& indicator, int i, int j) const {
   scaleUniformly(indicator, kIndicatorShare * block_width, board_sprites::named("smaller", "main"));
-  indicator.setPosition(mGeometry.ringCentre(i, j));
+  indicator.setPosition(world(mGeometry.ringCentre(i, j)));
 }
 
 void GameLogic::CreatePuzzleGrids() {
@@ -282,7 +285,7 @@ GameLogic::SceneObject& GameLogic::createTile(int index, int spriteOrder, int la
   renderer.sprite = board_sprites::tile(toFill, Game::Instance().mGridType);
   renderer.sortingOrder = spriteOrder;
   scaleTile(tile, block_width);
-  tile.setPosition(mGeometry.cellCentre(index));
+  tile.setPosition(world(mGeometry.cellCentre(index)));
   return tile;
 }
 

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "board/board_geometry.h"
-#include "board/board_model.h"
-#include "board/play_layout.h"
-#include "board/sum_lines.h"
+#include "rules/board_geometry.h"
+#include "rules/board_model.h"
+#include "rules/play_layout.h"
+#include "rules/sum_lines.h"
 #include "game/game.h"
 #include "platform/font.h"
 #include "platform/routine.h"

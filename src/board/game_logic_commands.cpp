@@ -2,7 +2,7 @@
 // colour, replay, next level, leaving, help guidance and the rate prompt.
 #include "board/board_sprites.h"
 #include "board/game_logic.h"
-#include "board/sum_lines.h"
+#include "rules/sum_lines.h"
 #include "i18n/language_manager.h"
 #include "platform/clock.h"
 #include "platform/text.h"

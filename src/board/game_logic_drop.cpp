@@ -7,6 +7,7 @@
 #include "board/board_sprites.h"
 #include "board/drag_controller.h"
 #include "board/game_logic.h"
+#include "board/world_point.h"
 #include "platform/log.h"
 
 namespace {
@@ -52,7 +53,7 @@ bool GameLogic::isBackgroundCell(const SceneObject* o) const {
 
 // On the free side: the panel; else the first cell to fill whose circle the tile's touches.
 DropTarget GameLogic::contactTarget(const SceneObject& tile) const {
-  if (mGeometry.onFreeSide(tile.position())) return DropTarget::panel();
+  if (mGeometry.onFreeSide(plane(tile.position()))) return DropTarget::panel();
   const auto* circle = tile.get<platform::ContactCircle>();
   if (!circle) return DropTarget::nowhere();
   for (size_t i = 0; i < gridlist.size(); ++i) {
@@ -72,7 +73,7 @@ bool GameLogic::onTileReleased(int tile) {
 // o's position from the board's lower left corner, in cells.
 platform::Vec3 GameLogic::cellOffset(const SceneObject* o) const {
   const float half = block_width * static_cast<float>(order()) / 2;
-  const platform::Vec3 corner = mGeometry.centre() + platform::Vec3{-half, -half, 0};
+  const platform::Vec3 corner = world(mGeometry.centre()) + platform::Vec3{-half, -half, 0};
   return (o->position() - corner) * (1 / block_width);
 }
 
@@ -149,7 +150,7 @@ void GameLogic::layOutTiles() {
   if (!mModel) return;
   for (int k = 0; k < mModel->cellCount(); ++k) {
     if (SceneObject* tile = tileObjectOn(k)) {
-      tile->setPosition(mGeometry.cellCentre(k));
+      tile->setPosition(world(mGeometry.cellCentre(k)));
       scaleTile(*tile, block_width);
     }
   }
@@ -157,7 +158,7 @@ void GameLogic::layOutTiles() {
   const int count = static_cast<int>(panel.size());
   for (int slot = 0; slot < count; ++slot) {
     SceneObject& tile = *mTiles[static_cast<size_t>(panel[static_cast<size_t>(slot)])];
-    tile.setPosition(mGeometry.freeSlot(slot, count));
+    tile.setPosition(world(mGeometry.freeSlot(slot, count)));
     scaleTile(tile, mGeometry.freeSlotSide);
   }
 }

@@ -2,7 +2,8 @@
 // level's file after each one, the board the player left restored when the level opens, and the
 // time played.
 #include "board/game_logic.h"
-#include "board/level_check.h"
+#include "game/level_puzzle.h"
+#include "rules/kept_board.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/log.h"

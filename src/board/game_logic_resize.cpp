@@ -4,6 +4,7 @@
 // boxes the layout gives them, each scaled from its design size to its box.
 #include "board/drag_controller.h"
 #include "board/game_logic.h"
+#include "board/world_point.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 
@@ -71,7 +72,7 @@ void GameLogic::fitBoardToPlayArea() {
   for (size_t k = 0; k < solutionlist.size(); ++k) {
     if (!solutionlist[k]) continue;
     scaleTile(*solutionlist[k], block_width);
-    solutionlist[k]->setPosition(mGeometry.cellCentre(static_cast<int>(k)));
+    solutionlist[k]->setPosition(world(mGeometry.cellCentre(static_cast<int>(k))));
   }
   const size_t side = static_cast<size_t>(order() + 2);
   for (size_t slot = 0; slot < sumlist.size(); ++slot) {

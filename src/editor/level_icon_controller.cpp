@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game/game.h"
-#include "game/kept_board.h"
+#include "game/level_puzzle.h"
 #include "game/sprite_lookup.h"
 #include "platform/text.h"
 #include "platform/ui.h"

@@ -1,3 +1,4 @@
+#include "board/world_point.h"
 #include "board/board_fixture.h"
 
 #include <stdlib.h>
@@ -161,7 +162,7 @@ std::vector<int> BoardTest::boardNumbers() const {
   return numbers;
 }
 
-platform::Vec3 BoardTest::cellCentre(int k) const { return logic().geometry().cellCentre(k); }
+platform::Vec3 BoardTest::cellCentre(int k) const { return world(logic().geometry().cellCentre(k)); }
 
 float BoardTest::bw() const { return logic().blockWidth(); }
 

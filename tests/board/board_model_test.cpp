@@ -1,7 +1,7 @@
 // The board's rules on their own, without a scene: the drop table, the free panel's order, the
 // line sums and eye-mode differences, the win test, clearing, undo and redo, and restoring a saved
 // board.
-#include "board/board_model.h"
+#include "rules/board_model.h"
 
 #include <gtest/gtest.h>
 

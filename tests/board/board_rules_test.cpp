@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "board/board_geometry.h"
-#include "board/board_model.h"
+#include "rules/board_geometry.h"
+#include "rules/board_model.h"
 #include "board/game_logic.h"
-#include "board/level_check.h"
-#include "board/sum_lines.h"
+#include "game/level_puzzle.h"
+#include "rules/sum_lines.h"
 
 namespace {
 
-using platform::Vec3;
+using rules::Vec3;
 
 void expectAt(Vec3 actual, float x, float y) {
   EXPECT_NEAR(actual.x, x, 1e-4);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/world_point.h"
 #include "board/board_draw_order.h"
 #include "board/board_fixture.h"
 #include "board/board_sprites.h"
@@ -91,7 +92,7 @@ TEST_P(Drops, PutsTheTileWhereTheRuleSays) {
   }
   const auto& panel = logic().freeTiles();
   for (size_t k = 0; k < panel.size(); ++k) {
-    const Vec3 slot = logic().geometry().freeSlot(static_cast<int>(k), static_cast<int>(panel.size()));
+    const Vec3 slot = world(logic().geometry().freeSlot(static_cast<int>(k), static_cast<int>(panel.size())));
     EXPECT_NEAR(panel[k]->position().x, slot.x, 1e-4);
     EXPECT_NEAR(panel[k]->position().y, slot.y, 1e-4);
   }
@@ -122,10 +123,10 @@ TEST_F(BoardTest, TilesReachTheBoardThatBuiltThem) {
   harness->step();
   SceneObject* seven = board.tileObjects()[0];
   silenceEffects();
-  harness->dragWorld(seven->position(), board.geometry().cellCentre(1));
+  harness->dragWorld(seven->position(), world(board.geometry().cellCentre(1)));
   harness->step();
   EXPECT_EQ(board.blocks()[1], seven);
-  EXPECT_NEAR(seven->position().x, board.geometry().cellCentre(1).x, 1e-4);
+  EXPECT_NEAR(seven->position().x, world(board.geometry().cellCentre(1)).x, 1e-4);
   EXPECT_TRUE(correctSounded());
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/board_fixture.h"
-#include "board/level_check.h"
+#include "game/level_puzzle.h"
 #include "game/game.h"
 #include "game/level.h"
 #include "platform/scene.h"
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DataCase{"FractionInSolution", "2,7,6,9,5.5,1,4,3,8", "2,0,6,9,0,1,0,3,0",
                                "solution entry 4 \"5.5\""},
                       DataCase{"EmptyEntry", kLoShu, "2,,6,9,0,1,0,3,0", "1 puzzle entries instead of 9"},
-                      DataCase{"AllGiven", kLoShu, kLoShu, ""},
+                      DataCase{"AllGiven", kLoShu, kLoShu, "nothing to place"},
                       DataCase{"NoneGiven", kLoShu, "0,0,0,0,0,0,0,0,0", ""},
                       DataCase{"ZeroInSolution", "2,7,6,9,0,1,4,3,8", "2,0,6,9,0,1,0,3,0",
                                "solution entry 4 is 0, not one of 1 to 9"},

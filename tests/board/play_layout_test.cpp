@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "board/world_point.h"
 #include "board/board_fixture.h"
 #include "board/board_sprites.h"
-#include "board/play_layout.h"
+#include "rules/play_layout.h"
 #include "platform/ui.h"
 #include "platform/world.h"
 
@@ -169,7 +170,7 @@ TEST_F(PlayLayoutTest, DropsWorkStandingUpright) {
   openLevel(5, 5);
   place(24, 1);
   EXPECT_EQ(boardNumbers()[1], 24);
-  const platform::Vec3 below = logic().geometry().freeSlot(0, 1) + platform::Vec3{0, -0.2f, 0};
+  const platform::Vec3 below = world(logic().geometry().freeSlot(0, 1)) + platform::Vec3{0, -0.2f, 0};
   dropAt(freeTile(24), below);
   EXPECT_EQ(boardNumbers()[1], 0);
   EXPECT_EQ(freePanelNumbers().back(), 24);

@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "board/board_model.h"
-#include "board/level_check.h"
+#include "rules/board_model.h"
+#include "game/level_puzzle.h"
 #include "fuzz_support.h"
 #include "game/level.h"
 #include "platform/text.h"

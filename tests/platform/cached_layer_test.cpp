@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "board/board_model.h"
+#include "board/world_point.h"
+#include "rules/board_model.h"
 #include "board/game_logic.h"
 #include "game/game.h"
 #include "platform/harness.h"
@@ -161,7 +162,7 @@ TEST_F(CachedLayer, IsDrawnAgainWhenWhatItHoldsChanges) {
          const int k = emptyCell();
          ASSERT_GE(k, 0);
          const size_t free = logic().freeTiles().size();
-         harness->dragWorld(logic().freeTiles().front()->position(), logic().geometry().cellCentre(k));
+         harness->dragWorld(logic().freeTiles().front()->position(), world(logic().geometry().cellCentre(k)));
          ASSERT_EQ(logic().freeTiles().size(), free - 1) << "the tile stayed on cell " << k;
        }},
   };
@@ -187,7 +188,7 @@ TEST_F(CachedLayer, ChangesWithinTheLayerRedrawOnlyWhereTheyReach) {
   const int k = emptyCell();
   ASSERT_GE(k, 0);
   const platform::Vec3 from = logic().freeTiles().front()->position();
-  const platform::Vec3 to = logic().geometry().cellCentre(k);
+  const platform::Vec3 to = world(logic().geometry().cellCentre(k));
   const std::int64_t window = 1280 * 720;
   struct Step {
     const char* what;
@@ -224,7 +225,7 @@ TEST_F(CachedLayer, CellsAtTheBoardsEdgeRedrawAsWhenDrawnAfresh) {
   harness->pressWorld(from);
   for (int k : {0, 4, 20, 24, 2, 10}) {
     SCOPED_TRACE("cell " + std::to_string(k));
-    harness->moveWorld(logic().geometry().cellCentre(k));
+    harness->moveWorld(world(logic().geometry().cellCentre(k)));
     EXPECT_EQ(presentedDifferenceFromAfresh(), "");
     harness->step(1);
     EXPECT_EQ(presentedDifferenceFromAfresh(), "");

@@ -1,3 +1,4 @@
+#include "board/world_point.h"
 #include "robustness/robust_fixture.h"
 
 #include "board/game_logic.h"
@@ -58,7 +59,7 @@ bool GameStart::solveCurrentLevel() {
     for (int tile : board.panel()) {
       if (std::to_string(board.tileNumber(tile)) != level.mSLTNumbers[k]) continue;
       const platform::SceneObject* object = logic->tileObjects()[static_cast<size_t>(tile)];
-      harness->dragWorld(object->position(), logic->geometry().cellCentre(static_cast<int>(k)));
+      harness->dragWorld(object->position(), world(logic->geometry().cellCentre(static_cast<int>(k))));
       harness->step();
       break;
     }

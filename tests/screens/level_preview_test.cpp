@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board/board_model.h"
+#include "rules/board_model.h"
 #include "game/game.h"
 #include "platform/files.h"
 #include "platform/harness.h"

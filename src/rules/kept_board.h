@@ -1,13 +1,14 @@
-// The rule of a kept board: which saved boards (a level file's CURRENT) fit a level, and where
+// The rule of a kept board: which saved boards (a level file's CURRENT) fit a puzzle, and where
 // each free tile then lies. The play board restores a saved board by it and the level preview
 // shows one by it, so both agree on every CURRENT.
 #pragma once
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
-#include "game/level.h"
+class BoardModel;
 
 // Per free tile (the puzzle's blanks in cell order, carrying `freeNumbers`), the cell `current`
 // places it on, -1 for one left in the panel. Nothing unless `current` fits: one number per cell
@@ -17,7 +18,11 @@
 std::optional<std::vector<int>> keptTileCells(std::span<const int> puzzle, std::span<const int> freeNumbers,
                                               std::span<const int> current);
 
-// Per cell of an order x order board, the number the level's CURRENT places on a blank of the
-// puzzle, 0 for a given cell and an empty one. Nothing unless PUZZLE, SOLUTION and CURRENT hold
-// as many decimal numbers as the board has cells and CURRENT fits by the rule above.
-std::optional<std::vector<int>> placedNumbersOf(const Level& level, int order);
+// Per cell, the number `current` places on a blank of `puzzle`, 0 for a given cell and an empty
+// one; nothing unless `current` fits by the rule above.
+std::optional<std::vector<int>> placedNumbers(std::span<const int> puzzle, std::span<const int> solution,
+                                              std::span<const int> current);
+
+// The board's cells in the form of a level's PUZZLE ("2,0,6,..."), as CURRENT keeps them.
+std::string boardText(const BoardModel& board);
+

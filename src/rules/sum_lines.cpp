@@ -1,4 +1,4 @@
-#include "board/sum_lines.h"
+#include "rules/sum_lines.h"
 
 int lineOfRingSlot(int i, int j, const BoardModel& board) {
   const int n = board.order();

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "platform/geometry.h"
+#include "rules/plane.h"
 
 namespace play_layout {
 
@@ -27,8 +27,8 @@ inline constexpr int kCommandCount = 6;
 
 // A box by its centre and size, in window pixels.
 struct Box {
-  platform::Vec2 centre;
-  platform::Vec2 size;
+  rules::Vec2 centre;
+  rules::Vec2 size;
   float left() const { return centre.x - size.x / 2; }
   float right() const { return centre.x + size.x / 2; }
   float top() const { return centre.y - size.y / 2; }
@@ -42,10 +42,10 @@ struct PlayLayout {
   Box back, header, help;
   bool helpCaption = true;  // false: the help button shows its icon only
   Box commands[kCommandCount];
-  platform::Vec2 boardCentre;
+  rules::Vec2 boardCentre;
   float cell = 0;  // the side of one cell
   Box freeRoom;    // where the free panel may put tiles
-  platform::Vec2 freeCentre;  // the centre of the free panel's grid
+  rules::Vec2 freeCentre;  // the centre of the free panel's grid
   float freeSlot = 0;         // the side of one slot of the free panel's grid
   int freeColumns = 1;
   // The board and its ring as drawn (the ring's badges are smaller than a cell).

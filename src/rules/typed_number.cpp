@@ -1,4 +1,4 @@
-#include "board/typed_number.h"
+#include "rules/typed_number.h"
 
 #include <algorithm>
 

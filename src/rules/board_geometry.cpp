@@ -1,4 +1,4 @@
-#include "board/board_geometry.h"
+#include "rules/board_geometry.h"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ BoardGeometry BoardGeometry::of(const play_layout::PlayLayout& layout, float win
                                 int order) {
   BoardGeometry g;
   const float unit = 10 / windowHeight;  // world units per pixel
-  auto world = [&](platform::Vec2 p) { return platform::Vec3{(p.x - windowWidth / 2) * unit, (windowHeight / 2 - p.y) * unit, 0}; };
+  auto world = [&](rules::Vec2 p) { return rules::Vec3{(p.x - windowWidth / 2) * unit, (windowHeight / 2 - p.y) * unit, 0}; };
   g.width = windowWidth * unit;
   g.height = 10;
   g.order = order;
@@ -32,28 +32,28 @@ BoardGeometry BoardGeometry::of(const play_layout::PlayLayout& layout, float win
   return g;
 }
 
-platform::Vec3 BoardGeometry::cellCentre(int k) const {
+rules::Vec3 BoardGeometry::cellCentre(int k) const {
   const int r = k / order;
   const int c = k % order;
   const float half = blockWidth * static_cast<float>(order) / 2;
-  const platform::Vec3 offset{blockWidth * static_cast<float>(c) + blockWidth / 2 - half,
+  const rules::Vec3 offset{blockWidth * static_cast<float>(c) + blockWidth / 2 - half,
                               half - (blockWidth * static_cast<float>(r) + blockWidth / 2), 0};
   return centre() + offset;
 }
 
-platform::Vec3 BoardGeometry::ringCentre(int i, int j) const {
+rules::Vec3 BoardGeometry::ringCentre(int i, int j) const {
   const float u = blockWidth * static_cast<float>(order + 2) / 2;
-  const platform::Vec3 offset{blockWidth * static_cast<float>(j) + blockWidth / 2 - u,
+  const rules::Vec3 offset{blockWidth * static_cast<float>(j) + blockWidth / 2 - u,
                               u - (blockWidth * static_cast<float>(i) + blockWidth / 2), 0};
   return centre() + offset;
 }
 
-bool BoardGeometry::onFreeSide(platform::Vec3 p) const {
+bool BoardGeometry::onFreeSide(rules::Vec3 p) const {
   if (!portrait) return p.x > freeSideX();
   return p.y < boardCentre.y - blockWidth * static_cast<float>(order + 2) / 2;
 }
 
-platform::Vec3 BoardGeometry::freeSlot(int k, int count) const {
+rules::Vec3 BoardGeometry::freeSlot(int k, int count) const {
   const int c = std::max(freeColumnCount, 1);
   const int rows = count / c + (count % c != 0 ? 1 : 0);
   const float s = freeSlotSide;

@@ -1,11 +1,11 @@
-#include "board/board_model.h"
+#include "rules/board_model.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
-#include "game/kept_board.h"
+#include "rules/kept_board.h"
 
 BoardModel::BoardModel(int order, std::span<const int> puzzle, std::span<const int> solution)
     : n_(order), magicSum_(Sum{order} * (Sum{order} * order + 1) / 2) {

@@ -1,4 +1,4 @@
-#include "board/board_focus.h"
+#include "rules/board_focus.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +65,6 @@ void BoardFocus::fit(int panelCount) {
   }
 }
 
-platform::Vec3 BoardFocus::centre(const BoardGeometry& g, int panelCount) const {
+rules::Vec3 BoardFocus::centre(const BoardGeometry& g, int panelCount) const {
   return inPanel() ? g.freeSlot(mSlot, panelCount) : g.cellCentre(mCell);
 }

@@ -3,8 +3,8 @@
 // centre of the view.
 #pragma once
 
-#include "board/play_layout.h"
-#include "platform/geometry.h"
+#include "rules/play_layout.h"
+#include "rules/plane.h"
 
 struct BoardGeometry {
   float width = 0;   // W of the play area
@@ -12,10 +12,10 @@ struct BoardGeometry {
   int order = 0;     // n
   float blockWidth = 0;  // bw
   bool portrait = false;
-  platform::Vec3 boardCentre;
+  rules::Vec3 boardCentre;
   float freeSlotSide = 0;
   int freeColumnCount = 1;
-  platform::Vec3 freeCentre;
+  rules::Vec3 freeCentre;
 
   // The board's rules for a wide area: the board with its ring is n + 2 cells wide, fits the
   // left 60 % of the width and sits at x = -0.2 W; the free panel's slots are a cell wide in rows
@@ -26,18 +26,18 @@ struct BoardGeometry {
   static BoardGeometry of(const play_layout::PlayLayout& layout, float windowWidth, float windowHeight, int order);
 
   // C, the centre of the board.
-  platform::Vec3 centre() const { return boardCentre; }
+  rules::Vec3 centre() const { return boardCentre; }
   // Cell k = row x n + column, row 0 at the top.
-  platform::Vec3 cellCentre(int k) const;
+  rules::Vec3 cellCentre(int k) const;
   // Ring slot (i, j), i and j from 0 to n + 1: one cell outside the board all round.
-  platform::Vec3 ringCentre(int i, int j) const;
+  rules::Vec3 ringCentre(int i, int j) const;
   // Left of this x a released tile is over the board side of a wide area.
   float freeSideX() const { return 0.1f * width; }
   // Where a released tile goes back to the free panel: right of freeSideX, or below the board's
   // ring on a tall area.
-  bool onFreeSide(platform::Vec3 p) const;
+  bool onFreeSide(rules::Vec3 p) const;
   int freeColumns() const { return freeColumnCount; }
   // Position k of a free panel holding `count` tiles: rows from the top left, centred on the
   // panel's centre, a short last row left-aligned.
-  platform::Vec3 freeSlot(int k, int count) const;
+  rules::Vec3 freeSlot(int k, int count) const;
 };

@@ -1,7 +1,7 @@
 // The sum ring round a board: which line each ring slot shows and the mark of a line sum.
 #pragma once
 
-#include "board/board_model.h"
+#include "rules/board_model.h"
 
 enum class SumMark { Smaller, Equal, Larger };
 

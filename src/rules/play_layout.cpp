@@ -1,4 +1,4 @@
-#include "board/play_layout.h"
+#include "rules/play_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +39,7 @@ struct Grid {
 
 // The largest slot, at most `cap`, at which `count` tiles fill rows of a grid inside the room.
 // Of equal slots the wide grid wins when the room is wider than tall, else the tall one.
-Grid fitGrid(platform::Vec2 room, int count, float cap) {
+Grid fitGrid(rules::Vec2 room, int count, float cap) {
   Grid best;
   const bool preferWide = room.x > room.y;
   for (int c = 1; c <= std::max(count, 1); ++c) {
@@ -80,7 +80,7 @@ void topRow(PlayLayout& p, float left, float right, float y, const Sizes& s) {
 
 // Puts the free panel's grid in its room: the rules' grid when `rule` fits, else the largest
 // grid that does, centred, its tiles never larger than a cell.
-void placeFreePanel(PlayLayout& p, int freeTiles, const Grid* rule, platform::Vec2 ruleCentre) {
+void placeFreePanel(PlayLayout& p, int freeTiles, const Grid* rule, rules::Vec2 ruleCentre) {
   const int count = std::max(freeTiles, 1);
   if (rule) {
     const Box ruleBox{ruleCentre, {rule->slot * static_cast<float>(rule->columns),

@@ -4,8 +4,8 @@
 // first column goes back to the cell the ring left the board from.
 #pragma once
 
-#include "board/board_geometry.h"
-#include "platform/geometry.h"
+#include "rules/board_geometry.h"
+#include "rules/plane.h"
 
 class BoardFocus {
  public:
@@ -26,7 +26,7 @@ class BoardFocus {
   // A panel that shrank under the ring: its last slot, or back to the board once it is empty.
   void fit(int panelCount);
   // The centre of the cell or slot under the ring.
-  platform::Vec3 centre(const BoardGeometry& g, int panelCount) const;
+  rules::Vec3 centre(const BoardGeometry& g, int panelCount) const;
 
  private:
   void moveOnBoard(Step step, const BoardGeometry& g, int panelCount);

@@ -1,21 +1,8 @@
-#include "game/kept_board.h"
+#include "rules/kept_board.h"
 
-#include <string>
-
-#include "platform/text.h"
+#include "rules/board_model.h"
 
 namespace {
-
-std::optional<std::vector<int>> numbersOf(const std::vector<std::string>& entries, size_t cells) {
-  if (entries.size() != cells) return std::nullopt;
-  std::vector<int> numbers;
-  for (const std::string& entry : entries) {
-    std::optional<int> n = platform::text::parseInt(entry);
-    if (!n) return std::nullopt;
-    numbers.push_back(*n);
-  }
-  return numbers;
-}
 
 int unusedTileShowing(int number, std::span<const int> freeNumbers, const std::vector<int>& tileCells) {
   for (size_t t = 0; t < freeNumbers.size(); ++t) {
@@ -23,6 +10,7 @@ int unusedTileShowing(int number, std::span<const int> freeNumbers, const std::v
   }
   return -1;
 }
+
 
 }  // namespace
 
@@ -44,22 +32,28 @@ std::optional<std::vector<int>> keptTileCells(std::span<const int> puzzle, std::
   return tileCells;
 }
 
-std::optional<std::vector<int>> placedNumbersOf(const Level& level, int order) {
-  if (order <= 0 || !level.mCurrent) return std::nullopt;
-  const size_t cells = static_cast<size_t>(order) * static_cast<size_t>(order);
-  const std::optional<std::vector<int>> puzzle = numbersOf(level.mNumbers, cells);
-  const std::optional<std::vector<int>> solution = numbersOf(level.mSLTNumbers, cells);
-  const std::optional<std::vector<int>> current = numbersOf(platform::text::split(*level.mCurrent, ','), cells);
-  if (!puzzle || !solution || !current) return std::nullopt;
+std::optional<std::vector<int>> placedNumbers(std::span<const int> puzzle, std::span<const int> solution,
+                                              std::span<const int> current) {
+  if (solution.size() != puzzle.size()) return std::nullopt;
   std::vector<int> freeNumbers;
-  for (size_t k = 0; k < cells; ++k) {
-    if ((*puzzle)[k] == 0) freeNumbers.push_back((*solution)[k]);
+  for (size_t k = 0; k < puzzle.size(); ++k) {
+    if (puzzle[k] == 0) freeNumbers.push_back(solution[k]);
   }
-  const std::optional<std::vector<int>> tileCells = keptTileCells(*puzzle, freeNumbers, *current);
+  const std::optional<std::vector<int>> tileCells = keptTileCells(puzzle, freeNumbers, current);
   if (!tileCells) return std::nullopt;
-  std::vector<int> placed(cells, 0);
+  std::vector<int> placed(puzzle.size(), 0);
   for (size_t t = 0; t < freeNumbers.size(); ++t) {
     if (const int k = (*tileCells)[t]; k >= 0) placed[static_cast<size_t>(k)] = freeNumbers[t];
   }
   return placed;
 }
+
+std::string boardText(const BoardModel& board) {
+  std::string text;
+  for (int k = 0; k < board.cellCount(); ++k) {
+    if (k) text += ',';
+    text += std::to_string(board.numberOn(k));
+  }
+  return text;
+}
+
