@@ -9,7 +9,6 @@
 #include "game/game.h"
 #include "platform/clock.h"
 #include "platform/world.h"
-#include "screens/help_ui_controller.h"
 
 namespace {
 
@@ -89,7 +88,6 @@ std::optional<Step> arrowStep(Key key) {
 
 bool isActivateKey(Key key) { return key == Key::Enter || key == Key::Space; }
 
-bool isShown(const platform::SceneObject* o) { return o && o->activeInHierarchy(); }
 
 }  // namespace
 
@@ -136,19 +134,21 @@ void BoardKeyController::followBoard() {
   mFocus.fit(panelCount());
 }
 
-bool BoardKeyController::dialogOpen() const { return isShown(mBoard->HelpPanel) || isShown(mBoard->RatePanel); }
+bool BoardKeyController::dialogOpen() const { return mBoard->dialogs && mBoard->dialogs->dialogShown(); }
 
 bool BoardKeyController::boardOpen() const {
   return mBoard->model() && Game::Instance().mGameStatus == Game::GS_Running && !dialogOpen();
 }
 
-bool BoardKeyController::winCardShown() const { return isShown(mBoard->WinUI) && !dialogOpen(); }
+bool BoardKeyController::winCardShown() const {
+  return mBoard->dialogs && mBoard->dialogs->winCardShown() && !dialogOpen();
+}
 
 // Keys after a win wait for the card; the card's keys end the frame, as they rebuild the board.
 void BoardKeyController::readKeys() {
   const bool onWinCard = winCardShown();
   for (const KeyPress& press : platform::keyPressesThisFrame()) {
-    if (shownHelp()) {
+    if (helpShown()) {
       if (auto s = arrowStep(press.key); s && press.modifiers == kPlain) stepInHelp(*s);
     } else if (onWinCard) {
       if (readWinCardKey(press)) return;
@@ -177,7 +177,7 @@ bool BoardKeyController::readBoardKey(KeyPress press) {
   if (press.modifiers.ctrl || press.modifiers.alt) return readCommandKey(press);
   const int digit = platform::digitOf(press.key);
   if (digit >= 0) {
-    if (mBoard->mIsSolutionShown) return true;
+    if (mBoard->solutionShown()) return true;
     if (auto digits = mTyped.type(digit, platform::gameTime(), freeNumbers())) placeTyped(*digits);
     return true;
   }
@@ -212,7 +212,7 @@ bool BoardKeyController::readCommandKey(KeyPress press) {
 // B is the back key wherever it is pressed; the rest belongs to the win card or the board.
 void BoardKeyController::readPad() {
   if (platform::padPressed(PadButton::B)) mBoard->onBackKey();
-  if (shownHelp()) {
+  if (helpShown()) {
     for (const PadStep& s : kPadSteps) {
       if (platform::padPressed(s.button)) stepInHelp(s.step);
     }
@@ -252,23 +252,16 @@ bool BoardKeyController::readPadOnBoard() {
   return used;
 }
 
-HelpUIController* BoardKeyController::shownHelp() const {
-  return isShown(mBoard->HelpPanel) ? mBoard->HelpPanel->get<HelpUIController>() : nullptr;
-}
+bool BoardKeyController::helpShown() const { return mBoard->dialogs && mBoard->dialogs->helpShown(); }
 
 // Left and right turn the help's pages, as its arrows do; up and down scroll a page that scrolls.
 void BoardKeyController::stepInHelp(Step step) {
-  HelpUIController* help = shownHelp();
-  if (!help) return;
-  if (step == Step::Left) help->prevTip();
-  if (step == Step::Right) help->nextTip();
-  if (step == Step::Up) help->scrollPage(-1);
-  if (step == Step::Down) help->scrollPage(1);
+  if (helpShown()) mBoard->dialogs->stepInHelp(step);
 }
 
 void BoardKeyController::openHelp() {
   putDown();
-  if (auto* help = mBoard->HelpPanel ? mBoard->HelpPanel->get<HelpUIController>() : nullptr) help->OpenHelpDialog();
+  if (mBoard->dialogs) mBoard->dialogs->openHelp();
 }
 
 void BoardKeyController::placeRing() {

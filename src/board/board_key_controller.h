@@ -16,7 +16,6 @@
 #include "platform/scene.h"
 
 class GameLogic;
-class HelpUIController;
 class Level;
 
 class BoardKeyController : public platform::Behaviour {
@@ -53,7 +52,7 @@ class BoardKeyController : public platform::Behaviour {
   bool dialogOpen() const;
   bool winCardShown() const;
   void openHelp();
-  HelpUIController* shownHelp() const;  // the help dialog while it shows
+  bool helpShown() const;
   void stepInHelp(BoardFocus::Step step);
   void placeRing();
 

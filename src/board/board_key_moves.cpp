@@ -27,7 +27,7 @@ void BoardKeyController::step(BoardFocus::Step step) {
 // Enter, Space and A: typed digits are placed at once; else the ringed tile is picked up, or the
 // picked one dropped under the ring.
 void BoardKeyController::activate() {
-  if (mBoard->mIsSolutionShown) return;
+  if (mBoard->solutionShown()) return;
   if (mTyped.waiting()) {
     placeTyped(mTyped.settle());
   } else if (mFocus.inPanel()) {
@@ -79,7 +79,7 @@ void BoardKeyController::placeTyped(const std::string& digits) {
 }
 
 void BoardKeyController::returnRingedTile() {
-  if (mBoard->mIsSolutionShown || mFocus.inPanel()) return;
+  if (mBoard->solutionShown() || mFocus.inPanel()) return;
   const int tile = mBoard->model()->tileOn(mFocus.cell());
   if (tile != BoardModel::kNone) move(tile, DropTarget::panel());
 }
@@ -119,7 +119,7 @@ bool BoardKeyController::takeBackKey() {
 }
 
 void BoardKeyController::run(void (GameLogic::*command)(), bool whileSolutionShown) {
-  if (mBoard->mIsSolutionShown && !whileSolutionShown) return;
+  if (mBoard->solutionShown() && !whileSolutionShown) return;
   if (mTyped.waiting()) placeTyped(mTyped.settle());
   putDown();
   (mBoard->*command)();

@@ -2,18 +2,17 @@
 #include "board/game_logic.h"
 #include "board/world_point.h"
 
-#include "ads/admobdemo.h"
 #include "board/board_draw_order.h"
 #include "board/board_sprites.h"
 #include "board/drag_controller.h"
 #include "game/level_puzzle.h"
 #include "game/level_state_colours.h"
 #include "i18n/language_manager.h"
+#include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/ui.h"
-#include "screens/help_ui_controller.h"
 
 namespace {
 
@@ -46,49 +45,28 @@ void GameLogic::start() {
 
 // While an advert covers the board the back key is the advert's: it closes the advert, and the
 // same press must not also leave the scene (whichever of the two sees the frame first).
-bool GameLogic::backKeyIsTheAdvertsThisFrame() {
-  const Game::GameStatus status = Game::Instance().mGameStatus;
-  return status == Game::GS_Over_Showing_Ad || status == Game::GS_Over_Ad_Closed;
-}
+bool GameLogic::backKeyIsTheAdvertsThisFrame() const { return dialogs && dialogs->advertHasBackKey(); }
 
 void GameLogic::update() {
-  countPlayTime();
+  if (mSession) mSession->tick(platform::gameTime(), platform::windowFocused());
   followWindowShape();
   if (platform::keyReleased(platform::Key::Back)) onBackKey();
-  Game& game = Game::Instance();
-  if (game.mGameStatus == Game::GS_Over_Ad_Closed) {
-    game.mGameStatus = Game::GS_Over;
-    showWinUI(true);
-  }
 }
 
 void GameLogic::onBackKey() {
   if (backKeyIsTheAdvertsThisFrame() || (backKeyTaker && backKeyTaker())) return;
-  if (RatePanel && RatePanel->activeInHierarchy()) {
-    ShowRatePanel(false);
-    return;
-  }
-  if (HelpPanel && HelpPanel->activeInHierarchy()) {
-    if (auto* help = HelpPanel->get<HelpUIController>()) {
-      help->CloseHelpDialog();
-    } else {
-      HelpPanel->setActive(false);
-    }
-    return;
-  }
+  if (dialogs && dialogs->closeTop()) return;
   platform::loadScene("level");
 }
 
 int GameLogic::order() const { return Game::Instance().mOrder; }
 
-bool GameLogic::isCellToFill(int k) const { return mModel && !mModel->isGiven(k); }
+bool GameLogic::isCellToFill(int k) const { return model() && !model()->isGiven(k); }
 
 void GameLogic::InitGame() {
   Game::Instance();  // the order and the settings read below are loaded with the game state
-  admobdemo::Instance();
   measurePlayArea();
   frames = 0;
-  mIsSolutionShown = false;
   updateEyeButton();
 }
 
@@ -100,7 +78,7 @@ void GameLogic::measurePlayArea() {
   const float width = camera.aspect() * camera.orthographicSize() * 2;
   cameraSize = {width, height};
   const platform::Vec2 window = platform::windowPoints();
-  mLayout = play_layout::layOut(window.x, window.y, order(), mModel ? mModel->tileCount() : 0);
+  mLayout = play_layout::layOut(window.x, window.y, order(), model() ? model()->tileCount() : 0);
   mGeometry = BoardGeometry::of(mLayout, window.x, window.y, order());
   block_width = mGeometry.blockWidth;
   mMeasuredShape = platform::windowShapeVersion();
@@ -126,15 +104,12 @@ void GameLogic::LoadLevel(int n) {
     platform::loadScene("level");
     return;
   }
-  mModel.emplace(order(), puzzle->givens, puzzle->solution);
+  openSession(*puzzle, n);
   measurePlayArea();
-  restoreSavedBoard();
-  startPlayTime();
   CreateLevelUI();
   game.mGameStatus = Game::GS_Running;
-  updateAllPanels();
-  updateHistoryButtons();
-  checkGuided();
+  show(mSession->settle());
+  if (dialogs) dialogs->boardShown();
 }
 
 void GameLogic::destroyAll(std::vector<SceneObject*>& list) {
@@ -151,12 +126,10 @@ void GameLogic::ResetLevelData() {
   destroyAll(mTiles);
   destroyAll(solutionlist);
   destroyAll(sumlist);
-  mModel.reset();
-  if (WinUI && WinUI->activeInHierarchy()) showWinUI(false);
-  if (HelpPanel && HelpPanel->activeInHierarchy()) {
-    if (auto* help = HelpPanel->get<HelpUIController>()) help->CloseHelpDialog();
-  }
-  if (RatePanel && RatePanel->activeInHierarchy()) ShowRatePanel(false);
+  if (mSession) mSession->suspend();
+  mSession.reset();
+  mStore.reset();
+  if (dialogs) dialogs->closeAll();
 }
 
 void GameLogic::CreateLevelUI() {
@@ -274,12 +247,13 @@ GameLogic::SceneObject& GameLogic::createNumberLabel(SceneObject& parent, const 
 }
 
 // A tile shows the solution number on the free tile's sprite for a cell to fill, else the
-// given number (as written) on the given tile's sprite.
+// given number on the given tile's sprite.
 GameLogic::SceneObject& GameLogic::createTile(int index, int spriteOrder, int labelOrder) {
   const bool toFill = isCellToFill(index);
   const size_t k = static_cast<size_t>(index);
   SceneObject& tile = platform::createObject("");
-  createNumberLabel(tile, toFill ? mLevel->mSLTNumbers[k] : mLevel->mNumbers[k], kTileFontSize, kTileText,
+  const Puzzle& puzzle = mSession->puzzle();
+  createNumberLabel(tile, std::to_string(toFill ? puzzle.solution[k] : puzzle.givens[k]), kTileFontSize, kTileText,
                     labelOrder);
   auto& renderer = tile.add<platform::SpriteRenderer>();
   renderer.sprite = board_sprites::tile(toFill, Game::Instance().mGridType);

@@ -1,25 +1,29 @@
-// The play scene's view and controller over the board model of the level on show: it builds a
+// The play scene's view and controller over the play session of the level on show: it builds a
 // scene object for every cell, tile and sum indicator, turns a released tile's position into a
-// drop on the model, draws what the model then holds (placements, the free panel's order, the
-// line sums) and runs the board's commands. It owns every board object of the level on show.
+// drop on the session, draws what the session's answer says changed (placements, the free
+// panel's order, the line sums) and runs the board's commands. It owns every board object of the
+// level on show; the cards that follow a win and the help are the scene's (PlayDialogs).
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "rules/board_geometry.h"
-#include "rules/board_model.h"
-#include "rules/play_layout.h"
-#include "rules/sum_lines.h"
+#include "board/play_dialogs.h"
 #include "game/game.h"
 #include "platform/font.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "rules/board_geometry.h"
+#include "rules/board_model.h"
+#include "rules/play_layout.h"
+#include "rules/sum_lines.h"
+#include "session/play_session.h"
 
 class GameLogic : public platform::Behaviour {
  public:
@@ -37,32 +41,23 @@ class GameLogic : public platform::Behaviour {
   SceneObject* ColorButton = nullptr;
   SceneObject* EyeButton = nullptr;
   SceneObject* HintButton = nullptr;
-  SceneObject* WinUI = nullptr;      // the win overlay
-  SceneObject* WinDialog = nullptr;  // its popping card with Replay, More and Next
-  SceneObject* ReplayButton = nullptr;
-  SceneObject* MoreButton = nullptr;
-  SceneObject* NextButton = nullptr;
   SceneObject* LevelNumber = nullptr;  // the level header: lock badge image and number text
   SceneObject* HowToPlayButton = nullptr;
-  SceneObject* HelpPanel = nullptr;
-  SceneObject* RatePanel = nullptr;
-  SceneObject* RatePanelContent = nullptr;  // carries the rate prompt's text
-  SceneObject* RateButton = nullptr;
   SceneObject* UndoButton = nullptr;
   SceneObject* RedoButton = nullptr;
-  SceneObject* WinStats = nullptr;  // the win card's time and moves of this solve
-  SceneObject* WinBest = nullptr;   // the win card's best time of the level
+  PlayDialogs* dialogs = nullptr;  // the cards and the help around the board
   platform::FontRef Font_ARLRDBD;  // the font of every number on the board
-  bool mIsSolutionShown = false;   // the solution view is on
 
   void start() override;
   void update() override;
+  // Leaving the scene: the time played since the last move is kept with the board.
+  void onDestroy() override;
 
   // --- the back key (Escape, a phone's back button, the pad's B)
   // Asked first; true when it used the key itself (the keys putting down a picked tile).
   std::function<bool()> backKeyTaker;
-  // Closes the rate prompt or the help dialog, else leaves for the level list; nothing while an
-  // advert has the key.
+  // Closes the card or dialog on top, else leaves for the level list; nothing while an advert
+  // has the key.
   void onBackKey();
 
   // --- building a level
@@ -70,7 +65,8 @@ class GameLogic : public platform::Behaviour {
   void InitGame();
   void LoadCurrentLevel();
   void LoadLevel(int n);
-  // Destroys every board object of the level on show and closes its dialogs.
+  // Destroys every board object of the level on show and closes its dialogs; the time played on
+  // it is kept.
   void ResetLevelData();
   void CreateLevelUI();
   // The tile ("grid" is a tile here) of cell `index`, given or free, and its hidden solution tile.
@@ -86,9 +82,9 @@ class GameLogic : public platform::Behaviour {
   DropOutcome moveTile(int tile, DropTarget target);
   void undoMove();
   void redoMove();
-  // Seconds this level has been played this time: while its scene shows and the window has the
-  // focus, until it is won.
-  float playSeconds() const { return mPlaySeconds; }
+  // Seconds this board has been played, over every time it was opened: while its scene shows and
+  // the window has the focus, until it is won.
+  float playSeconds() const { return mSession ? static_cast<float>(mSession->playSeconds()) : 0.0f; }
 
   // --- drops
   // Free tile `tile` was released where it now lies: over the free side it goes back to the
@@ -110,12 +106,13 @@ class GameLogic : public platform::Behaviour {
   // Lights the background cell under `o` (and puts out the one lit before).
   void onGridDragging(SceneObject* o);
 
-  // --- panels
-  void showWinUI(bool visible);
+  // One wave of pulses across the board, as the win card shows.
+  void waveTiles();
 
   // --- commands
   void hint();  // switches the solution view on or off
   void ShowSolution(bool show);
+  bool solutionShown() const { return mSession && mSession->solutionShown(); }
   void changeEyeMode();
   void updateEyeButton();
   void changeColor();
@@ -124,15 +121,12 @@ class GameLogic : public platform::Behaviour {
   // Both leave for the level list: Back from the back button, close when there is no next level.
   void Back();
   void close();
-  void OnHelpPanelBackButtonClicked();
-  void ShowRatePanel(bool visible);
-  void OnRateButtonClicked();
-  // Whole seconds as minutes and seconds: 605.7 gives "10:5".
-  static std::string getTimeStringFromValue(float v);
 
   // --- read-only views of the board
   // The rules of the level on show; nothing while no level is built.
-  const BoardModel* model() const { return mModel ? &*mModel : nullptr; }
+  const BoardModel* model() const { return mSession ? &mSession->board() : nullptr; }
+  // The session of the board on show; nothing while no level is built.
+  const PlaySession* session() const { return mSession ? &*mSession : nullptr; }
   // The tile object on each cell, given or placed (nullptr for an empty cell).
   std::vector<SceneObject*> blocks() const;
   // The free tiles in the free panel, in panel order.
@@ -184,14 +178,10 @@ class GameLogic : public platform::Behaviour {
 
   // moves
   bool acceptsMoves() const;
-  void afterMove(bool changed);
-  Level* currentRecord() const;
-  void keepBoard();
-  void forgetBoard();
-  void restoreSavedBoard();
+  // Draws what a session operation changed; a win goes on to the scene's cards.
+  void show(const SessionChange& change);
+  void openSession(const Puzzle& puzzle, int number);
   void updateHistoryButtons();
-  void startPlayTime();
-  void countPlayTime();
 
   // panels, sums, win
   void updateAllPanels();
@@ -200,22 +190,17 @@ class GameLogic : public platform::Behaviour {
   // Shows `mark` on a sum badge: `sprite` (the mark's, looked up once for the whole ring), and its
   // number clear of the mark's chevron.
   void showSumMark(SceneObject& indicator, SumMark mark, const platform::Sprite* sprite) const;
-  bool checkSuccess() const;
-  void onLevelSolved();
-  void recordSolve();
-  void showSolveFigures(float seconds, int moves, bool newBestTime);
-  void waveTiles();
-
-  static bool backKeyIsTheAdvertsThisFrame();
+  void onBoardWon();
+  bool backKeyIsTheAdvertsThisFrame() const;
 
   // commands
   platform::Routine hideSolutionLater();
-  void checkGuided();  // opens the help dialog until the player has closed it once
   void setTilesShown(bool shown);
   void setCommandsEnabled(bool enabled);
   void fadeBlockedIcons();
 
-  std::optional<BoardModel> mModel;
+  std::unique_ptr<ProgressStore> mStore;  // where the board on show keeps its progress
+  std::optional<PlaySession> mSession;
   std::vector<SceneObject*> mGivenTiles;  // by cell index, nullptr for a cell to fill
   std::vector<SceneObject*> mTiles;       // the free tiles by tile id
   std::vector<SceneObject*> solutionlist;  // the solution tile of each cell to fill, by cell index
@@ -228,7 +213,4 @@ class GameLogic : public platform::Behaviour {
   BoardGeometry mGeometry;
   play_layout::PlayLayout mLayout;
   std::uint64_t mMeasuredShape = 0;  // the window shape cameraSize was measured at
-  float mPlaySeconds = 0;
-  float mLastTick = 0;  // the game time play was last counted at
-  bool mFocusedSinceLastTick = true;  // the window had the focus at mLastTick
 };

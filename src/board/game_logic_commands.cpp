@@ -1,13 +1,10 @@
 // GameLogic: the commands behind the play scene's controls: the solution view, eye mode, board
-// colour, replay, next level, leaving, help guidance and the rate prompt.
+// colour, replay, next level and leaving.
 #include "board/board_sprites.h"
 #include "board/game_logic.h"
 #include "rules/sum_lines.h"
-#include "i18n/language_manager.h"
 #include "platform/clock.h"
-#include "platform/text.h"
 #include "platform/ui.h"
-#include "screens/help_ui_controller.h"
 
 namespace {
 
@@ -22,15 +19,15 @@ const char* const kHideSolutionLater = "hideSolutionLater";
 
 }  // namespace
 
-void GameLogic::hint() { ShowSolution(!mIsSolutionShown); }
+void GameLogic::hint() { ShowSolution(!solutionShown()); }
 
 void GameLogic::ShowSolution(bool show) {
   if (!show) stopRoutine(kHideSolutionLater);
-  mIsSolutionShown = show;
+  if (mSession) mSession->showSolution(show);
   setTilesShown(!show);
   if (show) {
     // The complete solution is on show, so every line reads the magic sum, in eye mode too.
-    const std::string magic = mModel ? std::to_string(mModel->magicSum()) : std::string();
+    const std::string magic = model() ? std::to_string(model()->magicSum()) : std::string();
     const platform::Sprite* equal = board_sprites::markSprite(SumMark::Equal);
     for (SceneObject* indicator : sumlist) {
       if (!indicator) continue;
@@ -49,7 +46,7 @@ void GameLogic::ShowSolution(bool show) {
 
 platform::Routine GameLogic::hideSolutionLater() {
   co_await platform::wait(kSolutionSeconds);
-  if (mIsSolutionShown) ShowSolution(false);
+  if (solutionShown()) ShowSolution(false);
 }
 
 // The player's free tiles, in the panel and on the board; given tiles always stay.
@@ -114,8 +111,7 @@ void GameLogic::changeColor() {
 
 // Replaying starts from the puzzle, whatever board was kept.
 void GameLogic::Replay() {
-  showWinUI(false);
-  forgetBoard();
+  if (mSession) mSession->restart();
   InitGame();
   LoadCurrentLevel();
 }
@@ -126,7 +122,6 @@ void GameLogic::NextLevel() {
     close();
     return;
   }
-  showWinUI(false);
   InitGame();
   LoadCurrentLevel();
 }
@@ -134,44 +129,3 @@ void GameLogic::NextLevel() {
 void GameLogic::Back() { platform::loadScene("level"); }
 
 void GameLogic::close() { platform::loadScene("level"); }
-
-void GameLogic::checkGuided() {
-  if (Game::Instance().mGuided || !HelpPanel) return;
-  if (auto* help = HelpPanel->get<HelpUIController>()) help->OpenHelpDialog();
-}
-
-// The game state is loaded before the switch is read: a first load would overwrite it.
-void GameLogic::OnHelpPanelBackButtonClicked() {
-  Game& game = Game::Instance();
-  if (Game::Instance().mGuided) return;
-  Game::Instance().mGuided = true;
-  game.saveUserData();
-}
-
-void GameLogic::ShowRatePanel(bool visible) {
-  if (RatePanel) RatePanel->setActive(visible);
-  Game& game = Game::Instance();
-  if (visible) {
-    std::string text =
-        LanguageManager::Instance().getStringByEnumValue(LanguageManager::GameLanguageString::rate_content);
-    text = platform::text::replaceAll(text, "$$", getTimeStringFromValue(platform::gameTime() - game.mStartSystemTime));
-    if (auto* content = RatePanelContent ? RatePanelContent->getInChildren<platform::UiText>(true) : nullptr) {
-      content->text = text;
-    }
-  } else if (game.mGameStatus == Game::GS_Over) {
-    Game::Instance().mRateDialogAlreadyShown = true;
-    showWinUI(true);
-  }
-}
-
-void GameLogic::OnRateButtonClicked() {
-  Game& game = Game::Instance();
-  if (Game::Instance().mRating) return;
-  Game::Instance().mRating = true;
-  game.saveUserData();
-}
-
-std::string GameLogic::getTimeStringFromValue(float v) {
-  const int s = static_cast<int>(v);
-  return platform::text::format("{0}:{1}", {std::to_string(s / 60), std::to_string(s % 60)});
-}

@@ -25,20 +25,20 @@ float distance(platform::Vec3 a, platform::Vec3 b) { return std::hypot(a.x - b.x
 
 GameLogic::SceneObject* GameLogic::tileObjectOn(int k) const {
   if (mGivenTiles[static_cast<size_t>(k)]) return mGivenTiles[static_cast<size_t>(k)];
-  const int tile = mModel->tileOn(k);
+  const int tile = model()->tileOn(k);
   return tile == BoardModel::kNone ? nullptr : mTiles[static_cast<size_t>(tile)];
 }
 
 std::vector<GameLogic::SceneObject*> GameLogic::blocks() const {
   std::vector<SceneObject*> onCells;
-  for (int k = 0; mModel && k < mModel->cellCount(); ++k) onCells.push_back(tileObjectOn(k));
+  for (int k = 0; model() && k < model()->cellCount(); ++k) onCells.push_back(tileObjectOn(k));
   return onCells;
 }
 
 std::vector<GameLogic::SceneObject*> GameLogic::freeTiles() const {
   std::vector<SceneObject*> panel;
-  if (!mModel) return panel;
-  for (int tile : mModel->panel()) panel.push_back(mTiles[static_cast<size_t>(tile)]);
+  if (!model()) return panel;
+  for (int tile : model()->panel()) panel.push_back(mTiles[static_cast<size_t>(tile)]);
   return panel;
 }
 
@@ -66,7 +66,7 @@ DropTarget GameLogic::contactTarget(const SceneObject& tile) const {
 }
 
 bool GameLogic::onTileReleased(int tile) {
-  if (!mModel || tile < 0 || tile >= mModel->tileCount()) return false;
+  if (!model() || tile < 0 || tile >= model()->tileCount()) return false;
   return moveTile(tile, contactTarget(*mTiles[static_cast<size_t>(tile)])) != DropOutcome::SprangBack;
 }
 
@@ -92,7 +92,7 @@ int GameLogic::cellUnderPosition(const SceneObject* o) const {
 }
 
 void GameLogic::onGridDrop(SceneObject* o) {
-  if (!o || !mModel) return;
+  if (!o || !model()) return;
   const int n = order();
   const platform::Vec3 offset = cellOffset(o);
   platform::log("offset: " + vectorText(offset));
@@ -147,14 +147,14 @@ void GameLogic::onCellContactChanged(SceneObject* cell) {
 // Every tile where the model holds it: given and placed tiles on their cells, the rest in the
 // panel's slots in panel order.
 void GameLogic::layOutTiles() {
-  if (!mModel) return;
-  for (int k = 0; k < mModel->cellCount(); ++k) {
+  if (!model()) return;
+  for (int k = 0; k < model()->cellCount(); ++k) {
     if (SceneObject* tile = tileObjectOn(k)) {
       tile->setPosition(world(mGeometry.cellCentre(k)));
       scaleTile(*tile, block_width);
     }
   }
-  const std::vector<int>& panel = mModel->panel();
+  const std::vector<int>& panel = model()->panel();
   const int count = static_cast<int>(panel.size());
   for (int slot = 0; slot < count; ++slot) {
     SceneObject& tile = *mTiles[static_cast<size_t>(panel[static_cast<size_t>(slot)])];

@@ -1,24 +1,16 @@
-// GameLogic: the refresh after every change (free panel, placed tiles, sum ring) from the model,
-// the win test and what follows a win.
+// GameLogic: the refresh after every change (free panel, placed tiles, sum ring) from the
+// session's board, and the board's part of a win.
 #include <string>
 
-#include "ads/admobdemo.h"
-#include "audio/audio_manager.h"
 #include "board/board_sprites.h"
 #include "board/game_logic.h"
 #include "rules/sum_lines.h"
-#include "i18n/language_manager.h"
-#include "platform/clock.h"
-#include "platform/text.h"
 #include "platform/ui.h"
 
 namespace {
 
 // A throttled sum refresh runs once per this many calls.
 constexpr int kThrottledRefreshCalls = 50;
-// Seconds of play before the rate prompt may follow a win, and between interstitial adverts.
-constexpr float kRatePromptAfter = 600;
-constexpr float kAdvertInterval = 120;
 // The win's wave of pulses reaches each next diagonal of the board this much later.
 constexpr float kWaveStep = 0.06f;
 
@@ -63,7 +55,6 @@ void GameLogic::showSumMark(SceneObject& indicator, SumMark mark, const platform
 void GameLogic::updateAllPanels() {
   layOutTiles();
   updateSumPanel(true);
-  if (checkSuccess()) onLevelSolved();
 }
 
 void GameLogic::updateSumPanel(bool isUrgent) {
@@ -73,87 +64,26 @@ void GameLogic::updateSumPanel(bool isUrgent) {
     if (frames % kThrottledRefreshCalls != 0) return;
     frames = 0;
   }
-  if (!mModel) return;
+  if (!mSession) return;
+  const BoardModel& board = mSession->board();
   const bool eyeOpen = Game::Instance().mEyeOpen;
   const int side = order() + 2;
   const MarkSprites marks;
   for (size_t slot = 0; slot < sumlist.size(); ++slot) {
     SceneObject* indicator = sumlist[slot];
     if (!indicator) continue;
-    const int line = lineOfRingSlot(static_cast<int>(slot) / side, static_cast<int>(slot) % side, *mModel);
-    const BoardModel::Sum sum = mModel->lineSum(line);
-    if (auto* label = labelOf(indicator)) label->text = std::to_string(eyeOpen ? mModel->eyeDifference(line) : sum);
-    const SumMark mark = markOf(sum, mModel->magicSum());
+    const int line = lineOfRingSlot(static_cast<int>(slot) / side, static_cast<int>(slot) % side, board);
+    const BoardModel::Sum sum = board.lineSum(line);
+    if (auto* label = labelOf(indicator)) label->text = std::to_string(eyeOpen ? board.eyeDifference(line) : sum);
+    const SumMark mark = markOf(sum, board.magicSum());
     showSumMark(*indicator, mark, marks.of(mark));
   }
 }
 
-// Any arrangement whose lines all reach the magic sum wins, not only the stored solution.
-bool GameLogic::checkSuccess() const {
-  return Game::Instance().mCurrentLevel >= 1 && mModel && mModel->solved();
-}
-
-// Records the win, then shows the rate prompt (once per run, after ten minutes), or an advert
-// (when one is ready and the last was long enough ago), or the win overlay.
-void GameLogic::onLevelSolved() {
-  Game& game = Game::Instance();
-  game.mGameStatus = Game::GS_Over;
-  Level::completeLevel(currentRecord(), order());
-  Level::unlockLevel(game.catalogueRecord(game.mCurrentLevel + 1, order()), order());
-  recordSolve();
-  const float now = platform::gameTime();
-  if (!Game::Instance().mRating && !Game::Instance().mRateDialogAlreadyShown && now - game.mStartSystemTime > kRatePromptAfter) {
-    ShowRatePanel(true);
-    return;
-  }
-  admobdemo& adverts = admobdemo::Instance();
-  if (now - game.mPrevSystemTime > kAdvertInterval && adverts.ad && adverts.ad->isInterstitialReady()) {
-    game.mPrevSystemTime = now;
-    game.mGameStatus = Game::GS_Over_Showing_Ad;
-    adverts.showInterstitial();
-    return;
-  }
-  showWinUI(true);
-}
-
-// The solve's figures go to the best times; the moves can no longer be taken back.
-void GameLogic::recordSolve() {
-  Game& game = Game::Instance();
-  const int moves = mModel->moveCount();
-  const NewBests news = game.mStats.recordWin(order(), game.mCurrentLevel, mPlaySeconds, moves);
-  mModel->clearHistory();
-  updateHistoryButtons();
-  showSolveFigures(mPlaySeconds, moves, news.time);
-}
-
-void GameLogic::showSolveFigures(float seconds, int moves, bool newBestTime) {
-  const Game& game = Game::Instance();
-  const LanguageManager& texts = LanguageManager::Instance();
-  if (auto* stats = WinStats ? WinStats->get<platform::UiText>() : nullptr) {
-    stats->text = platform::text::format(texts.getStringByKey("win_stats"),
-                                         {platform::text::clockText(seconds), std::to_string(moves)});
-  }
-  auto* best = WinBest ? WinBest->get<platform::UiText>() : nullptr;
-  const std::optional<LevelStats> record = game.mStats.best(order(), game.mCurrentLevel);
-  if (!best) return;
-  best->text = newBestTime || !record
-                   ? texts.getStringByKey("new_best")
-                   : platform::text::format(texts.getStringByKey("best_time"),
-                                            {platform::text::clockText(record->bestTimeMs / 1000.0)});
-}
-
-void GameLogic::showWinUI(bool visible) {
-  if (WinUI) WinUI->setActive(visible);
-  if (visible) {
-    AudioManager::Instance().Play(GameSoundType::win);
-    waveTiles();
-  }
-  if (auto* pop = WinDialog ? WinDialog->get<platform::Animator>() : nullptr) pop->setEnabled(visible);
-  for (SceneObject* button : {ReplayButton, MoreButton, NextButton}) {
-    if (!button) continue;
-    if (auto* animator = button->get<platform::Animator>()) animator->setEnabled(false);
-    button->setScale({1, 1, 0});
-  }
+// The win is the session's and already recorded; the scene shows what follows it.
+void GameLogic::onBoardWon() {
+  Game::Instance().mGameStatus = Game::GS_Over;
+  if (dialogs && mSession->win()) dialogs->boardWon(*mSession->win());
 }
 
 // One wave of pulses runs across the board from the top left corner, diagonal by diagonal.

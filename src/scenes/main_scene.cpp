@@ -2,6 +2,7 @@
 
 #include "board/board_key_controller.h"
 #include "board/game_logic.h"
+#include "scenes/play_cards.h"
 #include "game/game.h"
 #include "i18n/local_language_controller.h"
 #include "platform/ui.h"
@@ -77,7 +78,7 @@ void topStrip(SceneObject& canvas, GameLogic& logic) {
 
   platform::UiButton& help = textButton(top, "HowToPlayButton", "", anchor::kCenter, {0, 0},
                                         kHelpButton, false, [&logic] {
-                                          if (auto* h = logic.HelpPanel->get<HelpUIController>()) h->OpenHelpDialog();
+                                          if (logic.dialogs) logic.dialogs->openHelp();
                                         });
   SceneObject& caption = *help.object().findChild("Text");
   caption.get<platform::UiRect>()->place(anchor::kCenter, {20, 2}, {kHelpButton.x - 64, kHelpButton.y});
@@ -112,7 +113,7 @@ void bottomStrip(SceneObject& canvas, GameLogic& logic) {
 }
 
 // The dimmed win overlay with its popping card: "well done", replay, more games and next.
-void winOverlay(SceneObject& canvas, GameLogic& logic, MoreApps& links) {
+void winOverlay(SceneObject& canvas, GameLogic& logic, PlayCards& cards, MoreApps& links) {
   SceneObject& overlay = platform::createUiObject("WinUI", &canvas);
   overlay.get<platform::UiRect>()->stretch();
   dimLayer(overlay, "Dim");
@@ -123,26 +124,26 @@ void winOverlay(SceneObject& canvas, GameLogic& logic, MoreApps& links) {
   image(dialog, "Star", sprite("star", "icons"), anchor::kTop, {0, -70}, {88, 88}).preserveAspect = true;
   localised(label(dialog, "Title", "", 48, anchor::kTop, {0, -156}, {kWinCard.x - 48, 64}), Text::well_done).bold =
       true;
-  logic.WinStats = &label(dialog, "Stats", "", 28, anchor::kTop, {0, -216}, {kWinCard.x - 48, 40}).object();
-  logic.WinBest = &label(dialog, "Best", "", 24, anchor::kTop, {0, -254}, {kWinCard.x - 48, 36}, palette::kTextSecondary)
+  cards.WinStats = &label(dialog, "Stats", "", 28, anchor::kTop, {0, -216}, {kWinCard.x - 48, 40}).object();
+  cards.WinBest = &label(dialog, "Best", "", 24, anchor::kTop, {0, -254}, {kWinCard.x - 48, 36}, palette::kTextSecondary)
                        .object();
   const float y = kWinButtonsUp + kWinButton / 2;
-  logic.ReplayButton = &iconButton(dialog, "ReplayButton", sprite("replay", "icons"), anchor::kBottom,
+  cards.ReplayButton = &iconButton(dialog, "ReplayButton", sprite("replay", "icons"), anchor::kBottom,
                                    {-kWinButtonSpacing, y}, kWinButton, [&logic] { logic.Replay(); })
                             .object();
-  logic.MoreButton = &iconButton(dialog, "MoreButton", sprite("more_games", "icons"), anchor::kBottom, {0, y},
+  cards.MoreButton = &iconButton(dialog, "MoreButton", sprite("more_games", "icons"), anchor::kBottom, {0, y},
                                  kWinButton, [&links] { links.GoToMoreApps(); })
                           .object();
   // The arrow out of the tiles says the button leaves the game; the caption says for what.
   localised(label(dialog, "MoreCaption", "", kWinCaption, anchor::kBottom, {0, kWinButtonsUp / 2 + 4},
                   {kWinButtonSpacing + kWinButton / 2, 2 * kWinCaption}, palette::kTextSecondary),
             Text::more_apps);
-  logic.NextButton = &iconButton(dialog, "NextButton", sprite("next", "icons"), anchor::kBottom,
+  cards.NextButton = &iconButton(dialog, "NextButton", sprite("next", "icons"), anchor::kBottom,
                                  {kWinButtonSpacing, y}, kWinButton, [&logic] { logic.NextLevel(); })
                           .object();
   dialog.add<CardFitter>().wide = {{kWinCard, {}, kWinButton, kWinCaption, {}}};
-  logic.WinUI = &overlay;
-  logic.WinDialog = &dialog;
+  cards.WinUI = &overlay;
+  cards.WinDialog = &dialog;
   overlay.setActive(false);
 }
 
@@ -173,28 +174,28 @@ card_fit::Arrangement rateArrangement(bool tall) {
 
 // The rate prompt: its text (with the time played) and rate / cancel; rating records the choice,
 // opens this game's store page and closes the prompt.
-void ratePanel(SceneObject& canvas, GameLogic& logic, MoreApps& links) {
+void ratePanel(SceneObject& canvas, PlayCards& cards, MoreApps& links) {
   SceneObject& panelRoot = platform::createUiObject("RatePanel", &canvas);
   panelRoot.get<platform::UiRect>()->stretch();
   dimLayer(panelRoot, "Dim");
   SceneObject& dialog = card(panelRoot, "RateCard", anchor::kCenter, {0, 0}, kRateCard);
   image(dialog, "Star", sprite("rate", "icons"), anchor::kTop, {0, -72}, {88, 88}).preserveAspect = true;
   platform::UiText& content = label(dialog, "RatePanelContent", "", kRateText, anchor::kCenter, {}, {});
-  platform::UiButton& rate = textButton(dialog, "RateButton", "", anchor::kBottom, {}, kRateButton, true, [&logic, &links] {
-                                          logic.OnRateButtonClicked();
+  platform::UiButton& rate = textButton(dialog, "RateButton", "", anchor::kBottom, {}, kRateButton, true, [&cards, &links] {
+                                          cards.OnRateButtonClicked();
                                           links.GoToRatePage();
-                                          logic.ShowRatePanel(false);
+                                          cards.ShowRatePanel(false);
                                         });
   localised(*rate.object().findChild("Text")->get<platform::UiText>(), Text::rate);
   platform::UiButton& cancel = textButton(dialog, "CancelButton", "", anchor::kBottom, {}, kRateButton, false,
-                                          [&logic] { logic.ShowRatePanel(false); });
+                                          [&cards] { cards.ShowRatePanel(false); });
   localised(*cancel.object().findChild("Text")->get<platform::UiText>(), Text::cancel);
   auto& fitter = dialog.add<CardFitter>();
   fitter.wide = {rateArrangement(false)};
   fitter.tall = {rateArrangement(true)};
-  logic.RatePanel = &panelRoot;
-  logic.RatePanelContent = &content.object();
-  logic.RateButton = &rate.object();
+  cards.RatePanel = &panelRoot;
+  cards.RatePanelContent = &content.object();
+  cards.RateButton = &rate.object();
   panelRoot.setActive(false);
 }
 
@@ -205,6 +206,9 @@ void buildMainScene() {
   SceneObject& logicObject = platform::createObject("GameLogic");
   auto& logic = logicObject.add<GameLogic>();
   auto& links = logicObject.add<MoreApps>();
+  auto& cards = logicObject.add<PlayCards>();
+  cards.board = &logic;
+  logic.dialogs = &cards;
   logicObject.add<BoardKeyController>().attach(logic);
   logic.main_camera = &platform::mainCamera();
   logic.Font_ARLRDBD = numberFont();
@@ -213,11 +217,11 @@ void buildMainScene() {
   SceneObject& root = canvas("MainCanvas");
   topStrip(root, logic);
   bottomStrip(root, logic);
-  winOverlay(root, logic, links);
-  ratePanel(root, logic, links);
-  logic.HelpPanel = &buildHelpPanel(root, Game::Instance().mOrder, [&logic] {
-    logic.OnHelpPanelBackButtonClicked();
-    if (auto* help = logic.HelpPanel->get<HelpUIController>()) help->CloseHelpDialog();
+  winOverlay(root, logic, cards, links);
+  ratePanel(root, cards, links);
+  cards.HelpPanel = &buildHelpPanel(root, Game::Instance().mOrder, [&cards] {
+    cards.OnHelpPanelBackButtonClicked();
+    if (auto* help = cards.HelpPanel->get<HelpUIController>()) help->CloseHelpDialog();
   });
 }
 

@@ -142,6 +142,12 @@ GameLogic& BoardTest::logic() const {
   return *o->get<GameLogic>();
 }
 
+PlayCards& BoardTest::cards() const {
+  platform::SceneObject* o = platform::findObject("GameLogic");
+  EXPECT_NE(o, nullptr);
+  return *o->get<PlayCards>();
+}
+
 platform::SceneObject* BoardTest::freeTile(int number) const {
   for (platform::SceneObject* tile : logic().tileObjects()) {
     if (shownNumber(tile) == number) return tile;

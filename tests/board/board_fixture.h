@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/game_logic.h"
+#include "scenes/play_cards.h"
 #include "platform/harness.h"
 
 namespace board_test {
@@ -48,6 +49,8 @@ class BoardTest : public ::testing::Test {
   void openLevel(int order, int n, bool guided = true);
 
   GameLogic& logic() const;
+  // The cards and the help around the board.
+  PlayCards& cards() const;
   // The free tile showing `number` (in the free panel or on the board); fails the test if none.
   platform::SceneObject* freeTile(int number) const;
   // Numbers of the free panel's tiles, in panel order.

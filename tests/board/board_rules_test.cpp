@@ -127,7 +127,7 @@ struct TimeCase {
 
 TEST(RatePrompt, TimeTextIsMinutesAndSecondsWithoutPadding) {
   const TimeCase cases[] = {{605.7f, "10:5"}, {59, "0:59"}, {3600, "60:0"}, {0.9f, "0:0"}, {601, "10:1"}};
-  for (const TimeCase& c : cases) EXPECT_EQ(GameLogic::getTimeStringFromValue(c.seconds), c.text) << c.seconds;
+  for (const TimeCase& c : cases) EXPECT_EQ(PlayCards::getTimeStringFromValue(c.seconds), c.text) << c.seconds;
 }
 
 }  // namespace

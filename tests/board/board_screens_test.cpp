@@ -71,13 +71,13 @@ TEST_P(DialogScreens, RenderOverTheBoard) {
   logic().hint();
   shoot("solution");
   logic().hint();
-  logic().showWinUI(true);
+  cards().showWinUI(true);
   shoot("win");
-  logic().showWinUI(false);
+  cards().showWinUI(false);
   Game::Instance().mStartSystemTime -= 605;
-  logic().ShowRatePanel(true);
+  cards().ShowRatePanel(true);
   shoot("rate");
-  logic().ShowRatePanel(false);
+  cards().ShowRatePanel(false);
   harness->click(*logic().HowToPlayButton);
   shoot("help");
 }

@@ -26,7 +26,7 @@ bool interactable(const SceneObject* button) { return button->get<platform::UiBu
 class SolutionView : public BoardTest {
  protected:
   void pressHint() { harness->click(*logic().HintButton); }
-  bool viewOn() const { return logic().mIsSolutionShown; }
+  bool viewOn() const { return logic().solutionShown(); }
   bool timerPending() { return logic().isRoutineRunning("hideSolutionLater"); }
 };
 
@@ -158,10 +158,10 @@ TEST_F(BoardTest, ReplayRebuildsTheLevelFromItsPuzzle) {
   openLevel(3, 1);
   place(7, 1);
   place(5, 4);
-  logic().showWinUI(true);
-  harness->click(*logic().ReplayButton);
+  cards().showWinUI(true);
+  harness->click(*cards().ReplayButton);
   harness->step();
-  EXPECT_FALSE(logic().WinUI->activeSelf());
+  EXPECT_FALSE(cards().WinUI->activeSelf());
   EXPECT_EQ(boardNumbers(), (std::vector<int>{2, 0, 6, 9, 0, 1, 0, 3, 0}));
   EXPECT_EQ(freePanelNumbers(), (std::vector<int>{4, 5, 7, 8}));
   EXPECT_EQ(Game::Instance().mGameStatus.load(), Game::GS_Running);
@@ -182,13 +182,13 @@ class NextLevels : public BoardTest, public ::testing::WithParamInterface<NextCa
 TEST_P(NextLevels, MoveOnWithinTheBoundAndTheCatalogue) {
   const NextCase& c = GetParam();
   openLevel(c.order, c.from);
-  logic().showWinUI(true);
-  harness->click(*logic().NextButton);
+  cards().showWinUI(true);
+  harness->click(*cards().NextButton);
   harness->step(2);
   EXPECT_EQ(platform::currentSceneName(), c.scene);
   EXPECT_EQ(Game::Instance().mCurrentLevel, c.current);
   if (std::string(c.scene) == "main") {
-    EXPECT_FALSE(logic().WinUI->activeSelf());
+    EXPECT_FALSE(cards().WinUI->activeSelf());
     EXPECT_EQ(logic().level(), Game::Instance().getLevel(c.current, c.order));
   }
 }
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, NextLevels,
 TEST_F(BoardTest, NextAfterAWinShowsTheLevelTheWinOpened) {
   openLevel(3, 1);
   for (auto [number, cell] : {std::pair{7, 1}, {5, 4}, {4, 6}, {8, 8}}) place(number, cell);
-  harness->click(*logic().NextButton);
+  harness->click(*cards().NextButton);
   harness->step();
   auto* header = logic().LevelNumber;
   EXPECT_EQ(header->getInChildren<platform::UiText>(true)->text, "2");
@@ -221,33 +221,33 @@ TEST_F(BoardTest, LockedLevelHeaderShowsNoNumber) {
 
 TEST_F(BoardTest, HelpOpensForANewPlayerUntilLeftThroughItsBackControl) {
   openLevel(3, 1, /*guided=*/false);
-  ASSERT_TRUE(logic().HelpPanel->activeSelf());
-  harness->click(*logic().HelpPanel->findDescendant("Back"));
-  EXPECT_FALSE(logic().HelpPanel->activeSelf());
+  ASSERT_TRUE(cards().HelpPanel->activeSelf());
+  harness->click(*cards().HelpPanel->findDescendant("Back"));
+  EXPECT_FALSE(cards().HelpPanel->activeSelf());
   EXPECT_TRUE(Game::Instance().mGuided);
   EXPECT_NE(readUserData().find("<guided>1</guided>"), std::string::npos);
   // Once guided, the user data is not written again and the next load opens no dialog.
   std::filesystem::remove(harness->persistentPath() + "/user_data.xml");
-  logic().OnHelpPanelBackButtonClicked();
+  cards().OnHelpPanelBackButtonClicked();
   EXPECT_FALSE(std::filesystem::exists(harness->persistentPath() + "/user_data.xml"));
   logic().Replay();
-  EXPECT_FALSE(logic().HelpPanel->activeSelf());
+  EXPECT_FALSE(cards().HelpPanel->activeSelf());
 }
 
 TEST_F(BoardTest, HelpButtonOpensTheDialogOnItsFirstPage) {
   openLevel(3, 1);
   harness->click(*logic().HowToPlayButton);
-  EXPECT_TRUE(logic().HelpPanel->activeSelf());
-  EXPECT_TRUE(logic().HelpPanel->findDescendant("Tip_1")->activeSelf());
+  EXPECT_TRUE(cards().HelpPanel->activeSelf());
+  EXPECT_TRUE(cards().HelpPanel->findDescendant("Tip_1")->activeSelf());
 }
 
 class ButtonClicks : public BoardTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ButtonClicks, SoundTheClick) {
   openLevel(3, 1);
-  logic().showWinUI(true);
-  logic().WinUI->setActive(std::string(GetParam()) == "ReplayButton");
-  logic().RatePanel->setActive(std::string(GetParam()) == "CancelButton");
+  cards().showWinUI(true);
+  cards().WinUI->setActive(std::string(GetParam()) == "ReplayButton");
+  cards().RatePanel->setActive(std::string(GetParam()) == "CancelButton");
   SceneObject* button = platform::findObject(GetParam());
   ASSERT_NE(button, nullptr);
   // The click is a 15 ms tick: a long clip on its player is still sounding when checked.

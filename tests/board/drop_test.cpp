@@ -207,7 +207,7 @@ TEST_F(BoardTest, ReleaseAfterAnIgnoredPressChangesNothing) {
 
 TEST_F(BoardTest, PressUnderAnOpenDialogMovesNothing) {
   openLevel(3, 1, /*guided=*/false);
-  ASSERT_TRUE(logic().HelpPanel->activeSelf());
+  ASSERT_TRUE(cards().HelpPanel->activeSelf());
   SceneObject* tile = freeTile(7);
   const Vec3 start = tile->position();
   dropAt(tile, cellCentre(1));

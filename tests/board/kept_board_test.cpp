@@ -52,8 +52,8 @@ class KeptBoard : public BoardTest {
   bool canUndo() const { return interactable(logic().UndoButton); }
   bool canRedo() const { return interactable(logic().RedoButton); }
   bool won() const { return Game::Instance().mGameStatus == Game::GS_Over; }
-  std::string winStats() const { return logic().WinStats->get<platform::UiText>()->text; }
-  std::string winBest() const { return logic().WinBest->get<platform::UiText>()->text; }
+  std::string winStats() const { return cards().WinStats->get<platform::UiText>()->text; }
+  std::string winBest() const { return cards().WinBest->get<platform::UiText>()->text; }
   std::string persistentFile(const std::string& name) const {
     platform::FileBytes read = platform::readFileBytes(harness->persistentPath() + "/" + name, 1 << 20);
     return read ? read.bytes : "<none>";
@@ -83,6 +83,7 @@ enum class Leave { ToTheLevelList, WithANewRun };
 struct LeaveCase {
   const char* name;
   Leave leave;
+  const char* winStats;  // the time and moves of both visits together
 };
 
 void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
@@ -90,11 +91,13 @@ void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
 class LeftHalfDone : public KeptBoard, public ::testing::WithParamInterface<LeaveCase> {};
 
 // 8 on the wrong cell and 5 on its own: both come back where they were, and the level is won from
-// there by moving the 8 on.
+// there by moving the 8 on. The win counts the time and the moves of both visits.
 TEST_P(LeftHalfDone, IsBackWhenTheLevelOpensAndWinsFromThere) {
   openLevel(3, 1);
+  idle(6);
   placeAll({{8, 1}, {5, 4}});
   ASSERT_EQ(current(), "2,8,6,9,5,1,0,3,0");
+  idle(2);
 
   if (GetParam().leave == Leave::ToTheLevelList) {
     harness->tapKey(platform::Key::Back);
@@ -111,18 +114,23 @@ TEST_P(LeftHalfDone, IsBackWhenTheLevelOpensAndWinsFromThere) {
   EXPECT_FALSE(canUndo()) << "the moves of the earlier visit cannot be taken back";
   EXPECT_FALSE(canRedo());
 
+  idle(3);
   placeAll({{8, 8}, {7, 1}, {4, 6}});
   ASSERT_TRUE(won());
   const std::string solved = levelFile(3, 1);
   EXPECT_EQ(entryOf(solved, "CURRENT"), kPuzzle) << solved;
   EXPECT_EQ(entryOf(solved, "UNLOCKED"), "2") << solved;
   EXPECT_EQ(entryOf(levelFile(3, 2), "UNLOCKED"), "1");
-  EXPECT_NE(winStats().find("Moves 3"), std::string::npos) << winStats();
+  EXPECT_EQ(winStats(), GetParam().winStats);
+  const std::string stats = persistentFile("stats.xml");
+  EXPECT_NE(stats.find("fewest_moves=\"5\""), std::string::npos) << stats;
+  EXPECT_EQ(stats.find("<playing"), std::string::npos) << "the win forgets the half-done board's figures\n" << stats;
 }
 
+// Leaving keeps the time since the last move too; a run that ends is left the same way.
 INSTANTIATE_TEST_SUITE_P(Ways, LeftHalfDone,
-                         ::testing::Values(LeaveCase{"ToTheLevelList", Leave::ToTheLevelList},
-                                           LeaveCase{"WithANewRun", Leave::WithANewRun}),
+                         ::testing::Values(LeaveCase{"ToTheLevelList", Leave::ToTheLevelList, "Time 0:11 · Moves 5"},
+                                           LeaveCase{"WithANewRun", Leave::WithANewRun, "Time 0:11 · Moves 5"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeptBoard, ReplayStartsFromThePuzzle) {
@@ -201,7 +209,7 @@ TEST_F(KeptBoard, NoUndoWhileTheSolutionShowsNorAfterTheWin) {
 
   idle(6);  // the solution hides by itself
   harness->step();
-  ASSERT_FALSE(logic().mIsSolutionShown);
+  ASSERT_FALSE(logic().solutionShown());
   EXPECT_TRUE(canUndo());
   EXPECT_TRUE(canRedo());
 
@@ -336,7 +344,7 @@ TEST_F(KeptBoard, ASlowerWinKeepsTheBestTime) {
   EXPECT_EQ(winStats(), "Time 0:10 · Moves 5");
   EXPECT_EQ(winBest(), "New best time!");
 
-  harness->click(*logic().ReplayButton);
+  harness->click(*cards().ReplayButton);
   harness->step();
   ASSERT_EQ(boardNumbers(), kPuzzleCells);
   idle(30);

@@ -45,7 +45,7 @@ TEST_P(WholeLevelByKeys, TypedNumbersWinTheLevelAndMarkItsFileSolved) {
   openLevel(c.order, c.level);
   for (const auto& [number, cell] : c.placements) typeAt(cell, number);
   EXPECT_EQ(Game::Instance().mGameStatus.load(), Game::GS_Over);
-  EXPECT_TRUE(logic().WinUI->activeInHierarchy());
+  EXPECT_TRUE(cards().WinUI->activeInHierarchy());
   const std::string solved = levelFile(c.order, c.level);
   EXPECT_NE(solved.find("SLTUNLOCKED=1;"), std::string::npos) << solved;
   EXPECT_NE(levelFile(c.order, c.level + 1).find("UNLOCKED=1;"), std::string::npos);
@@ -210,9 +210,9 @@ TEST_F(KeyPlayTest, PlacedTilePickedAndDroppedInThePanelGoesBack) {
 TEST_F(KeyPlayTest, ArrowsTurnTheHelpsPagesAndLeaveTheBoard) {
   openLevel(3, 1);
   const std::vector<int> board = boardNumbers();
-  logic().HelpPanel->get<HelpUIController>()->OpenHelpDialog();
+  cards().HelpPanel->get<HelpUIController>()->OpenHelpDialog();
   harness->step();
-  ASSERT_TRUE(logic().HelpPanel->activeInHierarchy());
+  ASSERT_TRUE(cards().HelpPanel->activeInHierarchy());
   const auto page = [] { return platform::findObject("PageNumber")->get<platform::UiText>()->text; };
   const struct {
     Key key;
@@ -236,11 +236,11 @@ TEST_F(KeyPlayTest, UpAndDownScrollTheHelpsLongPage) {
   openLevel(3, 1);
   harness->resize(640, 360);
   harness->step();
-  logic().HelpPanel->get<HelpUIController>()->OpenHelpDialog();
+  cards().HelpPanel->get<HelpUIController>()->OpenHelpDialog();
   harness->step();
   platform::ScrollView* view = nullptr;
   for (int turns = 0; turns < 9 && !view; ++turns) {
-    view = logic().HelpPanel->getInChildren<platform::ScrollView>();
+    view = cards().HelpPanel->getInChildren<platform::ScrollView>();
     if (!view) harness->tapKey(Key::Right);
   }
   harness->step();
@@ -431,7 +431,7 @@ class CommandKeys : public KeyPlayTest, public ::testing::WithParamInterface<Com
  protected:
   CommandState state() const {
     const Game& game = Game::Instance();
-    return {game.mEyeOpen, game.mGridType, boardNumbers(), logic().mIsSolutionShown};
+    return {game.mEyeOpen, game.mGridType, boardNumbers(), logic().solutionShown()};
   }
   // 7 on cell 1 and 5 on cell 4, the 5 undone: both undo and redo have something to do.
   void prepare() {
@@ -458,7 +458,7 @@ TEST_P(CommandKeys, DoNothingWhileTheSolutionIsShownButThePeek) {
   const CommandCase& c = GetParam();
   prepare();
   harness->tapKey(Key::H);
-  ASSERT_TRUE(logic().mIsSolutionShown);
+  ASSERT_TRUE(logic().solutionShown());
   CommandState expected = state();
   expected.solutionShown = !c.peek;
   harness->tapKey(c.key, c.modifiers);
@@ -511,9 +511,9 @@ TEST_P(WinCardKeys, OpenTheNextLevelOrReplay) {
   const WinCardCase& c = GetParam();
   openLevel(3, 1);
   for (const auto& [number, cell] : Placements{{7, 1}, {5, 4}, {4, 6}, {8, 8}}) typeAt(cell, number);
-  ASSERT_TRUE(logic().WinUI->activeInHierarchy());
+  ASSERT_TRUE(cards().WinUI->activeInHierarchy());
   harness->tapKey(c.key);
-  EXPECT_FALSE(logic().WinUI->activeInHierarchy());
+  EXPECT_FALSE(cards().WinUI->activeInHierarchy());
   EXPECT_EQ(Game::Instance().mCurrentLevel, c.levelAfter);
   EXPECT_EQ(Game::Instance().mGameStatus.load(), Game::GS_Running);
   EXPECT_EQ(freePanelNumbers(), (std::vector<int>{4, 5, 7, 8}));

@@ -66,16 +66,16 @@ const std::vector<std::pair<int, int>> kLevel1Solution{{7, 1}, {5, 4}, {4, 6}, {
 
 TEST_F(PadPlayTest, WholeLevelCarriedFromThePanelThenANextLevel) {
   for (const auto& [number, cell] : kLevel1Solution) carry(number, cell);
-  ASSERT_TRUE(logic().WinUI->activeInHierarchy());
+  ASSERT_TRUE(cards().WinUI->activeInHierarchy());
   EXPECT_NE(levelFile(3, 1).find("SLTUNLOCKED=1;"), std::string::npos);
   harness->pressPad(PadButton::A);
   EXPECT_EQ(Game::Instance().mCurrentLevel, 2);
-  EXPECT_FALSE(logic().WinUI->activeInHierarchy());
+  EXPECT_FALSE(cards().WinUI->activeInHierarchy());
 }
 
 TEST_F(PadPlayTest, WinCardXReplays) {
   for (const auto& [number, cell] : kLevel1Solution) carry(number, cell);
-  ASSERT_TRUE(logic().WinUI->activeInHierarchy());
+  ASSERT_TRUE(cards().WinUI->activeInHierarchy());
   harness->pressPad(PadButton::X);
   EXPECT_EQ(Game::Instance().mCurrentLevel, 1);
   EXPECT_EQ(freePanelNumbers(), (std::vector<int>{4, 5, 7, 8}));
@@ -93,7 +93,7 @@ TEST_F(PadPlayTest, ShouldersUndoAndRedo) {
 
 TEST_F(PadPlayTest, StartOpensTheHelpAndBClosesItThenLeaves) {
   harness->pressPad(PadButton::Start);
-  ASSERT_TRUE(logic().HelpPanel->activeInHierarchy());
+  ASSERT_TRUE(cards().HelpPanel->activeInHierarchy());
   harness->pressPad(PadButton::DpadRight);  // the page turns; the board does not move under the dialog
   EXPECT_EQ(keys().focus().cell(), 0);
   EXPECT_EQ(platform::findObject("PageNumber")->get<platform::UiText>()->text, "2 / 6");
@@ -101,7 +101,7 @@ TEST_F(PadPlayTest, StartOpensTheHelpAndBClosesItThenLeaves) {
   harness->pressPad(PadButton::DpadLeft);  // wraps round to the last page
   EXPECT_EQ(platform::findObject("PageNumber")->get<platform::UiText>()->text, "6 / 6");
   harness->pressPad(PadButton::B);
-  EXPECT_FALSE(logic().HelpPanel->activeInHierarchy());
+  EXPECT_FALSE(cards().HelpPanel->activeInHierarchy());
   harness->pressPad(PadButton::B);
   EXPECT_EQ(platform::findObject("GameLogic"), nullptr);
 }

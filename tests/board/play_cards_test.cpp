@@ -63,19 +63,19 @@ class PlayCardsTest : public BoardTest {
     return at;
   }
   CardParts winCard() const {
-    SceneObject* c = logic().WinDialog;
+    SceneObject* c = cards().WinDialog;
     return {c,
             {on(c, "Star"), on(c, "Title"), on(c, "Stats"), on(c, "Best"), on(c, "ReplayButton"), on(c, "MoreButton"),
              on(c, "MoreCaption"), on(c, "NextButton")},
             {on(c, "ReplayButton"), on(c, "MoreButton"), on(c, "NextButton")}};
   }
   CardParts rateCard() const {
-    SceneObject* c = logic().RatePanel->findChild("RateCard");
+    SceneObject* c = cards().RatePanel->findChild("RateCard");
     return {c,
             {on(c, "Star"), on(c, "RatePanelContent"), on(c, "RateButton"), on(c, "CancelButton")},
             {on(c, "RateButton"), on(c, "CancelButton")}};
   }
-  SceneObject* helpDialog() const { return logic().HelpPanel->findChild("HelpDialog"); }
+  SceneObject* helpDialog() const { return cards().HelpPanel->findChild("HelpDialog"); }
   CardParts helpPage(int k) const {
     SceneObject* c = helpDialog();
     std::vector<SceneObject*> buttons = {on(c, "Back"), on(c, "Prev"), on(c, "Next")};
@@ -122,22 +122,22 @@ class PlayCardsTest : public BoardTest {
     EXPECT_FALSE(overlap(rectOf(*picture), rectOf(*text))) << page.name();
   }
 
-  HelpUIController& help() const { return *logic().HelpPanel->get<HelpUIController>(); }
+  HelpUIController& help() const { return *cards().HelpPanel->get<HelpUIController>(); }
 };
 
 TEST_F(PlayCardsTest, EveryCardFitsTheWindowWithFingerSizedButtonsAndReadableText) {
   for (const Shape& s : kShapes) {
     SCOPED_TRACE(nameOf(s));
     open(s);
-    logic().showWinUI(true);
+    cards().showWinUI(true);
     settle();
     expectFits(winCard());
-    logic().showWinUI(false);
+    cards().showWinUI(false);
 
-    logic().ShowRatePanel(true);
+    cards().ShowRatePanel(true);
     settle();
     expectFits(rateCard());
-    logic().ShowRatePanel(false);
+    cards().ShowRatePanel(false);
 
     help().OpenHelpDialog();
     for (int k = 1; k <= kHelpPages; ++k) {
@@ -189,7 +189,7 @@ TEST_F(PlayCardsTest, TheKeysPageGivesEveryRowTheRoomOfItsText) {
 // Turning the window while a card shows lays it out again for the new shape.
 TEST_F(PlayCardsTest, ACardFollowsTheWindowWhileItShows) {
   open({1280, 720});
-  logic().ShowRatePanel(true);
+  cards().ShowRatePanel(true);
   help().OpenHelpDialog();
   settle();
   for (const Shape& s : {Shape{360, 640}, Shape{640, 360}, Shape{1280, 720}}) {
@@ -210,11 +210,11 @@ TEST_F(PlayCardsTest, ACardFollowsTheWindowWhileItShows) {
 // The middle button of the win card leaves for the maker's other games, and says so.
 TEST_F(PlayCardsTest, TheWinCardNamesItsMoreGamesButton) {
   open({1280, 720});
-  logic().showWinUI(true);
+  cards().showWinUI(true);
   settle();
-  const Rect button = rectOf(*on(logic().WinDialog, "MoreButton"));
-  const Rect caption = rectOf(*on(logic().WinDialog, "MoreCaption"));
-  EXPECT_EQ(on(logic().WinDialog, "MoreCaption")->get<platform::UiText>()->text,
+  const Rect button = rectOf(*on(cards().WinDialog, "MoreButton"));
+  const Rect caption = rectOf(*on(cards().WinDialog, "MoreCaption"));
+  EXPECT_EQ(on(cards().WinDialog, "MoreCaption")->get<platform::UiText>()->text,
             LanguageManager::Instance().mEnglish.at("more_apps"));
   EXPECT_GE(caption.y, button.y + button.h);  // right under it
   EXPECT_NEAR(caption.x + caption.w / 2, button.x + button.w / 2, 1);
@@ -262,12 +262,12 @@ TEST_F(PlayCardsTest, ScreenshotsOfEveryCardAtEveryShape) {
       const std::string at = nameOf(s) + "_" + language;
       startHarness(s.width, s.height, language);
       openLevel(4, 1);
-      logic().showWinUI(true);
+      cards().showWinUI(true);
       shoot("win_" + at);
-      logic().showWinUI(false);
-      logic().ShowRatePanel(true);
+      cards().showWinUI(false);
+      cards().ShowRatePanel(true);
       shoot("rate_" + at);
-      logic().ShowRatePanel(false);
+      cards().ShowRatePanel(false);
       help().OpenHelpDialog();
       for (int k = 1; k <= kHelpPages; ++k) {
         shoot("help" + std::to_string(k) + "_" + at);

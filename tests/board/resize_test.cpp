@@ -103,7 +103,7 @@ TEST_F(ResizeTest, SolutionViewStaysOnAndFollows) {
   place(24, 1);
   logic().hint();
   harness->resize(1024, 768);
-  ASSERT_TRUE(logic().mIsSolutionShown);
+  ASSERT_TRUE(logic().solutionShown());
   const float w = 10.0f * 1024 / 768;
   const auto& solution = logic().solutionTiles();
   for (size_t k = 0; k < solution.size(); ++k) {

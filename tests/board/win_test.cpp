@@ -70,9 +70,9 @@ class WinTest : public BoardTest {
     game.mStartSystemTime = platform::gameTime() - played;
     game.mPrevSystemTime = platform::gameTime() - sinceAdvert;
   }
-  bool winShown() const { return logic().WinUI->activeSelf(); }
-  bool rateShown() const { return logic().RatePanel->activeSelf(); }
-  std::string rateText() const { return logic().RatePanelContent->get<platform::UiText>()->text; }
+  bool winShown() const { return cards().WinUI->activeSelf(); }
+  bool rateShown() const { return cards().RatePanel->activeSelf(); }
+  std::string rateText() const { return cards().RatePanelContent->get<platform::UiText>()->text; }
 
   FakeAdverts* adverts = nullptr;
 };
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Arrangements, Solves,
 TEST_F(WinTest, WonBoardIgnoresFurtherDrags) {
   openLevel(3, 1);
   placeAll(kLevel1Solution);
-  logic().WinUI->setActive(false);  // out of the way, so the press reaches the board
+  cards().WinUI->setActive(false);  // out of the way, so the press reaches the board
   SceneObject* tile = freeTile(7);
   dropAt(tile, cellCentre(4));
   EXPECT_EQ(boardNumbers(), (std::vector<int>{2, 7, 6, 9, 5, 1, 4, 3, 8}));
@@ -270,7 +270,7 @@ TEST_F(WinTest, ClosingThePromptAfterAWinShowsTheOverlayWithoutAdvert) {
   place(8, 8);
   ASSERT_TRUE(rateShown());
   EXPECT_NE(rateText().find("10:1"), std::string::npos) << rateText();
-  harness->click(*logic().RatePanel->findDescendant("CancelButton"));
+  harness->click(*cards().RatePanel->findDescendant("CancelButton"));
   EXPECT_FALSE(rateShown());
   EXPECT_TRUE(winShown());
   EXPECT_TRUE(Game::Instance().mRateDialogAlreadyShown);
@@ -292,7 +292,7 @@ TEST_P(RateTexts, PutTheTimePlayedForEachPlaceholder) {
   LanguageManager::Instance();
   LanguageManager::Instance().mEnglish["rate_content"] = GetParam().pattern;
   setTimes(605.7f, 0);
-  logic().ShowRatePanel(true);
+  cards().ShowRatePanel(true);
   EXPECT_TRUE(rateShown());
   EXPECT_EQ(rateText(), GetParam().shown);
 }
@@ -305,10 +305,10 @@ INSTANTIATE_TEST_SUITE_P(Placeholders, RateTexts,
 
 TEST_F(WinTest, RateButtonRecordsTheRatingOnce) {
   openLevel(3, 1);
-  logic().OnRateButtonClicked();
+  cards().OnRateButtonClicked();
   EXPECT_TRUE(Game::Instance().mRating);
   const std::string saved = readUserData();
-  logic().OnRateButtonClicked();
+  cards().OnRateButtonClicked();
   EXPECT_EQ(readUserData(), saved);
 }
 
@@ -329,7 +329,7 @@ TEST_F(WinTest, RateButtonOpensThisGamesStorePageAndRecordsTheRating) {
   place(8, 8);
   ASSERT_TRUE(rateShown());
 
-  harness->click(*logic().RateButton);
+  harness->click(*cards().RateButton);
 
   EXPECT_TRUE(Game::Instance().mRating);
   EXPECT_NE(readUserData().find("<rating>1</rating>"), std::string::npos);
@@ -363,7 +363,7 @@ TEST_P(BackKeys, CloseTheTopDialogOrLeave) {
   harness->step();
   EXPECT_EQ(platform::currentSceneName(), c.scene);
   if (c.open == Open::Help) {
-    EXPECT_FALSE(logic().HelpPanel->activeSelf());
+    EXPECT_FALSE(cards().HelpPanel->activeSelf());
     EXPECT_FALSE(Game::Instance().mGuided);
   }
   if (c.open == Open::RatePromptAfterWin) {
@@ -406,7 +406,7 @@ TEST_F(HouseAdvertWin, BackKeyClosesOnlyTheAdvert) {
   EXPECT_EQ(platform::currentSceneName(), "main");
   EXPECT_EQ(platform::findObject(HouseAdCard::kObjectName), nullptr);
   EXPECT_EQ(game.mGameStatus.load(), Game::GS_Over);
-  EXPECT_TRUE(logic().WinUI->activeSelf());
+  EXPECT_TRUE(cards().WinUI->activeSelf());
 
   harness->tapKey(platform::Key::Back);  // the next press leaves as usual
   harness->step();

@@ -80,8 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const fuzz::Split input = fuzz::splitChoice(data, size);
   const int order = 3 + input.choice % 3;
   const std::optional<Level> level = Level::fromFileString(input.text, "ms4/level_1.txt");
-  if (!level || unplayableReason(*level, order)) return 0;
-  BoardModel board = boardOf(*level, order);
+  const std::optional<Puzzle> puzzle = level ? puzzleOfLevel(*level, order) : std::nullopt;
+  if (!puzzle) return 0;
+  BoardModel board(order, puzzle->givens, puzzle->solution);
   checkCells(board);
   dropFrom(board, input.text);
   placeSolution(board, *level);

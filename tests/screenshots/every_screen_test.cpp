@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ads/house_ad_card.h"
-#include "board/game_logic.h"
+#include "scenes/play_cards.h"
 #include "game/game.h"
 #include "platform/harness.h"
 #include "platform/scene.h"
@@ -87,10 +87,10 @@ TEST_P(EveryScreen, PlayedThroughAsANewPlayer) {
   }
   helps[0]->CloseHelpDialog();
   shoot("4_play");
-  GameLogic& logic = *platform::findAll<GameLogic>().at(0);
-  logic.showWinUI(true);
+  PlayCards& cards = *platform::findAll<PlayCards>().at(0);
+  cards.showWinUI(true);
   shoot("5_win");
-  logic.showWinUI(false);
+  cards.showWinUI(false);
   HouseAdCard& advert = HouseAdCard::show([] {});
   shoot("6_house_advert");
   advert.close();

@@ -1,0 +1,49 @@
+#include "game/catalogue_progress.h"
+
+#include "game/game.h"
+#include "game/level_puzzle.h"
+
+Level* CatalogueProgress::record() const { return game_.catalogueRecord(number_, order_); }
+
+KeptProgress CatalogueProgress::load(const Puzzle& puzzle) {
+  KeptProgress kept;
+  if (const Level* level = record()) kept.cells = savedBoardOf(*level).value_or(std::vector<int>{});
+  if (const std::optional<PlayFigures> figures = game_.mStats.playing(puzzle.identity)) {
+    kept.playSeconds = static_cast<double>(figures->playMs) / 1000.0;
+    kept.moves = figures->moves;
+  }
+  return kept;
+}
+
+void CatalogueProgress::keepBoardText(const std::string& current) const {
+  Level* level = record();
+  if (level && level->mCurrent != current) Level::saveBoard(level, order_, current);
+}
+
+// A board with nothing placed is kept as the puzzle itself, as a solved or cleared level is.
+void CatalogueProgress::keep(const Puzzle& puzzle, const KeptProgress& progress) {
+  game_.mStats.keepPlaying(puzzle.identity, order_, progress.playSeconds, progress.moves);
+  const Level* level = record();
+  if (!level) return;
+  std::string text;
+  for (std::size_t k = 0; k < progress.cells.size(); ++k) {
+    text += (k ? "," : "") + std::to_string(progress.cells[k]);
+  }
+  keepBoardText(progress.cells.empty() ? level->mPuzzle.value_or("") : text);
+}
+
+void CatalogueProgress::forget(const Puzzle& puzzle) {
+  game_.mStats.forgetPlaying(puzzle.identity);
+  if (const Level* level = record()) keepBoardText(level->mPuzzle.value_or(""));
+}
+
+WinRecord CatalogueProgress::recordWin(const Puzzle& puzzle, double seconds, int moves) {
+  Level::completeLevel(record(), order_);
+  Level::unlockLevel(game_.catalogueRecord(number_ + 1, order_), order_);
+  const NewBests news = game_.mStats.recordWin(puzzle.identity, order_, seconds, moves);
+  WinRecord win{seconds, moves, news.time, news.moves, std::nullopt};
+  if (const std::optional<LevelStats> best = game_.mStats.best(puzzle.identity)) {
+    win.bestSeconds = static_cast<double>(best->bestTimeMs) / 1000.0;
+  }
+  return win;
+}

@@ -1,0 +1,94 @@
+#include "session/play_session.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+Puzzle checked(Puzzle puzzle) {
+  if (std::optional<std::string> fault = puzzleFault(puzzle.order, puzzle.givens, puzzle.solution)) {
+    throw std::invalid_argument("no puzzle: " + *fault);
+  }
+  return puzzle;
+}
+
+}  // namespace
+
+PlaySession::PlaySession(Puzzle puzzle, ProgressStore& store)
+    : puzzle_(checked(std::move(puzzle))),
+      store_(store),
+      board_(puzzle_.order, puzzle_.givens, puzzle_.solution) {
+  const KeptProgress kept = store_.load(puzzle_);
+  keptBoardRefused_ = !kept.cells.empty() && !board_.restore(kept.cells);
+  seconds_ = keptSeconds_ = kept.playSeconds;
+  carriedMoves_ = kept.moves;
+}
+
+SessionChange PlaySession::drop(int tile, DropTarget target) {
+  if (!acceptsMoves()) return {};
+  const DropOutcome outcome = board_.drop(tile, target);
+  if (outcome == DropOutcome::SprangBack) return {};
+  return afterMove({outcome, true, false});
+}
+
+SessionChange PlaySession::clear() {
+  if (!acceptsMoves() || !board_.clear()) return {};
+  return afterMove({DropOutcome::ReturnedToPanel, true, false});
+}
+
+SessionChange PlaySession::undo() {
+  if (!acceptsMoves() || !board_.undo()) return {};
+  return afterMove({DropOutcome::Moved, true, false});
+}
+
+SessionChange PlaySession::redo() {
+  if (!acceptsMoves() || !board_.redo()) return {};
+  return afterMove({DropOutcome::Moved, true, false});
+}
+
+// A winning move is recorded by the win alone: the store forgets the kept board then.
+SessionChange PlaySession::afterMove(SessionChange change) {
+  if (!board_.solved()) {
+    keep();
+    return change;
+  }
+  win_ = store_.recordWin(puzzle_, seconds_, moves());
+  carriedMoves_ = 0;
+  board_.clearHistory();
+  change.won = true;
+  return change;
+}
+
+SessionChange PlaySession::settle() {
+  if (win_ || !board_.solved()) return {};
+  return afterMove({DropOutcome::Placed, true, false});
+}
+
+bool PlaySession::untouched() const { return static_cast<int>(board_.panel().size()) == board_.tileCount(); }
+
+void PlaySession::keep() {
+  KeptProgress progress{board_.cellNumbers(), seconds_, moves()};
+  if (untouched()) progress.cells.clear();
+  store_.keep(puzzle_, progress);
+  keptSeconds_ = seconds_;
+}
+
+void PlaySession::tick(double now, bool focused) {
+  if (lastTick_ && focusedAtLastTick_ && !win_) seconds_ += now - *lastTick_;
+  lastTick_ = now;
+  focusedAtLastTick_ = focused;
+}
+
+void PlaySession::suspend() {
+  if (!win_ && seconds_ != keptSeconds_) keep();
+}
+
+void PlaySession::restart() {
+  store_.forget(puzzle_);
+  board_ = BoardModel(puzzle_.order, puzzle_.givens, puzzle_.solution);
+  seconds_ = keptSeconds_ = 0;
+  carriedMoves_ = 0;
+  solutionShown_ = false;
+  keptBoardRefused_ = false;
+  win_.reset();
+}
