@@ -47,6 +47,12 @@ target_link_libraries(layout_points PRIVATE velmora_gameplay velmora_harness)
 target_include_directories(layout_points PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 add_dependencies(layout_points velmora_data)
 
+# The layer and cycle check of src/'s includes, run on small made-up trees (tests/scripts); it
+# tests no build product, so the sanitizer build leaves it out.
+add_test(NAME scripts_check_include_cycles
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/scripts/check_include_cycles_test.py)
+set_tests_properties(scripts_check_include_cycles PROPERTIES LABELS no-sanitizer)
+
 # Shell-driven tests (the real binary under Xvfb, CLI checks): tests/e2e/*.sh
 file(GLOB E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.sh)
 foreach(script ${E2E_SCRIPTS})
