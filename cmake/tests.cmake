@@ -1,15 +1,15 @@
 # One GoogleTest binary per folder of tests/ (tests/<area>/*.cpp -> test_<area>), all run by CTest.
-# Files in tests/support/ are shared helpers linked into every test binary; tests/tools/ holds
-# tools the test scripts run (not GoogleTest binaries, so not named test_*).
+# An area's fixtures are among its own sources; the headers at the top of tests/ are shared, on
+# every binary's include path. Left out: tests/fuzz/ (cmake/fuzz.cmake), tests/e2e/ (shell
+# scripts, below) and tests/tools/ (tools the test scripts run, not GoogleTest binaries, so not
+# named test_*); folders without C++ sources (tests/scripts/, tests/web/) make no binary.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-file(GLOB TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
 file(GLOB TEST_AREAS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(area_dir ${TEST_AREAS})
   get_filename_component(area ${area_dir} NAME)
-  if(NOT IS_DIRECTORY ${area_dir} OR area STREQUAL "support" OR area STREQUAL "fuzz"
-     OR area STREQUAL "e2e" OR area STREQUAL "corpus" OR area STREQUAL "tools")
+  if(NOT IS_DIRECTORY ${area_dir} OR area STREQUAL "fuzz" OR area STREQUAL "e2e" OR area STREQUAL "tools")
     continue()
   endif()
   file(GLOB area_sources CONFIGURE_DEPENDS ${area_dir}/*.cpp)
@@ -23,7 +23,7 @@ foreach(area_dir ${TEST_AREAS})
     gtest_discover_tests(test_${area} DISCOVERY_TIMEOUT 60)
     continue()
   endif()
-  add_executable(test_${area} ${area_sources} ${TEST_SUPPORT})
+  add_executable(test_${area} ${area_sources})
   target_include_directories(test_${area} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(test_${area} PRIVATE velmora_gameplay velmora_harness GTest::gtest GTest::gtest_main)
   # The engine's own tests reach its internal parts (the text wrapper); every other area sees
@@ -53,6 +53,12 @@ add_executable(layout_points ${CMAKE_SOURCE_DIR}/tests/tools/layout_points.cpp)
 target_link_libraries(layout_points PRIVATE velmora_gameplay velmora_harness)
 target_include_directories(layout_points PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 add_dependencies(layout_points velmora_data)
+
+# The layer and cycle check of src/'s includes, run on small made-up trees (tests/scripts); it
+# tests no build product, so the sanitizer build leaves it out.
+add_test(NAME scripts_check_include_cycles
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/scripts/check_include_cycles_test.py)
+set_tests_properties(scripts_check_include_cycles PROPERTIES LABELS no-sanitizer)
 
 # Shell-driven tests (the real binary under Xvfb, CLI checks): tests/e2e/*.sh
 file(GLOB E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.sh)

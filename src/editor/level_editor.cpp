@@ -78,17 +78,21 @@ size_t LevelEditor::entryCount() const {
   return count;
 }
 
-platform::SceneObject* LevelEditor::unreadableEntry() const {
+std::optional<LevelEditor::BlockedEntry> LevelEditor::entryBlockingSave() const {
+  size_t number = 0;
   for (size_t i = 0; ScrollContent && i < ScrollContent->childCount(); ++i) {
     platform::SceneObject& entry = *ScrollContent->child(i);
+    if (entry.destroyed()) continue;
+    ++number;
     const LevelIconController* icon = controllerOf(entry);
-    if (!entry.destroyed() && (!icon || icon->toLevelString().empty())) return &entry;
+    if (!icon || icon->toLevelString().empty()) return BlockedEntry{&entry, number, Unsaveable::NoLevel};
+    if (!icon->hasBlankCell()) return BlockedEntry{&entry, number, Unsaveable::NoBlankCell};
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 // Each square is handed over as a level without blank cells, so the icon holds its numbers and
-// can be edited and saved like a loaded level.
+// can be edited like a loaded level; it can be saved once a cell is blanked.
 LevelEditor::LoadResult LevelEditor::loadLevelFile(int n) {
   LoadResult result;
   const IconTemplate* make = templateFor(n);
@@ -123,8 +127,14 @@ LevelEditor::SaveResult LevelEditor::saveAllLevelsToLocal() {
     result.error = "no levels of order " + std::to_string(order);
     return result;
   }
-  const std::vector<std::string> texts = levelTexts(result);
-  if (!result.ok()) return result;
+  // Every entry is checked before the first write, so a blocked one leaves all files as they
+  // were instead of ending the list early.
+  if (const std::optional<BlockedEntry> blocked = entryBlockingSave()) {
+    const char* why = blocked->why == Unsaveable::NoLevel ? " holds no level" : " has no blank cell";
+    result.error = "icon " + std::to_string(blocked->number) + why + "; nothing was saved";
+    return result;
+  }
+  const std::vector<std::string> texts = entryTexts();
   const std::string folder = platform::persistentDataPath() + kSep + *folderName;
   if (!platform::createFolder(folder)) {
     result.error = "cannot create " + folder;
@@ -147,18 +157,6 @@ std::vector<std::string> LevelEditor::entryTexts() const {
       icon->mSLTUnlocked = mSLTUnlocked;
     }
     texts.push_back(icon ? icon->toLevelString() : std::string());
-  }
-  return texts;
-}
-
-// Every text is made before the first write, so an entry that holds no level leaves all files as
-// they were instead of ending the list early.
-std::vector<std::string> LevelEditor::levelTexts(SaveResult& result) const {
-  std::vector<std::string> texts = entryTexts();
-  for (size_t i = 0; i < texts.size(); ++i) {
-    if (!texts[i].empty()) continue;
-    result.error = "icon " + std::to_string(i + 1) + " holds no level; nothing was saved";
-    return {};
   }
   return texts;
 }

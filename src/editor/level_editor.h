@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,16 @@ class LevelEditor : public platform::Behaviour {
     int notNumber = 0;  // a board's count of entries, one of them not plain decimal digits
     int otherSize = 0;  // records with another count of entries
     bool found = false;
+  };
+
+  // Why an entry stops a save: its file holds no level the editor can read, or its level has no
+  // blank cell and so leaves the player nothing to place.
+  enum class Unsaveable { NoLevel, NoBlankCell };
+
+  struct BlockedEntry {
+    platform::SceneObject* entry = nullptr;
+    size_t number = 0;  // its level number on the next save, from 1
+    Unsaveable why = Unsaveable::NoLevel;
   };
 
   struct SaveResult {
@@ -50,15 +61,15 @@ class LevelEditor : public platform::Behaviour {
   // so a save never writes a level the game does not read.
   size_t entryCount() const;
 
-  // The first entry that holds no level, a level file the editor cannot read; nothing when every
-  // entry holds one. Such an entry stops every save until it is removed.
-  platform::SceneObject* unreadableEntry() const;
+  // The first entry that stops every save until it is fixed or removed; nothing when every entry
+  // can be saved.
+  std::optional<BlockedEntry> entryBlockingSave() const;
 
   // Appends one icon per magic square of the square list file "ms<order>.txt" in the persistent
   // folder, until the list holds as many entries as the order has levels.
   LoadResult loadLevelFile(int order);
   // Writes every icon as "level_<position>.txt" of the folder of `order`, with the editor's two
-  // marks. Nothing is written when an icon holds no level.
+  // marks. Nothing is written while an entry blocks the save (entryBlockingSave).
   SaveResult saveAllLevelsToLocal();
 
   // Whether saving now would write other files than the last save (or the opening) left: the
@@ -74,8 +85,6 @@ class LevelEditor : public platform::Behaviour {
   // The level text of every entry with the marks of its place ("" for an entry that holds no
   // level).
   std::vector<std::string> entryTexts() const;
-  // The texts to write; empty, with the error set, when an entry holds no level.
-  std::vector<std::string> levelTexts(SaveResult& result) const;
 
   std::vector<std::string> mSavedTexts;  // entryTexts() when the files last matched the list
 };

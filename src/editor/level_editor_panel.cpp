@@ -1,6 +1,8 @@
 #include "editor/level_editor_panel.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "editor/level_icon_controller.h"
@@ -47,6 +49,16 @@ std::string notAddedText(const LevelEditor::LoadResult& loaded, int order) {
     joint = ", ";
   }
   return text;
+}
+
+// Why the entry stops the save, and what lets the save through.
+std::string blockedText(const LevelEditor::BlockedEntry& blocked) {
+  const std::string level = "Level " + std::to_string(blocked.number);
+  if (blocked.why == LevelEditor::Unsaveable::NoLevel) {
+    return level + " holds no level the editor can read: remove it (or fix its file and reopen) to save";
+  }
+  return level +
+         " has no blank cell, so there is nothing to place: blank one with Edit cells on, or remove it, to save";
 }
 
 }  // namespace
@@ -162,11 +174,10 @@ void LevelEditorPanel::askSave() {
     setStatus("Nothing to save");
     return;
   }
-  if (platform::SceneObject* unreadable = Editor->unreadableEntry()) {
-    select(*unreadable);
+  if (const std::optional<LevelEditor::BlockedEntry> blocked = Editor->entryBlockingSave()) {
+    select(*blocked->entry);
     scrollToSelected();
-    setStatus("Level " + std::to_string(selectedNumber()) +
-              " holds no level the editor can read: remove it (or fix its file and reopen) to save");
+    setStatus(blockedText(*blocked));
     return;
   }
   ask(Asked::Save,

@@ -35,8 +35,9 @@ class LevelEditorPanel : public platform::Behaviour {
   void cycleUnlocked();       // 0, 1, 2, 0, ...
   void toggleSLTUnlocked();
   void loadSquareList();
-  // Asks to overwrite the level files with the list. A list with an entry that holds no level
-  // cannot be saved: that entry is selected instead, for the player to remove.
+  // Asks to overwrite the level files with the list. A list with an entry that blocks the save (no
+  // level, or no blank cell) cannot be saved: that entry is selected instead, the status line
+  // saying why, for the player to fix or remove.
   void askSave();
   // Asks to take the selected entry out of the list; the files change at the next save.
   void askRemove();

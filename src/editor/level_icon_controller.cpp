@@ -127,6 +127,13 @@ bool LevelIconController::parseSquareString(const std::string& sqr) {
   return writeCellTexts(items);
 }
 
+bool LevelIconController::hasBlankCell() const {
+  for (int k = 0; k < mOrder * mOrder; ++k) {
+    if (isBlank(k)) return true;
+  }
+  return false;
+}
+
 std::string LevelIconController::toLevelString() const {
   const int cells = mOrder * mOrder;
   if (static_cast<int>(mNumberList.size()) < cells || static_cast<int>(mCheckedStatus.size()) < cells) return {};

@@ -40,6 +40,8 @@ class LevelIconController : public platform::Behaviour {
   void setLevel(const Level& lv);
   // The content as level file text; empty when no level is loaded.
   std::string toLevelString() const;
+  // Whether the puzzle leaves the player a cell to fill.
+  bool hasBlankCell() const;
 
   void awake() override;
   void onEnable() override;

@@ -99,6 +99,16 @@ class EditorTest : public ::testing::Test {
   std::string caption(size_t i) const {
     return entry(i).findChild("Caption")->get<platform::UiText>()->text;
   }
+  platform::SceneObject& cell(size_t entryIndex, int k) const {
+    return *icon(entryIndex).object().findChild(std::to_string(k + 1));
+  }
+  // Blanks cell k of the entry as a person does: a click on it while cell editing is on.
+  void blankCell(size_t entryIndex, int k) {
+    panel().toggleEditing();
+    harness.step();  // the entries laid out
+    harness.click(cell(entryIndex, k));
+    panel().toggleEditing();
+  }
   platform::SceneObject& control(const std::string& name) const { return *platform::findObject(name); }
 };
 

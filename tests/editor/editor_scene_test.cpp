@@ -25,9 +25,6 @@ class EditorSceneTest : public EditorTest {
   std::string status() const { return control("Status").get<platform::UiText>()->text; }
   std::string confirmCaption() const { return control("ConfirmButton").getInChildren<platform::UiText>()->text; }
   std::string question() const { return control("ConfirmText").get<platform::UiText>()->text; }
-  platform::SceneObject& cell(size_t entryIndex, int k) const {
-    return *icon(entryIndex).object().findChild(std::to_string(k + 1));
-  }
   std::string cellText(size_t entryIndex, int k) const {
     return cell(entryIndex, k).getInChildren<platform::UiText>(true)->text;
   }
@@ -105,6 +102,49 @@ TEST_F(EditorSceneTest, UnreadableLevelIsSelectedForRemovalInsteadOfSaved) {
   click("ConfirmButton");
   EXPECT_EQ(status(), "Saved level_1 to level_2 in ms3");
   EXPECT_EQ(readLevel(3, 2), savedLevel(kSquares3[2], puzzleOf(kSquares3[2]), 0, 0));
+}
+
+// A level with no blank cell leaves the player nothing to place: the save names the first such
+// level, selects it and writes nothing. A square from the square list comes in that way, and saves
+// once a cell of it is blanked.
+TEST_F(EditorSceneTest, LevelWithoutABlankCellIsSelectedInsteadOfSaved) {
+  const std::string& second = kSquares3[1];
+  const std::string& square = kSquares3[3];  // appended from the square list as level 4
+  const struct {
+    const char* name;
+    std::string secondPuzzle;
+    bool blankSquare;     // a cell of the square blanked before the save
+    size_t blockedLevel;  // the level the save stops at; 0: it goes ahead
+  } cases[] = {
+      {"level 2 without a blank cell", second, true, 2},
+      {"the square as it came", puzzleOf(second), false, 4},
+      {"both", second, false, 2},
+      {"one blank cell in each", puzzleOf(second), true, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writePlayed3(1);
+    writeLevel(3, 2, playedLevel(second, c.secondPuzzle));
+    writePlayed3(3);
+    ASSERT_TRUE(platform::writeFileAtomic(LevelEditor::squareListPath(3), square + ";"));
+    open(3);
+    click("LoadButton");
+    if (c.blankSquare) blankCell(3, 0);
+    const std::optional<std::string> before[] = {readLevel(3, 1), readLevel(3, 2), readLevel(3, 3), readLevel(3, 4)};
+    click("SaveButton");
+    EXPECT_EQ(dialogShown(), c.blockedLevel == 0);
+    if (c.blockedLevel == 0) {
+      click("ConfirmButton");
+      EXPECT_EQ(status(), "Saved level_1 to level_4 in ms3");
+      EXPECT_EQ(readLevel(3, 4), savedLevel(square, puzzleOf(square), 0, 0));
+      continue;
+    }
+    EXPECT_EQ(status(), "Level " + std::to_string(c.blockedLevel) +
+                            " has no blank cell, so there is nothing to place: blank one with Edit cells on, or "
+                            "remove it, to save");
+    EXPECT_EQ(panel().selected(), &entry(c.blockedLevel - 1));
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(readLevel(3, n), before[n - 1]) << "level " << n;
+  }
 }
 
 TEST_F(EditorSceneTest, ParityViewUntilEditingIsSwitchedOn) {

@@ -74,8 +74,10 @@ TEST_F(EditorTest, SquareListFillsTheListUpToTheLastLevelAndNoFurther) {
   EXPECT_EQ(loaded.leftOut, 14);
   EXPECT_EQ(editor().loadLevelFile(3).leftOut, 16);  // a full list takes none
   ASSERT_EQ(iconCount(), 8u);
+  blankCell(6, 0);  // a square has no blank cell: saved, it would leave nothing to place
+  blankCell(7, 0);
   EXPECT_EQ(editor().saveAllLevelsToLocal().written, 8);
-  EXPECT_EQ(readLevel(3, 8), savedLevel(kSquares3[1], kSquares3[1], 0, 0));
+  EXPECT_EQ(readLevel(3, 8), savedLevel(kSquares3[1], puzzleOf(kSquares3[1]), 0, 0));
   EXPECT_FALSE(readLevel(3, 9));
 }
 
@@ -146,14 +148,42 @@ TEST_F(EditorTest, IconWithoutALevelStopsTheSaveBeforeAnyWrite) {
   EXPECT_EQ(readLevel(3, 1), first);
 }
 
+// A puzzle needs a cell to fill: a level with none stops the whole save, one blank cell is enough.
+TEST_F(EditorTest, ALevelWithoutABlankCellStopsTheSaveBeforeAnyWrite) {
+  const std::string& s = kSquares3[1];
+  const struct {
+    const char* name;
+    std::string puzzle;
+    bool saves;
+  } cases[] = {{"no blank cell", s, false}, {"one blank cell", puzzleOf(s), true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writePlayed3(1);
+    writeLevel(3, 2, playedLevel(s, c.puzzle));
+    writePlayed3(3);
+    const std::optional<std::string> before[] = {readLevel(3, 1), readLevel(3, 2), readLevel(3, 3)};
+    open(3);
+    const LevelEditor::SaveResult saved = editor().saveAllLevelsToLocal();
+    EXPECT_EQ(saved.ok(), c.saves) << saved.error;
+    EXPECT_EQ(saved.written, c.saves ? 3 : 0);
+    if (c.saves) {
+      EXPECT_EQ(readLevel(3, 2), savedLevel(s, c.puzzle, 0, 0));
+      continue;
+    }
+    EXPECT_EQ(saved.error, "icon 2 has no blank cell; nothing was saved");
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(readLevel(3, n), before[n - 1]) << "level " << n;
+  }
+}
+
 TEST_F(EditorTest, ListWithoutOrderFolderSavesIntoANewOne) {
   std::filesystem::remove_all(folder(3));
   open(3);
   EXPECT_EQ(iconCount(), 0u);
   platform::writeFileAtomic(LevelEditor::squareListPath(3), kSquares3[0] + ";");
   ASSERT_EQ(editor().loadLevelFile(3).added, 1);
+  blankCell(0, 0);
   ASSERT_TRUE(editor().saveAllLevelsToLocal().ok());
-  EXPECT_EQ(readLevel(3, 1), savedLevel(kSquares3[0], kSquares3[0], untouchedLock(1), 0));
+  EXPECT_EQ(readLevel(3, 1), savedLevel(kSquares3[0], puzzleOf(kSquares3[0]), untouchedLock(1), 0));
 }
 
 // The level text every icon would save, in list order.

@@ -241,8 +241,10 @@ TEST(ButtonScaleController, EachAnimationStartsTheNext) {
   harness.advance(0.3f);
   EXPECT_FALSE(pops[0]->enabled());
   EXPECT_TRUE(pops[1]->enabled());
-  harness.advance(0.6f);
+  harness.advance(0.3f);  // the second pop (0.25 s) has ended, the third plays
   EXPECT_FALSE(pops[1]->enabled());
+  EXPECT_TRUE(pops[2]->enabled());
+  harness.advance(0.3f);  // the last button has no next: its pop ends the chain
   EXPECT_FALSE(pops[2]->enabled());
 }
 
