@@ -267,6 +267,7 @@ void BoardKeyController::stepInHelp(Step step) {
 
 void BoardKeyController::openHelp() {
   putDown();
+  mBoard->putBackHeldTiles();
   if (auto* help = mBoard->HelpPanel ? mBoard->HelpPanel->get<HelpUIController>() : nullptr) help->OpenHelpDialog();
 }
 

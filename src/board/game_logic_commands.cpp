@@ -22,7 +22,10 @@ const char* const kHideSolutionLater = "hideSolutionLater";
 
 }  // namespace
 
-void GameLogic::hint() { ShowSolution(!mIsSolutionShown); }
+void GameLogic::hint() {
+  putBackHeldTiles();
+  ShowSolution(!mIsSolutionShown);
+}
 
 void GameLogic::ShowSolution(bool show) {
   if (!show) stopRoutine(kHideSolutionLater);
@@ -77,6 +80,7 @@ void GameLogic::fadeBlockedIcons() {
 }
 
 void GameLogic::changeEyeMode() {
+  putBackHeldTiles();
   Game::Instance().changeEye();
   updateEyeButton();
   updateSumPanel(true);
@@ -91,6 +95,7 @@ void GameLogic::updateEyeButton() {
 }
 
 void GameLogic::changeColor() {
+  putBackHeldTiles();
   Game::Instance().changeGridType();
   const int g = Game::Instance().mGridType;
   if (auto* base = Base ? Base->get<platform::SpriteRenderer>() : nullptr) {

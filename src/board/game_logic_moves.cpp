@@ -20,14 +20,17 @@ DropOutcome GameLogic::moveTile(int tile, DropTarget target) {
 }
 
 void GameLogic::moveFreeGridsBackToFreePanel() {
+  putBackHeldTiles();
   if (acceptsMoves()) afterMove(mModel->clear());
 }
 
 void GameLogic::undoMove() {
+  putBackHeldTiles();
   if (acceptsMoves() && mModel->undo()) afterMove(true);
 }
 
 void GameLogic::redoMove() {
+  putBackHeldTiles();
   if (acceptsMoves() && mModel->redo()) afterMove(true);
 }
 

@@ -96,6 +96,7 @@ bool GameLogic::checkSuccess() const {
 // Records the win, then shows the rate prompt (once per run, after ten minutes), or an advert
 // (when one is ready and the last was long enough ago), or the win overlay.
 void GameLogic::onLevelSolved() {
+  putBackHeldTiles();
   Game& game = Game::Instance();
   game.mGameStatus = Game::GS_Over;
   Level::completeLevel(currentRecord(), order());
