@@ -261,6 +261,7 @@ void BoardKeyController::stepInHelp(Step step) {
 
 void BoardKeyController::openHelp() {
   putDown();
+  mBoard->putBackHeldTiles();
   if (mBoard->dialogs) mBoard->dialogs->openHelp();
 }
 

@@ -110,12 +110,14 @@ bool BoardKeyController::putDown() {
   return held;
 }
 
-// Escape and B put a picked tile down, or forget digits that wait, before they mean back.
+// Escape and B put a picked tile down, send a tile the pointer holds back to its slot, or forget
+// digits that wait, before they mean back.
 bool BoardKeyController::takeBackKey() {
   const bool typing = mTyped.waiting();
   mTyped.cancel();
   const bool picked = putDown();
-  return picked || typing;
+  const bool held = mBoard->putBackHeldTiles();
+  return picked || held || typing;
 }
 
 void BoardKeyController::run(void (GameLogic::*command)(), bool whileSolutionShown) {

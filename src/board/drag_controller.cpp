@@ -32,20 +32,19 @@ void DragController::onPointerDrag(const platform::PointerEvent& e) {
   object().setPosition(mSpriteDragBeginPos + (e.world - mMouseDownPos));
 }
 
-void DragController::letGo() {
-  if (!mHeld) return;
+bool DragController::letGo() {
+  if (!mHeld) return false;
   mHeld = false;
   mSpriteDragBeginPos = {};
   mMouseDownPos = {};
   tile_feedback::lower(object());
+  return true;
 }
 
 // A release the guard drops (over a control, or the game no longer running) still lets go of
 // the tile: it gets its resting look back and returns to its slot, and nothing is judged.
 void DragController::onPointerUp(const platform::PointerEvent& e) {
-  if (!mHeld) return;
-  letGo();
-  if (!mBoard) return;
+  if (!letGo() || !mBoard) return;
   if (!acceptsInput(e)) {
     mBoard->layOutTiles();
     return;

@@ -22,8 +22,9 @@ class DragController : public platform::Behaviour {
   void onContactEnd(platform::ContactCircle& other) override;
 
   // Drops the hold without judging anything: the tile gets its resting look back and the rest of
-  // the press (drags, the release) is ignored. Its owner puts it back in its slot.
-  void letGo();
+  // the press (drags, the release) is ignored. Its owner puts it back in its slot. False when the
+  // tile was not held.
+  bool letGo();
 
   // An on-screen control lies under this window position.
   static bool IsPointerOverControl(platform::Vec2 screenPosition);

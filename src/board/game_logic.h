@@ -54,7 +54,8 @@ class GameLogic : public platform::Behaviour {
   void onDestroy() override;
 
   // --- the back key (Escape, a phone's back button, the pad's B)
-  // Asked first; true when it used the key itself (the keys putting down a picked tile).
+  // Asked first; true when it used the key itself (putting down a tile the keys picked or the
+  // pointer holds).
   std::function<bool()> backKeyTaker;
   // Closes the card or dialog on top, else leaves for the level list; nothing while an advert
   // has the key.
@@ -98,6 +99,10 @@ class GameLogic : public platform::Behaviour {
   bool isBackgroundCell(const SceneObject* o) const;
   // Puts every tile back in its slot without judging the board (a release the input guard drops).
   void layOutTiles();
+  // Ends a pointer's hold of a tile before a command: the tile goes back to its slot with its
+  // resting look, the cell it was held over goes dark, and the rest of that press moves nothing.
+  // False when no tile was held.
+  bool putBackHeldTiles();
 
   // --- kept for the published interface; nothing in the game calls them yet
   // The same release judged by position: within a third of a cell of a cell to fill's centre,
@@ -169,12 +174,13 @@ class GameLogic : public platform::Behaviour {
   platform::Vec3 cellOffset(const SceneObject* o) const;
   int cellUnderPosition(const SceneObject* o) const;
   void setCellLit(SceneObject* cell, bool lit);
+  bool anyTileTouches(const SceneObject& cell) const;  // a shown free tile, resting or held
 
   // following the window
   void followWindowShape();
   void fitBoardToPlayArea();
   void placeControls();
-  void letGoOfHeldTiles();
+  bool letGoOfHeldTiles();  // false when no tile was held
 
   // moves
   bool acceptsMoves() const;

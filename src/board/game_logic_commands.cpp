@@ -19,7 +19,10 @@ const char* const kHideSolutionLater = "hideSolutionLater";
 
 }  // namespace
 
-void GameLogic::hint() { ShowSolution(!solutionShown()); }
+void GameLogic::hint() {
+  putBackHeldTiles();
+  ShowSolution(!solutionShown());
+}
 
 void GameLogic::ShowSolution(bool show) {
   if (!show) stopRoutine(kHideSolutionLater);
@@ -74,6 +77,7 @@ void GameLogic::fadeBlockedIcons() {
 }
 
 void GameLogic::changeEyeMode() {
+  putBackHeldTiles();
   Game::Instance().changeEye();
   updateEyeButton();
   updateSumPanel(true);
@@ -88,6 +92,7 @@ void GameLogic::updateEyeButton() {
 }
 
 void GameLogic::changeColor() {
+  putBackHeldTiles();
   Game::Instance().changeGridType();
   const int g = Game::Instance().mGridType;
   if (auto* base = Base ? Base->get<platform::SpriteRenderer>() : nullptr) {

@@ -1,5 +1,6 @@
 // GameLogic: which drop target a released free tile's contact or position makes, the clear
-// command, the hover and the cell highlight; what a drop does is the model's.
+// command, the hover and the cell highlight, and held tiles put back before a command; what a
+// drop does is the model's.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -134,14 +135,30 @@ void GameLogic::setCellLit(SceneObject* cell, bool lit) {
 // than letting the last begin or end event win) keeps a cell lit when a displaced or swapped
 // tile leaves it with another tile now resting there.
 void GameLogic::onCellContactChanged(SceneObject* cell) {
-  const auto* cellCircle = cell->get<platform::ContactCircle>();
-  if (!cellCircle) return;
+  if (cell->get<platform::ContactCircle>()) setCellLit(cell, anyTileTouches(*cell));
+}
+
+bool GameLogic::anyTileTouches(const SceneObject& cell) const {
+  const auto* cellCircle = cell.get<platform::ContactCircle>();
+  if (!cellCircle) return false;
   auto touches = [cellCircle](const SceneObject* tile) {
     if (!tile || tile->destroyed() || !tile->activeInHierarchy() || !tile->get<DragController>()) return false;
     const auto* circle = tile->get<platform::ContactCircle>();
     return circle && circle->touching(*cellCircle);
   };
-  setCellLit(cell, std::any_of(mTiles.begin(), mTiles.end(), touches));
+  return std::any_of(mTiles.begin(), mTiles.end(), touches);
+}
+
+// Only lights go out here. A tile hidden as it is put back (the solution view) never tells the
+// cell it was held over that it left; the cell it comes to rest on is lit by the contact pass,
+// which sees where the command that follows leaves it.
+bool GameLogic::putBackHeldTiles() {
+  if (!letGoOfHeldTiles()) return false;
+  layOutTiles();
+  for (SceneObject* cell : gridlist) {
+    if (!anyTileTouches(*cell)) setCellLit(cell, false);
+  }
+  return true;
 }
 
 // Every tile where the model holds it: given and placed tiles on their cells, the rest in the

@@ -19,14 +19,17 @@ DropOutcome GameLogic::moveTile(int tile, DropTarget target) {
 }
 
 void GameLogic::moveFreeGridsBackToFreePanel() {
+  putBackHeldTiles();
   if (acceptsMoves()) show(mSession->clear());
 }
 
 void GameLogic::undoMove() {
+  putBackHeldTiles();
   if (acceptsMoves()) show(mSession->undo());
 }
 
 void GameLogic::redoMove() {
+  putBackHeldTiles();
   if (acceptsMoves()) show(mSession->redo());
 }
 

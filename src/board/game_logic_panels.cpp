@@ -80,8 +80,10 @@ void GameLogic::updateSumPanel(bool isUrgent) {
   }
 }
 
-// The win is the session's and already recorded; the scene shows what follows it.
+// The win is the session's and already recorded; a tile another input still holds is put back,
+// and the scene shows what follows the win.
 void GameLogic::onBoardWon() {
+  putBackHeldTiles();
   Game::Instance().mGameStatus = Game::GS_Over;
   if (dialogs && mSession->win()) dialogs->boardWon(*mSession->win());
 }

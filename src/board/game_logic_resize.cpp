@@ -83,8 +83,10 @@ void GameLogic::fitBoardToPlayArea() {
 
 // A tile held across the change would follow the pointer from where it was picked up in the old
 // layout; it goes back to its slot instead and the rest of that drag is ignored.
-void GameLogic::letGoOfHeldTiles() {
+bool GameLogic::letGoOfHeldTiles() {
+  bool held = false;
   for (SceneObject* tile : mTiles) {
-    if (auto* drag = tile->get<DragController>()) drag->letGo();
+    if (auto* drag = tile->get<DragController>()) held = drag->letGo() || held;
   }
+  return held;
 }
