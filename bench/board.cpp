@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "rules/board_model.h"
+#include "session/play_session.h"
 #include "game/level_puzzle.h"
 #include "board/game_logic.h"
 #include "board/world_point.h"
@@ -76,6 +77,35 @@ void BM_ModelDropAlone(benchmark::State& state) {
   state.SetLabel("order 5, 9 free tiles, the model only");
 }
 BENCHMARK(BM_ModelDropAlone)->Unit(benchmark::kNanosecond);
+
+// A store that keeps nothing: the session's own work, without a file.
+class NoStore : public ProgressStore {
+ public:
+  KeptProgress load(const Puzzle&) override { return {}; }
+  void keep(const Puzzle&, const KeptProgress& progress) override { benchmark::DoNotOptimize(progress.moves); }
+  void forget(const Puzzle&) override {}
+  WinRecord recordWin(const Puzzle&, double seconds, int moves) override { return {seconds, moves}; }
+};
+
+// The same cycle of drops through a play session: each also counts the move and hands the
+// board, its time and moves to the store. A session keeps its whole history, so the run is
+// bounded (two million drops hold about 40 MB of it).
+void BM_SessionDropAlone(benchmark::State& state) {
+  std::vector<int> puzzle = kSiamese;
+  for (int k : {1, 4, 6, 9, 12, 15, 18, 21, 24}) puzzle[static_cast<size_t>(k)] = 0;
+  NoStore store;
+  PlaySession session(*Puzzle::of(5, puzzle, kSiamese), store);
+  const std::pair<int, DropTarget> cycle[] = {
+      {0, DropTarget::cell(12)}, {1, DropTarget::cell(12)}, {1, DropTarget::cell(24)}, {1, DropTarget::panel()}};
+  size_t step = 0;
+  for (auto _ : state) {
+    const auto& [tile, target] = cycle[step];
+    benchmark::DoNotOptimize(session.drop(tile, target));
+    step = (step + 1) % std::size(cycle);
+  }
+  state.SetLabel("order 5, 9 free tiles, the session without a file");
+}
+BENCHMARK(BM_SessionDropAlone)->Unit(benchmark::kNanosecond)->Iterations(2'000'000);
 
 // Each iteration takes back the last step and makes it again: a swap of two placed tiles.
 void BM_ModelUndoRedoSwap(benchmark::State& state) {

@@ -66,10 +66,13 @@ SessionChange PlaySession::settle() {
 
 bool PlaySession::untouched() const { return static_cast<int>(board_.panel().size()) == board_.tileCount(); }
 
+// The kept progress is filled in place, so a move allocates nothing once the board was kept.
 void PlaySession::keep() {
-  KeptProgress progress{board_.cellNumbers(), seconds_, moves()};
-  if (untouched()) progress.cells.clear();
-  store_.keep(puzzle_, progress);
+  kept_.cells.clear();
+  for (int k = 0; !untouched() && k < board_.cellCount(); ++k) kept_.cells.push_back(board_.numberOn(k));
+  kept_.playSeconds = seconds_;
+  kept_.moves = moves();
+  store_.keep(puzzle_, kept_);
   keptSeconds_ = seconds_;
 }
 

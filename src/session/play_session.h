@@ -72,4 +72,5 @@ class PlaySession {
   bool solutionShown_ = false;
   bool keptBoardRefused_ = false;
   std::optional<WinRecord> win_;
+  KeptProgress kept_;  // what keep() hands the store, reused
 };
