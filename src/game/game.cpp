@@ -43,15 +43,6 @@ void Game::SetGameStatus(GameStatus newGameStatus) { mGameStatus = newGameStatus
 
 void Game::setOrder(int order) { mOrder = order; }
 
-int Game::levelBound(int order) {
-  switch (order) {
-    case 3: return 8;
-    case 4:
-    case 5: return 200;
-    default: return 1;
-  }
-}
-
 bool Game::setCurrentLevel(int n) {
   if (n < 1 || n > levelBound(mOrder)) return false;
   mCurrentLevel = n;

@@ -92,9 +92,8 @@ class Game {
 
   // --- state and settings
   void setOrder(int order);
-  // Accepts 1 to the bound of the current order (8 for 3, 200 for 4 and 5, 1 otherwise).
+  // Accepts 1 to the bound of the current order (levelBound).
   bool setCurrentLevel(int n);
-  static int levelBound(int order);
   void changeEye();
   void changeGridType();  // 1, 2, 3, 4, 5, 1, ...
   void ResumeGameFromInterstitialAd();

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/game.h"
+#include "game/level.h"
 #include "platform/text.h"
 #include "platform/xml.h"
 
@@ -42,7 +42,7 @@ std::optional<int> readNumber(platform::XmlNode level, const char* name, int low
 // One <level> entry; no value (and the fault) when any attribute cannot be read.
 std::optional<std::pair<LevelKey, LevelStats>> readEntry(platform::XmlNode level, std::string& fault) {
   std::optional<int> order = readNumber(level, "order", 3, 5, fault);
-  std::optional<int> number = readNumber(level, "number", 1, Game::levelBound(order.value_or(3)), fault);
+  std::optional<int> number = readNumber(level, "number", 1, levelBound(order.value_or(3)), fault);
   std::optional<int> time = readNumber(level, "best_time_ms", 0, stats_file::kMaxTimeMs, fault);
   std::optional<int> moves = readNumber(level, "fewest_moves", 0, stats_file::kMaxMoves, fault);
   if (!order || !number || !time || !moves) return std::nullopt;
@@ -54,7 +54,7 @@ std::optional<std::pair<LevelKey, LevelStats>> readEntry(platform::XmlNode level
 namespace stats_file {
 
 bool isStorable(LevelKey key, LevelStats stats) {
-  return key.order >= 3 && key.order <= 5 && key.number >= 1 && key.number <= Game::levelBound(key.order) &&
+  return key.order >= 3 && key.order <= 5 && key.number >= 1 && key.number <= levelBound(key.order) &&
          stats.bestTimeMs >= 0 && stats.bestTimeMs <= kMaxTimeMs && stats.fewestMoves >= 0 &&
          stats.fewestMoves <= kMaxMoves;
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-// A level of the catalogue: its board order (3, 4 or 5) and its number (1 to Game::levelBound).
+// A level of the catalogue: its board order (3, 4 or 5) and its number (1 to levelBound).
 struct LevelKey {
   int order = 0;
   int number = 0;

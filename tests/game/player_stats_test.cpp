@@ -44,7 +44,7 @@ class Stats : public GameDataTest {
   // Every level of every order: the entries given hold exactly these records, the rest none.
   static void expectRecords(const PlayerStats& stats, const std::vector<Entry>& entries) {
     for (int order = 3; order <= 5; ++order) {
-      for (int number = 0; number <= Game::levelBound(order) + 1; ++number) {
+      for (int number = 0; number <= levelBound(order) + 1; ++number) {
         std::optional<LevelStats> expected;
         for (const Entry& e : entries) {
           if (e.order == order && e.number == number) expected = e.stats;
