@@ -6,6 +6,7 @@
 #include "audio/audio_manager.h"
 #include "board/board_sprites.h"
 #include "board/game_logic.h"
+#include "game/level_puzzle.h"
 #include "rules/sum_lines.h"
 #include "i18n/language_manager.h"
 #include "platform/clock.h"
@@ -120,7 +121,7 @@ void GameLogic::onLevelSolved() {
 void GameLogic::recordSolve() {
   Game& game = Game::Instance();
   const int moves = mModel->moveCount();
-  const NewBests news = game.mStats.recordWin(order(), game.mCurrentLevel, mPlaySeconds, moves);
+  const NewBests news = game.mStats.recordWin(puzzleOfLevel(*mLevel, order())->identity, order(), mPlaySeconds, moves);
   mModel->clearHistory();
   updateHistoryButtons();
   showSolveFigures(mPlaySeconds, moves, news.time);
@@ -134,7 +135,7 @@ void GameLogic::showSolveFigures(float seconds, int moves, bool newBestTime) {
                                          {platform::text::clockText(seconds), std::to_string(moves)});
   }
   auto* best = WinBest ? WinBest->get<platform::UiText>() : nullptr;
-  const std::optional<LevelStats> record = game.mStats.best(order(), game.mCurrentLevel);
+  const std::optional<LevelStats> record = game.mStats.best(puzzleOfLevel(*mLevel, order())->identity);
   if (!best) return;
   best->text = newBestTime || !record
                    ? texts.getStringByKey("new_best")
