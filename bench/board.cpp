@@ -84,7 +84,7 @@ class NoStore : public ProgressStore {
   KeptProgress load(const Puzzle&) override { return {}; }
   void keep(const Puzzle&, const KeptProgress& progress) override { benchmark::DoNotOptimize(progress.moves); }
   void forget(const Puzzle&) override {}
-  WinRecord recordWin(const Puzzle&, double seconds, int moves) override { return {seconds, moves}; }
+  WinRecord recordWin(const Puzzle&, double seconds, int moves) override { return {seconds, moves, false, false, std::nullopt}; }
 };
 
 // The same cycle of drops through a play session: each also counts the move and hands the

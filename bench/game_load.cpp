@@ -1,13 +1,17 @@
 // Start-up of the game state over a full catalogue (8 + 200 + 200 level files already in the
-// persistent folder, warm cache), the user data and a best time for every level; and the cost of
-// writing one level.
+// persistent folder, warm cache), the user data and a best time for every level's puzzle; and the
+// cost of writing one level.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "game/game.h"
+#include "game/level_puzzle.h"
 #include "game/pack_fixture.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -15,6 +19,29 @@
 namespace {
 
 constexpr int kOrders[][3] = {{3, 8, 9}, {4, 200, 16}, {5, 200, 25}};  // order, levels, cells
+
+std::optional<std::string> identityOf(const Level& level, int order) {
+  const std::optional<Puzzle> puzzle = puzzleOfLevel(level, order);
+  if (!puzzle) return std::nullopt;
+  return puzzle->identity;
+}
+
+// A best time for the puzzle of every seed level, one entry per puzzle: the seeds of one order
+// repeat their puzzles every `cells` levels.
+std::string statsOfEverySeed() {
+  std::map<std::string, int> orders;  // by identity
+  for (const auto& [order, levels, cells] : kOrders) {
+    for (const auto& [name, bytes] : fixture::seedFiles(levels, cells)) {
+      orders.emplace(identityOf(*Level::fromFileString(bytes, name), order).value(), order);
+    }
+  }
+  std::string stats = "<stats>\n";
+  for (const auto& [id, order] : orders) {
+    stats += "  <board id=\"" + id + "\" order=\"" + std::to_string(order) +
+             "\" best_time_ms=\"65400\" fewest_moves=\"" + std::to_string(order * order) + "\"/>\n";
+  }
+  return stats + "</stats>\n";
+}
 
 // The data of a player who has started before: packs shipped, every level file, the user data
 // and the best times in place. Made once per run.
@@ -35,14 +62,7 @@ const fixture::TempFolder& installedGame() {
   fixture::writeFile(persistent + "/user_data.xml",
                      "<root><coin>5</coin><grid>1</grid><music>1</music><sound>1</sound><rating>0</rating>"
                      "<guided>1</guided><eye>0</eye></root>");
-  std::string stats = "<stats>\n";
-  for (const auto& [order, levels, cells] : kOrders) {
-    for (int n = 1; n <= levels; ++n) {
-      stats += "  <level order=\"" + std::to_string(order) + "\" number=\"" + std::to_string(n) +
-               "\" best_time_ms=\"65400\" fewest_moves=\"" + std::to_string(cells) + "\"/>\n";
-    }
-  }
-  fixture::writeFile(persistent + "/stats.xml", stats + "</stats>\n");
+  fixture::writeFile(persistent + "/stats.xml", statsOfEverySeed());
   platform::setShippedDataPath(shipped);
   platform::setPersistentDataPath(persistent);
   made = true;
@@ -52,13 +72,18 @@ const fixture::TempFolder& installedGame() {
 struct Start {
   double seconds = 0;
   size_t levels = 0;  // in the catalogue
-  size_t bests = 0;   // levels with a best time
+  size_t bests = 0;   // levels whose puzzle has a best time
 };
 
 size_t levelsWithABestTime() {
+  const Game& game = Game::Instance();
   size_t found = 0;
   for (const auto& [order, levels, cells] : kOrders) {
-    for (int n = 1; n <= levels; ++n) found += Game::Instance().mStats.best(order, n).has_value();
+    for (int n = 1; n <= levels; ++n) {
+      const Level* level = game.getLevel(n, order);
+      const std::optional<std::string> identity = level ? identityOf(*level, order) : std::nullopt;
+      found += identity && game.mStats.best(*identity).has_value();
+    }
   }
   return found;
 }

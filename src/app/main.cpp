@@ -8,6 +8,7 @@
 #include "app/shipped_data_check.h"
 #include "rules/play_layout.h"
 #include "game/game.h"
+#include "game/level.h"
 #include "platform/data_folder_lock.h"
 #include "platform/engine.h"
 #include "platform/files.h"
@@ -50,7 +51,7 @@ Exit parsePlay(const std::vector<std::string>& args, BootDestination& destinatio
   std::optional<int> order = orderArg(args[1]);
   if (!order) return fail("--play: ORDER must be 3, 4 or 5, not '" + args[1] + "'");
   std::optional<int> level = platform::text::parseDigits(args[2]);
-  const int bound = Game::levelBound(*order);
+  const int bound = levelBound(*order);
   if (!level || *level < 1 || *level > bound) {
     return fail("--play: LEVEL of order " + args[1] + " must be 1 to " + std::to_string(bound) + ", not '" +
                 args[2] + "'");

@@ -126,7 +126,7 @@ void GameLogic::ResetLevelData() {
   destroyAll(mTiles);
   destroyAll(solutionlist);
   destroyAll(sumlist);
-  if (mSession) mSession->suspend();
+  suspendSession();
   mSession.reset();
   mStore.reset();
   if (dialogs) dialogs->closeAll();

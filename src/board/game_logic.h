@@ -187,6 +187,8 @@ class GameLogic : public platform::Behaviour {
   // Draws what a session operation changed; a win goes on to the scene's cards.
   void show(const SessionChange& change);
   void openSession(const Puzzle& puzzle, int number);
+  // Play of the board on show stops: its time so far is kept.
+  void suspendSession();
   void updateHistoryButtons();
 
   // panels, sums, win

@@ -7,8 +7,10 @@
 #include "platform/log.h"
 #include "platform/ui.h"
 
+// A board opened while no level is current (the catalogue's numbers start at 1) takes no moves.
 bool GameLogic::acceptsMoves() const {
-  return mSession && mSession->acceptsMoves() && Game::Instance().mGameStatus == Game::GS_Running;
+  const Game& game = Game::Instance();
+  return mSession && mSession->acceptsMoves() && game.mGameStatus == Game::GS_Running && game.mCurrentLevel >= 1;
 }
 
 DropOutcome GameLogic::moveTile(int tile, DropTarget target) {
@@ -63,6 +65,11 @@ void GameLogic::updateHistoryButtons() {
   fadeBlockedIcons();
 }
 
-void GameLogic::onDestroy() {
-  if (mSession) mSession->suspend();
+void GameLogic::onDestroy() { suspendSession(); }
+
+// The time up to this moment counts, though no frame may have run since the last tick.
+void GameLogic::suspendSession() {
+  if (!mSession) return;
+  mSession->tick(platform::gameTime(), platform::windowFocused());
+  mSession->suspend();
 }

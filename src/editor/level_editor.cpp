@@ -60,7 +60,7 @@ void LevelEditor::loadSquareFiles(int n) {
   const IconTemplate* make = templateFor(n);
   if (!make) return;
   const std::string folderName = *levelFolderName(n);  // a template exists only for 3, 4 and 5
-  for (int i = 1; i <= Game::levelBound(n); ++i) {
+  for (int i = 1; i <= levelBound(n); ++i) {
     const platform::FileBytes text = platform::readTextFile(levelFilePath(folderName, std::to_string(i)), Level::kMaxFileBytes);
     if (!text || text->empty()) return;
     LevelIconController* icon = controllerOf((*make)(*ScrollContent));
@@ -102,7 +102,7 @@ LevelEditor::LoadResult LevelEditor::loadLevelFile(int n) {
   if (text.tooLarge()) platform::log("editor: " + path + " " + platform::largerThan(kMaxSquareListBytes) + "; not read");
   if (!text) return result;
   result.found = true;
-  const size_t bound = static_cast<size_t>(Game::levelBound(n));
+  const size_t bound = static_cast<size_t>(levelBound(n));
   const editor::SquareList list = editor::readSquareList(*text, n, bound - std::min(bound, entryCount()));
   for (const std::string& record : list.squares) {
     LevelIconController* icon = controllerOf((*make)(*ScrollContent));

@@ -57,7 +57,7 @@ class LevelEditor : public platform::Behaviour {
 
   void start() override;
 
-  // The entries the list holds; it never holds more than the order has levels (Game::levelBound),
+  // The entries the list holds; it never holds more than the order has levels (levelBound),
   // so a save never writes a level the game does not read.
   size_t entryCount() const;
 

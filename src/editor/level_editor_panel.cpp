@@ -37,7 +37,7 @@ void applyEditing(LevelIconController& icon, bool editing) {
 std::string notAddedText(const LevelEditor::LoadResult& loaded, int order) {
   std::string text;
   if (loaded.leftOut > 0) {
-    text += "; " + std::to_string(loaded.leftOut) + " left out (" + std::to_string(Game::levelBound(order)) +
+    text += "; " + std::to_string(loaded.leftOut) + " left out (" + std::to_string(levelBound(order)) +
             " levels at most)";
   }
   const std::pair<int, const char*> reasons[] = {

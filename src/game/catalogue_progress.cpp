@@ -7,7 +7,11 @@ Level* CatalogueProgress::record() const { return game_.catalogueRecord(number_,
 
 KeptProgress CatalogueProgress::load(const Puzzle& puzzle) {
   KeptProgress kept;
-  if (const Level* level = record()) kept.cells = savedBoardOf(*level).value_or(std::vector<int>{});
+  if (const Level* level = record(); level && level->mCurrent && !level->mCurrent->empty()) {
+    const std::optional<std::vector<int>> cells = savedBoardOf(*level);
+    kept.unreadable = !cells;
+    kept.cells = cells.value_or(std::vector<int>{});
+  }
   if (const std::optional<PlayFigures> figures = game_.mStats.playing(puzzle.identity)) {
     kept.playSeconds = static_cast<double>(figures->playMs) / 1000.0;
     kept.moves = figures->moves;

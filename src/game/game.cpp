@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/level_puzzle.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -25,16 +26,26 @@ bool isOwnFileName(std::string_view name) {
   return false;
 }
 
+// The puzzle identity of a catalogue level, for the older stats entries named by level number.
+std::optional<std::string> identityOfLevel(const Game& game, int order, int number) {
+  const Level* record = game.getLevel(number, order);
+  const std::optional<Puzzle> puzzle = record ? puzzleOfLevel(*record, order) : std::nullopt;
+  if (!puzzle) return std::nullopt;
+  return puzzle->identity;
+}
+
 }  // namespace
 
-// Levels come after the packs (a missing level file is seeded from them); user data and the best
-// times come last. What a kill left of an earlier run's writes goes first.
+// Levels come after the packs (a missing level file is seeded from them); user data and the stats
+// come last, the stats after the levels their older entries are carried over to. What a kill left
+// of an earlier run's writes goes first.
 void Game::init() {
   platform::removeStaleTemporaries(platform::persistentDataPath(), isOwnFileName);
   loadAssets();
   loadAllLevels();
   loadUserData();
-  mStats.load(platform::persistentDataPath() + platform::kDirSeparator + PlayerStats::kFileName);
+  mStats.load(platform::persistentDataPath() + platform::kDirSeparator + PlayerStats::kFileName,
+              [this](int order, int number) { return identityOfLevel(*this, order, number); });
   mPrevSystemTime = platform::gameTime();
   mStartSystemTime = platform::gameTime();
 }
@@ -42,15 +53,6 @@ void Game::init() {
 void Game::SetGameStatus(GameStatus newGameStatus) { mGameStatus = newGameStatus; }
 
 void Game::setOrder(int order) { mOrder = order; }
-
-int Game::levelBound(int order) {
-  switch (order) {
-    case 3: return 8;
-    case 4:
-    case 5: return 200;
-    default: return 1;
-  }
-}
 
 bool Game::setCurrentLevel(int n) {
   if (n < 1 || n > levelBound(mOrder)) return false;

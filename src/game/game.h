@@ -92,9 +92,8 @@ class Game {
 
   // --- state and settings
   void setOrder(int order);
-  // Accepts 1 to the bound of the current order (8 for 3, 200 for 4 and 5, 1 otherwise).
+  // Accepts 1 to the bound of the current order (levelBound).
   bool setCurrentLevel(int n);
-  static int levelBound(int order);
   void changeEye();
   void changeGridType();  // 1, 2, 3, 4, 5, 1, ...
   void ResumeGameFromInterstitialAd();
@@ -133,7 +132,8 @@ class Game {
   // A free tile's art ("grid_a_g") when active, else a given tile's ("grid_g"), g the colour set.
   const platform::Sprite* getGridSprite(bool active, int bundle_number) const;
 
-  // The best time and fewest moves of every level won, read from "stats.xml" after the user data.
+  // The best figures of every board won and the figures so far of every board in play, by puzzle
+  // identity, read from "stats.xml" after the levels and the user data.
   PlayerStats mStats;
 
  private:

@@ -89,6 +89,15 @@ bool writeLevelFile(const Level& lv, int order) {
 
 }  // namespace
 
+int levelBound(int order) {
+  switch (order) {
+    case 3: return 8;
+    case 4:
+    case 5: return 200;
+    default: return 1;
+  }
+}
+
 std::optional<int> orderForCount(size_t count) {
   if (count >= 25) return 5;
   if (count >= 16) return 4;

@@ -89,6 +89,9 @@ class Level {
   Level() = default;  // records come only from the reader
 };
 
+// The number of levels an order's catalogue holds at most: 8 for order 3, 200 for 4 and 5, 1 for
+// any other order.
+int levelBound(int order);
 // The largest board order whose cells `count` numbers fill: 3 from 9 numbers, 4 from 16, 5 from
 // 25 on; nothing below 9.
 std::optional<int> orderForCount(size_t count);

@@ -9,10 +9,23 @@
 
 namespace fs = std::filesystem;
 
-// The type is looked at first, so a missing file and one of another kind are told apart.
-void PlayerStats::load(std::string path) {
+namespace {
+
+// Seconds of game time in whole milliseconds; nothing for a time that is negative, not a number
+// or beyond stats_file::kMaxTimeMs.
+std::optional<std::int32_t> storableMs(double seconds) {
+  const double ms = std::round(seconds * 1000.0);
+  if (!(ms >= 0 && ms <= stats_file::kMaxTimeMs)) return std::nullopt;  // also refuses NaN
+  return static_cast<std::int32_t>(ms);
+}
+
+}  // namespace
+
+// The type is looked at first, so a missing file and one of another kind are told apart. The
+// older entries are carried over before anything is written, so one write serves both.
+void PlayerStats::load(std::string path, const IdentityOf& identityOf) {
   mPath = std::move(path);
-  mLevels.clear();
+  mRecords = {};
   std::error_code error;
   const fs::file_type type = fs::status(mPath, error).type();
   if (type == fs::file_type::not_found) return;
@@ -23,8 +36,27 @@ void PlayerStats::load(std::string path) {
   if (bytes.tooLarge()) return moveAside(platform::largerThan(kMaxFileBytes));
   if (!bytes) return leaveAlone("cannot be read");
   stats_file::Reading reading = stats_file::read(*bytes);
-  mLevels = std::move(reading.levels);
-  if (!reading.faults.empty()) keepAside(*bytes, reading.faults);
+  mRecords = std::move(reading.records);
+  const bool carried = carryOver(identityOf);
+  if (!reading.faults.empty()) return keepAside(*bytes, reading.faults);
+  if (carried) save();
+}
+
+// True when an entry was carried over.
+bool PlayerStats::carryOver(const IdentityOf& identityOf) {
+  bool carried = false;
+  for (auto entry = mRecords.levels.begin(); entry != mRecords.levels.end();) {
+    const auto& [key, stats] = *entry;
+    const std::optional<std::string> identity = identityOf(key.order, key.number);
+    if (!identity || !stats_file::isIdentity(*identity)) {
+      ++entry;
+      continue;
+    }
+    keepBetter(*identity, BoardBest{key.order, stats});
+    entry = mRecords.levels.erase(entry);
+    carried = true;
+  }
+  return carried;
 }
 
 // The copy is written before the file is rewritten from what could be read, so the player's bytes
@@ -53,27 +85,51 @@ void PlayerStats::leaveAlone(const std::string& reason) {
   mPath.clear();
 }
 
-NewBests PlayerStats::recordWin(int order, int level, double seconds, int moves) {
-  const double ms = std::round(seconds * 1000.0);
-  if (!(ms >= 0 && ms <= stats_file::kMaxTimeMs)) return {};  // also refuses NaN
-  const LevelKey key{order, level};
-  const LevelStats win{static_cast<std::int32_t>(ms), moves};
-  if (!stats_file::isStorable(key, win)) return {};
-  const auto [kept, first] = mLevels.try_emplace(key, win);
-  const NewBests news{first || win.bestTimeMs < kept->second.bestTimeMs,
-                      first || win.fewestMoves < kept->second.fewestMoves};
-  if (news.time) kept->second.bestTimeMs = win.bestTimeMs;
-  if (news.moves) kept->second.fewestMoves = win.fewestMoves;
-  if (news.time || news.moves) save();
+NewBests PlayerStats::recordWin(const std::string& identity, int order, double seconds, int moves) {
+  const bool wasPlaying = mRecords.playing.erase(identity) > 0;
+  const std::optional<std::int32_t> ms = storableMs(seconds);
+  const BoardBest win{order, {ms.value_or(0), moves}};
+  const NewBests news = ms && stats_file::isStorable(identity, win) ? keepBetter(identity, win) : NewBests{};
+  if (wasPlaying || news.time || news.moves) save();
   return news;
 }
 
-std::optional<LevelStats> PlayerStats::best(int order, int level) const {
-  const auto found = mLevels.find(LevelKey{order, level});
-  if (found == mLevels.end()) return std::nullopt;
-  return found->second;
+// Each figure on its own; the board keeps the order it was first stored with.
+NewBests PlayerStats::keepBetter(const std::string& identity, const BoardBest& win) {
+  const auto [kept, first] = mRecords.boards.try_emplace(identity, win);
+  LevelStats& best = kept->second.best;
+  const NewBests news{first || win.best.bestTimeMs < best.bestTimeMs, first || win.best.fewestMoves < best.fewestMoves};
+  if (news.time) best.bestTimeMs = win.best.bestTimeMs;
+  if (news.moves) best.fewestMoves = win.best.fewestMoves;
+  return news;
+}
+
+std::optional<LevelStats> PlayerStats::best(const std::string& identity) const {
+  const auto found = mRecords.boards.find(identity);
+  if (found == mRecords.boards.end()) return std::nullopt;
+  return found->second.best;
+}
+
+void PlayerStats::keepPlaying(const std::string& identity, int order, double seconds, int moves) {
+  const std::optional<std::int32_t> ms = storableMs(seconds);
+  const BoardPlay play{order, {ms.value_or(0), moves}};
+  if (!ms || !stats_file::isStorable(identity, play)) return;
+  const auto [kept, first] = mRecords.playing.try_emplace(identity, play);
+  if (!first && kept->second == play) return;
+  kept->second = play;
+  save();
+}
+
+std::optional<PlayFigures> PlayerStats::playing(const std::string& identity) const {
+  const auto found = mRecords.playing.find(identity);
+  if (found == mRecords.playing.end()) return std::nullopt;
+  return found->second.play;
+}
+
+void PlayerStats::forgetPlaying(const std::string& identity) {
+  if (mRecords.playing.erase(identity) > 0) save();
 }
 
 void PlayerStats::save() const {
-  if (!mPath.empty()) platform::writeFileAtomicLogged(mPath, stats_file::write(mLevels));
+  if (!mPath.empty()) platform::writeFileAtomicLogged(mPath, stats_file::write(mRecords));
 }

@@ -1,8 +1,10 @@
 #include "game/stats_file.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
-#include "game/game.h"
+#include "game/level.h"
 #include "platform/text.h"
 #include "platform/xml.h"
 
@@ -27,8 +29,8 @@ class Faults {
 };
 
 // A whole number attribute from `low` to `high`; otherwise no value and the fault is noted.
-std::optional<int> readNumber(platform::XmlNode level, const char* name, int low, int high, std::string& fault) {
-  std::optional<std::string> text = level.attribute(name);
+std::optional<int> readNumber(platform::XmlNode entry, const char* name, int low, int high, std::string& fault) {
+  std::optional<std::string> text = entry.attribute(name);
   std::optional<int> value = text ? platform::text::parseInt(*text) : std::nullopt;
   if (value && *value >= low && *value <= high) return value;
   if (fault.empty()) {
@@ -39,26 +41,95 @@ std::optional<int> readNumber(platform::XmlNode level, const char* name, int low
   return std::nullopt;
 }
 
-// One <level> entry; no value (and the fault) when any attribute cannot be read.
-std::optional<std::pair<LevelKey, LevelStats>> readEntry(platform::XmlNode level, std::string& fault) {
-  std::optional<int> order = readNumber(level, "order", 3, 5, fault);
-  std::optional<int> number = readNumber(level, "number", 1, Game::levelBound(order.value_or(3)), fault);
-  std::optional<int> time = readNumber(level, "best_time_ms", 0, stats_file::kMaxTimeMs, fault);
-  std::optional<int> moves = readNumber(level, "fewest_moves", 0, stats_file::kMaxMoves, fault);
+// The "id" attribute, taken exactly as it is written; otherwise no value and the fault is noted.
+std::optional<std::string> readIdentity(platform::XmlNode entry, std::string& fault) {
+  std::optional<std::string> id = entry.attribute("id");
+  if (id && stats_file::isIdentity(*id)) return id;
+  if (fault.empty()) fault = id ? "\"id\" is not 16 lower-case hexadecimal digits" : "no \"id\"";
+  return std::nullopt;
+}
+
+// One entry of each kind; no value (and the fault) when any attribute cannot be read.
+std::optional<std::pair<std::string, BoardBest>> readBoard(platform::XmlNode entry, std::string& fault) {
+  std::optional<std::string> id = readIdentity(entry, fault);
+  std::optional<int> order = readNumber(entry, "order", 3, 5, fault);
+  std::optional<int> time = readNumber(entry, "best_time_ms", 0, stats_file::kMaxTimeMs, fault);
+  std::optional<int> moves = readNumber(entry, "fewest_moves", 0, stats_file::kMaxMoves, fault);
+  if (!id || !order || !time || !moves) return std::nullopt;
+  return std::pair{*id, BoardBest{*order, {*time, *moves}}};
+}
+
+std::optional<std::pair<std::string, BoardPlay>> readPlaying(platform::XmlNode entry, std::string& fault) {
+  std::optional<std::string> id = readIdentity(entry, fault);
+  std::optional<int> order = readNumber(entry, "order", 3, 5, fault);
+  std::optional<int> time = readNumber(entry, "play_ms", 0, stats_file::kMaxTimeMs, fault);
+  std::optional<int> moves = readNumber(entry, "moves", 0, stats_file::kMaxMoves, fault);
+  if (!id || !order || !time || !moves) return std::nullopt;
+  return std::pair{*id, BoardPlay{*order, {*time, *moves}}};
+}
+
+std::optional<std::pair<LevelKey, LevelStats>> readLevel(platform::XmlNode entry, std::string& fault) {
+  std::optional<int> order = readNumber(entry, "order", 3, 5, fault);
+  std::optional<int> number = readNumber(entry, "number", 1, levelBound(order.value_or(3)), fault);
+  std::optional<int> time = readNumber(entry, "best_time_ms", 0, stats_file::kMaxTimeMs, fault);
+  std::optional<int> moves = readNumber(entry, "fewest_moves", 0, stats_file::kMaxMoves, fault);
   if (!order || !number || !time || !moves) return std::nullopt;
   return std::pair{LevelKey{*order, *number}, LevelStats{*time, *moves}};
 }
+
+// Reads one entry into its table, where a key given twice keeps the first; the fault, empty when
+// there is none.
+template <class Table, class ReadEntry>
+std::string readInto(Table& table, platform::XmlNode entry, ReadEntry readEntry, const char* givenTwice) {
+  std::string fault;
+  const auto read = readEntry(entry, fault);
+  if (read && !table.insert(*read).second) fault = givenTwice;
+  return fault;
+}
+
+// The fault of one child of the root, empty when it reads (or is no entry, which is skipped).
+std::string readChild(platform::XmlNode child, StatsRecords& records) {
+  const std::string kind = child.name();
+  if (kind == "board") return readInto(records.boards, child, readBoard, "the board is given twice");
+  if (kind == "playing") return readInto(records.playing, child, readPlaying, "the board is given twice");
+  if (kind == "level") return readInto(records.levels, child, readLevel, "the level is given twice");
+  return {};
+}
+
+bool isOrder(int order) { return order >= 3 && order <= 5; }
+bool isFigure(std::int64_t value, std::int64_t max) { return value >= 0 && value <= max; }
+
+std::string attribute(const char* name, const std::string& value) {
+  return std::string(" ") + name + "=\"" + value + "\"";
+}
+
+std::string attribute(const char* name, std::int64_t value) { return attribute(name, std::to_string(value)); }
 
 }  // namespace
 
 namespace stats_file {
 
-bool isStorable(LevelKey key, LevelStats stats) {
-  return key.order >= 3 && key.order <= 5 && key.number >= 1 && key.number <= Game::levelBound(key.order) &&
-         stats.bestTimeMs >= 0 && stats.bestTimeMs <= kMaxTimeMs && stats.fewestMoves >= 0 &&
-         stats.fewestMoves <= kMaxMoves;
+bool isIdentity(std::string_view text) {
+  return text.size() == 16 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
+bool isStorable(const std::string& identity, const BoardBest& board) {
+  return isIdentity(identity) && isOrder(board.order) && isFigure(board.best.bestTimeMs, kMaxTimeMs) &&
+         isFigure(board.best.fewestMoves, kMaxMoves);
+}
+
+bool isStorable(const std::string& identity, const BoardPlay& board) {
+  return isIdentity(identity) && isOrder(board.order) && isFigure(board.play.playMs, kMaxTimeMs) &&
+         isFigure(board.play.moves, kMaxMoves);
+}
+
+bool isStorable(LevelKey key, const LevelStats& stats) {
+  return isOrder(key.order) && key.number >= 1 && key.number <= levelBound(key.order) &&
+         isFigure(stats.bestTimeMs, kMaxTimeMs) && isFigure(stats.fewestMoves, kMaxMoves);
+}
+
+// Entries are counted by kind, so a fault names the entry the way the player would count it.
 Reading read(std::string_view bytes) {
   platform::XmlDocument doc;
   std::string error;
@@ -67,26 +138,32 @@ Reading read(std::string_view bytes) {
   if (!root) return {{}, "no \"stats\" element"};
   Reading reading;
   Faults faults;
-  int index = 0;
+  std::map<std::string, int> counts;
   for (const platform::XmlNode& child : root.children()) {
-    if (child.name() != "level") continue;
-    ++index;
-    std::string fault;
-    std::optional<std::pair<LevelKey, LevelStats>> entry = readEntry(child, fault);
-    if (entry && !reading.levels.insert(*entry).second) fault = "the level is given twice";
-    if (!fault.empty()) faults.add("level entry " + std::to_string(index) + ": " + fault);
+    const std::string fault = readChild(child, reading.records);
+    const int index = ++counts[child.name()];
+    if (!fault.empty()) faults.add(child.name() + " entry " + std::to_string(index) + ": " + fault);
   }
   reading.faults = faults.text();
   return reading;
 }
 
-// Written as text: every value is a whole number, so nothing needs escaping.
-std::string write(const StatsTable& levels) {
+// Written as text: identities are hexadecimal digits and every other value a whole number, so
+// nothing needs escaping.
+std::string write(const StatsRecords& records) {
   std::string text = "<?xml version=\"1.0\"?>\n<stats>\n";
-  for (const auto& [key, stats] : levels) {
-    text += "  <level order=\"" + std::to_string(key.order) + "\" number=\"" + std::to_string(key.number) +
-            "\" best_time_ms=\"" + std::to_string(stats.bestTimeMs) + "\" fewest_moves=\"" +
-            std::to_string(stats.fewestMoves) + "\"/>\n";
+  for (const auto& [id, board] : records.boards) {
+    text += "  <board" + attribute("id", id) + attribute("order", board.order) +
+            attribute("best_time_ms", board.best.bestTimeMs) + attribute("fewest_moves", board.best.fewestMoves) +
+            "/>\n";
+  }
+  for (const auto& [id, board] : records.playing) {
+    text += "  <playing" + attribute("id", id) + attribute("order", board.order) +
+            attribute("play_ms", board.play.playMs) + attribute("moves", board.play.moves) + "/>\n";
+  }
+  for (const auto& [key, stats] : records.levels) {
+    text += "  <level" + attribute("order", key.order) + attribute("number", key.number) +
+            attribute("best_time_ms", stats.bestTimeMs) + attribute("fewest_moves", stats.fewestMoves) + "/>\n";
   }
   return text + "</stats>\n";
 }

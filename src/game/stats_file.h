@@ -1,7 +1,16 @@
-// The format of the player's best times file, "stats.xml": one element per level won,
-//   <stats><level order="3" number="1" best_time_ms="65400" fewest_moves="9"/>...</stats>
-// Times are whole milliseconds of game time. The reader takes every entry it can read and names
-// what it could not; the writer produces the same form, one level per line, in level order.
+// The format of the player's stats file, "stats.xml": the best figures of every board won and the
+// figures so far of every board left half done, each board named by its puzzle's identity
+// (puzzleIdentity), with the order of the puzzle:
+//   <stats>
+//     <board id="0123456789abcdef" order="4" best_time_ms="65400" fewest_moves="9"/>
+//     <playing id="fedcba9876543210" order="3" play_ms="12345" moves="7"/>
+//     <level order="3" number="1" best_time_ms="65400" fewest_moves="9"/>
+//   </stats>
+// A <level> entry is the older form of a best, named by the level's number; it stays only while
+// that level has no puzzle to carry it over to (see PlayerStats::load). Times are whole
+// milliseconds of game time. The reader takes every entry it can read and names what it could
+// not; the writer produces the same form, one entry per line: the boards, the boards in play and
+// the older entries, each kind in the order of its key.
 #pragma once
 
 #include <compare>
@@ -10,42 +19,77 @@
 #include <string>
 #include <string_view>
 
-// A level of the catalogue: its board order (3, 4 or 5) and its number (1 to Game::levelBound).
+// A level of the catalogue: its board order (3, 4 or 5) and its number (1 to levelBound).
 struct LevelKey {
   int order = 0;
   int number = 0;
   auto operator<=>(const LevelKey&) const = default;
 };
 
-// The best of every win of one level; both figures may come from different wins.
+// The best of every win of one board; both figures may come from different wins.
 struct LevelStats {
   std::int32_t bestTimeMs = 0;
   std::int32_t fewestMoves = 0;
   bool operator==(const LevelStats&) const = default;
 };
 
-using StatsTable = std::map<LevelKey, LevelStats>;
+// The game time and the moves a board not yet won has had so far, over every visit.
+struct PlayFigures {
+  std::int64_t playMs = 0;
+  int moves = 0;
+  bool operator==(const PlayFigures&) const = default;
+};
+
+// The best figures of a board, with the order of its puzzle.
+struct BoardBest {
+  int order = 0;
+  LevelStats best;
+  bool operator==(const BoardBest&) const = default;
+};
+
+// The figures so far of a board in play, with the order of its puzzle.
+struct BoardPlay {
+  int order = 0;
+  PlayFigures play;
+  bool operator==(const BoardPlay&) const = default;
+};
+
+// Everything the file holds: the boards and the boards in play by puzzle identity, and the older
+// entries by level.
+struct StatsRecords {
+  std::map<std::string, BoardBest> boards;
+  std::map<std::string, BoardPlay> playing;
+  std::map<LevelKey, LevelStats> levels;
+  bool operator==(const StatsRecords&) const = default;
+};
 
 namespace stats_file {
 
 // The largest figures stored: 100 hours of game time, a million moves. Anything above is not a
-// figure of a real win.
+// figure of a real game.
 inline constexpr std::int32_t kMaxTimeMs = 100 * 60 * 60 * 1000;
 inline constexpr std::int32_t kMaxMoves = 1'000'000;
 
-// An order of 3, 4 or 5, a level number within that order's bound and figures from 0 to the maxima.
-bool isStorable(LevelKey key, LevelStats stats);
+// Exactly 16 lower-case hexadecimal digits, the form of a puzzle identity.
+bool isIdentity(std::string_view text);
+
+// An identity, an order of 3, 4 or 5 and figures from 0 to the maxima; for an older entry, a level
+// number within its order's bound.
+bool isStorable(const std::string& identity, const BoardBest& board);
+bool isStorable(const std::string& identity, const BoardPlay& board);
+bool isStorable(LevelKey key, const LevelStats& stats);
 
 struct Reading {
-  StatsTable levels;
+  StatsRecords records;
   std::string faults;  // what could not be read; empty when everything could
 };
 
-// Entries with a missing or unreadable attribute, a value out of range or a level given twice
-// (the first is kept) are left out and named in the faults; elements other than <level> are
-// ignored, and so are unknown attributes. Not XML or another root element reads as no entries.
+// Entries with a missing or unreadable attribute, a value out of range or a key given twice in
+// entries of the same kind (the first is kept) are left out and named in the faults; other
+// elements are ignored, and so are unknown attributes. Not XML or another root element reads as
+// no entries.
 Reading read(std::string_view bytes);
 
-std::string write(const StatsTable& levels);
+std::string write(const StatsRecords& records);
 
 }  // namespace stats_file

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "editor/level_icon_controller.h"
+#include "game/level_puzzle.h"
 #include "game/level_state_colours.h"
 #include "i18n/language_manager.h"
 #include "platform/input.h"
@@ -159,7 +160,7 @@ void LevelSelectUIController::onLevelIconClick(const std::string& name) {
   if (!level) return;
   mSelectedLevelName = name;
   markSelection();
-  showBestTime(*n);
+  showBestTime(*level);
   if (PreviewTitle) {
     if (auto* title = PreviewTitle->getInChildren<platform::UiText>(true)) {
       title->text = LanguageManager::Instance().getStringByEnumValue(LanguageManager::GameLanguageString::preview) +
@@ -182,9 +183,12 @@ void LevelSelectUIController::markSelection() {
   }
 }
 
-void LevelSelectUIController::showBestTime(int n) {
+// A level that cannot be played has no puzzle, so no best time either.
+void LevelSelectUIController::showBestTime(const Game::Level& level) {
   if (!PreviewBestTime) return;
-  const std::optional<LevelStats> record = Game::Instance().mStats.best(Game::Instance().mOrder, n);
+  const Game& game = Game::Instance();
+  const std::optional<Puzzle> puzzle = puzzleOfLevel(level, game.mOrder);
+  const std::optional<LevelStats> record = puzzle ? game.mStats.best(puzzle->identity) : std::nullopt;
   PreviewBestTime->setActive(record.has_value());
   auto* text = PreviewBestTime->get<platform::UiText>();
   if (!record || !text) return;

@@ -74,7 +74,7 @@ class LevelSelectUIController : public platform::Behaviour {
   void followKeys();
   void moveSelection(GridStep step);
   void markSelection();
-  void showBestTime(int n);
+  void showBestTime(const Game::Level& level);
   void scrollToShow(int n);
 
   std::string mSelectedLevelName;

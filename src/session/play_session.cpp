@@ -19,7 +19,7 @@ PlaySession::PlaySession(Puzzle puzzle, ProgressStore& store)
       store_(store),
       board_(puzzle_.order, puzzle_.givens, puzzle_.solution) {
   const KeptProgress kept = store_.load(puzzle_);
-  keptBoardRefused_ = !kept.cells.empty() && !board_.restore(kept.cells);
+  keptBoardRefused_ = kept.unreadable || (!kept.cells.empty() && !board_.restore(kept.cells));
   seconds_ = keptSeconds_ = kept.playSeconds;
   carriedMoves_ = kept.moves;
 }

@@ -9,9 +9,11 @@
 #include "rules/puzzle.h"
 
 // A half-done board as it was left: its cells (n x n numbers in cell order, 0 for an empty
-// cell; empty when no board was kept) and the time and moves played on it so far.
+// cell; empty when no board was kept, or when the one kept cannot be read: `unreadable`) and the
+// time and moves played on it so far.
 struct KeptProgress {
   std::vector<int> cells;
+  bool unreadable = false;
   double playSeconds = 0;
   int moves = 0;
 };

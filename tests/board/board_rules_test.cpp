@@ -9,6 +9,7 @@
 #include "rules/board_geometry.h"
 #include "rules/board_model.h"
 #include "board/game_logic.h"
+#include "scenes/play_cards.h"
 #include "game/level_puzzle.h"
 #include "rules/sum_lines.h"
 

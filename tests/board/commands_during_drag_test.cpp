@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/world_point.h"
 #include "board/board_draw_order.h"
 #include "board/board_sprites.h"
 #include "board/key_play_fixture.h"
@@ -220,7 +221,7 @@ class HeldTileTest : public KeyPlayTest {
     if (const int k = model.cellOf(tile); k != BoardModel::kNone) return cellCentre(k);
     const std::vector<int>& panel = model.panel();
     const int slot = static_cast<int>(std::find(panel.begin(), panel.end(), tile) - panel.begin());
-    return logic().geometry().freeSlot(slot, static_cast<int>(panel.size()));
+    return world(logic().geometry().freeSlot(slot, static_cast<int>(panel.size())));
   }
 
   SceneObject* tile_ = nullptr;

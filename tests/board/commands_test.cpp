@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, ButtonClicks,
 // A switch recorded before anything else has loaded the game state survives that load.
 struct FirstUseCase {
   const char* name;
-  void (GameLogic::*handler)();
+  void (PlayCards::*handler)();
   bool Game::*field;
   const char* element;
 };
@@ -276,7 +276,7 @@ class FirstUses : public BoardTest, public ::testing::WithParamInterface<FirstUs
 
 TEST_P(FirstUses, KeepTheSwitchSetBeforeTheGameStateLoads) {
   const FirstUseCase& c = GetParam();
-  GameLogic& handlers = platform::createObject("Handlers").add<GameLogic>();
+  PlayCards& handlers = platform::createObject("Handlers").add<PlayCards>();
   (handlers.*c.handler)();
   EXPECT_TRUE(Game::Instance().*c.field);
   EXPECT_NE(readUserData().find(c.element), std::string::npos) << readUserData();
@@ -284,8 +284,8 @@ TEST_P(FirstUses, KeepTheSwitchSetBeforeTheGameStateLoads) {
 
 INSTANTIATE_TEST_SUITE_P(
     Handlers, FirstUses,
-    ::testing::Values(FirstUseCase{"RateButton", &GameLogic::OnRateButtonClicked, &Game::mRating, "<rating>1</rating>"},
-                      FirstUseCase{"HelpBackControl", &GameLogic::OnHelpPanelBackButtonClicked, &Game::mGuided,
+    ::testing::Values(FirstUseCase{"RateButton", &PlayCards::OnRateButtonClicked, &Game::mRating, "<rating>1</rating>"},
+                      FirstUseCase{"HelpBackControl", &PlayCards::OnHelpPanelBackButtonClicked, &Game::mGuided,
                                    "<guided>1</guided>"}),
     [](const auto& info) { return std::string(info.param.name); });
 

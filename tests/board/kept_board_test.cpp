@@ -12,6 +12,7 @@
 
 #include "board/board_fixture.h"
 #include "game/game.h"
+#include "game/level_puzzle.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/scene.h"
@@ -64,6 +65,12 @@ class KeptBoard : public BoardTest {
     ASSERT_TRUE(platform::writeFileAtomic(path.string(), text));
   }
   size_t loggedCount(const std::string& fragment) const { return countOf(harness->logLines(), fragment); }
+  // The identity of the puzzle of a level of this run's catalogue, the stats' name for it.
+  static std::string identityOfLevel(int order, int n) {
+    const Level* level = Game::Instance().getLevel(n, order);
+    const std::optional<Puzzle> puzzle = level ? puzzleOfLevel(*level, order) : std::nullopt;
+    return puzzle ? puzzle->identity : "<no puzzle>";
+  }
   // Game time moves on without a frame, as the real frame loop leaves an idle game; the next
   // frame sees all of it at once.
   static void idle(float seconds) {
@@ -354,7 +361,7 @@ TEST_F(KeptBoard, ASlowerWinKeepsTheBestTime) {
   EXPECT_EQ(winBest(), "Best time 0:10");
 
   startHarness();
-  const std::optional<LevelStats> best = Game::Instance().mStats.best(3, 1);
+  const std::optional<LevelStats> best = Game::Instance().mStats.best(identityOfLevel(3, 1));
   ASSERT_TRUE(best) << persistentFile("stats.xml");
   EXPECT_GE(best->bestTimeMs, 10000);
   EXPECT_LT(best->bestTimeMs, 11000);
@@ -364,7 +371,7 @@ TEST_F(KeptBoard, ASlowerWinKeepsTheBestTime) {
 struct DamagedStatsCase {
   const char* name;
   const char* bytes;
-  bool keepsLevel2;  // its one readable entry, of level 2, stays
+  bool keepsLevel3;  // its one readable entry, of level 3, stays (carried over to level 3's puzzle)
 };
 
 void PrintTo(const DamagedStatsCase& c, std::ostream* os) { *os << c.name; }
@@ -387,9 +394,10 @@ TEST_P(DamagedStats, IsKeptAsideAndTheNextWinIsRecorded) {
 
   startHarness();
   const Game& game = Game::Instance();
-  ASSERT_TRUE(game.mStats.best(3, 1)) << persistentFile("stats.xml");
-  EXPECT_EQ(game.mStats.best(3, 1)->fewestMoves, 4);
-  EXPECT_EQ(game.mStats.best(3, 2).has_value(), c.keepsLevel2) << persistentFile("stats.xml");
+  const std::optional<LevelStats> first = game.mStats.best(identityOfLevel(3, 1));
+  ASSERT_TRUE(first) << persistentFile("stats.xml");
+  EXPECT_EQ(first->fewestMoves, 4);
+  EXPECT_EQ(game.mStats.best(identityOfLevel(3, 3)).has_value(), c.keepsLevel3) << persistentFile("stats.xml");
   EXPECT_EQ(loggedCount("stats.xml"), 0u) << "the rewritten file reads whole";
 }
 
@@ -397,7 +405,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, DamagedStats,
     ::testing::Values(DamagedStatsCase{"NotXml", "\x01\x02 <stats><level order=", false},
                       DamagedStatsCase{"AnEntryUnreadable",
-                                       "<stats><level order=\"3\" number=\"2\" best_time_ms=\"9000\" "
+                                       "<stats><level order=\"3\" number=\"3\" best_time_ms=\"9000\" "
                                        "fewest_moves=\"4\"/><level order=\"3\" number=\"1\" best_time_ms=\"soon\" "
                                        "fewest_moves=\"4\"/></stats>",
                                        true}),

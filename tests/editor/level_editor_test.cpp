@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor_fixture.h"
+#include "game/level.h"
 #include "platform/log.h"
 
 namespace editor_test {
@@ -52,7 +53,7 @@ TEST_F(EditorTest, SaveRewritesTheLoadedLevelsAndLeavesTheRest) {
 TEST_F(EditorTest, NeverLoadsMoreLevelsThanTheOrderHas) {
   for (int order : {3, 4}) {
     SCOPED_TRACE(order);
-    const int bound = Game::levelBound(order);
+    const int bound = levelBound(order);
     clearLevels(order);
     for (int n = 1; n <= bound + 1; ++n) writePlayed(order, n);
     const std::optional<std::string> past = readLevel(order, bound + 1);

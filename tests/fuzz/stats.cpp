@@ -1,6 +1,7 @@
-// The best times reader on any file content: it never crashes, a damaged file is kept aside byte
-// for byte, what it leaves behind loads cleanly without changing, and the format's writer gives
-// text its reader takes back whole.
+// The stats reader on any file content: it never crashes, a damaged file is kept aside byte for
+// byte, what it leaves behind (the older entries carried over to a catalogue that knows half the
+// levels) loads cleanly without changing, and the format's writer gives text its reader takes
+// back whole.
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,13 +11,32 @@
 
 namespace {
 
+bool isStorable(const StatsRecords& records) {
+  for (const auto& [id, board] : records.boards) {
+    if (!stats_file::isStorable(id, board)) return false;
+  }
+  for (const auto& [id, board] : records.playing) {
+    if (!stats_file::isStorable(id, board)) return false;
+  }
+  for (const auto& [key, stats] : records.levels) {
+    if (!stats_file::isStorable(key, stats)) return false;
+  }
+  return true;
+}
+
 void checkRoundTrip(const std::string& bytes) {
   const stats_file::Reading first = stats_file::read(bytes);
-  for (const auto& [key, stats] : first.levels) {
-    if (!stats_file::isStorable(key, stats)) abort();
-  }
-  const stats_file::Reading again = stats_file::read(stats_file::write(first.levels));
-  if (!again.faults.empty() || again.levels != first.levels) abort();
+  if (!isStorable(first.records)) abort();
+  const stats_file::Reading again = stats_file::read(stats_file::write(first.records));
+  if (!again.faults.empty() || again.records != first.records) abort();
+}
+
+// Levels of an even number have a puzzle, the others none; a few of them share one.
+std::optional<std::string> identityOf(int order, int number) {
+  if (number % 2 != 0) return std::nullopt;
+  char id[17];
+  std::snprintf(id, sizeof id, "%016x", order * 1000 + number % 50);
+  return std::string(id);
 }
 
 const std::string& statsPath() {
@@ -34,12 +54,12 @@ void checkFile(const std::string& bytes) {
   if (!platform::writeFileAtomic(path, bytes)) abort();
 
   PlayerStats stats;
-  stats.load(path);
+  stats.load(path, identityOf);
   if (platform::fileExists(aside) && fuzz::contentOf(aside) != bytes) abort();
 
   std::remove(aside.c_str());
   const std::optional<std::string> left = fuzz::contentOf(path);
-  stats.load(path);
+  stats.load(path, identityOf);
   if (platform::fileExists(aside) || fuzz::contentOf(path) != left) abort();
 }
 

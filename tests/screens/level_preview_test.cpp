@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules/board_model.h"
+#include "rules/puzzle.h"
 #include "game/game.h"
 #include "platform/files.h"
 #include "platform/harness.h"
@@ -28,21 +29,21 @@ std::string joined(const std::vector<int>& numbers) {
   return s;
 }
 
-std::string levelText(const std::string& current) {
-  return "SOLUTION=" + joined(kSolution) + ";PUZZLE=" + joined(kPuzzle) + ";CURRENT=" + current +
+std::string levelText(const std::string& current, const std::vector<int>& puzzle = kPuzzle) {
+  return "SOLUTION=" + joined(kSolution) + ";PUZZLE=" + joined(puzzle) + ";CURRENT=" + current +
          ";UNLOCKED=1;SLTUNLOCKED=0;";
 }
 
-// The eight levels of order 3, each with its own CURRENT, and the level screen on them.
+// The eight levels of order 3, each from its own text, and the level screen on them.
 class Preview : public ::testing::Test {
  protected:
   platform::Harness harness;
 
-  LevelSelectUIController& open(const std::vector<std::string>& currents) {
+  LevelSelectUIController& open(const std::vector<std::string>& levelTexts) {
     const std::string folder = harness.persistentPath() + "/ms3";
     platform::createFolder(folder);
-    for (size_t i = 0; i < currents.size(); ++i) {
-      platform::writeFileAtomic(folder + "/level_" + std::to_string(i + 1) + ".txt", levelText(currents[i]));
+    for (size_t i = 0; i < levelTexts.size(); ++i) {
+      platform::writeFileAtomic(folder + "/level_" + std::to_string(i + 1) + ".txt", levelTexts[i]);
     }
     scenes::registerLevelScene();
     platform::registerScene("start", [] {});
@@ -93,9 +94,9 @@ TEST_F(Preview, ShowsTheNumbersAFittingCurrentPlacesElseThePuzzle) {
       {"too few numbers", "2,7,6,0,5,0,4,3", false, kPuzzle},
       {"no board kept", "", false, kPuzzle},
   };
-  std::vector<std::string> currents;
-  for (const CurrentCase& c : cases) currents.push_back(c.current);
-  LevelSelectUIController& ui = open(currents);
+  std::vector<std::string> texts;
+  for (const CurrentCase& c : cases) texts.push_back(levelText(c.current));
+  LevelSelectUIController& ui = open(texts);
   const Game& game = Game::Instance();
   for (size_t i = 0; i < std::size(cases); ++i) {
     const CurrentCase& c = cases[i];
@@ -116,13 +117,23 @@ TEST_F(Preview, ShowsTheNumbersAFittingCurrentPlacesElseThePuzzle) {
   }
 }
 
+// Level n leaves only cell n - 1 of the square to fill: eight puzzles, each with its own best.
+std::vector<int> puzzleOfLevelNumber(int n) {
+  std::vector<int> puzzle = kSolution;
+  puzzle[static_cast<size_t>(n - 1)] = 0;
+  return puzzle;
+}
+
+std::string identityOf(const std::vector<int>& puzzle) { return puzzleIdentity(3, puzzle, kSolution); }
+
 TEST_F(Preview, ShowsTheBestTimeOfALevelWonBefore) {
+  std::vector<std::string> texts;
+  for (int n = 1; n <= 8; ++n) texts.push_back(levelText(joined(puzzleOfLevelNumber(n)), puzzleOfLevelNumber(n)));
+  LevelSelectUIController& ui = open(texts);
   Game& game = Game::Instance();
-  game.mStats.recordWin(3, 2, 65.9, 12);
-  game.mStats.recordWin(3, 3, 3600, 40);
-  game.mStats.recordWin(4, 1, 10, 5);  // another order's level 1
-  const std::string current = joined(kPuzzle);
-  LevelSelectUIController& ui = open(std::vector<std::string>(8, current));
+  game.mStats.recordWin(identityOf(puzzleOfLevelNumber(2)), 3, 65.9, 12);
+  game.mStats.recordWin(identityOf(puzzleOfLevelNumber(3)), 3, 3600, 40);
+  game.mStats.recordWin(identityOf(kPuzzle), 3, 10, 5);  // a puzzle no level holds
   const std::pair<int, std::optional<std::string>> cases[] = {
       {1, std::nullopt}, {2, "Best time 1:05"}, {3, "Best time 60:00"}, {1, std::nullopt}};
   for (const auto& [n, shown] : cases) {

@@ -238,7 +238,7 @@ TEST(PlaySession, AKeptBoardThatDoesNotFitOpensFromThePuzzleAndKeepsItsFigures) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     MemoryStore store;
-    store.kept = {c.cells, 12, 5};
+    store.kept = {.cells = c.cells, .playSeconds = 12, .moves = 5};
     PlaySession session(fourToFill(), store);
     EXPECT_EQ(session.keptBoardRefused(), c.refused);
     if (c.refused) {
@@ -252,7 +252,7 @@ TEST(PlaySession, AKeptBoardThatDoesNotFitOpensFromThePuzzleAndKeepsItsFigures) 
 // A kept board that is already solved (its win was never recorded) is won as play starts.
 TEST(PlaySession, ABoardRestoredSolvedIsWonWhenPlaySettles) {
   MemoryStore store;
-  store.kept = {kLoShu, 20, 4};
+  store.kept = {.cells = kLoShu, .playSeconds = 20, .moves = 4};
   PlaySession session(fourToFill(), store);
   const SessionChange change = session.settle();
   EXPECT_TRUE(change.won);

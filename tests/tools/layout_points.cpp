@@ -67,7 +67,7 @@ bool readLevelFile(const std::string& path, Request& request) {
     return false;
   }
   request.order = *order;
-  request.level = numberIn(request.file->mName.value_or(""), 1, Game::levelBound(*order)).value_or(1);
+  request.level = numberIn(request.file->mName.value_or(""), 1, levelBound(*order)).value_or(1);
   return true;
 }
 
@@ -86,7 +86,7 @@ std::optional<Request> parse(std::vector<std::string> args) {
   request.height = *height;
   if (args.size() == 3) return readLevelFile(args[2], request) ? std::optional(request) : std::nullopt;
   std::optional<int> order = numberIn(args[2], 3, 5);
-  std::optional<int> level = order ? numberIn(args[3], 1, Game::levelBound(*order)) : std::nullopt;
+  std::optional<int> level = order ? numberIn(args[3], 1, levelBound(*order)) : std::nullopt;
   if (!level) return std::nullopt;
   request.order = *order;
   request.level = *level;
