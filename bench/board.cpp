@@ -157,11 +157,13 @@ void releaseBackAndForth(benchmark::State& state, GameLogic& board, const std::s
   }
 }
 
-// The refresh alone: with no level current nothing is written (and nothing can be won).
+// The refresh with the session's drop: the level opened again over a store that writes nothing.
 void BM_DropWithFullRefresh(benchmark::State& state) {
   platform::Harness h;
   GameLogic& board = openOrder5Level(h);
-  Game::Instance().mCurrentLevel = 0;
+  board.progressFor = [](int) { return std::make_unique<NoStore>(); };
+  board.LoadCurrentLevel();
+  h.step(2);
   releaseBackAndForth(state, board, "no file write", false);
 }
 BENCHMARK(BM_DropWithFullRefresh)->Unit(benchmark::kMicrosecond);

@@ -46,6 +46,9 @@ class GameLogic : public platform::Behaviour {
   SceneObject* UndoButton = nullptr;
   SceneObject* RedoButton = nullptr;
   PlayDialogs* dialogs = nullptr;  // the cards and the help around the board
+  // Where the board of level `number` keeps its progress; unset, the catalogue level's own files
+  // (a benchmark hands in a store that writes nothing).
+  std::function<std::unique_ptr<ProgressStore>(int number)> progressFor;
   platform::FontRef Font_ARLRDBD;  // the font of every number on the board
 
   void start() override;

@@ -45,7 +45,7 @@ void GameLogic::show(const SessionChange& change) {
 // The level's progress is kept where the catalogue keeps it; a kept board that does not fit the
 // level is left in the file until the next move rewrites it.
 void GameLogic::openSession(const Puzzle& puzzle, int number) {
-  mStore = std::make_unique<CatalogueProgress>(Game::Instance(), order(), number);
+  mStore = progressFor ? progressFor(number) : std::make_unique<CatalogueProgress>(Game::Instance(), order(), number);
   mSession.emplace(puzzle, *mStore);
   mSession->tick(platform::gameTime(), platform::windowFocused());
   if (mSession->keptBoardRefused()) {
