@@ -16,10 +16,10 @@
 #include "board/level_check.h"
 #include "board/game_logic.h"
 #include "game/game.h"
-#include "platform/clock.h"
-#include "platform/files.h"
+#include "platform/core/clock.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
 #include "platform/harness.h"
-#include "platform/log.h"
 #include "platform/scene.h"
 #include "scenes/scenes.h"
 

@@ -9,8 +9,8 @@
 
 #include "game/game.h"
 #include "game/pack_fixture.h"
-#include "platform/files.h"
-#include "platform/log.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "generator/magic_square_generator.h"
 #include "generator/seeded_random_source.h"
-#include "platform/files.h"
-#include "platform/text.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "board/board_geometry.h"
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 
 class BoardFocus {
  public:

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "board/play_layout.h"
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 
 struct BoardGeometry {
   float width = 0;   // W of the play area

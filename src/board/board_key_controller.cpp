@@ -6,7 +6,7 @@
 #include "board/board_sprites.h"
 #include "board/game_logic.h"
 #include "game/game.h"
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 #include "platform/world.h"
 #include "screens/help_ui_controller.h"
 

@@ -4,7 +4,7 @@
 
 #include "board/sum_lines.h"
 #include "game/sprite_lookup.h"
-#include "platform/assets.h"
+#include "platform/core/assets.h"
 
 namespace board_sprites {
 

@@ -8,9 +8,9 @@
 #include "board/level_check.h"
 #include "game/level_state_colours.h"
 #include "i18n/language_manager.h"
+#include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/input.h"
-#include "platform/log.h"
 #include "platform/ui.h"
 #include "screens/help_ui_controller.h"
 

@@ -7,7 +7,7 @@
 #include "board/board_sprites.h"
 #include "board/drag_controller.h"
 #include "board/game_logic.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // time played.
 #include "board/game_logic.h"
 #include "board/level_check.h"
-#include "platform/clock.h"
+#include "platform/core/clock.h"
+#include "platform/core/log.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 #include "platform/ui.h"
 
 bool GameLogic::acceptsMoves() const {

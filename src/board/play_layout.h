@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 
 namespace play_layout {
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "game/game.h"
-#include "platform/text.h"
-#include "platform/xml.h"
+#include "platform/core/text.h"
+#include "platform/core/xml.h"
 
 namespace {
 

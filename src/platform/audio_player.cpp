@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 #include "audio_device.h"
 #include "frame_pass.h"

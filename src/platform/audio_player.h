@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/assets.h"
+#include "platform/core/assets.h"
 #include "platform/scene.h"
 
 namespace platform {

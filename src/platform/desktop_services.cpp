@@ -11,9 +11,9 @@
 #define VELMORA_OPENS_LINKS_WITH_XDG_OPEN 1
 #endif
 
+#include "platform/core/files.h"
+#include "platform/core/log.h"
 #include "platform/engine.h"
-#include "platform/files.h"
-#include "platform/log.h"
 
 #include "engine_state.h"
 #include "renderer.h"

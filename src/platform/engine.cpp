@@ -1,5 +1,5 @@
+#include "platform/core/run_objects.h"
 #include "platform/engine.h"
-#include "platform/run_objects.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/clock.h"
-#include "platform/files.h"
-#include "platform/log.h"
+#include "platform/core/clock.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
 #include "platform/scene.h"
 
 #include "audio_device.h"

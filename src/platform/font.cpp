@@ -3,9 +3,9 @@
 #include <map>
 #include <optional>
 
+#include "platform/core/files.h"
+#include "platform/core/log.h"
 #include "platform/engine.h"
-#include "platform/files.h"
-#include "platform/log.h"
 
 namespace platform {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/clock.h"
+#include "platform/core/clock.h"
+#include "platform/core/log.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 
 #include "pointer_routing.h"
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
+#include "platform/core/text.h"
 #include "platform/engine.h"
-#include "platform/text.h"
 
 namespace platform {
 namespace {

@@ -11,8 +11,8 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/core/run_objects.h"
 #include "platform/engine.h"
-#include "platform/run_objects.h"
 
 #include "engine_state.h"
 #include "frame_pass.h"

@@ -5,8 +5,8 @@
 #include "editor/level_icon_controller.h"
 #include "game/level_state_colours.h"
 #include "i18n/language_manager.h"
+#include "platform/core/text.h"
 #include "platform/input.h"
-#include "platform/text.h"
 #include "platform/ui.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "editor_fixture.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace editor_test {
 namespace {

@@ -9,7 +9,7 @@
 #include "board/level_check.h"
 #include "fuzz_support.h"
 #include "game/level.h"
-#include "platform/text.h"
+#include "platform/core/text.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files.h"
-#include "platform/log.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
 
 namespace fuzz {
 

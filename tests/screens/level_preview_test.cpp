@@ -8,9 +8,9 @@
 
 #include "board/board_model.h"
 #include "game/game.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
 #include "platform/harness.h"
-#include "platform/text.h"
 #include "platform/ui.h"
 #include "scenes/level_scene.h"
 #include "screens/level_select_ui_controller.h"

@@ -8,7 +8,7 @@
 #include "effects.h"
 #include "music.h"
 #include "ogg.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 #include "wav.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 
 #include "cached_layer.h"
 #include "x11_window.h"

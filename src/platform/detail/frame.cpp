@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 #include "platform/input.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 #include "platform/scene.h"
 
 namespace platform {

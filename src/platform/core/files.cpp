@@ -1,6 +1,6 @@
-#include "platform/files.h"
+#include "platform/core/files.h"
 #ifdef __EMSCRIPTEN__
-#include "platform/browser_storage.h"
+#include "platform/core/browser_storage.h"
 #endif
 
 #include <fcntl.h>
@@ -21,8 +21,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/log.h"
-#include "platform/text.h"
+#include "platform/core/log.h"
+#include "platform/core/text.h"
 
 namespace platform {
 namespace fs = std::filesystem;

@@ -1,8 +1,8 @@
-#include "platform/run_objects.h"
+#include "platform/core/run_objects.h"
 
 #include <vector>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace platform {
 namespace {
