@@ -11,6 +11,7 @@
 #include "game/pack_fixture.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
+#include "session_main.h"
 
 namespace {
 
@@ -129,4 +130,4 @@ BENCHMARK(BM_SaveOneLevel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return runBenchmarksInOneSession(argc, argv); }

@@ -1,5 +1,5 @@
 # One GoogleTest binary per folder of tests/ (tests/<area>/*.cpp -> test_<area>), all run by CTest.
-# Files in tests/support/ are shared helpers linked into every test binary; tests/tools/ holds
+# Files in tests/support/ (the test programs' main among them) are linked into every test binary; tests/tools/ holds
 # tools the test scripts run (not GoogleTest binaries, so not named test_*).
 find_package(GTest REQUIRED)
 include(GoogleTest)
@@ -18,7 +18,7 @@ foreach(area_dir ${TEST_AREAS})
   endif()
   add_executable(test_${area} ${area_sources} ${TEST_SUPPORT})
   target_include_directories(test_${area} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(test_${area} PRIVATE velmora_gameplay velmora_harness GTest::gtest GTest::gtest_main)
+  target_link_libraries(test_${area} PRIVATE velmora_gameplay velmora_harness GTest::gtest)
   # The engine's own tests reach its internal parts (the text wrapper); every other area sees
   # only the engine's public headers.
   if(area STREQUAL "platform")

@@ -1,20 +1,29 @@
 #include "platform/core/clock.h"
 
+#include "platform/core/session_parts.h"
+
 namespace platform {
-namespace {
-float game = 0.0f;
-double real = 0.0;
-std::uint64_t frames = 0;
-}  // namespace
 
-float gameTime() { return game; }
-double realTime() { return real; }
-std::uint64_t frameCount() { return frames; }
+float gameTime() {
+  const SessionParts* parts = currentSessionParts();
+  return parts ? parts->gameTime : 0.0f;
+}
 
-void setFrameTimes(float g, double r, std::uint64_t f) {
-  game = g;
-  real = r;
-  frames = f;
+double realTime() {
+  const SessionParts* parts = currentSessionParts();
+  return parts ? parts->realTime : 0.0;
+}
+
+std::uint64_t frameCount() {
+  const SessionParts* parts = currentSessionParts();
+  return parts ? parts->frames : 0;
+}
+
+void setFrameTimes(float game, double real, std::uint64_t frame) {
+  SessionParts& parts = requiredSessionParts("setFrameTimes");
+  parts.gameTime = game;
+  parts.realTime = real;
+  parts.frames = frame;
 }
 
 }  // namespace platform

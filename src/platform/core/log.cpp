@@ -1,38 +1,29 @@
 #include "platform/core/log.h"
 
 #include <cstdio>
-#include <set>
 #include <string>
 
+#include "platform/core/session_parts.h"
+
 namespace platform {
-namespace {
-LogSink& sink() {
-  static LogSink s;
-  return s;
-}
-}  // namespace
 
 void log(std::string_view line) {
-  if (sink()) {
-    sink()(line);
+  if (SessionParts* parts = currentSessionParts(); parts && parts->logSink) {
+    parts->logSink(line);
     return;
   }
   std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
-namespace {
-std::set<std::string, std::less<>>& seenKeys() {
-  static std::set<std::string, std::less<>> seen;
-  return seen;
-}
-}  // namespace
-
 void logOnce(std::string_view key, std::string_view line) {
-  if (seenKeys().insert(std::string(key)).second) log(line);
+  SessionParts* parts = currentSessionParts();
+  if (!parts || parts->loggedOnce.insert(std::string(key)).second) log(line);
 }
 
-void forgetLoggedOnce() { seenKeys().clear(); }
+void forgetLoggedOnce() {
+  if (SessionParts* parts = currentSessionParts()) parts->loggedOnce.clear();
+}
 
-void setLogSink(LogSink s) { sink() = std::move(s); }
+void setLogSink(LogSink sink) { requiredSessionParts("setLogSink").logSink = std::move(sink); }
 
 }  // namespace platform

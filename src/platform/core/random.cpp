@@ -1,7 +1,10 @@
 #include "platform/core/random.h"
 
 #include <chrono>
+#include <memory>
 #include <random>
+
+#include "platform/core/session_parts.h"
 
 namespace platform {
 namespace {
@@ -20,19 +23,26 @@ class DefaultSource : public RandomSource {
   std::mt19937_64 engine_;
 };
 
-DefaultSource& defaultSource() {
-  static DefaultSource source;
-  return source;
+RandomSource& sourceOf(SessionParts& parts) {
+  if (parts.randomSource) return *parts.randomSource;
+  if (!parts.builtInRandom) parts.builtInRandom = std::make_unique<DefaultSource>();
+  return *parts.builtInRandom;
 }
 
-RandomSource* current = nullptr;
+// Without a session nothing is kept between draws: each comes from the system's random device.
+int drawWithoutSession(int lo, int hi) {
+  if (hi <= lo) return lo;
+  std::random_device device;
+  return std::uniform_int_distribution<int>(lo, hi - 1)(device);
+}
 
 }  // namespace
 
 int randomRange(int lo, int hi) {
-  return current ? current->range(lo, hi) : defaultSource().range(lo, hi);
+  SessionParts* parts = currentSessionParts();
+  return parts ? sourceOf(*parts).range(lo, hi) : drawWithoutSession(lo, hi);
 }
 
-void setRandomSource(RandomSource* source) { current = source; }
+void setRandomSource(RandomSource* source) { requiredSessionParts("setRandomSource").randomSource = source; }
 
 }  // namespace platform

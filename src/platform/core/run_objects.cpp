@@ -3,43 +3,42 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/core/session_parts.h"
 
 namespace platform {
 namespace {
 
-struct Kept {
-  std::type_index type;
-  void* object;
-  run_detail::Deleter deleter;
-};
-
-// Never destroyed itself: a process that leaves without ending its run (a fuzzer, an exit from
-// inside the frame loop) keeps its objects reachable instead of leaking them at exit.
-std::vector<Kept>& kept() {
-  static auto* objects = new std::vector<Kept>;
-  return *objects;
+std::vector<KeptObject>& objectsOf(SessionParts& parts, run_detail::Until until) {
+  return until == run_detail::Until::RunEnds ? parts.runObjects : parts.sessionObjects;
 }
 
 }  // namespace
 
-void* run_detail::find(std::type_index type) {
-  for (const Kept& k : kept()) {
+void* run_detail::find(Until until, std::type_index type) {
+  SessionParts* parts = currentSessionParts();
+  if (!parts) return nullptr;
+  for (const KeptObject& k : objectsOf(*parts, until)) {
     if (k.type == type) return k.object;
   }
   return nullptr;
 }
 
-void run_detail::keep(std::type_index type, void* object, Deleter deleter) {
-  kept().push_back({type, object, deleter});
+void run_detail::keep(Until until, std::type_index type, void* object, Deleter deleter) {
+  objectsOf(requiredSessionParts("keeping an object for the run"), until).push_back({type, object, deleter});
 }
 
-void endRun() {
-  std::vector<Kept>& objects = kept();
+void destroyNewestFirst(std::vector<KeptObject>& objects) {
   while (!objects.empty()) {
-    Kept last = objects.back();
+    KeptObject last = objects.back();
     objects.pop_back();  // before the delete, so a destructor that looks itself up finds nothing
     last.deleter(last.object);
   }
+}
+
+void endRun() {
+  SessionParts* parts = currentSessionParts();
+  if (!parts) return;
+  destroyNewestFirst(parts->runObjects);
   forgetLoggedOnce();
 }
 

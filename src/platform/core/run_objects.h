@@ -1,7 +1,9 @@
 // What lives for one run of the game (the game state, for one) is kept here rather than in
 // class-wide fields: its Instance() accessor creates it on first use and hands it over, and
 // endRun() destroys everything kept, newest first. The engine ends the run when it stops, so a
-// harness or a test that stops it starts the next run with nothing left over.
+// harness or a test that stops it starts the next run with nothing left over. What must outlast
+// a run but not its session (the scenes registered before the engine starts) is kept for the
+// session instead. Both live in the current session (session.h).
 #pragma once
 
 #include <memory>
@@ -11,26 +13,45 @@
 namespace platform {
 
 namespace run_detail {
+enum class Until { RunEnds, SessionEnds };
 using Deleter = void (*)(void*);
-void* find(std::type_index type);
-void keep(std::type_index type, void* object, Deleter deleter);
+void* find(Until until, std::type_index type);
+void keep(Until until, std::type_index type, void* object, Deleter deleter);
+
+template <class T>
+T& keep(Until until, std::unique_ptr<T> object) {
+  T* raw = object.release();
+  keep(until, std::type_index(typeid(T)), raw, [](void* p) { delete static_cast<T*>(p); });
+  return *raw;
+}
 }  // namespace run_detail
 
-// The object of type T kept for this run, or nullptr.
+// The object of type T kept for this run, or nullptr (also when no session is current).
 template <class T>
 T* findRunObject() {
-  return static_cast<T*>(run_detail::find(std::type_index(typeid(T))));
+  return static_cast<T*>(run_detail::find(run_detail::Until::RunEnds, std::type_index(typeid(T))));
 }
 
 // Keeps `object` until endRun(); returns it.
 template <class T>
 T& keepForRun(std::unique_ptr<T> object) {
-  T* raw = object.release();
-  run_detail::keep(std::type_index(typeid(T)), raw, [](void* p) { delete static_cast<T*>(p); });
-  return *raw;
+  return run_detail::keep(run_detail::Until::RunEnds, std::move(object));
 }
 
-// Destroys every kept object, newest first, and forgets what logOnce has seen.
+// The object of type T kept for this session, or nullptr (also when no session is current).
+template <class T>
+T* findSessionObject() {
+  return static_cast<T*>(run_detail::find(run_detail::Until::SessionEnds, std::type_index(typeid(T))));
+}
+
+// Keeps `object` until the session ends, across endRun(); returns it.
+template <class T>
+T& keepForSession(std::unique_ptr<T> object) {
+  return run_detail::keep(run_detail::Until::SessionEnds, std::move(object));
+}
+
+// Destroys every object kept for the run, newest first, and forgets what logOnce has seen.
+// Nothing to do when no session is current.
 void endRun();
 
 }  // namespace platform
