@@ -11,7 +11,7 @@
 #include "game/pack_fixture.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
-#include "session_main.h"
+#include "context_main.h"
 
 namespace {
 
@@ -130,4 +130,4 @@ BENCHMARK(BM_SaveOneLevel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return runBenchmarksInOneSession(argc, argv); }
+int main(int argc, char** argv) { return runBenchmarksInOneContext(argc, argv); }

@@ -13,7 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/core/pack_indexes.h"
 #include "platform/core/run_objects.h"
-#include "platform/core/session.h"
+#include "platform/core/context.h"
 #include "platform/core/text.h"
 #include "platform/engine.h"
 #include "kit/scene_kit.h"
@@ -109,7 +109,7 @@ int statusOf(Exit e) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const platform::Session session;  // the log, the data folders and the run's objects, until the game ends
+  const platform::Context context;  // the log, the data folders and the run's objects, until the game ends
   BootDestination destination;
   const Exit parsed = parse(std::vector<std::string>(argv + 1, argv + argc), destination);
   if (parsed != Exit::Run) return statusOf(parsed);

@@ -229,7 +229,7 @@ void stepFrame(float dt) {
   drawAndPresent();
 }
 
-// What needs SDL goes while SDL is still there; then the state itself, and the session with it
+// What needs SDL goes while SDL is still there; then the state itself, and the context with it
 // when the engine made that.
 void stopEngine() {
   if (!engineRunning()) return;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/core/geometry.h"
-#include "platform/core/session.h"
+#include "platform/core/context.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 
@@ -91,9 +91,9 @@ class Harness {
   bool logged(const std::string& fragment) const;
 
  private:
-  // A session of the harness's own when none is current (a tool or a benchmark; each test of the
+  // A context of the harness's own when none is current (a tool or a benchmark; each test of the
   // test programs has one already). Made first, ended last.
-  std::unique_ptr<Session> session_ = Session::unlessOneIsCurrent();
+  std::unique_ptr<Context> context_ = Context::unlessOneIsCurrent();
   std::string persistentPath_;
   bool ownsPersistentPath_ = false;
   std::vector<std::string> logLines_;

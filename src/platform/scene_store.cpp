@@ -17,14 +17,14 @@ namespace {
 SceneState& state() { return engineState().scenes; }
 
 // The scenes registered so far: the game registers them before the engine starts, and they serve
-// every start of it within the session.
+// every start of it within the context.
 struct SceneBuilders {
   std::map<std::string, SceneBuilder> byName;
 };
 
 SceneBuilders& builders() {
-  if (SceneBuilders* kept = findSessionObject<SceneBuilders>()) return *kept;
-  return keepForSession(std::make_unique<SceneBuilders>());
+  if (SceneBuilders* kept = findContextObject<SceneBuilders>()) return *kept;
+  return keepForContext(std::make_unique<SceneBuilders>());
 }
 
 // Depth first: every object marked destroyed whose ancestors are not.

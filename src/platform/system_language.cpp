@@ -12,14 +12,14 @@
 namespace platform {
 namespace {
 
-// What a test fixed systemLanguage() to, kept for the session (a harness fixes it before the
+// What a test fixed systemLanguage() to, kept for the context (a harness fixes it before the
 // engine starts).
 struct LanguageOverride {
   std::string name;
 };
 
 std::string languageOverride() {
-  const LanguageOverride* kept = findSessionObject<LanguageOverride>();
+  const LanguageOverride* kept = findContextObject<LanguageOverride>();
   return kept ? kept->name : std::string();
 }
 
@@ -116,8 +116,8 @@ std::string systemLanguage() {
 }
 
 void setSystemLanguageOverride(const std::string& name) {
-  LanguageOverride* kept = findSessionObject<LanguageOverride>();
-  if (!kept) kept = &keepForSession(std::make_unique<LanguageOverride>());
+  LanguageOverride* kept = findContextObject<LanguageOverride>();
+  if (!kept) kept = &keepForContext(std::make_unique<LanguageOverride>());
   kept->name = name;
 }
 

@@ -1,4 +1,4 @@
-// Shared by the fuzz targets: one session and a scratch folder for the whole run, a silent log,
+// Shared by the fuzz targets: one context and a scratch folder for the whole run, a silent log,
 // and the input as text.
 #pragma once
 
@@ -14,7 +14,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/log.h"
-#include "platform/core/session.h"
+#include "platform/core/context.h"
 
 namespace fuzz {
 
@@ -35,18 +35,18 @@ inline const std::string& scratchFolder() {
   return path;
 }
 
-// The fuzzing process is one session (platform/core/session.h): a harness's when the target made
-// one, else one made here, never ended (libFuzzer leaves by exit, and what the session keeps stays
+// The fuzzing process is one context (platform/core/context.h): a harness's when the target made
+// one, else one made here, never ended (libFuzzer leaves by exit, and what the context keeps stays
 // reachable).
-inline void keepOneSession() {
-  static const platform::Session* const session = platform::Session::unlessOneIsCurrent().release();
-  (void)session;
+inline void keepOneContext() {
+  static const platform::Context* const context = platform::Context::unlessOneIsCurrent().release();
+  (void)context;
 }
 
 // Millions of inputs would otherwise flood standard error with the readers' fault lines. Called
 // first by every target that sets anything up.
 inline void silenceLog() {
-  keepOneSession();
+  keepOneContext();
   platform::setLogSink([](std::string_view) {});
 }
 

@@ -1,18 +1,18 @@
 // Each start of the engine begins from nothing: what one run left (objects, a held pointer, the
-// window's shape) is gone with stopEngine, while the scenes registered in the session serve every
-// start. An engine started with no session current brings its own and ends it when it stops.
+// window's shape) is gone with stopEngine, while the scenes registered in the context serve every
+// start. An engine started with no context current brings its own and ends it when it stops.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "platform/core/files.h"
 #include "platform/core/run_objects.h"
-#include "platform/core/session.h"
+#include "platform/core/context.h"
 #include "platform/engine.h"
 #include "platform/harness.h"
 #include "platform/input.h"
 #include "platform/scene.h"
-#include "support/test_session.h"
+#include "support/test_context.h"
 
 namespace {
 
@@ -44,20 +44,20 @@ struct KeptByTheRun {
   bool& gone;
 };
 
-TEST(EngineRuns, WithNoSessionCurrentTheEngineBringsItsOwnAndEndsItWhenItStops) {
-  test_session::end();
+TEST(EngineRuns, WithNoContextCurrentTheEngineBringsItsOwnAndEndsItWhenItStops) {
+  test_context::end();
   platform::EngineOptions options;
   options.headless = true;
   options.firstScene.clear();
   ASSERT_TRUE(platform::startEngine(options));
-  EXPECT_TRUE(platform::Session::oneIsCurrent());
+  EXPECT_TRUE(platform::Context::oneIsCurrent());
   bool gone = false;
   platform::keepForRun(std::make_unique<KeptByTheRun>(gone));
   platform::setShippedDataPath("/for-this-run");
   platform::stopEngine();
   EXPECT_TRUE(gone);
-  EXPECT_FALSE(platform::Session::oneIsCurrent());
-  test_session::start();
+  EXPECT_FALSE(platform::Context::oneIsCurrent());
+  test_context::start();
   EXPECT_NE(platform::shippedDataPath(), "/for-this-run");
 }
 

@@ -1,39 +1,39 @@
-// The test programs' main: every test runs in a session of its own (platform/core/session.h), so
+// The test programs' main: every test runs in a context of its own (platform/core/context.h), so
 // nothing one test sets or keeps reaches the next, whether the tests run one per process under
-// CTest or all in one. The first session is made before any test (a death test's child process,
-// which hears of no test starting, works in it); each test's end ends its session and makes the
+// CTest or all in one. The first context is made before any test (a death test's child process,
+// which hears of no test starting, works in it); each test's end ends its context and makes the
 // next one.
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "platform/core/session.h"
-#include "support/test_session.h"
+#include "platform/core/context.h"
+#include "support/test_context.h"
 
 namespace {
 
-std::unique_ptr<platform::Session> session;
+std::unique_ptr<platform::Context> context;
 
-class SessionPerTest : public ::testing::EmptyTestEventListener {
+class ContextPerTest : public ::testing::EmptyTestEventListener {
   void OnTestEnd(const ::testing::TestInfo&) override {
-    test_session::end();
-    test_session::start();
+    test_context::end();
+    test_context::start();
   }
 };
 
 }  // namespace
 
-void test_session::end() { session.reset(); }
+void test_context::end() { context.reset(); }
 
-void test_session::start() {
-  if (!session) session = std::make_unique<platform::Session>();
+void test_context::start() {
+  if (!context) context = std::make_unique<platform::Context>();
 }
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  test_session::start();
-  ::testing::UnitTest::GetInstance()->listeners().Append(new SessionPerTest);
+  test_context::start();
+  ::testing::UnitTest::GetInstance()->listeners().Append(new ContextPerTest);
   const int status = RUN_ALL_TESTS();
-  test_session::end();
+  test_context::end();
   return status;
 }

@@ -5,7 +5,7 @@
 
 #include "generator/level_pack_builder.h"
 #include "generator/level_pack_files.h"
-#include "platform/core/session.h"
+#include "platform/core/context.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void printCurve(const generator::LevelPack& pack) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const platform::Session session;  // the random source the packs are drawn with, and the log
+  const platform::Context context;  // the random source the packs are drawn with, and the log
   if (argc != 2 || std::string(argv[1]).starts_with("-")) {
     std::fprintf(stderr, "usage: velmora-levelpack OUTDIR\n");
     return 2;

@@ -9,7 +9,7 @@
 #include "music.h"
 #include "ogg.h"
 #include "platform/core/files.h"
-#include "platform/core/session.h"
+#include "platform/core/context.h"
 #include "wav.h"
 
 namespace {
@@ -53,7 +53,7 @@ bool writeClip(const std::string& folder, const ClipRecipe& recipe) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const platform::Session session;  // the log
+  const platform::Context context;  // the log
   if (argc != 2) {
     std::fprintf(stderr, "usage: velmora-synth <output folder>\n");
     return 2;

@@ -22,17 +22,17 @@
 #include <vector>
 
 #include "platform/core/log.h"
-#include "platform/core/session_parts.h"
+#include "platform/core/context_parts.h"
 #include "platform/core/text.h"
 
 namespace platform {
 namespace fs = std::filesystem;
 namespace {
 
-// The data folders are the current session's (session.h).
-std::string& shipped() { return requiredSessionParts("the shipped data folder").shippedPath; }
-std::string& persistent() { return requiredSessionParts("the player's data folder").persistentPath; }
-std::string& folderName() { return requiredSessionParts("the data folders' name").dataFolderName; }
+// The data folders are the current context's (context.h).
+std::string& shipped() { return requiredContextParts("the shipped data folder").shippedPath; }
+std::string& persistent() { return requiredContextParts("the player's data folder").persistentPath; }
+std::string& folderName() { return requiredContextParts("the data folders' name").dataFolderName; }
 
 // The environment variable that points at another shipped data folder: <NAME>_DATA_DIR, with
 // whatever is neither letter nor digit as '_'.

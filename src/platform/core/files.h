@@ -1,6 +1,6 @@
 // Files and folders: the two data folders, existence tests, whole-file reads and the atomic
 // write that every writer of the game goes through. The data folders and their name belong to
-// the current session (session.h); without one, asking for or setting them aborts.
+// the current context (context.h); without one, asking for or setting them aborts.
 #pragma once
 
 #include <cstddef>

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/core/session_parts.h"
+#include "platform/core/context_parts.h"
 
 namespace platform {
 
 void log(std::string_view line) {
-  if (SessionParts* parts = currentSessionParts(); parts && parts->logSink) {
+  if (ContextParts* parts = currentContextParts(); parts && parts->logSink) {
     parts->logSink(line);
     return;
   }
@@ -16,14 +16,14 @@ void log(std::string_view line) {
 }
 
 void logOnce(std::string_view key, std::string_view line) {
-  SessionParts* parts = currentSessionParts();
+  ContextParts* parts = currentContextParts();
   if (!parts || parts->loggedOnce.insert(std::string(key)).second) log(line);
 }
 
 void forgetLoggedOnce() {
-  if (SessionParts* parts = currentSessionParts()) parts->loggedOnce.clear();
+  if (ContextParts* parts = currentContextParts()) parts->loggedOnce.clear();
 }
 
-void setLogSink(LogSink sink) { requiredSessionParts("setLogSink").logSink = std::move(sink); }
+void setLogSink(LogSink sink) { requiredContextParts("setLogSink").logSink = std::move(sink); }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 // The debug log. Lines go to standard error, or to the engine's log once it runs;
 // tests install a sink to read them back. The sink and what logOnce has seen belong to the
-// current session (session.h).
+// current context (context.h).
 #pragma once
 
 #include <functional>
@@ -13,7 +13,7 @@ using LogSink = std::function<void(std::string_view line)>;
 void log(std::string_view line);
 
 // Logs `line` only the first time `key` is seen in this run (for faults that repeat every frame);
-// every time when no session is current.
+// every time when no context is current.
 void logOnce(std::string_view key, std::string_view line);
 
 // A new run logs every key again (called when the run ends).

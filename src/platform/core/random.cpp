@@ -4,7 +4,7 @@
 #include <memory>
 #include <random>
 
-#include "platform/core/session_parts.h"
+#include "platform/core/context_parts.h"
 
 namespace platform {
 namespace {
@@ -23,14 +23,14 @@ class DefaultSource : public RandomSource {
   std::mt19937_64 engine_;
 };
 
-RandomSource& sourceOf(SessionParts& parts) {
+RandomSource& sourceOf(ContextParts& parts) {
   if (parts.randomSource) return *parts.randomSource;
   if (!parts.builtInRandom) parts.builtInRandom = std::make_unique<DefaultSource>();
   return *parts.builtInRandom;
 }
 
-// Without a session nothing is kept between draws: each comes from the system's random device.
-int drawWithoutSession(int lo, int hi) {
+// Without a context nothing is kept between draws: each comes from the system's random device.
+int drawWithoutContext(int lo, int hi) {
   if (hi <= lo) return lo;
   std::random_device device;
   return std::uniform_int_distribution<int>(lo, hi - 1)(device);
@@ -39,10 +39,10 @@ int drawWithoutSession(int lo, int hi) {
 }  // namespace
 
 int randomRange(int lo, int hi) {
-  SessionParts* parts = currentSessionParts();
-  return parts ? sourceOf(*parts).range(lo, hi) : drawWithoutSession(lo, hi);
+  ContextParts* parts = currentContextParts();
+  return parts ? sourceOf(*parts).range(lo, hi) : drawWithoutContext(lo, hi);
 }
 
-void setRandomSource(RandomSource* source) { requiredSessionParts("setRandomSource").randomSource = source; }
+void setRandomSource(RandomSource* source) { requiredContextParts("setRandomSource").randomSource = source; }
 
 }  // namespace platform

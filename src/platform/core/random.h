@@ -1,4 +1,4 @@
-// The session's source of uniform random integers (session.h). Tests replace it to script the
+// The context's source of uniform random integers (context.h). Tests replace it to script the
 // draws.
 #pragma once
 
@@ -14,7 +14,7 @@ class RandomSource {
 // Draws from the current source.
 int randomRange(int lo, int hi);
 
-// Replaces the source for the rest of the session; nullptr restores the built-in generator.
+// Replaces the source for the rest of the context; nullptr restores the built-in generator.
 void setRandomSource(RandomSource* source);
 
 }  // namespace platform

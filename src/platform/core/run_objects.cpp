@@ -3,19 +3,19 @@
 #include <vector>
 
 #include "platform/core/log.h"
-#include "platform/core/session_parts.h"
+#include "platform/core/context_parts.h"
 
 namespace platform {
 namespace {
 
-std::vector<KeptObject>& objectsOf(SessionParts& parts, run_detail::Until until) {
-  return until == run_detail::Until::RunEnds ? parts.runObjects : parts.sessionObjects;
+std::vector<KeptObject>& objectsOf(ContextParts& parts, run_detail::Until until) {
+  return until == run_detail::Until::RunEnds ? parts.runObjects : parts.contextObjects;
 }
 
 }  // namespace
 
 void* run_detail::find(Until until, std::type_index type) {
-  SessionParts* parts = currentSessionParts();
+  ContextParts* parts = currentContextParts();
   if (!parts) return nullptr;
   for (const KeptObject& k : objectsOf(*parts, until)) {
     if (k.type == type) return k.object;
@@ -24,7 +24,7 @@ void* run_detail::find(Until until, std::type_index type) {
 }
 
 void run_detail::keep(Until until, std::type_index type, void* object, Deleter deleter) {
-  objectsOf(requiredSessionParts("keeping an object for the run"), until).push_back({type, object, deleter});
+  objectsOf(requiredContextParts("keeping an object for the run"), until).push_back({type, object, deleter});
 }
 
 void destroyNewestFirst(std::vector<KeptObject>& objects) {
@@ -36,7 +36,7 @@ void destroyNewestFirst(std::vector<KeptObject>& objects) {
 }
 
 void endRun() {
-  SessionParts* parts = currentSessionParts();
+  ContextParts* parts = currentContextParts();
   if (!parts) return;
   destroyNewestFirst(parts->runObjects);
   forgetLoggedOnce();

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/core/geometry.h"
-#include "platform/core/session.h"
+#include "platform/core/context.h"
 #include "platform/font.h"
 #include "platform/world.h"
 
@@ -35,8 +35,8 @@
 namespace platform {
 
 struct EngineState {
-  // The session the engine made because none was current (declared first, so it goes last).
-  std::unique_ptr<Session> ownSession = Session::unlessOneIsCurrent();
+  // The context the engine made because none was current (declared first, so it goes last).
+  std::unique_ptr<Context> ownContext = Context::unlessOneIsCurrent();
 
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;

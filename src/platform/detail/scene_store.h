@@ -51,7 +51,7 @@ class Scene {
 };
 
 // The scene objects of the running engine (a member of its state) and where its scene switch
-// stands; the registered scenes are kept for the session (they outlast a stop of the engine).
+// stands; the registered scenes are kept for the context (they outlast a stop of the engine).
 struct SceneState {
   Scene::Owned roots;
   Scene::Owned kept;

@@ -1,4 +1,4 @@
-// What a Session holds, for the core's own files (the log, the random source, the clock, the data
+// What a Context holds, for the core's own files (the log, the random source, the clock, the data
 // folders and the run registry); nothing else reaches it.
 #pragma once
 
@@ -21,7 +21,7 @@ struct KeptObject {
   run_detail::Deleter deleter;
 };
 
-struct SessionParts {
+struct ContextParts {
   LogSink logSink;  // empty: standard error
   std::set<std::string, std::less<>> loggedOnce;  // the keys logOnce has seen this run
   RandomSource* randomSource = nullptr;  // a test's; nullptr: builtInRandom
@@ -33,16 +33,16 @@ struct SessionParts {
   std::string shippedPath;     // empty until set or first asked for
   std::string persistentPath;  // the same
   std::vector<KeptObject> runObjects;      // until endRun()
-  std::vector<KeptObject> sessionObjects;  // until the session ends
+  std::vector<KeptObject> contextObjects;  // until the context ends
 };
 
-// Destroys the objects, newest first (the run registry's end of a run, and a session's end).
+// Destroys the objects, newest first (the run registry's end of a run, and a context's end).
 void destroyNewestFirst(std::vector<KeptObject>& objects);
 
-// The current session's parts; nullptr when no session is current.
-SessionParts* currentSessionParts();
-// The same for a call that cannot do without a session: with none current it names `caller` on
+// The current context's parts; nullptr when no context is current.
+ContextParts* currentContextParts();
+// The same for a call that cannot do without a context: with none current it names `caller` on
 // standard error and aborts.
-SessionParts& requiredSessionParts(const char* caller);
+ContextParts& requiredContextParts(const char* caller);
 
 }  // namespace platform
