@@ -12,6 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/clock.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
 #include "rules/board_model.h"
 #include "session/play_session.h"
 #include "game/level_puzzle.h"
@@ -19,10 +22,7 @@
 #include "board/world_point.h"
 #include "rules/kept_board.h"
 #include "game/game.h"
-#include "platform/clock.h"
-#include "platform/files.h"
 #include "platform/harness.h"
-#include "platform/log.h"
 #include "platform/scene.h"
 #include "scenes/scenes.h"
 

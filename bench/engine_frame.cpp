@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 #include "platform/font.h"
 #include "platform/harness.h"
 #include "platform/routine.h"

@@ -13,8 +13,9 @@
 #include "game/game.h"
 #include "game/level_puzzle.h"
 #include "game/pack_fixture.h"
-#include "platform/files.h"
-#include "platform/log.h"
+#include "context_main.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
 
 namespace {
 
@@ -154,4 +155,4 @@ BENCHMARK(BM_SaveOneLevel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return runBenchmarksInOneContext(argc, argv); }

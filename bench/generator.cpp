@@ -5,6 +5,7 @@
 #include "generator/magic_square_generator.h"
 #include "generator/reference_generator.h"
 #include "generator/seeded_random_source.h"
+#include "context_main.h"
 
 namespace {
 
@@ -41,4 +42,4 @@ BENCHMARK(BM_MagicSquare5_500Searches_Reference)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return runBenchmarksInOneContext(argc, argv); }

@@ -1,15 +1,19 @@
 # One GoogleTest binary per folder of tests/ (tests/<area>/*.cpp -> test_<area>), all run by CTest.
 # An area's fixtures are among its own sources; the headers at the top of tests/ are shared, on
-# every binary's include path. Left out: tests/fuzz/ (cmake/fuzz.cmake), tests/e2e/ (shell
-# scripts, below) and tests/tools/ (tools the test scripts run, not GoogleTest binaries, so not
-# named test_*); folders without C++ sources (tests/scripts/, tests/web/) make no binary.
+# every binary's include path, and tests/support/ holds what every test program links (its main,
+# which gives each test a core context of its own). Left out: tests/fuzz/ (cmake/fuzz.cmake),
+# tests/e2e/ (shell scripts, below) and tests/tools/ (tools the test scripts run, not GoogleTest
+# binaries, so not named test_*); folders without C++ sources (tests/scripts/, tests/web/) make
+# no binary.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+file(GLOB TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
 file(GLOB TEST_AREAS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(area_dir ${TEST_AREAS})
   get_filename_component(area ${area_dir} NAME)
-  if(NOT IS_DIRECTORY ${area_dir} OR area STREQUAL "fuzz" OR area STREQUAL "e2e" OR area STREQUAL "tools")
+  if(NOT IS_DIRECTORY ${area_dir} OR area STREQUAL "support" OR area STREQUAL "fuzz" OR area STREQUAL "e2e"
+     OR area STREQUAL "tools")
     continue()
   endif()
   file(GLOB area_sources CONFIGURE_DEPENDS ${area_dir}/*.cpp)
@@ -23,9 +27,9 @@ foreach(area_dir ${TEST_AREAS})
     gtest_discover_tests(test_${area} DISCOVERY_TIMEOUT 60)
     continue()
   endif()
-  add_executable(test_${area} ${area_sources})
+  add_executable(test_${area} ${area_sources} ${TEST_SUPPORT})
   target_include_directories(test_${area} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(test_${area} PRIVATE velmora_gameplay velmora_harness GTest::gtest GTest::gtest_main)
+  target_link_libraries(test_${area} PRIVATE velmora_gameplay velmora_harness GTest::gtest)
   # The engine's own tests reach its internal parts (the text wrapper); every other area sees
   # only the engine's public headers.
   if(area STREQUAL "platform")

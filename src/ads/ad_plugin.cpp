@@ -1,7 +1,7 @@
 #include "ads/ad_plugin.h"
 
 #include "ads/house_interstitial.h"
-#include "platform/run_objects.h"
+#include "platform/core/run_objects.h"
 
 namespace {
 

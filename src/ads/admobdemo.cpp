@@ -2,7 +2,7 @@
 
 #include "ads/ad_settings.h"
 #include "game/game.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 #include "platform/persistent_behaviour.h"
 
 admobdemo& admobdemo::Instance() {

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 
 struct HouseAdLayout {
   platform::Vec2 cardSize;

@@ -12,8 +12,9 @@
 
 #include "generator/magic_square_generator.h"
 #include "generator/seeded_random_source.h"
-#include "platform/files.h"
-#include "platform/text.h"
+#include "platform/core/context.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
 
 namespace {
 
@@ -159,6 +160,7 @@ int emit(const Options& o, const std::string& file, const std::string& list) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const platform::Context context;  // the random source and the log
   const ParseResult parsed = parse(argc, argv);
   if (const auto* error = std::get_if<std::string>(&parsed)) {
     std::fprintf(stderr, "velmora-gen: %s\n%s", error->c_str(), kUsage);

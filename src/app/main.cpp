@@ -6,16 +6,17 @@
 #include <vector>
 
 #include "app/shipped_data_check.h"
+#include "platform/core/context.h"
+#include "platform/core/data_folder_lock.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+#include "platform/core/pack_indexes.h"
+#include "platform/core/run_objects.h"
+#include "platform/core/text.h"
 #include "rules/play_layout.h"
 #include "game/game.h"
 #include "game/level.h"
-#include "platform/data_folder_lock.h"
 #include "platform/engine.h"
-#include "platform/files.h"
-#include "platform/log.h"
-#include "platform/pack_indexes.h"
-#include "platform/run_objects.h"
-#include "platform/text.h"
 #include "kit/scene_kit.h"
 #include "scenes/scenes.h"
 #include "screens/load_game.h"
@@ -109,6 +110,7 @@ int statusOf(Exit e) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const platform::Context context;  // the log, the data folders and the run's objects, until the game ends
   BootDestination destination;
   const Exit parsed = parse(std::vector<std::string>(argv + 1, argv + argc), destination);
   if (parsed != Exit::Run) return statusOf(parsed);

@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/assets.h"
+#include "platform/core/assets.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+#include "platform/core/pack_indexes.h"
 #include "platform/engine.h"
-#include "platform/files.h"
 #include "platform/font.h"
-#include "platform/log.h"
-#include "platform/pack_indexes.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "board/game_logic.h"
 #include "board/world_point.h"
 #include "game/game.h"
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 #include "platform/world.h"
 
 namespace {

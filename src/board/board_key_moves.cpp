@@ -5,7 +5,7 @@
 #include "board/board_key_controller.h"
 #include "board/game_logic.h"
 #include "board/tile_feedback.h"
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 
 int BoardKeyController::panelCount() const {
   const BoardModel* model = mBoard->model();

@@ -2,9 +2,9 @@
 // and the object is drawn without it), and the drawn size of a sprite.
 #pragma once
 
+#include "platform/core/assets.h"
 #include "rules/sum_lines.h"
 #include "game/sprite_lookup.h"
-#include "platform/assets.h"
 
 namespace board_sprites {
 

@@ -2,7 +2,7 @@
 // it, and on release hands its tile id to the board that created it and sounds the outcome.
 #pragma once
 
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 #include "platform/scene.h"
 #include "platform/world.h"
 

@@ -8,10 +8,10 @@
 #include "game/level_puzzle.h"
 #include "game/level_state_colours.h"
 #include "i18n/language_manager.h"
-#include "platform/clock.h"
+#include "platform/core/clock.h"
+#include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/input.h"
-#include "platform/log.h"
 #include "platform/ui.h"
 
 namespace {

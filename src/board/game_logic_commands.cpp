@@ -2,8 +2,8 @@
 // colour, replay, next level and leaving.
 #include "board/board_sprites.h"
 #include "board/game_logic.h"
+#include "platform/core/clock.h"
 #include "rules/sum_lines.h"
-#include "platform/clock.h"
 #include "platform/ui.h"
 
 namespace {

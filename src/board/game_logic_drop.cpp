@@ -9,7 +9,7 @@
 #include "board/drag_controller.h"
 #include "board/game_logic.h"
 #include "board/world_point.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace {
 

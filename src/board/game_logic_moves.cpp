@@ -2,9 +2,9 @@
 // session, what each answer changed drawn, the session opened on a level and the time played.
 #include "board/game_logic.h"
 #include "game/catalogue_progress.h"
-#include "platform/clock.h"
+#include "platform/core/clock.h"
+#include "platform/core/log.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 #include "platform/ui.h"
 
 // A board opened while no level is current (the catalogue's numbers start at 1) takes no moves.

@@ -2,7 +2,7 @@
 // other where the view places objects by the board's geometry.
 #pragma once
 
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 #include "rules/plane.h"
 
 inline platform::Vec3 world(rules::Vec3 p) { return {p.x, p.y, p.z}; }

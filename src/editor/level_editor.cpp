@@ -8,8 +8,8 @@
 #include "editor/square_list.h"
 #include "game/game.h"
 #include "game/level.h"
-#include "platform/files.h"
-#include "platform/log.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "editor/level_icon_controller.h"
 #include "game/game.h"
 #include "game/level.h"
+#include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/input.h"
-#include "platform/log.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/game.h"
 #include "game/level_puzzle.h"
 #include "game/sprite_lookup.h"
-#include "platform/text.h"
+#include "platform/core/text.h"
 #include "platform/ui.h"
 
 namespace {

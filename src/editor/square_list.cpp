@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/text.h"
+#include "platform/core/text.h"
 
 namespace editor {
 namespace {

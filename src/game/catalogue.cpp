@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "game/game.h"
-#include "platform/files.h"
-#include "platform/log.h"
-#include "platform/text.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+#include "platform/core/text.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "game/level_puzzle.h"
-#include "platform/clock.h"
-#include "platform/files.h"
-#include "platform/log.h"
-#include "platform/run_objects.h"
+#include "platform/core/clock.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+#include "platform/core/run_objects.h"
 
 // Kept for the run only once it is loaded whole, so a lookup during loading cannot see half of it.
 Game& Game::Instance() {

@@ -13,7 +13,7 @@
 #include "game/level.h"
 #include "game/level_seeding.h"
 #include "game/player_stats.h"
-#include "platform/assets.h"
+#include "platform/core/assets.h"
 
 class Game {
  public:

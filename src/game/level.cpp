@@ -4,9 +4,9 @@
 #include <set>
 #include <utility>
 
-#include "platform/files.h"
-#include "platform/log.h"
-#include "platform/text.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+#include "platform/core/text.h"
 
 namespace text = platform::text;
 

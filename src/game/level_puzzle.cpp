@@ -1,6 +1,6 @@
 #include "game/level_puzzle.h"
 
-#include "platform/text.h"
+#include "platform/core/text.h"
 #include "rules/kept_board.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets.h"
-#include "platform/files.h"
+#include "platform/core/assets.h"
+#include "platform/core/files.h"
 
 class LevelSeeding {
  public:

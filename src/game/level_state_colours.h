@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "game/game.h"
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 
 // Solved levels show their number in brick red, levels in progress in green; a locked level's
 // padlock badge carries no number, so it has no colour.

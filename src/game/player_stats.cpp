@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/files.h"
-#include "platform/log.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,7 @@
 #include "game/sprite_lookup.h"
 
 #include "game/game.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace sprite_lookup {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/assets.h"
+#include "platform/core/assets.h"
 
 namespace sprite_lookup {
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "game/level.h"
-#include "platform/text.h"
-#include "platform/xml.h"
+#include "platform/core/text.h"
+#include "platform/core/xml.h"
 
 namespace {
 

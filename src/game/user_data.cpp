@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "game/game.h"
-#include "platform/files.h"
-#include "platform/log.h"
-#include "platform/text.h"
-#include "platform/xml.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+#include "platform/core/text.h"
+#include "platform/core/xml.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "generator/magic_square_generator.h"
-#include "platform/text.h"
+#include "platform/core/text.h"
 
 namespace generator {
 namespace {

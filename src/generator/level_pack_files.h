@@ -5,7 +5,7 @@
 #include <string>
 
 #include "generator/level_pack_builder.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 
 namespace generator {
 

@@ -1,7 +1,7 @@
 #include "generator/magic_square_generator.h"
 
 #include "generator/square_record.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <set>
 #include <string_view>
 
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+#include "platform/core/xml.h"
 #include "platform/engine.h"
-#include "platform/files.h"
-#include "platform/log.h"
 #include "platform/persistent_behaviour.h"
-#include "platform/xml.h"
 
 namespace {
 

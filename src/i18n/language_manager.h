@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets.h"
+#include "platform/core/assets.h"
 #include "platform/scene.h"
 
 class LanguageManager : public platform::Behaviour {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 

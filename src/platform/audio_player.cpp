@@ -4,15 +4,14 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <atomic>
-#include <map>
 #include <memory>
 #include <utility>
-#include <vector>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 #include "audio_device.h"
+#include "audio_mixer.h"
+#include "engine_state.h"
 #include "frame_pass.h"
 
 namespace platform {
@@ -20,35 +19,17 @@ namespace {
 
 static_assert(kAudioOpeningDone == SDL_USEREVENT);
 
-// The device being opened on a thread of its own (an SDL thread, so SDL frees what it keeps per
-// thread when it ends). While it runs the main thread calls nothing of SDL_mixer's; the thread
-// writes the error (empty when the device opened) and then says it is done.
-struct Opening {
-  SDL_Thread* thread = nullptr;
-  std::string error;
-  std::atomic<bool> done = false;
-};
-
-struct Mixer {
-  bool open = false;
-  bool paused = false;
-  std::unique_ptr<Opening> opening;  // while the device is being opened
-  // Looping players asked to play while the device was still opening, by channel: they start once
-  // it is open, so the music of a start screen that comes up first is not lost.
-  std::map<int, AudioPlayer*> waitingLoops;
-  std::map<std::string, Mix_Chunk*> chunks;  // decoded clips by path; nullptr when unreadable
-  std::map<std::string, Mix_Music*> streams;  // looping clips by path, read as they play; nullptr when unreadable
-  const AudioPlayer* streaming = nullptr;    // the player the mixer's one music stream plays for
-  std::vector<bool> channelInUse;
-};
-
-Mixer& mixer() {
-  static Mixer m;
-  return m;
+// The mixer of the running engine; nullptr while it is stopped (a player destroyed then has no
+// channel left to give back).
+AudioMixer* runningMixer() {
+  EngineState* engine = currentEngine();
+  return engine ? &engine->mixer : nullptr;
 }
 
+AudioMixer& mixer() { return engineState().mixer; }
+
 int takeChannel() {
-  Mixer& m = mixer();
+  AudioMixer& m = mixer();
   auto free = std::find(m.channelInUse.begin(), m.channelInUse.end(), false);
   int channel = static_cast<int>(free - m.channelInUse.begin());
   if (free == m.channelInUse.end()) {
@@ -61,7 +42,7 @@ int takeChannel() {
 }
 
 void releaseChannel(int channel) {
-  Mixer& m = mixer();
+  AudioMixer& m = mixer();
   if (channel < 0 || channel >= static_cast<int>(m.channelInUse.size())) return;
   if (m.open) Mix_HaltChannel(channel);
   m.waitingLoops.erase(channel);
@@ -69,7 +50,7 @@ void releaseChannel(int channel) {
 }
 
 Mix_Chunk* chunkFor(const AudioClip& clip) {
-  Mixer& m = mixer();
+  AudioMixer& m = mixer();
   auto it = m.chunks.find(clip.path);
   if (it != m.chunks.end()) return it->second;
   Mix_Chunk* chunk = Mix_LoadWAV(clip.path.c_str());
@@ -79,7 +60,7 @@ Mix_Chunk* chunkFor(const AudioClip& clip) {
 }
 
 Mix_Music* streamFor(const AudioClip& clip) {
-  Mixer& m = mixer();
+  AudioMixer& m = mixer();
   auto it = m.streams.find(clip.path);
   if (it != m.streams.end()) return it->second;
   Mix_Music* music = Mix_LoadMUS(clip.path.c_str());
@@ -112,7 +93,7 @@ std::string openOnThisThread() {
 #ifndef __EMSCRIPTEN__
 // Opens the device and then wakes the frame loop, which takes the outcome.
 int openAndTell(void* data) {
-  auto* opening = static_cast<Opening*>(data);
+  auto* opening = static_cast<AudioOpening*>(data);
   opening->error = openOnThisThread();
   opening->done.store(true, std::memory_order_release);
   SDL_Event done{};
@@ -125,8 +106,8 @@ int openAndTell(void* data) {
 
 // The opening's outcome, taken on the main thread once it is there.
 bool takeOpening() {
-  Mixer& m = mixer();
-  const std::unique_ptr<Opening> opening = std::move(m.opening);
+  AudioMixer& m = mixer();
+  const std::unique_ptr<AudioOpening> opening = std::move(m.opening);
   if (opening->thread) SDL_WaitThread(opening->thread, nullptr);
   const std::string error = opening->error;
   if (!error.empty()) {
@@ -144,9 +125,9 @@ bool takeOpening() {
 }  // namespace
 
 void beginOpeningAudioDevice() {
-  Mixer& m = mixer();
+  AudioMixer& m = mixer();
   if (m.open || m.opening) return;
-  m.opening = std::make_unique<Opening>();
+  m.opening = std::make_unique<AudioOpening>();
 #ifndef __EMSCRIPTEN__
   m.opening->thread = SDL_CreateThread(openAndTell, "sound device", m.opening.get());
   if (m.opening->thread) return;
@@ -158,19 +139,19 @@ void beginOpeningAudioDevice() {
 }
 
 void finishOpeningAudioDevice() {
-  Mixer& m = mixer();
+  AudioMixer& m = mixer();
   if (m.opening && m.opening->done.load(std::memory_order_acquire)) takeOpening();
 }
 
 bool openAudioDevice() {
-  Mixer& m = mixer();
+  AudioMixer& m = mixer();
   if (m.open) return true;
   beginOpeningAudioDevice();
   return m.opening ? takeOpening() : m.open;
 }
 
 void closeAudioDevice() {
-  Mixer& m = mixer();
+  AudioMixer& m = mixer();
   if (m.opening) takeOpening();
   m.waitingLoops.clear();
   if (!m.open) return;
@@ -191,12 +172,18 @@ void closeAudioDevice() {
   m.paused = false;
 }
 
-bool audioAvailable() { return mixer().open; }
+bool audioAvailable() {
+  const AudioMixer* m = runningMixer();
+  return m && m->open;
+}
 
-bool audioPaused() { return mixer().paused; }
+bool audioPaused() {
+  const AudioMixer* m = runningMixer();
+  return m && m->paused;
+}
 
 void pauseAllAudio(bool paused) {
-  Mixer& m = mixer();
+  AudioMixer& m = mixer();
   m.paused = paused;
   if (m.open) pauseMixer(paused);
 }
@@ -204,6 +191,7 @@ void pauseAllAudio(bool paused) {
 AudioPlayer::AudioPlayer() : channel_(takeChannel()) {}
 
 AudioPlayer::~AudioPlayer() {
+  if (!runningMixer()) return;
   stop();
   if (mixer().streaming == this) mixer().streaming = nullptr;
   releaseChannel(channel_);
@@ -211,7 +199,7 @@ AudioPlayer::~AudioPlayer() {
 
 // A short clip asked for before the device is open is dropped (it would sound late); a loop waits.
 void AudioPlayer::play() {
-  Mixer& m = mixer();
+  AudioMixer& m = mixer();
   if (!clip) return;
   if (!m.open) {
     if (m.opening && loop) m.waitingLoops[channel_] = this;
@@ -240,7 +228,7 @@ void AudioPlayer::playStream() {
 bool AudioPlayer::streaming() const { return mixer().streaming == this; }
 
 void AudioPlayer::stop() {
-  Mixer& m = mixer();
+  AudioMixer& m = mixer();
   m.waitingLoops.erase(channel_);
   if (!m.open) return;
   Mix_HaltChannel(channel_);

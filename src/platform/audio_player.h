@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/assets.h"
+#include "platform/core/assets.h"
 #include "platform/scene.h"
 
 namespace platform {
@@ -32,7 +32,8 @@ class AudioPlayer final : public Component {
   int channel_ = -1;
 };
 
-// False when no sound device could be opened (the game then runs silently).
+// False when no sound device could be opened (the game then runs silently) or the engine is
+// stopped.
 bool audioAvailable();
 
 // Pauses or resumes every player (used when the window loses or regains focus, and when a

@@ -11,9 +11,9 @@
 #define VELMORA_OPENS_LINKS_WITH_XDG_OPEN 1
 #endif
 
+#include "platform/core/files.h"
+#include "platform/core/log.h"
 #include "platform/engine.h"
-#include "platform/files.h"
-#include "platform/log.h"
 
 #include "engine_state.h"
 #include "renderer.h"
@@ -80,6 +80,12 @@ bool linkOpenerExists() {
 #endif
 }
 
+// The running engine's window; nullptr while it is stopped.
+SDL_Window* window() {
+  const EngineState* engine = currentEngine();
+  return engine ? engine->window : nullptr;
+}
+
 }  // namespace
 
 #ifndef __EMSCRIPTEN__
@@ -112,12 +118,12 @@ std::string clipboardText() {
 }
 
 void setWindowTitle(const std::string& title) {
-  if (SDL_Window* window = engineState().window) SDL_SetWindowTitle(window, title.c_str());
+  if (SDL_Window* w = window()) SDL_SetWindowTitle(w, title.c_str());
 }
 
 std::string windowTitle() {
-  SDL_Window* window = engineState().window;
-  return window ? SDL_GetWindowTitle(window) : std::string();
+  SDL_Window* w = window();
+  return w ? SDL_GetWindowTitle(w) : std::string();
 }
 
 #ifndef __EMSCRIPTEN__  // the page's clipboard and share sheet: web_page.cpp
@@ -130,12 +136,12 @@ bool shareText(const std::string& text) { return setClipboardText(text); }
 #endif
 
 bool captureScreen(const std::string& path) {
-  EngineState& s = engineState();
   std::string target = resolve(path);
-  if (!s.renderer) {
+  if (!engineRunning()) {
     log("cannot capture the screen to " + target + ": the engine is not running");
     return false;
   }
+  EngineState& s = engineState();
   drawFrame();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(s.renderer, &w, &h);

@@ -1,17 +1,19 @@
+#include "platform/core/run_objects.h"
 #include "platform/engine.h"
-#include "platform/run_objects.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
-#include "platform/clock.h"
-#include "platform/files.h"
-#include "platform/log.h"
+#include "platform/core/clock.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
 #include "platform/scene.h"
 
 #include "audio_device.h"
@@ -32,19 +34,24 @@
 namespace platform {
 namespace {
 
+// The running engine's state: made by startEngine, destroyed by stopEngine.
+std::unique_ptr<EngineState> engine;
+
+[[noreturn]] void notRunning() {
+  std::fprintf(stderr, "platform: the engine is not running\n");
+  std::abort();
+}
+
 // Xlib ends the process with exit() when the display goes away, from inside a frame. Tearing the
 // scene graph down from static destructors then would touch objects mid-use, so an exit from inside
 // the frame loop leaves at once; every file the game writes is already complete on disk.
-bool insideFrameLoop = false;
-
 void leaveIfStillRunning() {
-  if (insideFrameLoop) std::_Exit(1);
+  if (engine && engine->insideFrameLoop) std::_Exit(1);
 }
 
-void guardExitWhileRunning() {
-  static bool installed = false;
-  if (!installed) installed = std::atexit(leaveIfStillRunning) == 0;
-}
+// The C library keeps its exit handlers for the whole process: the guard goes in once, with the
+// first start, and looks at whichever engine runs when the process exits.
+void guardExitWhileRunning() { [[maybe_unused]] static const int installed = std::atexit(leaveIfStillRunning); }
 
 
 bool dummyVideo() {
@@ -93,9 +100,11 @@ void drawAndPresent() {
 
 }  // namespace
 
+EngineState* currentEngine() { return engine.get(); }
+
 EngineState& engineState() {
-  static EngineState s;
-  return s;
+  if (!engine) notRunning();
+  return *engine;
 }
 
 double secondsSinceStart() {
@@ -116,8 +125,9 @@ void refreshWindowSize() {
 }
 
 bool startEngine(const EngineOptions& options) {
-  EngineState& s = engineState();
-  if (s.running) return true;
+  if (engine) return engine->running;
+  engine = std::make_unique<EngineState>();
+  EngineState& s = *engine;
   setDataFolderName(options.dataFolder);
   s.paper = options.paper;
   if (options.headless) {
@@ -129,11 +139,13 @@ bool startEngine(const EngineOptions& options) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");            // the click that focuses the window counts
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     log(std::string("cannot start SDL: ") + SDL_GetError());
+    engine.reset();
     return false;
   }
   int w = options.width, h = options.height;
   if (w <= 0 || h <= 0) defaultWindowSize(w, h);
   if (!openWindowAndRenderer(options.title, w, h, options.headless || dummyVideo())) {
+    engine.reset();
     SDL_Quit();
     return false;
   }
@@ -193,17 +205,17 @@ void waitBeforeNextPass(const FramePass& pass) {
 }
 
 void wakeFrameLoop() {
-  if (LoopSleep* sleep = engineState().sleep.get()) sleep->ring();
+  if (LoopSleep* sleep = engine ? engine->sleep.get() : nullptr) sleep->ring();
 }
 
 int runEngine() {
-  if (!engineState().running) return 1;
+  if (!engineRunning()) return 1;
   FrameLoop loop;
-  insideFrameLoop = true;
+  engine->insideFrameLoop = true;
   for (FramePass pass = runFramePass(loop); pass.next != FramePass::Next::Quit; pass = runFramePass(loop)) {
     waitBeforeNextPass(pass);
   }
-  insideFrameLoop = false;
+  engine->insideFrameLoop = false;
   return 0;
 }
 #endif
@@ -217,14 +229,13 @@ void stepFrame(float dt) {
   drawAndPresent();
 }
 
+// What needs SDL goes while SDL is still there; then the state itself, and the context with it
+// when the engine made that.
 void stopEngine() {
-  EngineState& s = engineState();
-  if (!s.running) return;
+  if (!engineRunning()) return;
+  EngineState& s = *engine;
   Scene::clearAll();
   endRun();
-  clearContacts();
-  resetPointerRouting();
-  resetInput();
   closeAudioDevice();  // first: an opening still under way ends before another subsystem quits
   closeGamepads();
   releaseRenderCaches();
@@ -232,17 +243,19 @@ void stopEngine() {
   IMG_Quit();
   SDL_DestroyRenderer(s.renderer);
   SDL_DestroyWindow(s.window);
-  s = EngineState{};
-  SDL_Quit();
   setLogSink({});
   setFrameTimes(0, 0, 0);
+  engine.reset();
+  SDL_Quit();
 }
 
-bool engineRunning() { return engineState().running; }
+bool engineRunning() { return engine && engine->running; }
 
-bool windowFocused() { return engineState().focused; }
+bool windowFocused() { return !engine || engine->focused; }
 
-void quitApp() { engineState().quit = true; }
+void quitApp() {
+  if (engine) engine->quit = true;
+}
 
 int windowWidth() {
   WindowSize w = windowSizeInPoints();
@@ -255,8 +268,8 @@ int windowHeight() {
 }
 
 void setFullscreen(bool on) {
-  EngineState& s = engineState();
-  if (!s.window) return;
+  if (!engine || !engine->window) return;
+  EngineState& s = *engine;
   SDL_SetWindowFullscreen(s.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   settleWindowSize();
   const WindowSize size = windowSizeInPoints();
@@ -266,8 +279,7 @@ void setFullscreen(bool on) {
 }
 
 bool fullscreen() {
-  EngineState& s = engineState();
-  return s.window && (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  return engine && engine->window && (SDL_GetWindowFlags(engine->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 }  // namespace platform

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 
 namespace platform {
 
@@ -28,12 +28,14 @@ struct EngineOptions {
   std::string firstScene = "boot";
 };
 
-// Opens the window, renderer and audio (audio failure is not an error). False with a log line
-// when no window can be made.
+// Makes the engine's state (the one instance every engine call works on; with it a context when
+// none is current, platform/core/context.h), opens the window, renderer and audio (audio failure
+// is not an error). False with a log line when no window can be made.
 bool startEngine(const EngineOptions& options);
 // Runs frames until quitApp(); returns the process exit status.
 int runEngine();
-// Destroys every scene object and closes SDL (harnesses start and stop it per test).
+// Destroys every scene object, ends the run (endRun), destroys the engine's state (and the
+// context it made) and closes SDL (harnesses start and stop it per test).
 void stopEngine();
 bool engineRunning();
 
@@ -70,7 +72,8 @@ std::string systemLanguage();
 // The language name of one locale ("zh_TW.UTF-8" -> "ChineseTraditional", "fr_FR" -> "French",
 // "C" -> "English"); "Unknown" for a language it does not know.
 std::string languageNameOfLocale(const std::string& locale);
-// For tests: fixes what systemLanguage() returns ("" restores the lookup).
+// For tests: fixes what systemLanguage() returns for the rest of the context ("" restores the
+// lookup).
 void setSystemLanguageOverride(const std::string& name);
 
 // Whether the player is with the game: the window has the focus and the app is not in the

@@ -1,11 +1,12 @@
 #include "platform/font.h"
 
-#include <map>
 #include <optional>
 
+#include "platform/core/files.h"
+#include "platform/core/log.h"
 #include "platform/engine.h"
-#include "platform/files.h"
-#include "platform/log.h"
+
+#include "engine_state.h"
 
 namespace platform {
 namespace {
@@ -21,18 +22,25 @@ std::optional<std::string> fontFile(const std::string& base) {
   return std::nullopt;
 }
 
-}  // namespace
-
-FontRef font(const std::string& name) {
-  static std::map<std::string, FontRef> loaded;  // by folder and name, so a changed data folder is honoured
-  const std::string base = fontBase(name);
-  if (auto it = loaded.find(base); it != loaded.end()) return it->second;
+FontRef load(const std::string& name, const std::string& base) {
   const std::optional<std::string> path = fontFile(base);
   if (!path) {
     logOnce("font:" + base, "missing font " + name + " (" + base + ".otf, .ttf or .ttc)");
     return nullptr;
   }
-  return loaded[base] = std::make_shared<const Font>(*path, 0, fontFile(base + "-bold").value_or(""));
+  return std::make_shared<const Font>(*path, 0, fontFile(base + "-bold").value_or(""));
+}
+
+}  // namespace
+
+FontRef font(const std::string& name) {
+  const std::string base = fontBase(name);
+  EngineState* engine = currentEngine();
+  if (!engine) return load(name, base);
+  if (auto it = engine->fonts.find(base); it != engine->fonts.end()) return it->second;
+  FontRef loaded = load(name, base);
+  if (loaded) engine->fonts[base] = loaded;
+  return loaded;
 }
 
 FontRef interfaceFont() { return font(systemLanguage() == "ChineseTraditional" ? "ui-tc" : "ui"); }

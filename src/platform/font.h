@@ -29,8 +29,8 @@ class Font {
 using FontRef = std::shared_ptr<const Font>;
 
 // "fonts/<name>" of the shipped data folder, as .otf, .ttf or .ttc, with its bold face from
-// "fonts/<name>-bold" when that file exists; loaded once. A missing font is logged once; texts in
-// it draw nothing.
+// "fonts/<name>-bold" when that file exists; loaded once while the engine runs (on every call while
+// it is stopped). A missing font is logged once; texts in it draw nothing.
 FontRef font(const std::string& name);
 
 // The interface font for the system language's script: "ui-tc" for traditional Chinese, "ui" for

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/core/files.h"
+#include "platform/core/log.h"
 #include "platform/engine.h"
-#include "platform/files.h"
-#include "platform/log.h"
 #include "platform/ui.h"
 #include "platform/world.h"
 

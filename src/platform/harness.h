@@ -1,15 +1,17 @@
 // A test harness: the engine on SDL's dummy video and audio drivers with the software renderer,
 // a clock that the test steps, injected pointer input, a keyboard and a virtual gamepad that reach
 // the engine through SDL as real ones do, and a fresh persistent data folder
-// per harness. Under CTest every test runs in its own process, so the game's singletons start
-// fresh in each test.
+// per harness. What the game keeps for a run ends when the harness stops the engine, so each
+// harness starts from nothing, whether the tests run one per process or all in one.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/geometry.h"
+#include "platform/core/context.h"
+#include "platform/core/geometry.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 
@@ -89,6 +91,9 @@ class Harness {
   bool logged(const std::string& fragment) const;
 
  private:
+  // A context of the harness's own when none is current (a tool or a benchmark; each test of the
+  // test programs has one already). Made first, ended last.
+  std::unique_ptr<Context> context_ = Context::unlessOneIsCurrent();
   std::string persistentPath_;
   bool ownsPersistentPath_ = false;
   std::vector<std::string> logLines_;

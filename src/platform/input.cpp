@@ -1,30 +1,12 @@
-#include <array>
-
 #include "platform/engine.h"
 
+#include "engine_state.h"
 #include "input_queue.h"
 
 namespace platform {
 namespace {
 
-constexpr size_t kKeys = static_cast<size_t>(Key::Count);
-constexpr size_t kPadButtons = static_cast<size_t>(PadButton::Count);
-
-struct InputState {
-  std::vector<InputEvent> queue;
-  std::array<bool, kKeys> pressed{};
-  std::array<bool, kKeys> released{};
-  std::array<bool, kKeys> held{};
-  std::vector<KeyPress> presses;
-  std::array<bool, kPadButtons> padPressed{};
-  Vec2 pointer{};
-  bool pointerHeld = false;
-};
-
-InputState& state() {
-  static InputState s;
-  return s;
-}
+InputState& state() { return engineState().input; }
 
 size_t slot(Key key) { return static_cast<size_t>(key); }
 size_t slot(PadButton button) { return static_cast<size_t>(button); }
@@ -87,8 +69,6 @@ void recordInput(const InputEvent& e) {
   }
   s.pointer = e.screen;
 }
-
-void resetInput() { state() = InputState{}; }
 
 bool keyPressed(Key key) { return key != Key::Count && state().pressed[slot(key)]; }
 bool keyReleased(Key key) { return key != Key::Count && state().released[slot(key)]; }

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 
 namespace platform {
 

@@ -15,7 +15,7 @@
 #include <exception>
 #include <utility>
 
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 #include "platform/coroutine.h"
 
 namespace platform {

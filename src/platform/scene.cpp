@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/log.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 
 #include "scene_store.h"
 

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 #include "platform/routine.h"
 
 namespace platform {

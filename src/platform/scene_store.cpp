@@ -3,30 +3,28 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/clock.h"
+#include "platform/core/clock.h"
+#include "platform/core/log.h"
+#include "platform/core/run_objects.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 
+#include "engine_state.h"
 #include "pointer_routing.h"
 
 namespace platform {
 namespace {
 
-struct SceneState {
-  Scene::Owned roots;
-  Scene::Owned kept;
-  std::map<std::string, SceneBuilder> builders;
-  std::string current;
-  std::string pending;
-  bool hasPending = false;
-  bool building = false;
-  std::vector<Behaviour*> heldBack;
-  std::uint64_t serial = 0;
+SceneState& state() { return engineState().scenes; }
+
+// The scenes registered so far: the game registers them before the engine starts, and they serve
+// every start of it within the context.
+struct SceneBuilders {
+  std::map<std::string, SceneBuilder> byName;
 };
 
-SceneState& state() {
-  static SceneState s;
-  return s;
+SceneBuilders& builders() {
+  if (SceneBuilders* kept = findContextObject<SceneBuilders>()) return *kept;
+  return keepForContext(std::make_unique<SceneBuilders>());
 }
 
 // Depth first: every object marked destroyed whose ancestors are not.
@@ -181,8 +179,8 @@ bool Scene::switchPendingScene() {
   SceneState& s = state();
   if (!s.hasPending) return false;
   s.hasPending = false;
-  auto it = s.builders.find(s.pending);
-  if (it == s.builders.end()) {
+  auto it = builders().byName.find(s.pending);
+  if (it == builders().byName.end()) {
     log("no scene is registered under the name \"" + s.pending + "\"");
     return false;
   }
@@ -245,7 +243,7 @@ std::vector<SceneObject*> rootObjects() {
   return out;
 }
 
-void registerScene(const std::string& name, SceneBuilder builder) { state().builders[name] = std::move(builder); }
+void registerScene(const std::string& name, SceneBuilder builder) { builders().byName[name] = std::move(builder); }
 
 
 void loadScene(const std::string& name) { Scene::requestScene(name); }

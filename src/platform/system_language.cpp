@@ -2,17 +2,25 @@
 
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 
+#include "platform/core/run_objects.h"
+#include "platform/core/text.h"
 #include "platform/engine.h"
-#include "platform/text.h"
 
 namespace platform {
 namespace {
 
-std::string& languageOverride() {
-  static std::string name;
-  return name;
+// What a test fixed systemLanguage() to, kept for the context (a harness fixes it before the
+// engine starts).
+struct LanguageOverride {
+  std::string name;
+};
+
+std::string languageOverride() {
+  const LanguageOverride* kept = findContextObject<LanguageOverride>();
+  return kept ? kept->name : std::string();
 }
 
 const std::map<std::string, std::string>& englishNames() {
@@ -101,12 +109,16 @@ std::string languageNameOfLocale(const std::string& locale) {
 }
 
 std::string systemLanguage() {
-  if (!languageOverride().empty()) return languageOverride();
+  if (std::string name = languageOverride(); !name.empty()) return name;
   if (std::string name = fromEnvironment(); !name.empty()) return name;
   if (std::string name = fromSdl(); !name.empty()) return name;
   return "English";
 }
 
-void setSystemLanguageOverride(const std::string& name) { languageOverride() = name; }
+void setSystemLanguageOverride(const std::string& name) {
+  LanguageOverride* kept = findContextObject<LanguageOverride>();
+  if (!kept) kept = &keepForContext(std::make_unique<LanguageOverride>());
+  kept->name = name;
+}
 
 }  // namespace platform

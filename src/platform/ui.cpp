@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 #include "platform/engine.h"
 
 #include "texture_cache.h"

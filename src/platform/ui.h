@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "platform/assets.h"
+#include "platform/core/assets.h"
+#include "platform/core/geometry.h"
 #include "platform/font.h"
-#include "platform/geometry.h"
 #include "platform/scene.h"
 #include "platform/signal.h"
 

@@ -4,6 +4,7 @@
 
 #include "platform/ui.h"
 
+#include "engine_state.h"
 #include "window_size.h"
 
 namespace platform {
@@ -18,12 +19,6 @@ struct Transform {
 struct Clip {
   bool on = false;
   Rect rect{};
-};
-
-struct Pass {
-  float scale = 1;
-  float canvasHeight = 720;
-  std::vector<SceneObject*> order;
 };
 
 Rect canvasRect() {
@@ -73,7 +68,7 @@ float animationFactor(const SceneObject& o) {
   return a ? a->factor() : 1;
 }
 
-void visit(SceneObject& o, const Rect& parentRect, const Transform& parentXf, Clip clip, bool root, Pass& pass) {
+void visit(SceneObject& o, const Rect& parentRect, const Transform& parentXf, Clip clip, bool root, LayoutPass& pass) {
   auto* r = o.get<UiRect>();
   if (!r) return;
   Rect cr = root ? canvasRect() : childRect(parentRect, *r);
@@ -109,10 +104,7 @@ void visit(SceneObject& o, const Rect& parentRect, const Transform& parentXf, Cl
   }
 }
 
-Pass& pass() {
-  static Pass p;
-  return p;
-}
+LayoutPass& pass() { return engineState().layoutPass; }
 
 }  // namespace
 
@@ -126,7 +118,7 @@ Rect childRect(const Rect& parent, const UiRect& r) {
 }
 
 const std::vector<SceneObject*>& layoutUi() {
-  Pass& p = pass();
+  LayoutPass& p = pass();
   p.order.clear();
   p.scale = uiScale();
   p.canvasHeight = canvasRect().h;

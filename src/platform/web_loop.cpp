@@ -11,8 +11,8 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/core/run_objects.h"
 #include "platform/engine.h"
-#include "platform/run_objects.h"
 
 #include "engine_state.h"
 #include "frame_pass.h"
@@ -84,7 +84,7 @@ void wakeFrameLoop() {
 
 // Never returns while the page lives: the browser calls browserFrame from its animation frames.
 int runEngine() {
-  if (!engineState().running) return 1;
+  if (!engineRunning()) return 1;
   velmora_sdl_helpers();
   BrowserLoop& loop = keepForRun(std::make_unique<BrowserLoop>());
   loop.frames.minInterval = kBrowserFrameInterval;

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "platform/core/log.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 
 #include "frame_pass.h"
 #include "input_queue.h"

@@ -3,36 +3,35 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/log.h"
 #include "platform/engine.h"
-#include "platform/log.h"
+
+#include "engine_state.h"
 
 namespace platform {
 namespace {
-WindowSize& current() {
-  static WindowSize size;
-  return size;
-}
-
-std::uint64_t& shapeVersion() {
-  static std::uint64_t version = 0;
-  return version;
-}
-
 bool sameSize(const WindowSize& a, const WindowSize& b) {
   return a.width == b.width && a.height == b.height && a.pixelRatio == b.pixelRatio;
 }
 }  // namespace
 
-WindowSize windowSizeInPoints() { return current(); }
+WindowSize windowSizeInPoints() {
+  const EngineState* engine = currentEngine();
+  return engine ? engine->windowSize : WindowSize{};
+}
 // SDL reports one resize as several window events; only a real change counts, and says in the log
 // which size the scenes lay out for from now on.
 void setWindowSize(WindowSize size) {
-  if (sameSize(current(), size)) return;
-  current() = size;
-  ++shapeVersion();
+  EngineState& engine = engineState();
+  if (sameSize(engine.windowSize, size)) return;
+  engine.windowSize = size;
+  ++engine.windowShapeVersion;
   log("layout " + std::to_string(std::lround(size.width)) + "x" + std::to_string(std::lround(size.height)));
 }
 
-std::uint64_t windowShapeVersion() { return shapeVersion(); }
+std::uint64_t windowShapeVersion() {
+  const EngineState* engine = currentEngine();
+  return engine ? engine->windowShapeVersion : 0;
+}
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "contacts.h"
+#include "engine_state.h"
 #include "window_size.h"
 
 namespace platform {
@@ -43,9 +44,6 @@ Vec2 Camera::worldToScreen(Vec3 world) const {
   return {(world.x / worldWidth() + 0.5f) * w.width, (0.5f - world.y / worldHeight()) * w.height};
 }
 
-Camera& mainCamera() {
-  static Camera camera;
-  return camera;
-}
+Camera& mainCamera() { return engineState().camera; }
 
 }  // namespace platform

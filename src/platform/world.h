@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/assets.h"
+#include "platform/core/assets.h"
+#include "platform/core/geometry.h"
 #include "platform/font.h"
-#include "platform/geometry.h"
 #include "platform/scene.h"
 
 namespace platform {

@@ -3,8 +3,8 @@
 // centre of the view.
 #pragma once
 
-#include "rules/play_layout.h"
 #include "rules/plane.h"
+#include "rules/play_layout.h"
 
 struct BoardGeometry {
   float width = 0;   // W of the play area

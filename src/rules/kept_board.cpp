@@ -1,6 +1,7 @@
 #include "rules/kept_board.h"
 
 #include "rules/board_model.h"
+#include <string>
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "board/game_logic.h"
 #include "game/game.h"
 #include "i18n/language_manager.h"
-#include "platform/clock.h"
-#include "platform/text.h"
+#include "platform/core/clock.h"
+#include "platform/core/text.h"
 #include "platform/ui.h"
 #include "screens/help_ui_controller.h"
 

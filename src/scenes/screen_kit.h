@@ -5,7 +5,7 @@
 #include <string>
 
 #include "editor/level_icon_controller.h"
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 

@@ -5,7 +5,7 @@
 // covers the window, measured in these design units and scaled to reference units.
 #pragma once
 
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 #include "platform/scene.h"
 
 namespace scenes {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 #include "platform/engine.h"
 
 std::string FPS::formatRate(float fps) {

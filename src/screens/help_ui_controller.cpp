@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 #include "platform/ui.h"
 
 void HelpUIController::OpenHelpDialog() {

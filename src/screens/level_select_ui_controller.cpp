@@ -6,8 +6,8 @@
 #include "game/level_puzzle.h"
 #include "game/level_state_colours.h"
 #include "i18n/language_manager.h"
+#include "platform/core/text.h"
 #include "platform/input.h"
-#include "platform/text.h"
 #include "platform/ui.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
 #include "screens/level_grid_steps.h"

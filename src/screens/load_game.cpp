@@ -5,7 +5,7 @@
 #include "audio/audio_manager.h"
 #include "game/game.h"
 #include "i18n/language_manager.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 #include "screens/level_seed_writer.h"
 
 void LoadGame::start() { startRoutine("loadGame", loadGame()); }

@@ -1,7 +1,7 @@
 #include "screens/more_apps.h"
 
+#include "platform/core/log.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 #include "screens/notice.h"
 #include "screens/share_intent.h"
 #include "screens/store_links.h"

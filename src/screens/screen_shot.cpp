@@ -1,8 +1,8 @@
 #include "screens/screen_shot.h"
 
 #include "game/game.h"
+#include "platform/core/files.h"
 #include "platform/engine.h"
-#include "platform/files.h"
 #include "platform/input.h"
 
 std::string ScreenShot::folder() {

@@ -1,8 +1,8 @@
 #include "screens/share_intent.h"
 
 #include "i18n/language_manager.h"
+#include "platform/core/run_objects.h"
 #include "platform/engine.h"
-#include "platform/run_objects.h"
 #include "screens/notice.h"
 
 namespace share {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets.h"
-#include "platform/xml.h"
+#include "platform/core/assets.h"
+#include "platform/core/xml.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/pack_fixture.h"
+#include "platform/core/files.h"
 #include "platform/engine.h"
-#include "platform/files.h"
 #include "platform/font.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "game/pack_fixture.h"
-#include "platform/assets.h"
-#include "platform/pack_indexes.h"
+#include "platform/core/assets.h"
+#include "platform/core/pack_indexes.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "game/pack_fixture.h"
-#include "platform/assets.h"
-#include "platform/pack_indexes.h"
-#include "platform/run_objects.h"
+#include "platform/core/assets.h"
+#include "platform/core/pack_indexes.h"
+#include "platform/core/run_objects.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/xml.h"
+#include "platform/core/xml.h"
 
 namespace {
 

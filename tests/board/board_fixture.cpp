@@ -9,8 +9,8 @@
 
 #include "audio/audio_manager.h"
 #include "game/game.h"
-#include "platform/files.h"
-#include "platform/text.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
 #include "platform/world.h"
 #include "scenes/scenes.h"
 

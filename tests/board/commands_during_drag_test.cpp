@@ -18,7 +18,7 @@
 #include "board/board_sprites.h"
 #include "board/key_play_fixture.h"
 #include "game/game.h"
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 

@@ -13,8 +13,8 @@
 #include "board/board_fixture.h"
 #include "game/game.h"
 #include "game/level_puzzle.h"
-#include "platform/clock.h"
-#include "platform/files.h"
+#include "platform/core/clock.h"
+#include "platform/core/files.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 

@@ -12,7 +12,7 @@
 #include "editor/level_editor_panel.h"
 #include "editor/level_icon_controller.h"
 #include "game/game.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 #include "platform/harness.h"
 #include "scenes/editor_scene.h"
 

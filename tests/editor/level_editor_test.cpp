@@ -6,7 +6,7 @@
 
 #include "editor_fixture.h"
 #include "game/level.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace editor_test {
 namespace {

@@ -5,11 +5,11 @@
 #include <set>
 #include <vector>
 
+#include "platform/core/text.h"
 #include "rules/board_model.h"
 #include "game/level_puzzle.h"
 #include "fuzz_support.h"
 #include "game/level.h"
-#include "platform/text.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-// Shared by the fuzz targets: a scratch folder for the whole run, a silent log, and the input as
-// text.
+// Shared by the fuzz targets: one context and a scratch folder for the whole run, a silent log,
+// and the input as text.
 #pragma once
 
 #include <stdlib.h>
@@ -12,8 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files.h"
-#include "platform/log.h"
+#include "platform/core/context.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
 
 namespace fuzz {
 
@@ -34,8 +35,20 @@ inline const std::string& scratchFolder() {
   return path;
 }
 
-// Millions of inputs would otherwise flood standard error with the readers' fault lines.
-inline void silenceLog() { platform::setLogSink([](std::string_view) {}); }
+// The fuzzing process is one context (platform/core/context.h): a harness's when the target made
+// one, else one made here, never ended (libFuzzer leaves by exit, and what the context keeps stays
+// reachable).
+inline void keepOneContext() {
+  static const platform::Context* const context = platform::Context::unlessOneIsCurrent().release();
+  (void)context;
+}
+
+// Millions of inputs would otherwise flood standard error with the readers' fault lines. Called
+// first by every target that sets anything up.
+inline void silenceLog() {
+  keepOneContext();
+  platform::setLogSink([](std::string_view) {});
+}
 
 inline std::string_view textOf(const uint8_t* data, size_t size) {
   return {reinterpret_cast<const char*>(data), size};

@@ -4,8 +4,8 @@
 
 #include "fuzz_support.h"
 #include "i18n/language_manager.h"
+#include "platform/core/files.h"
 #include "platform/engine.h"
-#include "platform/files.h"
 #include "platform/harness.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "editor/level_icon_controller.h"
 #include "fuzz_support.h"
 #include "game/game.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 #include "platform/harness.h"
 #include "platform/ui.h"
 #include "scenes/screen_kit.h"

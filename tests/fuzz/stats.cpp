@@ -7,7 +7,7 @@
 
 #include "fuzz_support.h"
 #include "game/player_stats.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "fuzz_support.h"
 #include "game/game.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "game/pack_fixture.h"
-#include "platform/files.h"
-#include "platform/log.h"
-#include "platform/run_objects.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+#include "platform/core/run_objects.h"
 
 // While it lives, files cannot grow beyond a few bytes: every write fails the way it does on a
 // full disk, even for root.

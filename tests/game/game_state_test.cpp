@@ -3,8 +3,8 @@
 
 #include "game/game.h"
 #include "game/game_fixture.h"
-#include "platform/clock.h"
-#include "platform/run_objects.h"
+#include "platform/core/clock.h"
+#include "platform/core/run_objects.h"
 
 namespace {
 

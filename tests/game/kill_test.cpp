@@ -8,8 +8,8 @@
 
 #include "game/game.h"
 #include "game/game_fixture.h"
-#include "platform/text.h"
-#include "platform/xml.h"
+#include "platform/core/text.h"
+#include "platform/core/xml.h"
 #include "reporting_child.h"
 
 namespace {

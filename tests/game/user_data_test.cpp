@@ -8,7 +8,7 @@
 
 #include "game/game.h"
 #include "game/game_fixture.h"
-#include "platform/xml.h"
+#include "platform/core/xml.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "platform/random.h"
-#include "platform/text.h"
+#include "platform/core/random.h"
+#include "platform/core/text.h"
 
 namespace reference {
 

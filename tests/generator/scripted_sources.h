@@ -1,7 +1,7 @@
 // Random sources with a fixed answer that count their draws, and a guard that installs one.
 #pragma once
 
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 namespace testing_sources {
 

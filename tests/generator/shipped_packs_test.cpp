@@ -13,8 +13,8 @@
 #include "generator/magic_square_generator.h"
 #include "generator/square_list.h"
 #include "generator/square_symmetry.h"
-#include "platform/files.h"
-#include "platform/text.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
 
 namespace {
 

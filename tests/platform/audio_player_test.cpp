@@ -10,7 +10,7 @@
 
 #include "audio_device.h"
 #include "platform/audio_player.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 #include "platform/harness.h"
 
 namespace {

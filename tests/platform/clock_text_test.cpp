@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/text.h"
+#include "platform/core/text.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/data_folder_lock.h"
+#include "platform/core/data_folder_lock.h"
 #include "reporting_child.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/files.h"
 #include "platform/engine.h"
-#include "platform/files.h"
 
 namespace {
 

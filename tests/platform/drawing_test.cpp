@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "fixture_sprites.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
 #include "platform/engine.h"
-#include "platform/files.h"
 #include "platform/harness.h"
-#include "platform/log.h"
 #include "platform/ui.h"
 #include "platform/world.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "game/pack_fixture.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 
 namespace {
 

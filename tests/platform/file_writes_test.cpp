@@ -10,7 +10,7 @@
 #include <string>
 
 #include "game/pack_fixture.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 
 namespace {
 

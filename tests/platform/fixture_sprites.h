@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets.h"
-#include "platform/files.h"
+#include "platform/core/assets.h"
+#include "platform/core/files.h"
 
 namespace fixture {
 

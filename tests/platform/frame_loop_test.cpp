@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 #include "platform/engine.h"
 #include "platform/harness.h"
 #include "platform/routine.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 #include "platform/harness.h"
 #include "platform/routine.h"
 #include "platform/scene.h"

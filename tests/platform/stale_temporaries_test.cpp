@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "game/pack_fixture.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/xml.h"
+#include "platform/core/xml.h"
 #include "text_wrap.h"
 
 namespace {

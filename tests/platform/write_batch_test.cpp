@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/pack_fixture.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "game/game.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 #include "platform/scene.h"
 #include "robustness/robust_fixture.h"
 

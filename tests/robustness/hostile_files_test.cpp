@@ -12,8 +12,8 @@
 
 #include "game/game.h"
 #include "game/level.h"
-#include "platform/files.h"
-#include "platform/run_objects.h"
+#include "platform/core/files.h"
+#include "platform/core/run_objects.h"
 #include "platform/scene.h"
 #include "reporting_child.h"
 #include "robustness/robust_fixture.h"

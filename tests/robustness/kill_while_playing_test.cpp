@@ -11,9 +11,9 @@
 
 #include "board/game_logic.h"
 #include "game/game.h"
-#include "platform/files.h"
-#include "platform/log.h"
-#include "platform/xml.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+#include "platform/core/xml.h"
 #include "reporting_child.h"
 #include "robustness/robust_fixture.h"
 

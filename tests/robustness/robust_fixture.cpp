@@ -3,7 +3,7 @@
 
 #include "board/game_logic.h"
 #include "game/game.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 #include "scenes/scenes.h"
 
 #include "play_scene.h"

@@ -12,8 +12,8 @@
 
 #include "game/game.h"
 #include "game/game_fixture.h"
-#include "platform/assets.h"
-#include "platform/files.h"
+#include "platform/core/assets.h"
+#include "platform/core/files.h"
 #include "robustness/robust_fixture.h"
 
 namespace robust {

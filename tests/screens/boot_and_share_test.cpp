@@ -6,9 +6,9 @@
 
 #include "game/game.h"
 #include "i18n/language_manager.h"
+#include "platform/core/run_objects.h"
 #include "platform/engine.h"
 #include "platform/harness.h"
-#include "platform/run_objects.h"
 #include "platform/scene.h"
 #include "scenes/boot_scene.h"
 #include "screens/load_game.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/files.h"
+#include "platform/core/text.h"
 #include "rules/board_model.h"
 #include "rules/puzzle.h"
 #include "game/game.h"
-#include "platform/files.h"
 #include "platform/harness.h"
-#include "platform/text.h"
 #include "platform/ui.h"
 #include "scenes/level_scene.h"
 #include "screens/level_select_ui_controller.h"

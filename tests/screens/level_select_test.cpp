@@ -8,7 +8,7 @@
 
 #include "game/game.h"
 #include "i18n/language_manager.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 #include "platform/harness.h"
 #include "platform/ui.h"
 #include "scenes/level_scene.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 #include "platform/harness.h"
 #include "platform/ui.h"
 #include "platform/world.h"

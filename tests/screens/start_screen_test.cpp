@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 #include "platform/harness.h"
 #include "platform/ui.h"
 #include "scenes/start_scene.h"

@@ -23,10 +23,10 @@
 #include "board/game_logic.h"
 #include "game/game.h"
 #include "game/level.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
 #include "platform/harness.h"
 #include "platform/scene.h"
-#include "platform/text.h"
 #include "scenes/scenes.h"
 
 #include "play_scene.h"

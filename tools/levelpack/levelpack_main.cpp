@@ -5,6 +5,7 @@
 
 #include "generator/level_pack_builder.h"
 #include "generator/level_pack_files.h"
+#include "platform/core/context.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ void printCurve(const generator::LevelPack& pack) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const platform::Context context;  // the random source the packs are drawn with, and the log
   if (argc != 2 || std::string(argv[1]).starts_with("-")) {
     std::fprintf(stderr, "usage: velmora-levelpack OUTDIR\n");
     return 2;

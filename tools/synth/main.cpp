@@ -8,7 +8,8 @@
 #include "effects.h"
 #include "music.h"
 #include "ogg.h"
-#include "platform/files.h"
+#include "platform/core/context.h"
+#include "platform/core/files.h"
 #include "wav.h"
 
 namespace {
@@ -52,6 +53,7 @@ bool writeClip(const std::string& folder, const ClipRecipe& recipe) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const platform::Context context;  // the log
   if (argc != 2) {
     std::fprintf(stderr, "usage: velmora-synth <output folder>\n");
     return 2;

@@ -9,15 +9,14 @@
 #include "platform/scene.h"
 #include "platform/world.h"
 
+#include "engine_state.h"
+
 namespace platform {
 namespace {
 
-using Pair = std::pair<ContactCircle*, ContactCircle*>;
+using Pair = ContactPair;
 
-std::set<Pair>& lastOverlaps() {
-  static std::set<Pair> pairs;
-  return pairs;
-}
+std::set<Pair>& lastOverlaps() { return engineState().lastOverlaps; }
 
 void collectCircles(SceneObject& o, std::vector<ContactCircle*>& out) {
   if (o.destroyed() || !o.activeSelf()) return;
@@ -92,9 +91,9 @@ void runContactPass() {
 }
 
 void forgetContacts(const ContactCircle& circle) {
-  std::erase_if(lastOverlaps(), [&](const Pair& p) { return p.first == &circle || p.second == &circle; });
+  EngineState* engine = currentEngine();
+  if (!engine) return;
+  std::erase_if(engine->lastOverlaps, [&](const Pair& p) { return p.first == &circle || p.second == &circle; });
 }
-
-void clearContacts() { lastOverlaps().clear(); }
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 #include "platform/world.h"
 
 namespace platform {

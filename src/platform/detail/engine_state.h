@@ -1,15 +1,32 @@
-// The SDL objects the engine owns while it runs (internal to src/platform).
+// Everything the engine holds while it runs (internal to src/platform): the SDL objects, the
+// scene, input, sound, textures, layout and the rest. startEngine makes the one instance and
+// stopEngine destroys it, so a stopped engine keeps nothing for the next start.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
-#include "platform/geometry.h"
+#include "platform/core/context.h"
+#include "platform/core/geometry.h"
+#include "platform/font.h"
+#include "platform/world.h"
 
+#include "audio_mixer.h"
 #include "cached_layer.h"
+#include "contacts.h"
+#include "gamepads.h"
+#include "input_queue.h"
+#include "pointer_routing.h"
+#include "scene_store.h"
+#include "texture_caches.h"
+#include "ui_layout.h"
+#include "window_size.h"
 #include "x11_window.h"
 #ifndef __EMSCRIPTEN__
 #include "loop_sleep.h"
@@ -18,22 +35,43 @@
 namespace platform {
 
 struct EngineState {
+  // The context the engine made because none was current (declared first, so it goes last).
+  std::unique_ptr<Context> ownContext = Context::unlessOneIsCurrent();
+
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   Color paper;
-  bool running = false;
+  bool running = false;  // set once startEngine has opened everything
   bool quit = false;
+  bool insideFrameLoop = false;  // runEngine's loop is running
   int presentedFrames = 0;  // counted up to the second, after which the input and sound devices open
   std::string presentedScene;  // the scene the last presented frame showed
   bool focused = true;  // the window has the focus and the app is in the foreground
   Uint64 startCounter = 0;
+  bool frameRequested = true;  // another frame is due soon
+  WindowSize windowSize;
+  std::uint64_t windowShapeVersion = 0;  // up by one with each change of windowSize
   CachedLayer layer;  // the still part of the last frame
   std::optional<X11Connection> x11;  // when the window is an X window
 #ifndef __EMSCRIPTEN__
   std::unique_ptr<LoopSleep> sleep;  // the frame loop's sleep between passes
 #endif
+
+  SceneState scenes;
+  Camera camera;
+  InputState input;
+  PointerPress press;
+  std::set<ContactPair> lastOverlaps;  // the contact pass's overlaps of the last frame
+  LayoutPass layoutPass;
+  GamepadState gamepads;
+  AudioMixer mixer;
+  TextureCaches textures;
+  std::map<std::string, FontRef> fonts;  // by folder and name, so a changed data folder is honoured
 };
 
+// The engine's state from the start of startEngine to the end of stopEngine; nullptr otherwise.
+EngineState* currentEngine();
+// The same for what only works while the engine is there: aborts, saying so, when it is not.
 EngineState& engineState();
 
 // Seconds since the engine started, from the performance counter.

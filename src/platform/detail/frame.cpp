@@ -4,22 +4,18 @@
 #include <limits>
 #include <vector>
 
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 
 #include "contacts.h"
+#include "engine_state.h"
 #include "input_queue.h"
 #include "pointer_routing.h"
 #include "scene_store.h"
 
 namespace platform {
 namespace {
-
-bool& frameRequested() {
-  static bool requested = true;
-  return requested;
-}
 
 // Behaviours of active objects, in hierarchy order, as they stand when the pass begins.
 void collectBehaviours(SceneObject& o, std::vector<Behaviour*>& out) {
@@ -58,9 +54,11 @@ void updateBehaviours() {
 
 }  // namespace
 
-void requestFrame() { frameRequested() = true; }
+void requestFrame() {
+  if (EngineState* engine = currentEngine()) engine->frameRequested = true;
+}
 
-bool takeFrameRequest() { return std::exchange(frameRequested(), false); }
+bool takeFrameRequest() { return std::exchange(engineState().frameRequested, false); }
 
 void beginFrame(float game, double real) { setFrameTimes(game, real, frameCount() + 1); }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine_state.h"
 #include "input_queue.h"
 
 namespace platform {
@@ -14,22 +15,7 @@ namespace {
 constexpr int kStickPushed = 16384;
 constexpr int kStickCentred = 8192;
 
-struct Pad {
-  SDL_GameController* controller = nullptr;
-  SDL_JoystickID id = -1;
-  int stickX = 0;  // -1, 0 or 1: where the left stick points along each axis
-  int stickY = 0;
-};
-
-struct GamepadState {
-  bool open = false;
-  std::vector<Pad> pads;
-};
-
-GamepadState& state() {
-  static GamepadState s;
-  return s;
-}
+GamepadState& state() { return engineState().gamepads; }
 
 Pad* padOf(SDL_JoystickID id) {
   auto& pads = state().pads;

@@ -10,6 +10,19 @@
 
 namespace platform {
 
+struct Pad {
+  SDL_GameController* controller = nullptr;
+  SDL_JoystickID id = -1;
+  int stickX = 0;  // -1, 0 or 1: where the left stick points along each axis
+  int stickY = 0;
+};
+
+// The running engine's gamepads (a member of its state).
+struct GamepadState {
+  bool open = false;
+  std::vector<Pad> pads;
+};
+
 // Starts the game-controller subsystem (a few milliseconds, so not before the first frame); pads
 // already plugged in then arrive as device-added events.
 void openGamepads();

@@ -2,9 +2,11 @@
 // and the per-frame key, gamepad and pointer state behind input.h.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 #include "platform/input.h"
 
 namespace platform {
@@ -19,6 +21,21 @@ struct InputEvent {
   PadButton pad = PadButton::Count;
 };
 
+// The running engine's input (a member of its state): the queue the frame takes its events from,
+// and what keyPressed() and friends report for this frame.
+struct InputState {
+  static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
+  static constexpr std::size_t kPadButtons = static_cast<std::size_t>(PadButton::Count);
+  std::vector<InputEvent> queue;
+  std::array<bool, kKeys> pressed{};
+  std::array<bool, kKeys> released{};
+  std::array<bool, kKeys> held{};
+  std::vector<KeyPress> presses;
+  std::array<bool, kPadButtons> padPressed{};
+  Vec2 pointer{};
+  bool pointerHeld = false;
+};
+
 void queueInput(const InputEvent& event);
 std::vector<InputEvent> takeQueuedInput();
 bool hasQueuedInput();
@@ -27,6 +44,5 @@ bool hasQueuedInput();
 void beginInputFrame();
 // Records an event into the state that keyPressed() and friends report.
 void recordInput(const InputEvent& event);
-void resetInput();
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/ui.h"
 #include "platform/world.h"
 
+#include "engine_state.h"
 #include "ui_layout.h"
 
 namespace platform {
@@ -14,22 +15,7 @@ namespace {
 // Window pixels a press must travel inside a scroll view before it scrolls instead of clicking.
 constexpr float kScrollThreshold = 10.0f;
 
-struct Press {
-  bool active = false;
-  bool ui = false;
-  SceneObject* target = nullptr;
-  SceneObject* scrollObject = nullptr;
-  Vec2 start{};
-  bool scrolling = false;
-  float scrollAnchorY = 0;
-  float scrollStartOffset = 0;
-  bool inside = true;
-};
-
-Press& press() {
-  static Press p;
-  return p;
-}
+PointerPress& press() { return engineState().press; }
 
 PointerEvent eventAt(Vec2 screen) { return {screen, mainCamera().screenToWorld(screen)}; }
 
@@ -100,8 +86,8 @@ void findFrontMost(SceneObject& o, Vec3 p, SceneObject*& best) {
 }
 
 void pressUi(SceneObject* hit, Vec2 p) {
-  Press& s = press();
-  s = Press{true, true, uiTarget(hit), nullptr, p};
+  PointerPress& s = press();
+  s = PointerPress{true, true, uiTarget(hit), nullptr, p};
   if (auto* scroll = selfOrAncestorWith<ScrollView>(hit)) s.scrollObject = &scroll->object();
   if (auto* button = usableButton(s.target)) {
     button->pressed = true;
@@ -112,17 +98,17 @@ void pressUi(SceneObject* hit, Vec2 p) {
 }
 
 void pressWorld(Vec2 p) {
-  Press& s = press();
+  PointerPress& s = press();
   SceneObject* hit = worldObjectAt(mainCamera().screenToWorld(p));
   // The press reaches the nearest object (itself or an ancestor) that has behaviours.
   SceneObject* target = hit;
   while (target && !hasBehaviour(*target)) target = target->parent();
-  s = Press{true, false, target, nullptr, p};
+  s = PointerPress{true, false, target, nullptr, p};
   PointerEvent e = eventAt(p);
   tellBehaviours(target, [&](Behaviour& b) { b.onPointerDown(e); });
 }
 
-void startScrolling(Press& s, Vec2 p) {
+void startScrolling(PointerPress& s, Vec2 p) {
   s.scrolling = true;
   s.scrollAnchorY = p.y;
   s.scrollStartOffset = s.scrollObject->get<ScrollView>()->offset();
@@ -141,7 +127,7 @@ float pixelsPerUnit(const SceneObject& view) {
 }
 
 void drag(Vec2 p) {
-  Press& s = press();
+  PointerPress& s = press();
   if (s.ui && s.scrollObject && !s.scrolling && std::fabs(p.y - s.start.y) > kScrollThreshold) startScrolling(s, p);
   if (s.scrolling && s.scrollObject) {
     auto* scroll = s.scrollObject->get<ScrollView>();
@@ -158,8 +144,8 @@ void drag(Vec2 p) {
 }
 
 void release(Vec2 p) {
-  Press s = press();
-  press() = Press{};
+  PointerPress s = press();
+  press() = PointerPress{};
   PointerEvent e = eventAt(p);
   tellBehaviours(s.target, [&](Behaviour& b) { b.onPointerUp(e); });
   if (!s.ui || !s.target) return;
@@ -218,11 +204,11 @@ void routePointer(const InputEvent& e) {
 }
 
 void forgetPressedObject(const SceneObject& o) {
-  Press& s = press();
+  EngineState* engine = currentEngine();
+  if (!engine) return;
+  PointerPress& s = engine->press;
   if (s.target == &o) s.target = nullptr;
   if (s.scrollObject == &o) s.scrollObject = nullptr;
 }
-
-void resetPointerRouting() { press() = Press{}; }
 
 }  // namespace platform

@@ -8,11 +8,23 @@
 
 namespace platform {
 
+// The press being routed (a member of the running engine's state).
+struct PointerPress {
+  bool active = false;
+  bool ui = false;
+  SceneObject* target = nullptr;
+  SceneObject* scrollObject = nullptr;
+  Vec2 start{};
+  bool scrolling = false;
+  float scrollAnchorY = 0;
+  float scrollStartOffset = 0;
+  bool inside = true;
+};
+
 void routePointer(const InputEvent& event);
 // The world object that a press at this world point would reach, or nullptr.
 SceneObject* worldObjectAt(Vec3 world);
-// An object about to be deleted stops being the pressed one.
+// An object about to be deleted stops being the pressed one (nothing to do with the engine stopped).
 void forgetPressedObject(const SceneObject& o);
-void resetPointerRouting();
 
 }  // namespace platform

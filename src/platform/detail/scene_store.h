@@ -50,4 +50,17 @@ class Scene {
   static void endBuild();
 };
 
+// The scene objects of the running engine (a member of its state) and where its scene switch
+// stands; the registered scenes are kept for the context (they outlast a stop of the engine).
+struct SceneState {
+  Scene::Owned roots;
+  Scene::Owned kept;
+  std::string current;
+  std::string pending;
+  bool hasPending = false;
+  bool building = false;
+  std::vector<Behaviour*> heldBack;
+  std::uint64_t serial = 0;
+};
+
 }  // namespace platform

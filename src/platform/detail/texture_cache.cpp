@@ -5,16 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <map>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 #include "engine_state.h"
 #include "text_wrap.h"
+#include "texture_caches.h"
 
 namespace platform {
 namespace {
@@ -24,60 +22,7 @@ constexpr std::uint64_t kIdleFrames = 120;
 constexpr size_t kKeep = 192;
 constexpr int kLargest = 8192;
 
-struct Entry {
-  CachedTexture tex;
-  std::uint64_t lastUsed = 0;
-};
-
-// What a texture is made from: looked up many times a frame, so found by a view of its parts
-// without building a string each time.
-enum class Made : std::uint8_t { Sprite, RoundedRect, Text };
-struct KeyView {
-  Made made;
-  std::string_view source;  // the SVG file, or the text
-  std::string_view face;    // the font face file of a text
-  int a = 0, b = 0, c = 0;  // width and height (and corner radius); pixel size, wrap width, alignment
-};
-struct Key {
-  Made made;
-  std::string source, face;
-  int a, b, c;
-  explicit Key(const KeyView& v) : made(v.made), source(v.source), face(v.face), a(v.a), b(v.b), c(v.c) {}
-  KeyView view() const { return {made, source, face, a, b, c}; }
-};
-struct KeyHash {
-  using is_transparent = void;
-  std::size_t operator()(const KeyView& k) const {
-    std::size_t h = std::hash<std::string_view>{}(k.source);
-    for (std::size_t part : {std::hash<std::string_view>{}(k.face), static_cast<std::size_t>(k.made),
-                             static_cast<std::size_t>(k.a), static_cast<std::size_t>(k.b), static_cast<std::size_t>(k.c)}) {
-      h ^= part + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-    }
-    return h;
-  }
-  std::size_t operator()(const Key& k) const { return (*this)(k.view()); }
-};
-struct KeyEqual {
-  using is_transparent = void;
-  static bool same(const KeyView& x, const KeyView& y) {
-    return x.made == y.made && x.a == y.a && x.b == y.b && x.c == y.c && x.source == y.source && x.face == y.face;
-  }
-  bool operator()(const Key& x, const Key& y) const { return same(x.view(), y.view()); }
-  bool operator()(const KeyView& x, const Key& y) const { return same(x, y.view()); }
-  bool operator()(const Key& x, const KeyView& y) const { return same(x.view(), y); }
-};
-
-struct Caches {
-  std::unordered_map<Key, Entry, KeyHash, KeyEqual> textures;
-  std::map<std::string, TTF_Font*> fonts;
-  std::uint64_t frame = 0;
-  std::uint64_t made = 0;  // textures made so far
-};
-
-Caches& caches() {
-  static Caches c;
-  return c;
-}
+TextureCaches& caches() { return engineState().textures; }
 
 Uint32 pixelAt(const SDL_Surface* surface, int x, int y) {
   const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
@@ -149,10 +94,10 @@ CachedTexture fromSurface(SDL_Surface* surface, const Sprite* sliced = nullptr) 
 }
 
 template <class Make>
-CachedTexture cached(const KeyView& key, Make make) {
-  Caches& c = caches();
+CachedTexture cached(const TextureKeyView& key, Make make) {
+  TextureCaches& c = caches();
   auto it = c.textures.find(key);
-  if (it == c.textures.end()) it = c.textures.emplace(Key(key), Entry{make(), 0}).first;
+  if (it == c.textures.end()) it = c.textures.emplace(TextureKey(key), CachedEntry{make(), 0}).first;
   it->second.lastUsed = c.frame;
   return it->second.tex;
 }
@@ -172,7 +117,7 @@ SDL_Surface* rasteriseSvg(const std::string& svg, int w, int h) {
 TTF_Font* ttfFont(const Font& font, int px, bool bold) {
   const std::string& path = font.facePath(bold);
   std::string key = path + "#" + std::to_string(font.faceIndex()) + "@" + std::to_string(px);
-  Caches& c = caches();
+  TextureCaches& c = caches();
   if (auto it = c.fonts.find(key); it != c.fonts.end()) return it->second;
   TTF_Font* f = TTF_OpenFontIndex(path.c_str(), px, font.faceIndex());
   if (!f) logOnce("ttf:" + path, "cannot open font " + path + ": " + TTF_GetError());
@@ -228,7 +173,7 @@ SliceEdges sliceEdges(const Sprite& sprite, int w, int h) {
 CachedTexture spriteTexture(const Sprite& sprite, int w, int h) {
   w = clampSize(w);
   h = clampSize(h);
-  return cached({Made::Sprite, sprite.svgPath, {}, w, h}, [&] {
+  return cached({TextureMade::Sprite, sprite.svgPath, {}, w, h}, [&] {
     SDL_RWops* rw = SDL_RWFromFile(sprite.svgPath.c_str(), "rb");
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
     if (rw) SDL_RWclose(rw);
@@ -241,7 +186,7 @@ CachedTexture roundedRectTexture(int w, int h, int r) {
   w = clampSize(w);
   h = clampSize(h);
   r = std::clamp(r, 0, std::min(w, h) / 2);
-  return cached({Made::RoundedRect, {}, {}, w, h, r}, [&] {
+  return cached({TextureMade::RoundedRect, {}, {}, w, h, r}, [&] {
     std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(w) + "' height='" +
                       std::to_string(h) + "'><rect width='" + std::to_string(w) + "' height='" + std::to_string(h) +
                       "' rx='" + std::to_string(r) + "' fill='#ffffff'/></svg>";
@@ -253,7 +198,7 @@ CachedTexture textTexture(const std::string& text, const Font& font, int pixelSi
                           TextAlign align) {
   if (text.empty() || pixelSize <= 0) return {};
   pixelSize = std::min(pixelSize, 1024);
-  return cached({Made::Text, text, font.facePath(bold), pixelSize, wrapWidth, static_cast<int>(align)}, [&] {
+  return cached({TextureMade::Text, text, font.facePath(bold), pixelSize, wrapWidth, static_cast<int>(align)}, [&] {
     TTF_Font* f = ttfFont(font, pixelSize, bold);
     if (!f) return CachedTexture{};
     auto lines = wrapText(text, wrapWidth, [&](std::string_view s) { return textWidth(f, s); });
@@ -274,7 +219,7 @@ TextBlock textBlock(const std::string& text, const Font& font, int pixelSize, bo
 }
 
 void trimTextureCaches() {
-  Caches& c = caches();
+  TextureCaches& c = caches();
   ++c.frame;
   if (c.textures.size() <= kKeep) return;
   for (auto it = c.textures.begin(); it != c.textures.end();) {
@@ -288,16 +233,14 @@ void trimTextureCaches() {
 }
 
 void releaseTextureCaches() {
-  Caches& c = caches();
+  TextureCaches& c = caches();
   for (auto& [key, e] : c.textures) {
     if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
   }
   for (auto& [key, f] : c.fonts) {
     if (f) TTF_CloseFont(f);
   }
-  const std::uint64_t made = c.made;
-  c = Caches{};
-  c.made = made;  // ids stay unique across a restart of the engine
+  c = TextureCaches{};
 }
 
 }  // namespace platform

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/assets.h"
+#include "platform/core/assets.h"
 #include "platform/font.h"
 
 namespace platform {

@@ -3,10 +3,18 @@
 
 #include <vector>
 
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 #include "platform/scene.h"
 
 namespace platform {
+
+// The last layout pass of the running engine (a member of its state): its scale, the canvas
+// height it laid out for, and the UI objects in draw order.
+struct LayoutPass {
+  float scale = 1;
+  float canvasHeight = 720;
+  std::vector<SceneObject*> order;
+};
 
 // Lays out every active canvas and returns its UI objects in draw order (canvases by sortOrder,
 // then creation; inside a canvas parents before children, siblings in order).

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 #include "engine_state.h"
 #include "renderer_choice.h"

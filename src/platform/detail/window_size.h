@@ -10,6 +10,7 @@ struct WindowSize {
   float pixelRatio = 1;  // render output pixels per window pixel
 };
 
+// The running engine's; the default size while it is stopped.
 WindowSize windowSizeInPoints();
 // Set by the engine when the window opens or changes size.
 void setWindowSize(WindowSize size);

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/core/files.h"
 
 namespace pugi {
 struct xml_node_struct;

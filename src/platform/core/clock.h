@@ -1,6 +1,6 @@
 // Game time and real time in seconds since the engine started, and the frame counter. Game time
 // is frozen within a frame; the frame loop (or a test's stepped clock) moves them at the start of
-// each frame.
+// each frame. They belong to the current context (context.h) and read 0 without one.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "platform/pack_indexes.h"
+#include "platform/core/pack_indexes.h"
 
-#include "platform/files.h"
-#include "platform/text.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
 
 namespace platform {
 namespace {

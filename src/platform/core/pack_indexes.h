@@ -1,6 +1,6 @@
 // The index lists of asset packs, each read from its folder once. The game's start reads the
 // shipped packs' indexes to check them before any window opens, then keeps this for the run
-// (keepForRun in platform/run_objects.h); the pack loaders take their lists from it instead of
+// (keepForRun in platform/core/run_objects.h); the pack loaders take their lists from it instead of
 // reading the files again. Without one kept, the loaders read the indexes themselves.
 #pragma once
 

@@ -1,13 +1,13 @@
-#include "platform/assets.h"
+#include "platform/core/assets.h"
 
 #include <filesystem>
 
-#include "platform/files.h"
-#include "platform/log.h"
-#include "platform/pack_indexes.h"
-#include "platform/run_objects.h"
-#include "platform/text.h"
-#include "platform/xml.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+#include "platform/core/pack_indexes.h"
+#include "platform/core/run_objects.h"
+#include "platform/core/text.h"
+#include "platform/core/xml.h"
 
 namespace platform {
 namespace {

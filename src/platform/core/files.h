@@ -1,5 +1,6 @@
 // Files and folders: the two data folders, existence tests, whole-file reads and the atomic
-// write that every writer of the game goes through.
+// write that every writer of the game goes through. The data folders and their name belong to
+// the current context (context.h); without one, asking for or setting them aborts.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "platform/files.h"
+#include "platform/core/files.h"
 #ifdef __EMSCRIPTEN__
-#include "platform/browser_storage.h"
+#include "platform/core/browser_storage.h"
 #endif
 
 #include <fcntl.h>
@@ -21,27 +21,18 @@
 #include <random>
 #include <vector>
 
-#include "platform/log.h"
-#include "platform/text.h"
+#include "platform/core/context_parts.h"
+#include "platform/core/log.h"
+#include "platform/core/text.h"
 
 namespace platform {
 namespace fs = std::filesystem;
 namespace {
 
-std::string& shipped() {
-  static std::string path;
-  return path;
-}
-
-std::string& persistent() {
-  static std::string path;
-  return path;
-}
-
-std::string& folderName() {
-  static std::string name = "game";
-  return name;
-}
+// The data folders are the current context's (context.h).
+std::string& shipped() { return requiredContextParts("the shipped data folder").shippedPath; }
+std::string& persistent() { return requiredContextParts("the player's data folder").persistentPath; }
+std::string& folderName() { return requiredContextParts("the data folders' name").dataFolderName; }
 
 // The environment variable that points at another shipped data folder: <NAME>_DATA_DIR, with
 // whatever is neither letter nor digit as '_'.

@@ -1,4 +1,5 @@
-// The engine-wide source of uniform random integers. Tests replace it to script the draws.
+// The context's source of uniform random integers (context.h). Tests replace it to script the
+// draws.
 #pragma once
 
 namespace platform {
@@ -13,7 +14,7 @@ class RandomSource {
 // Draws from the current source.
 int randomRange(int lo, int hi);
 
-// Replaces the source for the whole process; nullptr restores the built-in generator.
+// Replaces the source for the rest of the context; nullptr restores the built-in generator.
 void setRandomSource(RandomSource* source);
 
 }  // namespace platform

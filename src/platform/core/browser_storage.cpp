@@ -1,4 +1,4 @@
-#include "platform/browser_storage.h"
+#include "platform/core/browser_storage.h"
 
 #include <emscripten.h>
 

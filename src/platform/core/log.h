@@ -1,5 +1,6 @@
 // The debug log. Lines go to standard error, or to the engine's log once it runs;
-// tests install a sink to read them back.
+// tests install a sink to read them back. The sink and what logOnce has seen belong to the
+// current context (context.h).
 #pragma once
 
 #include <functional>
@@ -11,7 +12,8 @@ using LogSink = std::function<void(std::string_view line)>;
 
 void log(std::string_view line);
 
-// Logs `line` only the first time `key` is seen in this run (for faults that repeat every frame).
+// Logs `line` only the first time `key` is seen in this run (for faults that repeat every frame);
+// every time when no context is current.
 void logOnce(std::string_view key, std::string_view line);
 
 // A new run logs every key again (called when the run ends).
