@@ -7,8 +7,9 @@ Module.preRun.push(function () {
   ENV.VELMORA_DATA_DIR = '/data';
   ENV.XDG_DATA_HOME = '/persistent';
   FS.mkdir('/persistent');
-  var storage = { lost: false, timer: null, syncing: false, again: false };
+  var storage = { lost: false, timer: null, syncing: false, again: false, failures: 0 };
   Module.velmoraStorage = storage;
+  var kSyncAttempts = 5;
 
   function lose(reason) {
     if (storage.lost) return;
@@ -22,8 +23,18 @@ Module.preRun.push(function () {
     storage.syncing = true;
     FS.syncfs(false, function (err) {
       storage.syncing = false;
-      if (err) lose('cannot write IndexedDB: ' + err);
-      if (storage.again) { storage.again = false; writeBack(); }
+      // A pass lists the files, waits for IndexedDB, then reads them: a temporary that an atomic
+      // write renamed meanwhile fails the whole pass. The next pass lists the folder afresh, so
+      // only failures in a row mean the storage is gone.
+      if (err && ++storage.failures >= kSyncAttempts) return lose('cannot write IndexedDB: ' + err);
+      if (!err) storage.failures = 0;
+      if (err) {
+        storage.again = false;
+        storage.scheduleSync();
+      } else if (storage.again) {
+        storage.again = false;
+        writeBack();
+      }
     });
   }
   storage.scheduleSync = function () {
