@@ -1,6 +1,7 @@
 """What the browser build does with bad input: a data pack that does not arrive whole or is
 damaged gets a plain message on the page instead of a blank canvas; a damaged file in IndexedDB
-is handled as a damaged file on the desktop (kept aside, logged, the game goes on); a window
+is handled as a damaged file on the desktop (kept aside, logged, the game goes on); a write-back
+to IndexedDB that fails once is tried again; a window
 without IndexedDB plays and says so in the game's language; back on the start screen leaves; a
 browser without WebGL gets a message too."""
 import os
@@ -126,6 +127,37 @@ def damaged_files_kept_aside(game):
         fail("user_data.xml.bad did not reach IndexedDB")
 
 
+# The next write-back pass fails, as one does when an atomic write renames its temporary while the
+# pass waits for IndexedDB; the passes after it run as they are.
+FAIL_ONE_WRITE_BACK = """(() => {
+    const real = Module.FS.syncfs;
+    window.velmoraWriteBackFailed = false;
+    Module.FS.syncfs = (populate, callback) => {
+        if (populate) return real(populate, callback);
+        Module.FS.syncfs = real;
+        window.velmoraWriteBackFailed = true;
+        callback(new Error('FS error'));
+    };
+    return true;
+})()"""
+
+
+def write_back_fails_once(game):
+    """One failed write-back pass does not end the storage: the write arrives in IndexedDB with the
+    next pass, and the page never says progress is not kept."""
+    game.evaluate(FAIL_ONE_WRITE_BACK)
+    game.evaluate(f"Module.FS.writeFile('{FOLDER}/written_after_a_failed_pass.txt', 'kept'), true")
+    game.evaluate("Module.velmoraStorage.scheduleSync(), true")
+    game.wait_until("window.velmoraWriteBackFailed && Module.velmoraStorage.timer === null"
+                    " && !Module.velmoraStorage.syncing")
+    if game.evaluate("Module.velmoraStorage.lost"):
+        fail("one failed write-back pass gave the storage up")
+    game.call("Page.reload")
+    game.wait_for(r"scene start$")
+    if not game.evaluate(f"Module.FS.analyzePath('{FOLDER}/written_after_a_failed_pass.txt').exists"):
+        fail("a write made before a failed write-back pass did not reach IndexedDB")
+
+
 def notice_text(language):
     table = ElementTree.parse(os.path.join(ROOT, "assets", "language", f"{language}.xml"))
     return next(e.text for e in table.getroot() if e.get("name") == "progress_not_kept")
@@ -174,6 +206,7 @@ def no_webgl(address, scratch):
 def run_bad_input(dt, game, address, build, scratch):
     """`game` stands on the start screen of `address`, served from `build`."""
     damaged_files_kept_aside(game)
+    write_back_fails_once(game)
     back_leaves(game)
     private_window(dt, address)
     bad_packs(dt, build, scratch)
