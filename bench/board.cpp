@@ -53,25 +53,29 @@ int firstCellToFill(const GameLogic& board) {
 
 const std::vector<int> kSiamese{17, 24, 1, 8, 15, 23, 5, 7, 14, 16, 4, 6, 13, 20, 22, 10, 12, 19, 21, 3, 11, 18, 25, 2, 9};
 
-// The order-5 square with nine cells blank.
-BoardModel nineToFill() {
+// The order-5 square's givens with nine cells blank.
+std::vector<int> nineBlanks() {
   std::vector<int> puzzle = kSiamese;
   for (int k : {1, 4, 6, 9, 12, 15, 18, 21, 24}) puzzle[static_cast<size_t>(k)] = 0;
-  return BoardModel(5, puzzle, kSiamese);
+  return puzzle;
 }
 
-// Each iteration is one drop of a cycle that ends where it began: a panel tile placed, displaced
-// by another, which moves to a second cell and returns to the panel. Every drop is recorded; the
-// history is emptied once a cycle so it does not grow for the length of the run.
+BoardModel nineToFill() { return BoardModel(5, nineBlanks(), kSiamese); }
+
+// A cycle of drops that ends where it began: a panel tile placed, displaced by another, which
+// moves to a second cell and returns to the panel.
+const std::pair<int, DropTarget> kDropCycle[] = {
+    {0, DropTarget::cell(12)}, {1, DropTarget::cell(12)}, {1, DropTarget::cell(24)}, {1, DropTarget::panel()}};
+
+// Each iteration is one drop of the cycle. Every drop is recorded; the history is emptied once a
+// cycle so it does not grow for the length of the run.
 void BM_ModelDropAlone(benchmark::State& state) {
   BoardModel model = nineToFill();
-  const std::pair<int, DropTarget> cycle[] = {
-      {0, DropTarget::cell(12)}, {1, DropTarget::cell(12)}, {1, DropTarget::cell(24)}, {1, DropTarget::panel()}};
   size_t step = 0;
   for (auto _ : state) {
-    const auto& [tile, target] = cycle[step];
+    const auto& [tile, target] = kDropCycle[step];
     benchmark::DoNotOptimize(model.drop(tile, target));
-    step = (step + 1) % std::size(cycle);
+    step = (step + 1) % std::size(kDropCycle);
     if (step == 0) model.clearHistory();
   }
   state.SetLabel("order 5, 9 free tiles, the model only");
@@ -87,21 +91,17 @@ class NoStore : public ProgressStore {
   WinRecord recordWin(const Puzzle&, double seconds, int moves) override { return {seconds, moves, false, false, std::nullopt}; }
 };
 
-// The same cycle of drops through a play session: each also counts the move and hands the
+// The cycle of drops through a play session: each also counts the move and hands the
 // board, its time and moves to the store. A session keeps its whole history, so the run is
 // bounded (two million drops hold about 40 MB of it).
 void BM_SessionDropAlone(benchmark::State& state) {
-  std::vector<int> puzzle = kSiamese;
-  for (int k : {1, 4, 6, 9, 12, 15, 18, 21, 24}) puzzle[static_cast<size_t>(k)] = 0;
   NoStore store;
-  PlaySession session(*Puzzle::of(5, puzzle, kSiamese), store);
-  const std::pair<int, DropTarget> cycle[] = {
-      {0, DropTarget::cell(12)}, {1, DropTarget::cell(12)}, {1, DropTarget::cell(24)}, {1, DropTarget::panel()}};
+  PlaySession session(*Puzzle::of(5, nineBlanks(), kSiamese), store);
   size_t step = 0;
   for (auto _ : state) {
-    const auto& [tile, target] = cycle[step];
+    const auto& [tile, target] = kDropCycle[step];
     benchmark::DoNotOptimize(session.drop(tile, target));
-    step = (step + 1) % std::size(cycle);
+    step = (step + 1) % std::size(kDropCycle);
   }
   state.SetLabel("order 5, 9 free tiles, the session without a file");
 }
