@@ -90,6 +90,7 @@ quit_case() {
   sync_pid=$(head -n 1 "$started")
   began=$(now_ms)
   gone=$(quit_and_time "$quit")
+  ! grep -q "level files not seeded" "$dir/first.log" || fail "$name: the window stayed while the game waited for the sync"
   [ "$release" = after-window ] && : >"$released"
   wait_for_exit 30
   ended=$(( $(now_ms) - began ))
