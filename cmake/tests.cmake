@@ -8,6 +8,21 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# Tools of the scripts that run the real game under Xvfb (tests/e2e); the slow disk serves the
+# seeding's tests too.
+if(NOT EMSCRIPTEN)
+  # Preloaded where a slow disk is needed: syncfs() waits until the script lets it go. It runs
+  # inside /usr/bin/sync too, which has no sanitizer runtime.
+  add_library(slow_syncfs SHARED ${CMAKE_SOURCE_DIR}/tests/tools/slow_syncfs.cpp)
+  target_link_libraries(slow_syncfs PRIVATE ${CMAKE_DL_LIBS})
+  target_compile_options(slow_syncfs PRIVATE -fno-sanitize=all)
+  target_link_options(slow_syncfs PRIVATE -fno-sanitize=all)
+  # A window manager's close button; none runs under the scripts' Xvfb.
+  find_package(X11 REQUIRED)
+  add_executable(close_window ${CMAKE_SOURCE_DIR}/tests/tools/close_window.cpp)
+  target_link_libraries(close_window PRIVATE X11::X11)
+endif()
+
 file(GLOB TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
 file(GLOB TEST_AREAS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(area_dir ${TEST_AREAS})
@@ -44,6 +59,9 @@ foreach(area_dir ${TEST_AREAS})
   target_compile_definitions(test_${area} PRIVATE
     VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VELMORA_BINARY_DIR="${CMAKE_BINARY_DIR}")
   add_dependencies(test_${area} velmora_data velmora)
+  if(TARGET slow_syncfs)
+    add_dependencies(test_${area} slow_syncfs)
+  endif()
   if(TARGET velmora-gen)
     add_dependencies(test_${area} velmora-gen)
   endif()

@@ -10,6 +10,7 @@
 #include "game/level.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
+#include "platform/core/text.h"
 
 namespace {
 
@@ -35,6 +36,19 @@ void writeLevels(const std::string& folderName, const std::vector<std::string>& 
   }
 }
 
+// The level file at `path`, or while a first start's copy of it is still to come (its sync can
+// take seconds), that copy: the list is whole at once, and a file saved meanwhile keeps its place,
+// since a copy never goes over a file.
+platform::FileBytes levelText(const std::string& path) {
+  platform::FileBytes text = platform::readTextFile(path, Level::kMaxFileBytes);
+  if (text || platform::fileExists(path)) return text;
+  if (const std::string* copy = Game::Instance().mSeeding.pendingCopy(path)) {
+    text = {platform::ReadStatus::Read, *copy};
+    if (platform::text::hasByteOrderMark(*text)) text->erase(0, 3);
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string LevelEditor::squareListPath(int order) {
@@ -42,9 +56,7 @@ std::string LevelEditor::squareListPath(int order) {
   return folder ? platform::persistentDataPath() + kSep + *folder + ".txt" : std::string();
 }
 
-// The editor lists the level files on disk: those a first start has not yet written go in first.
 void LevelEditor::start() {
-  Game::Instance().mSeeding.finish();
   loadSquareFiles(order);
   mSavedTexts = entryTexts();
 }
@@ -61,7 +73,7 @@ void LevelEditor::loadSquareFiles(int n) {
   if (!make) return;
   const std::string folderName = *levelFolderName(n);  // a template exists only for 3, 4 and 5
   for (int i = 1; i <= levelBound(n); ++i) {
-    const platform::FileBytes text = platform::readTextFile(levelFilePath(folderName, std::to_string(i)), Level::kMaxFileBytes);
+    const platform::FileBytes text = levelText(levelFilePath(folderName, std::to_string(i)));
     if (!text || text->empty()) return;
     LevelIconController* icon = controllerOf((*make)(*ScrollContent));
     if (!icon) continue;

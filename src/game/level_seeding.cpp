@@ -1,6 +1,7 @@
 #include "game/level_seeding.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/log.h"
 
@@ -33,16 +34,26 @@ bool LevelSeeding::step(std::chrono::microseconds budget) {
   } while (state_ != State::Done && state_ != State::Syncing && Clock::now() - began < budget);
   ++steps_;
   longestStep_ = std::max(longestStep_, Clock::now() - began);
-  if (state_ == State::Done) end();
+  if (state_ == State::Done) end(true);
   return state_ != State::Done;
 }
 
-void LevelSeeding::finish() {
-  if (done()) return;
-  while (nextToWrite_ < queued_.size()) writeNext();
-  for (const platform::FailedWrite& failed : batch_.commit()) fail(failed.path, failed.error);
+bool LevelSeeding::finishBy(Clock::time_point deadline) {
+  if (done()) return true;
+  while (nextToWrite_ < queued_.size() && Clock::now() < deadline) writeNext();
+  const bool written = nextToWrite_ == queued_.size();
+  const std::optional<std::vector<platform::FailedWrite>> failed = batch_.commitBy(deadline);
+  for (const platform::FailedWrite& write : failed.value_or(std::vector<platform::FailedWrite>{})) {
+    fail(write.path, write.error);
+  }
   state_ = State::Done;
-  end();
+  end(written && failed);
+  return written && failed;
+}
+
+const std::string* LevelSeeding::pendingCopy(const std::string& path) const {
+  const auto copy = std::find_if(queued_.begin(), queued_.end(), [&](const Copy& c) { return c.path == path; });
+  return copy != queued_.end() ? &copy->seed->bytes : nullptr;
 }
 
 // The last write begins the sync of them all.
@@ -67,7 +78,21 @@ void LevelSeeding::fail(const std::string& path, const std::string& error) {
   if (failed_++ == 0) platform::log("cannot write " + path + " (" + error + ")");
 }
 
-void LevelSeeding::end() {
+// Past the deadline nothing is in place (the renames come after the sync): every copy is left to
+// the next start.
+void LevelSeeding::end(bool placed) {
+  if (!placed) {
+    platform::log("level files not seeded: the run ended before their copies were synced; the next start writes the " +
+                  std::to_string(queued_.size()) + " of them again");
+  } else {
+    logSeeded();
+  }
+  queued_.clear();
+  nextToWrite_ = 0;
+  failed_ = 0;
+}
+
+void LevelSeeding::logSeeded() const {
   if (failed_ >= 2) {
     const int more = failed_ - 1;
     platform::log(std::to_string(more) + (more == 1 ? " more level file" : " more level files") +
@@ -77,7 +102,4 @@ void LevelSeeding::end() {
   platform::log("level files seeded: " + std::to_string(queued_.size() - static_cast<std::size_t>(failed_)) + " in " +
                 std::to_string(steps_) + " steps, the longest " + std::to_string(longest / 1000) + "." +
                 std::to_string(longest % 1000 / 100) + " ms");
-  queued_.clear();
-  nextToWrite_ = 0;
-  failed_ = 0;
 }

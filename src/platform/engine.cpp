@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/audio_player.h"
 #include "platform/core/clock.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
@@ -230,10 +231,13 @@ void stepFrame(float dt) {
 }
 
 // What needs SDL goes while SDL is still there; then the state itself, and the context with it
-// when the engine made that.
+// when the engine made that. The window and the sound go first: the player sees the game end at
+// once, while the run's objects may still finish their files (the first start's level files).
 void stopEngine() {
   if (!engineRunning()) return;
   EngineState& s = *engine;
+  pauseAllAudio(true);
+  SDL_HideWindow(s.window);
   Scene::clearAll();
   endRun();
   closeAudioDevice();  // first: an opening still under way ends before another subsystem quits

@@ -1,5 +1,7 @@
 // LevelEditor: which level files make the list, what a save writes back, and the square list
 // file as a second source of icons.
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -262,6 +264,44 @@ TEST_F(EditorTest, ASquareListAboveTheCapIsNotRead) {
   EXPECT_EQ(iconCount(), 1u);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find(LevelEditor::squareListPath(3) + " is larger than"), std::string::npos) << lines[0];
+}
+
+// An --editor first start: the editor opens before the seeding has put a level file in place
+// (the first start's one sync can take seconds).
+class EditorOnFirstStart : public EditorTest {
+ protected:
+  void SetUp() override { scenes::registerEditorScene(); }
+  LevelSeeding& seeding() const { return Game::Instance().mSeeding; }
+};
+
+// The list is whole at once, from the copies still to come, and the same as the files give once
+// they are in place; the editor's start does not wait for them.
+TEST_F(EditorOnFirstStart, ListsTheCopiesStillToComeWithoutWaitingForThem) {
+  open(4);
+  EXPECT_FALSE(seeding().done()) << "the editor's start waited for the seeding";
+  EXPECT_FALSE(platform::fileExists(levelPath(4, 1)));
+  const std::vector<std::string> fromCopies = levelsOf(editor());
+  EXPECT_EQ(fromCopies.size(), std::min<size_t>(Game::Instance().mAllMS4Assets.size(), levelBound(4)));
+
+  seeding().finish();
+  open(4);
+  EXPECT_EQ(levelsOf(editor()), fromCopies);
+}
+
+// A save before the copies are in place: the copies never go over the files it wrote.
+TEST_F(EditorOnFirstStart, ASaveBeforeTheCopiesAreInPlaceKeepsItsFiles) {
+  open(4);
+  editor().mFirstUnlocked = 2;  // level 1 saved as solved, unlike its seed
+  const LevelEditor::SaveResult saved = editor().saveAllLevelsToLocal();
+  ASSERT_TRUE(saved.ok()) << saved.error;
+  ASSERT_FALSE(seeding().done());
+  std::vector<std::optional<std::string>> files;
+  for (int n = 1; n <= saved.written; ++n) files.push_back(readLevel(4, n));
+  ASSERT_TRUE(files.at(0));
+  ASSERT_NE(files[0]->find("UNLOCKED=2;"), std::string::npos);
+
+  seeding().finish();
+  for (int n = 1; n <= saved.written; ++n) EXPECT_EQ(readLevel(4, n), files[n - 1]) << "level " << n;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "platform/audio_player.h"
 #include "platform/core/context.h"
 #include "platform/core/files.h"
 #include "platform/core/run_objects.h"
@@ -59,6 +60,25 @@ TEST(EngineRuns, WithNoContextCurrentTheEngineBringsItsOwnAndEndsItWhenItStops) 
   EXPECT_FALSE(platform::Context::oneIsCurrent());
   test_context::start();
   EXPECT_NE(platform::shippedDataPath(), "/for-this-run");
+}
+
+// What the run's objects still do as they go (the first start's level copies may wait for a
+// sync) comes after the sound has stopped: the player hears the game end at once.
+TEST(EngineRuns, TheSoundStopsBeforeTheRunsObjectsGo) {
+  struct HearsTheEnd {
+    explicit HearsTheEnd(bool& paused) : paused(paused) {}
+    ~HearsTheEnd() { paused = platform::audioPaused(); }
+    bool& paused;
+  };
+  platform::EngineOptions options;
+  options.headless = true;
+  options.firstScene.clear();
+  ASSERT_TRUE(platform::startEngine(options));
+  ASSERT_FALSE(platform::audioPaused());
+  bool paused = false;
+  platform::keepForRun(std::make_unique<HearsTheEnd>(paused));
+  platform::stopEngine();
+  EXPECT_TRUE(paused);
 }
 
 }  // namespace

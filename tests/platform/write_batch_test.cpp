@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +22,11 @@ std::vector<std::string> namesIn(const std::string& folder) {
   for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// The commit with no deadline: it waits for the sync as long as it takes.
+std::vector<platform::FailedWrite> commitAll(platform::AtomicWriteBatch& batch) {
+  return batch.commitBy(std::chrono::steady_clock::time_point::max()).value();
 }
 
 bool onlyTemporaries(const std::string& folder) {
@@ -41,13 +47,13 @@ TEST(WriteBatches, NothingUnderARealNameUntilTheCommitThenEveryFileWhole) {
   EXPECT_EQ(namesIn(a).size(), 2u);
   EXPECT_TRUE(onlyTemporaries(b));
 
-  EXPECT_TRUE(batch.commit().empty());
+  EXPECT_TRUE(commitAll(batch).empty());
   EXPECT_EQ(namesIn(a), (std::vector<std::string>{"level_1.txt", "level_2.txt"}));
   EXPECT_EQ(namesIn(b), (std::vector<std::string>{"level_1.txt"}));
   EXPECT_EQ(fixture::readFile(a + "/level_1.txt"), "one");
   EXPECT_EQ(fixture::readFile(a + "/level_2.txt"), std::string(5000, '2'));
   EXPECT_EQ(fixture::readFile(b + "/level_1.txt"), "");
-  EXPECT_TRUE(batch.commit().empty()) << "a committed batch is empty";
+  EXPECT_TRUE(commitAll(batch).empty()) << "a committed batch is empty";
 }
 
 TEST(WriteBatches, ADroppedBatchLeavesNothing) {
@@ -56,6 +62,23 @@ TEST(WriteBatches, ADroppedBatchLeavesNothing) {
     platform::AtomicWriteBatch batch;
     ASSERT_TRUE(batch.add(root.path() + "/level_1.txt", "one"));
   }
+  EXPECT_TRUE(namesIn(root.path()).empty());
+}
+
+// A commit whose deadline has passed begins no sync and renames nothing: the temporaries stay
+// for the next start, which removes them.
+TEST(WriteBatches, ACommitPastItsDeadlineLeavesOnlyTemporaries) {
+  fixture::TempFolder root;
+  {
+    platform::AtomicWriteBatch batch;
+    ASSERT_TRUE(batch.add(root.path() + "/level_1.txt", "one"));
+    ASSERT_TRUE(batch.add(root.path() + "/level_2.txt", "two"));
+    EXPECT_FALSE(batch.commitBy(std::chrono::steady_clock::now()));
+    EXPECT_EQ(batch.unplacedCount(), 0u) << "the batch has let its files go";
+  }
+  EXPECT_EQ(namesIn(root.path()).size(), 2u) << "a batch that let its files go leaves them when dropped";
+  EXPECT_TRUE(onlyTemporaries(root.path()));
+  platform::removeStaleTemporaries(root.path(), [](std::string_view) { return true; });
   EXPECT_TRUE(namesIn(root.path()).empty());
 }
 
@@ -72,7 +95,7 @@ TEST(WriteBatches, WhatCannotBeWrittenIsReportedAndTheRestGoesIn) {
   ASSERT_TRUE(batch.add(takenLater, "four"));
   fs::create_directories(takenLater + "/inside");
 
-  const std::vector<platform::FailedWrite> failed = batch.commit();
+  const std::vector<platform::FailedWrite> failed = commitAll(batch);
   ASSERT_EQ(failed.size(), 1u);
   EXPECT_EQ(failed[0].path, takenLater);
   EXPECT_NE(failed[0].error.find("rename"), std::string::npos) << failed[0].error;

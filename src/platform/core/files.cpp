@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "platform/core/context_parts.h"
@@ -457,10 +458,24 @@ std::vector<FailedWrite> AtomicWriteBatch::place(std::size_t count) {
   return failed;
 }
 
-std::vector<FailedWrite> AtomicWriteBatch::commit() {
-  if (syncProcess_ >= 0 && processExit(syncProcess_, true)) syncProcess_ = -1;
-  endSync(false);
+std::optional<std::vector<FailedWrite>> AtomicWriteBatch::commitBy(std::chrono::steady_clock::time_point deadline) {
+  constexpr std::chrono::milliseconds kLook{5};  // how often the sync is looked at
+  if (std::chrono::steady_clock::now() < deadline) beginSync();
+  while (syncing() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(kLook);
+  if (syncProcess_ >= 0 || !added_.empty()) {
+    letGo();
+    return std::nullopt;
+  }
   return place(synced_.size());
+}
+
+// The sync process is not waited for: it ends on its own, and the system takes its exit status
+// once this process is gone.
+void AtomicWriteBatch::letGo() {
+  syncProcess_ = -1;
+  added_.clear();
+  synced_.clear();
+  folders_.clear();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // the current context (context.h); without one, asking for or setting them aborts.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -110,7 +111,8 @@ struct FailedWrite {
 // place() then renames synced files into place, never over a file that exists by then (a file
 // written meanwhile is newer than the copy, whose temporary is removed), and fsyncs their folders
 // once the last is in. Until its rename a file is only a temporary, so a kill or a power cut never
-// leaves half a file under a real name; a batch dropped before the end removes its temporaries.
+// leaves half a file under a real name; a batch dropped before the end removes its temporaries,
+// and one whose sync outlasts commitBy's deadline leaves them for removeStaleTemporaries.
 class AtomicWriteBatch {
  public:
   AtomicWriteBatch() = default;
@@ -128,8 +130,11 @@ class AtomicWriteBatch {
   std::vector<FailedWrite> place(std::size_t count);
   // The files added and not yet placed.
   std::size_t unplacedCount() const { return added_.size() + synced_.size(); }
-  // All at once: one sync, waited for, then every rename. The batch is empty afterwards.
-  std::vector<FailedWrite> commit();
+  // All at once: the sync (begun here unless one runs), waited for until `deadline`, then every
+  // rename; gives the failed ones like place(). Nothing when the sync is not over by then: the
+  // batch lets its files go as they are (its temporaries stay for the next start's
+  // removeStaleTemporaries, and the sync runs on by itself). The batch is empty afterwards.
+  std::optional<std::vector<FailedWrite>> commitBy(std::chrono::steady_clock::time_point deadline);
 
  private:
   struct Pending {
@@ -137,6 +142,7 @@ class AtomicWriteBatch {
     std::string temp;
   };
   void endSync(bool synced);
+  void letGo();
   std::vector<Pending> added_;   // written, not yet synced
   std::vector<Pending> synced_;  // synced, in the order they are placed
   std::vector<std::string> folders_;  // the folders of the files placed since the last folder sync
