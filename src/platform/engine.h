@@ -25,6 +25,9 @@ struct EngineOptions {
   int minimumWidth = 0;  // the window shrinks no further than this (0: no minimum)
   int minimumHeight = 0;
   bool headless = false;  // dummy video and audio drivers, software renderer (tests)
+  // The folder this game holds (its lock): a later start on it that finds the folder held calls
+  // this game to bring its window forward (platform/core/raise_call.h). Empty: nobody can call.
+  std::string secondStartFolder;
   std::string firstScene = "boot";
 };
 
