@@ -27,8 +27,12 @@ int endSecondStart(const std::string& folder) {
     case platform::RaiseAnswer::Raised:
       platform::log("the running game brings its window forward");
       return kAlreadyRunningStatus;
-    case platform::RaiseAnswer::CannotRaise: platform::log("the running game cannot bring its window forward here"); break;
-    case platform::RaiseAnswer::NoAnswer: platform::log("no answer from the running game: " + reply.detail); break;
+    case platform::RaiseAnswer::CannotRaise:
+      platform::log("the running game cannot bring its window forward here");
+      break;
+    case platform::RaiseAnswer::NoAnswer:
+      platform::log("no answer from the running game: " + reply.detail);
+      break;
   }
   tellThePlayer();
   return kAlreadyRunningStatus;

@@ -105,7 +105,8 @@ TEST(Share, OnlySharingOrALinkNoOpenerTakesGoesOnTheClipboardAndANoticeSaysWhich
   } cases[] = {{"opened link", true, &MoreApps::GoToRatePage, nullptr, "Opening in your browser…"},
                {"More games opened", true, &MoreApps::GoToMoreApps, nullptr, "Opening in your browser…"},
                {"link without an opener", false, &MoreApps::GoToRatePage, store_links::kGamePage, "Link copied"},
-               {"maker's page without an opener", false, &MoreApps::GoToMoreApps, store_links::kMakerPage, "Link copied"},
+               {"maker's page without an opener", false, &MoreApps::GoToMoreApps, store_links::kMakerPage,
+                "Link copied"},
                {"shared with an opener", true, &MoreApps::share, store_links::kGamePage, "Link copied"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -78,11 +78,12 @@ bool peerIsThisUser(int fd) {
 
 // Reads what the listener sends until it closes, `timeout` passes or more than an answer came.
 std::optional<std::string> readAnswer(int fd, std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + timeout;
   std::string answer;
   char chunk[kLongestAnswer + 1];
   while (answer.size() <= kLongestAnswer) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) return std::nullopt;
     pollfd wait{fd, POLLIN, 0};
     const int ready = ::poll(&wait, 1, static_cast<int>(left.count()));
@@ -138,11 +139,17 @@ struct RaiseCallListener::Parts {
   std::string reason;
   std::thread thread;
 
-  void answerOne() {
+  // False when no call can be taken any more (no descriptor left for one): the thread then ends
+  // instead of spinning on a call it cannot accept.
+  bool answerOne() {
     const Descriptor caller(::accept4(socket.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
-    if (!caller || !peerIsThisUser(caller.get())) return;
+    if (!caller) return errno == EINTR || errno == EAGAIN || errno == ECONNABORTED;
+    if (!peerIsThisUser(caller.get())) return true;
     if (!untaken.exchange(true)) wake();  // before the answer, so the caller finds the owner woken
-    [[maybe_unused]] const ssize_t sent = ::send(caller.get(), answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    // A caller that went away, or never reads, costs nothing: the answer fits any socket's buffer.
+    [[maybe_unused]] const ssize_t sent =
+        ::send(caller.get(), answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    return true;
   }
 
   void serve() {
@@ -152,8 +159,7 @@ struct RaiseCallListener::Parts {
         if (errno == EINTR) continue;
         return;
       }
-      if (waits[1].revents != 0 || (waits[0].revents & POLLIN) == 0) return;
-      answerOne();
+      if (waits[1].revents != 0 || (waits[0].revents & POLLIN) == 0 || !answerOne()) return;
     }
   }
 
