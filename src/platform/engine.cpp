@@ -155,7 +155,9 @@ bool startEngine(const EngineOptions& options) {
 #ifndef __EMSCRIPTEN__
   s.sleep = std::make_unique<LoopSleep>(s.x11 ? &*s.x11 : nullptr);
   // After the sleep, which its thread rings.
-  if (!options.secondStartFolder.empty()) s.raiseCalls = listenForRaiseCalls(options.secondStartFolder, s.x11.has_value());
+  if (!options.secondStartFolder.empty()) {
+    s.raiseCalls = listenForRaiseCalls(options.secondStartFolder, s.x11.has_value());
+  }
 #endif
   if (options.minimumWidth > 0 && options.minimumHeight > 0) {
     SDL_SetWindowMinimumSize(s.window, options.minimumWidth, options.minimumHeight);
