@@ -1,11 +1,14 @@
-# The commands of the README: `make run`, `make test`, `make web` and `make web-run`. Each installs
-# what is missing first.
+# The commands of the README: `make` (the same as `make build`), `make run`, `make test`, `make web`
+# and `make web-run`. Each installs what is missing first.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 # Extra CMake configure flags, e.g. CMAKE_FLAGS=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON (.ci/run).
 CMAKE_FLAGS ?=
 
-.PHONY: deps build run test bench clean web web-run
+.PHONY: all deps build run test bench clean web web-run
+
+# The first target, so a plain `make` builds the game.
+all: build
 
 deps:
 	@bash scripts/install-deps

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/second_start.h"
 #include "app/shipped_data_check.h"
 #include "platform/core/context.h"
 #include "platform/core/data_folder_lock.h"
@@ -114,7 +115,7 @@ int main(int argc, char** argv) {
   BootDestination destination;
   const Exit parsed = parse(std::vector<std::string>(argv + 1, argv + argc), destination);
   if (parsed != Exit::Run) return statusOf(parsed);
-  const platform::EngineOptions options = engineOptions();
+  platform::EngineOptions options = engineOptions();
   platform::setDataFolderName(options.dataFolder);
   auto indexes = std::make_unique<platform::PackIndexes>();
   if (!checkShippedData(*indexes)) return 1;
@@ -122,10 +123,9 @@ int main(int argc, char** argv) {
   // Held until the game ends, from before the levels are read: a second game on the same folder
   // would write its older copy of a level over the progress made in this one.
   const platform::DataFolderLock lock(platform::persistentDataPath(), "velmora.lock");
-  if (lock.state() == platform::DataFolderLock::State::Taken) {
-    platform::log("Velmora is already running on " + platform::persistentDataPath() + "; this start ends");
-    return 0;
-  }
+  if (lock.state() == platform::DataFolderLock::State::Taken) return endSecondStart(platform::persistentDataPath());
+  // A later start on the folder calls this game's window forward.
+  if (lock.state() == platform::DataFolderLock::State::Held) options.secondStartFolder = platform::persistentDataPath();
   if (lock.state() == platform::DataFolderLock::State::Unavailable) {
     platform::log(lock.reason() + "; starting without the lock");
   }

@@ -1,7 +1,6 @@
 #include "i18n/language_manager.h"
 
 #include <array>
-#include <set>
 #include <string_view>
 
 #include "platform/core/files.h"
@@ -24,35 +23,6 @@ constexpr std::array<std::string_view, 27> kKeys = {
     "tip_4_content_5", "level",           "how_to_play_title", "how_to_play",
     "rate_content",    "more_apps",       "what_is_magic_square",
 };
-
-// One entry per child element of "root": key from its "name", text from everything inside it.
-// Entries without a name are skipped and a repeated key keeps its first text, both logged, so a
-// slip in a text file shows up in the log instead of as a wrong label.
-void readEntries(platform::XmlDocument& doc, const platform::TextResource& resource, Table& table) {
-  std::string error;
-  if (!doc.parse(resource.bytes, &error)) {
-    platform::log("LanguageManager: " + resource.name + " is not XML: " + error);
-    return;
-  }
-  platform::XmlNode root = doc.document().child("root");
-  if (!root) {
-    platform::log("LanguageManager: " + resource.name + " has no element root");
-    return;
-  }
-  std::set<std::string> seen;
-  for (const platform::XmlNode& entry : root.children()) {
-    std::optional<std::string> key = entry.attribute("name");
-    if (!key) {
-      platform::log("LanguageManager: " + resource.name + ": an entry <" + entry.name() + "> has no name");
-      continue;
-    }
-    if (!seen.insert(*key).second) {
-      platform::log("LanguageManager: " + resource.name + ": key " + *key + " repeats; the first text is kept");
-      continue;
-    }
-    table.insert_or_assign(*key, entry.allText());
-  }
-}
 
 }  // namespace
 
@@ -85,7 +55,7 @@ void LanguageManager::loadLanguageAssets() {
   mAllLanguages.clear();
   for (const auto& resource : resources) {
     mAllLanguages.push_back(resource);
-    if (Table* table = tableNamed(resource->name)) readEntries(doc, *resource, *table);
+    if (Table* table = tableNamed(resource->name)) readLanguageTable(doc, *resource, *table);
   }
 }
 
@@ -97,8 +67,9 @@ Table* LanguageManager::tableNamed(const std::string& resourceName) {
 }
 
 const std::map<std::string, std::string>& LanguageManager::tableForSystemLanguage() const {
-  if (mSystemLanguage == LANGUAGE_STRING_CHINESETRADITIONAL) return mChineseTraditional;
-  if (isChinese(mSystemLanguage)) return mChinese;
+  const std::string table = languageTableName(mSystemLanguage);
+  if (table == LANGUAGE_STRING_CHINESETRADITIONAL) return mChineseTraditional;
+  if (table == LANGUAGE_STRING_CHINESE) return mChinese;
   return mEnglish;
 }
 

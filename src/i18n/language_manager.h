@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/language_table.h"
 #include "platform/core/assets.h"
 #include "platform/scene.h"
 
@@ -46,7 +47,7 @@ class LanguageManager : public platform::Behaviour {
   };
 
   // System language names as the platform gives them; all but ChineseSimplified name a table too.
-  static constexpr std::size_t kMaxTableBytes = 1024 * 1024;  // the largest language table read
+  static constexpr std::size_t kMaxTableBytes = kMaxLanguageTableBytes;
   static inline const std::string LANGUAGE_STRING_ENGLISH = "English";
   static inline const std::string LANGUAGE_STRING_CHINESE = "Chinese";
   static inline const std::string LANGUAGE_STRING_CHINESESIMPLIFIED = "ChineseSimplified";

@@ -89,11 +89,13 @@ SDL_Window* window() {
 }  // namespace
 
 #ifndef __EMSCRIPTEN__
-void showErrorMessage(const std::string& title, const std::string& message) {
-  if (!messageBoxShowable()) return;
+bool showErrorMessage(const std::string& title, const std::string& message) {
+  if (!messageBoxShowable()) return false;
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
     log(std::string("cannot show a message box: ") + SDL_GetError());
+    return false;
   }
+  return true;
 }
 #endif
 

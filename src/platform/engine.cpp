@@ -25,6 +25,7 @@
 #include "gamepads.h"
 #include "input_queue.h"
 #include "pointer_routing.h"
+#include "raise_calls.h"
 #include "renderer.h"
 #include "scene_store.h"
 #include "sdl_events.h"
@@ -154,6 +155,10 @@ bool startEngine(const EngineOptions& options) {
   s.x11 = X11Connection::of(s.window);
 #ifndef __EMSCRIPTEN__
   s.sleep = std::make_unique<LoopSleep>(s.x11 ? &*s.x11 : nullptr);
+  // After the sleep, which its thread rings.
+  if (!options.secondStartFolder.empty()) {
+    s.raiseCalls = listenForRaiseCalls(options.secondStartFolder, s.x11.has_value());
+  }
 #endif
   if (options.minimumWidth > 0 && options.minimumHeight > 0) {
     SDL_SetWindowMinimumSize(s.window, options.minimumWidth, options.minimumHeight);
@@ -236,6 +241,7 @@ void stepFrame(float dt) {
 void stopEngine() {
   if (!engineRunning()) return;
   EngineState& s = *engine;
+  s.raiseCalls.reset();  // first: a later start hears nothing from a game on its way out
   pauseAllAudio(true);
   SDL_HideWindow(s.window);
   Scene::clearAll();

@@ -25,6 +25,9 @@ struct EngineOptions {
   int minimumWidth = 0;  // the window shrinks no further than this (0: no minimum)
   int minimumHeight = 0;
   bool headless = false;  // dummy video and audio drivers, software renderer (tests)
+  // The folder this game holds (its lock): a later start on it that finds the folder held calls
+  // this game to bring its window forward (platform/core/raise_call.h). Empty: nobody can call.
+  std::string secondStartFolder;
   std::string firstScene = "boot";
 };
 
@@ -50,9 +53,10 @@ void requestFrame();
 
 // Desktop services.
 // An error the player must see although the game cannot start: a message box where there is a
-// display to show it on; without one (no X or Wayland display, or the dummy or offscreen video
-// driver) nothing, so the call never waits for a click nobody can give. The caller logs it too.
-void showErrorMessage(const std::string& title, const std::string& message);
+// display to show it on, returning once the player closed it; without one (no X or Wayland
+// display, or the dummy or offscreen video driver) nothing, so the call never waits for a click
+// nobody can give. The caller logs it too. True when the message was shown.
+bool showErrorMessage(const std::string& title, const std::string& message);
 // Starts the desktop's opener for the link; false when none is there or it cannot start (where
 // the desktop can tell: under X and Wayland SDL starts xdg-open, and only its absence shows).
 bool openUrl(const std::string& url);  // SDL_OpenURL, never through a shell

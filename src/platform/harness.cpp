@@ -50,6 +50,7 @@ Harness::Harness(HarnessOptions options) {
   engine.paper = options.paper;
   engine.width = options.width;
   engine.height = options.height;
+  engine.secondStartFolder = options.secondStartFolder;
   engine.firstScene.clear();
   // The dummy video driver never gives the window keyboard focus, and SDL drops pad input
   // while no window has it.

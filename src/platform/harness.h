@@ -25,6 +25,7 @@ struct HarnessOptions {
   std::string systemLanguage = "English";
   Color paper;                                   // the engine's background colour
   std::string tempFolderPrefix = "engine-test";  // the temporary folder: <prefix>-XXXXXX
+  std::string secondStartFolder;                 // EngineOptions::secondStartFolder
 };
 
 class Harness {

@@ -34,10 +34,11 @@ bool setClipboardText(const std::string& text) {
 }
 
 // The caller has logged the message; the page says it in words for a player of the browser build.
-void showErrorMessage(const std::string&, const std::string&) {
+bool showErrorMessage(const std::string&, const std::string&) {
   EM_ASM({
     if (Module.velmoraPage) Module.velmoraPage.cannotStart();
   });
+  return true;
 }
 
 bool shareText(const std::string& text) {

@@ -1,5 +1,6 @@
 #include "screens/more_apps.h"
 
+#include "i18n/language_manager.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
 #include "screens/notice.h"
@@ -8,9 +9,13 @@
 
 namespace {
 
-// Where no opener can take the link, it goes on the clipboard for the player to paste.
+// The browser comes up a moment later, or not in front: a notice says the click was heard. Where
+// no opener can take the link, it goes on the clipboard for the player to paste.
 void openLink(const char* url) {
-  if (MoreApps::urlOpener(url)) return;
+  if (MoreApps::urlOpener(url)) {
+    Notice::show(LanguageManager::Instance().getStringByKey("link_opening"));
+    return;
+  }
   if (platform::setClipboardText(url)) Notice::show(share::linkCopiedText());
 }
 

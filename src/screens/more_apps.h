@@ -1,6 +1,6 @@
 // The game's ways out: the store pages of the maker, of this game (to rate it) and of the three
 // sibling games, and sharing the game's link. Only sharing, or a link no opener can take, puts
-// the link on the clipboard.
+// the link on the clipboard; each says in a notice what became of the link.
 #pragma once
 
 #include <functional>

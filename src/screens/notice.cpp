@@ -44,6 +44,10 @@ void Notice::show(const std::string& text) {
   notice->startRoutine(kHideRoutine, notice->hideLater());
 }
 
+void Notice::hide() {
+  if (platform::SceneObject* root = platform::findObject(kObjectName)) root->destroy();
+}
+
 platform::Routine Notice::hideLater() {
   co_await platform::wait(kShowSeconds);
   object().destroy();

@@ -12,6 +12,8 @@ class Notice : public platform::Behaviour {
   static constexpr float kShowSeconds = 2.0f;
 
   static void show(const std::string& text);
+  // Takes the notice off the screen at once (a screenshot leaves it out).
+  static void hide();
 
  private:
   platform::Routine hideLater();

@@ -1,6 +1,7 @@
 // The key C saves the current frame as "<n>.png" in the "screenshots" folder of the player's
-// data folder. Numbers go on from the highest picture already there, so a new run never
-// overwrites the pictures of an earlier one.
+// data folder, and a notice names the picture (or says it could not be saved). Numbers go on
+// from the highest picture already there, so a new run never overwrites the pictures of an
+// earlier one.
 #pragma once
 
 #include <string>

@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/harness.h"
 #include "platform/scene.h"
+#include "platform/ui.h"
 #include "scenes/boot_scene.h"
 #include "screens/load_game.h"
 #include "screens/more_apps.h"
@@ -88,19 +89,25 @@ TEST(Share, SendsOnePlainTextIntentWithTheGamesLink) {
   EXPECT_EQ(activity.started.size(), 1u);
 }
 
-// A link goes on the clipboard, with the notice, when it is shared or when no opener takes it;
-// an opened link leaves the clipboard alone.
-TEST(Share, OnlySharingOrALinkNoOpenerTakesGoesOnTheClipboard) {
-  const auto noticeShown = [] { return platform::findObject("Notice") != nullptr; };
+// A link goes on the clipboard when it is shared or when no opener takes it; an opened link
+// leaves the clipboard alone. A notice says which, since a browser may come up late or behind.
+TEST(Share, OnlySharingOrALinkNoOpenerTakesGoesOnTheClipboardAndANoticeSaysWhich) {
+  const auto noticeText = [] {
+    const platform::SceneObject* notice = platform::findObject("Notice");
+    return notice ? notice->getInChildren<platform::UiText>()->text : std::string("(none)");
+  };
   const struct {
     const char* name;
     bool openerTakesLinks;
     void (MoreApps::*action)();
     const char* copied;  // nullptr: the clipboard keeps what it held
-  } cases[] = {{"opened link", true, &MoreApps::GoToRatePage, nullptr},
-               {"link without an opener", false, &MoreApps::GoToRatePage, store_links::kGamePage},
-               {"maker's page without an opener", false, &MoreApps::GoToMoreApps, store_links::kMakerPage},
-               {"shared with an opener", true, &MoreApps::share, store_links::kGamePage}};
+    const char* notice;
+  } cases[] = {{"opened link", true, &MoreApps::GoToRatePage, nullptr, "Opening in your browser…"},
+               {"More games opened", true, &MoreApps::GoToMoreApps, nullptr, "Opening in your browser…"},
+               {"link without an opener", false, &MoreApps::GoToRatePage, store_links::kGamePage, "Link copied"},
+               {"maker's page without an opener", false, &MoreApps::GoToMoreApps, store_links::kMakerPage,
+                "Link copied"},
+               {"shared with an opener", true, &MoreApps::share, store_links::kGamePage, "Link copied"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     platform::Harness harness;
@@ -113,7 +120,7 @@ TEST(Share, OnlySharingOrALinkNoOpenerTakesGoesOnTheClipboard) {
     MoreApps& more = platform::createObject("MoreApps").add<MoreApps>();
     (more.*c.action)();
     EXPECT_EQ(platform::clipboardText(), c.copied ? c.copied : "held before");
-    EXPECT_EQ(noticeShown(), c.copied != nullptr);
+    EXPECT_EQ(noticeText(), c.notice);
     EXPECT_EQ(opened.size(), c.action == &MoreApps::share ? 0u : 1u);
     MoreApps::urlOpener = platform::openUrl;
   }

@@ -15,6 +15,7 @@
 #include "screens/button_long_press.h"
 #include "screens/button_scale_controller.h"
 #include "screens/fps.h"
+#include "screens/notice.h"
 #include "screens/screen_shot.h"
 #include "screens/sprite_getter.h"
 
@@ -167,6 +168,47 @@ TEST(ScreenShot, ANewRunDoesNotOverwriteEarlierPictures) {
     EXPECT_EQ(path, ScreenShot::folder() + "/" + name);
     platform::writeFileAtomic(path, "x");
   }
+}
+
+// What a notice says now; "(none)" when none shows.
+std::string noticeText() {
+  const SceneObject* notice = platform::findObject("Notice");
+  return notice ? notice->getInChildren<platform::UiText>()->text : std::string("(none)");
+}
+
+// Each press says in a notice what became of the picture, and the notice of one picture is not
+// in the next, taken while it still shows.
+TEST(ScreenShot, ANoticeNamesEachPictureAndStaysOutOfTheNext) {
+  const struct {
+    const char* language;
+    std::vector<std::string> notices;
+  } cases[] = {{"English", {"Screenshot saved: screenshots/1.png", "Screenshot saved: screenshots/2.png"}},
+               {"ChineseTraditional", {"截圖已儲存：screenshots/1.png", "截圖已儲存：screenshots/2.png"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    platform::HarnessOptions options;
+    options.systemLanguage = c.language;
+    platform::Harness harness(options);
+    platform::createObject("ScreenShot").add<ScreenShot>();
+    for (const std::string& notice : c.notices) {
+      harness.tapKey(platform::Key::C);
+      EXPECT_EQ(noticeText(), notice);
+    }
+    const platform::FileBytes first = platform::readFileBytes(ScreenShot::folder() + "/1.png", platform::kMiB);
+    const platform::FileBytes second = platform::readFileBytes(ScreenShot::folder() + "/2.png", platform::kMiB);
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(*first == *second) << "the second picture holds the first one's notice";
+  }
+}
+
+TEST(ScreenShot, APictureThatCannotBeSavedIsSaidSo) {
+  platform::Harness harness;
+  ASSERT_TRUE(platform::writeFileAtomic(ScreenShot::folder(), "a file where the folder goes"));
+  platform::createObject("ScreenShot").add<ScreenShot>();
+  harness.tapKey(platform::Key::C);
+  EXPECT_EQ(noticeText(), "The screenshot could not be saved");
+  harness.advance(Notice::kShowSeconds + 0.1f);
+  EXPECT_EQ(noticeText(), "(none)");
 }
 
 TEST(SpriteGetter, DefaultSheetIsTheActiveScenes) {

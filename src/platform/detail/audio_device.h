@@ -5,8 +5,8 @@
 
 namespace platform {
 
-// The SDL event type the opening thread pushes when it is done (SDL_USEREVENT, the game's only
-// user event); the event loop then calls finishOpeningAudioDevice().
+// The SDL event type the opening thread pushes when it is done (SDL_USEREVENT, the first of the
+// engine's user events); the event loop then calls finishOpeningAudioDevice().
 inline constexpr std::uint32_t kAudioOpeningDone = 0x8000;
 
 // Starts opening the mixer on a thread of its own, so a missing or slow device never holds up a

@@ -23,6 +23,7 @@
 #include "gamepads.h"
 #include "input_queue.h"
 #include "pointer_routing.h"
+#include "raise_calls.h"
 #include "scene_store.h"
 #include "texture_caches.h"
 #include "ui_layout.h"
@@ -56,6 +57,7 @@ struct EngineState {
 #ifndef __EMSCRIPTEN__
   std::unique_ptr<LoopSleep> sleep;  // the frame loop's sleep between passes
 #endif
+  std::unique_ptr<RaiseCallListener> raiseCalls;  // when a later start may call the window forward
 
   SceneState scenes;
   Camera camera;

@@ -7,6 +7,7 @@
 #include "engine_state.h"
 #include "gamepads.h"
 #include "input_queue.h"
+#include "raise_calls.h"
 #include "sdl_keys.h"
 #include "window_fit.h"
 
@@ -86,6 +87,7 @@ void handleSdlEvent(const SDL_Event& e) {
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: requestFrame(); break;
     case kAudioOpeningDone: finishOpeningAudioDevice(); break;
+    case kRaiseCalled: answerRaiseCall(); break;
     default: break;
   }
 }
