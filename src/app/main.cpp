@@ -11,6 +11,7 @@
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/pack_indexes.h"
+#include "platform/core/process_start.h"
 #include "platform/core/run_objects.h"
 #include "platform/core/text.h"
 #include "rules/play_layout.h"
@@ -110,6 +111,8 @@ int statusOf(Exit e) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!platform::openMissingStandardStreams()) return 1;
+  platform::surviveBrokenPipes();  // a log read through a pipe may go before the game does
   const platform::Context context;  // the log, the data folders and the run's objects, until the game ends
   BootDestination destination;
   const Exit parsed = parse(std::vector<std::string>(argv + 1, argv + argc), destination);
