@@ -35,16 +35,16 @@ platform::SceneObject& build() {
 
 }  // namespace
 
-void Notice::show(const std::string& text) {
+void Notice::show(const std::string& text, float seconds) {
   platform::SceneObject* root = platform::findObject(kObjectName);
   if (!root || root->destroyed()) root = &build();
   root->getInChildren<platform::UiText>()->text = text;
   Notice* notice = root->get<Notice>();
   notice->stopRoutine(kHideRoutine);
-  notice->startRoutine(kHideRoutine, notice->hideLater());
+  notice->startRoutine(kHideRoutine, notice->hideLater(seconds));
 }
 
-platform::Routine Notice::hideLater() {
-  co_await platform::wait(kShowSeconds);
+platform::Routine Notice::hideLater(float seconds) {
+  co_await platform::wait(seconds);
   object().destroy();
 }

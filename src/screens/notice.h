@@ -11,8 +11,8 @@ class Notice : public platform::Behaviour {
  public:
   static constexpr float kShowSeconds = 2.0f;
 
-  static void show(const std::string& text);
+  static void show(const std::string& text, float seconds = kShowSeconds);
 
  private:
-  platform::Routine hideLater();
+  platform::Routine hideLater(float seconds);
 };
