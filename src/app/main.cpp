@@ -130,7 +130,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (lock.state() == platform::DataFolderLock::State::Unavailable) {
-    platform::log(lock.reason() + "; starting without the lock");
+    platform::refuseWrites("the player's folder is not locked");
+    platform::log(lock.reason() + "; nothing is written this run");
+  } else if (!lock.reason().empty()) {
+    platform::log(lock.reason());
   }
   scenes::registerAllScenes(destination);
   if (!platform::startEngine(options)) return 1;
