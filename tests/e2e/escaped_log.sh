@@ -11,7 +11,8 @@ export XDG_DATA_HOME=$work/home SDL_AUDIODRIVER=dummy LANG=C.UTF-8
 start_display
 
 mkdir -p "$XDG_DATA_HOME/velmora/ms3"
-printf 'SOLUTION=\033[2J\033[31m2,7,6,9,5,1,4,3,8;PUZZLE=2,0,6,9,0,1,0,3,0;CURRENT=2,0,6,9,0,1,0,3,0;UNLOCKED=1;SLTUNLOCKED=0;' \
+puzzle=2,0,6,9,0,1,0,3,0
+printf 'SOLUTION=\033[2J\033[31m2,7,6,9,5,1,4,3,8;PUZZLE=%s;CURRENT=%s;UNLOCKED=1;SLTUNLOCKED=0;' "$puzzle" "$puzzle" \
   >"$XDG_DATA_HOME/velmora/ms3/level_1.txt"
 start_game "$work/game.log" "$build/velmora" --play 3 1
 wait_for_log "level 1 of order 3 cannot be played"

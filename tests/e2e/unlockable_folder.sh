@@ -13,7 +13,10 @@ folder=$XDG_DATA_HOME/velmora
 as=()
 mkdir -p "$folder"
 if [ "$(id -u)" -eq 0 ]; then
-  command -v setpriv >/dev/null || { echo "unlockable_folder: left out: root needs setpriv to be another user"; exit 0; }
+  if ! command -v setpriv >/dev/null; then
+    echo "unlockable_folder: left out: root needs setpriv to be another user"
+    exit 0
+  fi
   as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
   chmod 755 "$work" "$XDG_DATA_HOME"
   chmod 733 "$folder"

@@ -142,7 +142,9 @@ TEST_P(LockKinds, TheFolderLocksAndASecondGameIsKeptOut) {
   EXPECT_TRUE(kind.leftAsItWas(folder, lockFile));
 }
 
-bool isRegular(const std::string&, const std::string& lockFile) { return fs::is_regular_file(fs::symlink_status(lockFile)); }
+bool isRegular(const std::string&, const std::string& lockFile) {
+  return fs::is_regular_file(fs::symlink_status(lockFile));
+}
 
 void makeLink(const std::string& folder, const std::string& lockFile, const std::string& target) {
   fs::create_directory(folder + "/elsewhere");
@@ -176,8 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
                    fs::permissions(lock, fs::perms::owner_read | fs::perms::owner_write);
                  },
                  "cannot open @: Permission denied", true, isRegular},
-        LockKind{"Folder", [](auto&, const std::string& lock) { fs::create_directory(lock); }, "@ is not a regular file",
-                 false, [](auto&, const std::string& lock) { return fs::is_directory(fs::symlink_status(lock)); }},
+        LockKind{"Folder", [](auto&, const std::string& lock) { fs::create_directory(lock); },
+                 "@ is not a regular file", false,
+                 [](auto&, const std::string& lock) { return fs::is_directory(fs::symlink_status(lock)); }},
         LockKind{"Fifo", [](auto&, const std::string& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0); },
                  "@ is not a regular file", false,
                  [](auto&, const std::string& lock) { return fs::is_fifo(fs::symlink_status(lock)); }}),

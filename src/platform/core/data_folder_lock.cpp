@@ -23,7 +23,9 @@ struct Attempt {
   bool heldElsewhere() const { return opened && error == EWOULDBLOCK; }
 };
 
-std::string openError(const std::string& path, int error) { return "cannot open " + path + ": " + std::strerror(error); }
+std::string openError(const std::string& path, int error) {
+  return "cannot open " + path + ": " + std::strerror(error);
+}
 
 // Keeps `fd` when the lock is had; closes it otherwise.
 Attempt lockWithoutWaiting(int fd, const std::string& path) {

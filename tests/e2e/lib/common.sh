@@ -225,7 +225,8 @@ wait_for_seeded() {
   local want deadline=$((SECONDS + E2E_TIMEOUT + 1))
   want=$(cd "$1" && find ms3 ms4 ms5 -name 'level_*.txt' | sort)
   [ -n "$want" ] || fail "no shipped levels in $1"
-  until [ -f "$2/user_data.xml" ] && [ "$(cd "$2" && find ms3 ms4 ms5 -name 'level_*.txt' 2>/dev/null | sort)" = "$want" ]; do
+  until [ -f "$2/user_data.xml" ] &&
+    [ "$(cd "$2" && find ms3 ms4 ms5 -name 'level_*.txt' 2>/dev/null | sort)" = "$want" ]; do
     kill -0 "$game" 2>/dev/null || fail "the game ended before it wrote its level files"
     [ "$SECONDS" -lt "$deadline" ] || fail "the level files were not all written within $E2E_TIMEOUT s"
     sleep 0.05
