@@ -1,5 +1,7 @@
 // velmora-gen: prints the magic squares of one order as a square list, the text the level
 // editor reads from ms3.txt, ms4.txt and ms5.txt.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +16,7 @@
 #include "generator/seeded_random_source.h"
 #include "platform/core/context.h"
 #include "platform/core/files.h"
+#include "platform/core/process_start.h"
 #include "platform/core/text.h"
 
 namespace {
@@ -149,7 +152,11 @@ OutputFile resolveOutput(const std::string& path) {
 }
 
 // Writes the list to `file`, the resolved -o path, or prints it when there is none.
-int emit(const Options& o, const std::string& file, const std::string& list) {
+int emit(const Options& o, const std::string& file, const std::string& list, bool outputClosed) {
+  if (o.outPath.empty() && outputClosed) {
+    std::fputs("velmora-gen: cannot write the list: standard output is closed\n", stderr);
+    return kExitWriteFailed;
+  }
   if (o.outPath.empty()) return print(list);
   const platform::WriteResult written = platform::writeFileAtomic(file, list);
   if (written) return 0;
@@ -160,6 +167,9 @@ int emit(const Options& o, const std::string& file, const std::string& list) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // No file it opens may take the number of a closed stdout; the list is still not printed there.
+  const std::optional<platform::ClosedStreams> closed = platform::openMissingStandardStreams();
+  if (!closed) return kExitWriteFailed;
   const platform::Context context;  // the random source and the log
   const ParseResult parsed = parse(argc, argv);
   if (const auto* error = std::get_if<std::string>(&parsed)) {
@@ -182,5 +192,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "velmora-gen: will not write %s: %s\n", o.outPath.c_str(), out.refusal.c_str());
     return kExitUsage;
   }
-  return emit(o, out.path, generate(o));
+  return emit(o, out.path, generate(o), (*closed)[STDOUT_FILENO]);
 }

@@ -12,6 +12,7 @@
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/pack_indexes.h"
+#include "platform/core/process_start.h"
 #include "platform/core/run_objects.h"
 #include "platform/core/text.h"
 #include "rules/play_layout.h"
@@ -111,6 +112,8 @@ int statusOf(Exit e) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!platform::openMissingStandardStreams()) return 1;
+  platform::surviveBrokenPipes();  // a log read through a pipe may go before the game does
   const platform::Context context;  // the log, the data folders and the run's objects, until the game ends
   BootDestination destination;
   const Exit parsed = parse(std::vector<std::string>(argv + 1, argv + argc), destination);
@@ -127,7 +130,10 @@ int main(int argc, char** argv) {
   // A later start on the folder calls this game's window forward.
   if (lock.state() == platform::DataFolderLock::State::Held) options.secondStartFolder = platform::persistentDataPath();
   if (lock.state() == platform::DataFolderLock::State::Unavailable) {
-    platform::log(lock.reason() + "; starting without the lock");
+    platform::refuseWrites("the player's folder is not locked");
+    platform::log(lock.reason() + "; nothing is written this run");
+  } else if (!lock.reason().empty()) {
+    platform::log(lock.reason());
   }
   scenes::registerAllScenes(destination);
   if (!platform::startEngine(options)) return 1;

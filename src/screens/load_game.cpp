@@ -5,8 +5,10 @@
 #include "audio/audio_manager.h"
 #include "game/game.h"
 #include "i18n/language_manager.h"
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "screens/level_seed_writer.h"
+#include "screens/unsaved_run_notice.h"
 
 void LoadGame::start() { startRoutine("loadGame", loadGame()); }
 
@@ -23,6 +25,7 @@ platform::Routine LoadGame::loadGame() {
     seeds.keepAcrossScenes();
   }
   AudioManager::Instance();
+  if (!platform::writesRefusal().empty()) UnsavedRunNotice::showOnTheFirstScreen();
   openDestination();
 }
 

@@ -35,20 +35,20 @@ platform::SceneObject& build() {
 
 }  // namespace
 
-void Notice::show(const std::string& text) {
+void Notice::show(const std::string& text, float seconds) {
   platform::SceneObject* root = platform::findObject(kObjectName);
   if (!root || root->destroyed()) root = &build();
   root->getInChildren<platform::UiText>()->text = text;
   Notice* notice = root->get<Notice>();
   notice->stopRoutine(kHideRoutine);
-  notice->startRoutine(kHideRoutine, notice->hideLater());
+  notice->startRoutine(kHideRoutine, notice->hideLater(seconds));
 }
 
 void Notice::hide() {
   if (platform::SceneObject* root = platform::findObject(kObjectName)) root->destroy();
 }
 
-platform::Routine Notice::hideLater() {
-  co_await platform::wait(kShowSeconds);
+platform::Routine Notice::hideLater(float seconds) {
+  co_await platform::wait(seconds);
   object().destroy();
 }

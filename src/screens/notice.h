@@ -11,10 +11,10 @@ class Notice : public platform::Behaviour {
  public:
   static constexpr float kShowSeconds = 2.0f;
 
-  static void show(const std::string& text);
+  static void show(const std::string& text, float seconds = kShowSeconds);
   // Takes the notice off the screen at once (a screenshot leaves it out).
   static void hide();
 
  private:
-  platform::Routine hideLater();
+  platform::Routine hideLater(float seconds);
 };

@@ -100,4 +100,13 @@ for order in 3 4; do
   [ "$status" -eq 1 ] || fail "order $order to a full device exited with $status"
   grep '^velmora-gen: cannot write the list: ' "$work/err" >/dev/null || fail "order $order full device message"
 done
+# A closed standard output takes no list either; with -o the file is written all the same.
+set +e
+"$gen" 3 >&- 2> "$work/err"
+status=$?
+set -e
+[ "$status" -eq 1 ] || fail "order 3 to a closed standard output exited with $status"
+grep '^velmora-gen: cannot write the list: ' "$work/err" >/dev/null || fail "closed standard output message"
+"$gen" 3 -o "$work/closed.txt" >&- 2>&- || fail "-o with the standard streams closed"
+[ "$(cat "$work/closed.txt")" = "$("$gen" 3)" ] || fail "-o with the standard streams closed: not the list"
 echo "gen_cli: ok"

@@ -32,6 +32,7 @@ struct ContextParts {
   std::string dataFolderName = "game";
   std::string shippedPath;     // empty until set or first asked for
   std::string persistentPath;  // the same
+  std::string writesRefusal;   // why nothing may be written; empty: writes go ahead
   std::vector<KeptObject> runObjects;      // until endRun()
   std::vector<KeptObject> contextObjects;  // until the context ends
 };

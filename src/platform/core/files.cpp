@@ -34,6 +34,12 @@ namespace {
 std::string& shipped() { return requiredContextParts("the shipped data folder").shippedPath; }
 std::string& persistent() { return requiredContextParts("the player's data folder").persistentPath; }
 std::string& folderName() { return requiredContextParts("the data folders' name").dataFolderName; }
+std::string& refusal() { return requiredContextParts("the refusal of writes").writesRefusal; }
+
+bool writesAreRefused() {
+  const ContextParts* parts = currentContextParts();
+  return parts && !parts->writesRefusal.empty();
+}
 
 // The environment variable that points at another shipped data folder: <NAME>_DATA_DIR, with
 // whatever is neither letter nor digit as '_'.
@@ -166,6 +172,7 @@ enum class DataSync { Now, Later };
 // copies); without one it has those of any new file. On failure nothing is left behind.
 WriteResult writeTemporary(const std::string& path, std::string_view bytes, const std::string& modeOf,
                            DataSync dataSync, std::string& temp) {
+  if (writesAreRefused()) return {false, writesRefusal()};
   std::string error;
   const std::optional<mode_t> replaced = regularFileMode(path, error);
   const std::optional<mode_t> mode = modeOf == path ? replaced : regularFileMode(modeOf, error);
@@ -251,6 +258,10 @@ const std::string& persistentDataPath() {
 
 void setPersistentDataPath(std::string path) { persistent() = std::move(path); }
 
+void refuseWrites(std::string reason) { refusal() = reason.empty() ? "writes are refused" : std::move(reason); }
+
+const std::string& writesRefusal() { return refusal(); }
+
 bool folderExists(const std::string& path) {
   std::error_code ec;
   return fs::is_directory(path, ec);
@@ -258,7 +269,7 @@ bool folderExists(const std::string& path) {
 
 bool createFolder(const std::string& path) {
   std::error_code ec;
-  fs::create_directories(path, ec);
+  if (!writesAreRefused()) fs::create_directories(path, ec);
   return folderExists(path);
 }
 
@@ -312,6 +323,7 @@ std::string_view temporaryOf(std::string_view file) {
 }  // namespace
 
 void removeStaleTemporaries(const std::string& folder, const std::function<bool(std::string_view name)>& isOurs) {
+  if (writesAreRefused()) return;
   std::error_code ec;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
     const std::string file = entry.path().filename().string();
@@ -322,6 +334,7 @@ void removeStaleTemporaries(const std::string& folder, const std::function<bool(
 }
 
 WriteResult moveFile(const std::string& from, const std::string& to) {
+  if (writesAreRefused()) return {false, writesRefusal()};
   if (::rename(from.c_str(), to.c_str()) != 0) return {false, systemError("rename failed")};
   syncFolder(fs::path(to).parent_path().string());
 #ifdef __EMSCRIPTEN__

@@ -33,8 +33,16 @@ void setShippedDataPath(std::string path);
 const std::string& persistentDataPath();
 void setPersistentDataPath(std::string path);
 
+// From now on every write, move, removal and new folder is refused with `reason` and changes
+// nothing on the disk; reads go on as before. For a game that cannot lock its player's folder: it
+// plays on without keeping anything rather than write beside another game.
+void refuseWrites(std::string reason);
+// Why writes are refused; empty while they are not.
+const std::string& writesRefusal();
+
 bool folderExists(const std::string& path);
-// Creates the folder and its missing parents; true when it exists afterwards.
+// Creates the folder and its missing parents; true when it exists afterwards (while writes are
+// refused, when it exists already).
 bool createFolder(const std::string& path);
 // True for an existing regular file (a folder of that name is not a file).
 bool fileExists(const std::string& path);
@@ -150,7 +158,8 @@ class AtomicWriteBatch {
 };
 
 // Removes what writes cut short by a kill left in `folder`: regular files named
-// ".<name>.XXXXXX" (six letters or digits) for a name `isOurs` takes, and nothing else.
+// ".<name>.XXXXXX" (six letters or digits) for a name `isOurs` takes, and nothing else; nothing
+// while writes are refused.
 void removeStaleTemporaries(const std::string& folder, const std::function<bool(std::string_view name)>& isOurs);
 
 void syncFolder(const std::string& path);

@@ -1,5 +1,6 @@
 // The debug log. Lines go to standard error, or to the engine's log once it runs;
-// tests install a sink to read them back. The sink and what logOnce has seen belong to the
+// tests install a sink to read them back. Every sink gets a line with its control characters
+// escaped (text::printable). The sink and what logOnce has seen belong to the
 // current context (context.h).
 #pragma once
 

@@ -133,6 +133,66 @@ std::string clipped(std::string_view s, size_t max) {
   return std::string(s.substr(0, cut)) + "…";
 }
 
+namespace {
+
+// The well-formed UTF-8 sequences (Unicode's table 3-7): for each range of first bytes, the
+// length and the range of the second byte, which rules out overlong forms, surrogates and values
+// past U+10FFFF; any further byte is 0x80 to 0xBF.
+struct Utf8Lead {
+  unsigned char first, last;
+  size_t length;
+  unsigned char low, high;
+};
+constexpr Utf8Lead kUtf8Leads[] = {
+    {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF}, {0xE1, 0xEC, 3, 0x80, 0xBF},
+    {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF}, {0xF0, 0xF0, 4, 0x90, 0xBF},
+    {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
+};
+
+// The length of the UTF-8 character `s` begins with; 0 when it begins with none.
+size_t utf8Length(std::string_view s) {
+  const auto byte = [s](size_t i) { return static_cast<unsigned char>(s[i]); };
+  if (byte(0) < 0x80) return 1;
+  for (const Utf8Lead& lead : kUtf8Leads) {
+    if (byte(0) < lead.first || byte(0) > lead.last) continue;
+    if (s.size() < lead.length || byte(1) < lead.low || byte(1) > lead.high) return 0;
+    for (size_t i = 2; i < lead.length; ++i) {
+      if ((byte(i) & 0xC0) != 0x80) return 0;
+    }
+    return lead.length;
+  }
+  return 0;
+}
+
+bool isControl(std::string_view character) {
+  const auto lead = static_cast<unsigned char>(character[0]);
+  if (character.size() == 1) return lead < 0x20 || lead == 0x7F;
+  return lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
+}
+
+void appendEscaped(std::string& out, std::string_view bytes) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    out += {'\\', 'x', kHex[b >> 4], kHex[b & 0xF]};
+  }
+}
+
+}  // namespace
+
+std::string printable(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  while (!s.empty()) {
+    const size_t length = utf8Length(s);
+    const std::string_view character = s.substr(0, std::max<size_t>(length, 1));
+    if (length == 0 || isControl(character)) appendEscaped(out, character);
+    else out += character;
+    s.remove_prefix(character.size());
+  }
+  return out;
+}
+
 bool hasByteOrderMark(std::string_view s) {
   return s.size() >= 3 && static_cast<unsigned char>(s[0]) == 0xEF &&
          static_cast<unsigned char>(s[1]) == 0xBB && static_cast<unsigned char>(s[2]) == 0xBF;

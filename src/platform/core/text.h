@@ -44,6 +44,12 @@ std::string clockText(double seconds);
 // UTF-8 character) and "…", so a value of thousands of digits does not fill the log.
 std::string clipped(std::string_view s, size_t max = 200);
 
+// The text as it may go to a terminal: the control characters (bytes below 0x20, 0x7f and the C1
+// controls U+0080 to U+009F) and every byte that is not part of a UTF-8 character written as \xNN,
+// so that an escape sequence read from a file is shown instead of obeyed. The rest of the UTF-8
+// text stays as it is.
+std::string printable(std::string_view s);
+
 // True when `s` begins with the UTF-8 byte-order mark.
 bool hasByteOrderMark(std::string_view s);
 

@@ -50,7 +50,8 @@ e2e_init() {
 
 _e2e_cleanup() {
   if [ -n "$game" ]; then
-    kill "$game" 2>/dev/null || true
+    # KILL: a game that hangs must not hold the script after a check has failed.
+    kill -KILL "$game" 2>/dev/null || true
     wait "$game" 2>/dev/null || true
   fi
   stop_xvfb
@@ -213,6 +214,21 @@ wait_for_text() {
   local deadline=$((SECONDS + E2E_TIMEOUT + 1))
   until [[ "$(cat "$1" 2>/dev/null)" == *"$2"* ]]; do
     [ "$SECONDS" -lt "$deadline" ] || fail "$(basename "$1") lacks $2 after $E2E_TIMEOUT s: $(cat "$1")"
+    sleep 0.05
+  done
+}
+
+# wait_for_seeded SHIPPED FOLDER: waits until the player's folder FOLDER holds a copy of every
+# level of the shipped data folder SHIPPED and the user data, as a first start leaves it once it
+# has shown its first screen; for a game whose log cannot be read.
+wait_for_seeded() {
+  local want deadline=$((SECONDS + E2E_TIMEOUT + 1))
+  want=$(cd "$1" && find ms3 ms4 ms5 -name 'level_*.txt' | sort)
+  [ -n "$want" ] || fail "no shipped levels in $1"
+  until [ -f "$2/user_data.xml" ] &&
+    [ "$(cd "$2" && find ms3 ms4 ms5 -name 'level_*.txt' 2>/dev/null | sort)" = "$want" ]; do
+    kill -0 "$game" 2>/dev/null || fail "the game ended before it wrote its level files"
+    [ "$SECONDS" -lt "$deadline" ] || fail "the level files were not all written within $E2E_TIMEOUT s"
     sleep 0.05
   done
 }
