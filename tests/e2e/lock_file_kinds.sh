@@ -2,7 +2,7 @@
 # Two games never write one player's folder, whatever stands where the lock file goes: a link, a
 # link to nothing, a folder, a FIFO, or (when run as root) a file of another user with mode 0600,
 # as one start under sudo leaves it. The first game locks the folder itself and plays; a second
-# start says the game is already running and ends with status 0, writing nothing; the thing in the
+# start says the game is already running and ends with status 3, writing nothing; the thing in the
 # lock file's place is left as it was.
 # Usage: lock_file_kinds.sh BUILD_DIR
 set -euo pipefail
@@ -51,7 +51,7 @@ kind_run() {
   start_game "$work/$kind-second.log" "$@" "$build/velmora"
   wait_for_log "already running" 10
   wait_for_exit 10
-  [ "$game_status" -eq 0 ] || fail "$kind: the second start exited with status $game_status"
+  [ "$game_status" -eq 3 ] || fail "$kind: the second start exited with status $game_status"
   if grep -q "first frame presented" "$game_log"; then fail "$kind: the second start opened a window"; fi
   [ "$(snapshot)" = "$before" ] || fail "$kind: the second start changed the player's folder"
   game=$first
