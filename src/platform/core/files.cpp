@@ -329,6 +329,14 @@ WriteResult moveFile(const std::string& from, const std::string& to) {
   return {};
 }
 
+WriteResult removeFile(const std::string& path) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return {false, systemError("cannot remove")};
+#ifdef __EMSCRIPTEN__
+  scheduleBrowserStorageSync();
+#endif
+  return {};
+}
+
 WriteResult writeFileAtomic(const std::string& path, std::string_view bytes, FolderSync folderSync) {
   return writeAtomic(path, bytes, folderSync, path);
 }

@@ -152,4 +152,8 @@ void syncFolder(const std::string& path);
 // Renames `from` to `to` and fsyncs the folder; the result says why it failed.
 WriteResult moveFile(const std::string& from, const std::string& to);
 
+// Removes what stands at `path`, a link itself and never what it points to; nothing there is no
+// failure, a folder is refused. Its folder is not synced: the caller syncs it once (syncFolder).
+WriteResult removeFile(const std::string& path);
+
 }  // namespace platform
