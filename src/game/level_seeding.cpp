@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/unkept_progress.h"
 #include "platform/core/log.h"
 
 namespace {
@@ -65,6 +66,7 @@ void LevelSeeding::placeSome(std::size_t count) {
 // disk or a read-only folder gives two lines instead of one per level.
 void LevelSeeding::fail(const std::string& path, const std::string& error) {
   if (failed_++ == 0) platform::log("cannot write " + path + " (" + error + ")");
+  noteProgressNotKept();
 }
 
 void LevelSeeding::end() {
