@@ -6,7 +6,9 @@
 #include "game/game.h"
 #include "i18n/language_manager.h"
 #include "platform/core/log.h"
+#include "platform/persistent_behaviour.h"
 #include "screens/level_seed_writer.h"
+#include "screens/unkept_progress_notice.h"
 
 void LoadGame::start() { startRoutine("loadGame", loadGame()); }
 
@@ -16,6 +18,7 @@ void LoadGame::start() { startRoutine("loadGame", loadGame()); }
 platform::Routine LoadGame::loadGame() {
   LanguageManager::Instance();
   Game::Instance();
+  platform::createPersistentBehaviour<UnkeptProgressNotice>("UnkeptProgressNotice");
   co_await platform::wait(kFirstWait);
   if (!Game::Instance().mSeeding.done()) {
     platform::SceneObject& seeds = platform::createObject("LevelSeeds");
