@@ -20,9 +20,10 @@ LevelIconController* controllerOf(const platform::SceneObject& entry) {
   return entry.getInChildren<LevelIconController>(true);
 }
 
+// The save stops at the first file it cannot write or remove; the result and the log say which.
 void fail(LevelEditor::SaveResult& result, const std::string& path, const platform::WriteResult& failed) {
   result.error = path + ": " + failed.error;
-  platform::log("editor: cannot write " + result.error);
+  platform::log("editor: the save stopped at " + result.error);
 }
 
 // Writes the texts as level_1, level_2, ... of the folder and stops at the first failure; the

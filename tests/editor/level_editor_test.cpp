@@ -64,6 +64,25 @@ TEST_F(EditorTest, SaveRewritesTheLoadedLevelsAndEndsTheOrderThere) {
   EXPECT_EQ(levelCount(3), 6);
 }
 
+// A count that cannot be written fails the save, and says where: the files after the list stay
+// until a save can end the order, since without the count the game would seed them again.
+TEST_F(EditorTest, ASaveThatCannotWriteTheCountSaysSo) {
+  for (int n = 1; n <= 4; ++n) writePlayed3(n);
+  open(3);
+  entry(3).destroy();
+  harness.step();
+  std::filesystem::create_directories(levelCountPath(3));
+
+  const LevelEditor::SaveResult saved = editor().saveAllLevelsToLocal();
+
+  EXPECT_FALSE(saved.ok());
+  EXPECT_EQ(saved.written, 3);
+  EXPECT_EQ(saved.error, levelCountPath(3) + ": not a regular file");
+  EXPECT_TRUE(readLevel(3, 4));
+  EXPECT_TRUE(harness.logged("editor: the save stopped at " + levelCountPath(3)));
+  EXPECT_TRUE(editor().hasUnsavedChanges());
+}
+
 TEST_F(EditorTest, NeverLoadsMoreLevelsThanTheOrderHas) {
   for (int order : {3, 4}) {
     SCOPED_TRACE(order);
