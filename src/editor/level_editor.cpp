@@ -8,6 +8,7 @@
 #include "editor/square_list.h"
 #include "game/game.h"
 #include "game/level.h"
+#include "game/level_count.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
@@ -20,6 +21,12 @@ LevelIconController* controllerOf(const platform::SceneObject& entry) {
   return entry.getInChildren<LevelIconController>(true);
 }
 
+// The save stops at the first file it cannot write or remove; the result and the log say which.
+void fail(LevelEditor::SaveResult& result, const std::string& path, const platform::WriteResult& failed) {
+  result.error = path + ": " + failed.error;
+  platform::log("editor: the save stopped at " + result.error);
+}
+
 // Writes the texts as level_1, level_2, ... of the folder and stops at the first failure; the
 // caller syncs the folder once for all the renames.
 void writeLevels(const std::string& folderName, const std::vector<std::string>& texts,
@@ -27,11 +34,7 @@ void writeLevels(const std::string& folderName, const std::vector<std::string>& 
   for (const std::string& level : texts) {
     const std::string path = levelFilePath(folderName, std::to_string(result.written + 1));
     const platform::WriteResult written = platform::writeFileAtomic(path, level, platform::FolderSync::Later);
-    if (!written) {
-      result.error = path + ": " + written.error;
-      platform::log("editor: cannot write " + result.error);
-      return;
-    }
+    if (!written) return fail(result, path, written);
     ++result.written;
   }
 }
@@ -47,6 +50,18 @@ platform::FileBytes levelText(const std::string& path) {
     if (platform::text::hasByteOrderMark(*text)) text->erase(0, 3);
   }
   return text;
+
+// The order ends with the list: its count first, so that the game never seeds the numbers after
+// it again, then the files of those numbers go.
+void endOrderAt(int order, int count, LevelEditor::SaveResult& result) {
+  if (const platform::WriteResult saved = saveLevelCount(order, count); !saved) {
+    return fail(result, levelCountPath(order), saved);
+  }
+  const std::string folderName = *levelFolderName(order);
+  for (int n = count + 1; n <= levelBound(order); ++n) {
+    const std::string path = levelFilePath(folderName, std::to_string(n));
+    if (const platform::WriteResult removed = platform::removeFile(path); !removed) return fail(result, path, removed);
+  }
 }
 
 }  // namespace
@@ -72,7 +87,8 @@ void LevelEditor::loadSquareFiles(int n) {
   const IconTemplate* make = templateFor(n);
   if (!make) return;
   const std::string folderName = *levelFolderName(n);  // a template exists only for 3, 4 and 5
-  for (int i = 1; i <= levelBound(n); ++i) {
+  const int count = levelCount(n);
+  for (int i = 1; i <= count; ++i) {
     const platform::FileBytes text = levelText(levelFilePath(folderName, std::to_string(i)));
     if (!text || text->empty()) return;
     LevelIconController* icon = controllerOf((*make)(*ScrollContent));
@@ -153,6 +169,7 @@ LevelEditor::SaveResult LevelEditor::saveAllLevelsToLocal() {
     return result;
   }
   writeLevels(*folderName, texts, result);
+  if (result.ok()) endOrderAt(order, result.written, result);
   platform::syncFolder(folder);
   if (result.ok()) mSavedTexts = texts;
   return result;

@@ -1,6 +1,6 @@
 // The level editor's list: the level files of one order as level icons under ScrollContent, the
 // magic squares of a square list file appended as more icons, and the save that writes every icon back as a level
-// file numbered by its place among ScrollContent's children.
+// file numbered by its place among ScrollContent's children, and ends the order there.
 #pragma once
 
 #include <cstddef>
@@ -55,6 +55,7 @@ class LevelEditor : public platform::Behaviour {
   int mUnlocked = 0;       // the lock mark of every level after the first
   int mSLTUnlocked = 0;    // the solution mark every saved level gets
 
+  // Lists the level files of the order up to its count of levels (level_count.h).
   void start() override;
 
   // The entries the list holds; it never holds more than the order has levels (levelBound),
@@ -69,7 +70,10 @@ class LevelEditor : public platform::Behaviour {
   // folder, until the list holds as many entries as the order has levels.
   LoadResult loadLevelFile(int order);
   // Writes every icon as "level_<position>.txt" of the folder of `order`, with the editor's two
-  // marks. Nothing is written while an entry blocks the save (entryBlockingSave).
+  // marks, then the list's length as the order's count of levels (level_count.h), and removes the
+  // level files after the last icon up to the order's bound: the folder then holds the list, and
+  // the game shows it as it is. Nothing is written while an entry blocks the save
+  // (entryBlockingSave).
   SaveResult saveAllLevelsToLocal();
 
   // Whether saving now would write other files than the last save (or the opening) left: the

@@ -61,6 +61,25 @@ std::string blockedText(const LevelEditor::BlockedEntry& blocked) {
          " has no blank cell, so there is nothing to place: blank one with Edit cells on, or remove it, to save";
 }
 
+// What a saved list of `count` levels leaves in the folder: the game shows those levels and no
+// others, since a save removes every level file after the list.
+std::string listEndText(size_t count) {
+  const std::string last = std::to_string(count);
+  return "Once saved, the game shows " + last + (count == 1 ? " level" : " levels") + ": level_" + last +
+         ".txt is the last level file and any after it is removed.";
+}
+
+// Where the entries after the removed one go, and where the list then ends.
+std::string afterRemovalText(size_t number, size_t entries) {
+  if (entries == 1) return "The list is then empty, and an empty list is not saved.";
+  std::string moved;
+  if (number + 1 == entries) moved = "Level " + std::to_string(entries) + " moves up one place. ";
+  if (number + 1 < entries) {
+    moved = "Levels " + std::to_string(number + 1) + " to " + std::to_string(entries) + " move up one place. ";
+  }
+  return moved + listEndText(entries - 1);
+}
+
 }  // namespace
 
 void LevelEditorPanel::start() {
@@ -184,20 +203,20 @@ void LevelEditorPanel::askSave() {
       "Overwrite level_1 to level_" + std::to_string(entries) + " in " + levelFolderName(Editor->order).value_or("") +
           " with UNLOCKED=" + std::to_string(Editor->mFirstUnlocked) + " for level 1, UNLOCKED=" +
           std::to_string(Editor->mUnlocked) + " for the others and SLTUNLOCKED=" + std::to_string(Editor->mSLTUnlocked) +
-          "?\nThe player's progress in these levels is lost.",
+          "?\nThe player's progress in these levels is lost. " + listEndText(entries),
       "Overwrite");
 }
 
 void LevelEditorPanel::askRemove() {
-  if (!ConfirmDialog) return;
+  if (!Editor || !ConfirmDialog) return;
   const size_t number = selectedNumber();
   if (number == 0) {
     setStatus("Select a level to remove");
     return;
   }
   ask(Asked::Remove,
-      "Remove level " + std::to_string(number) +
-          " from the list?\nThe later levels move up one place; the files change when the list is saved.",
+      "Remove level " + std::to_string(number) + " from the list?\n" + afterRemovalText(number, Editor->entryCount()) +
+          " The files change when the list is saved.",
       "Remove");
 }
 

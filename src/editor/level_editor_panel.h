@@ -39,7 +39,8 @@ class LevelEditorPanel : public platform::Behaviour {
   // level, or no blank cell) cannot be saved: that entry is selected instead, the status line
   // saying why, for the player to fix or remove.
   void askSave();
-  // Asks to take the selected entry out of the list; the files change at the next save.
+  // Asks to take the selected entry out of the list, saying which levels move up and where the
+  // list then ends; the files change at the next save.
   void askRemove();
   // Ends the editor; with changes the last save does not hold, after asking.
   void askLeave();

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/game.h"
+#include "game/level_count.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
@@ -66,6 +67,9 @@ bool isLevelFileName(std::string_view name) {
   return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The files the game keeps in a level folder: the level files and the order's count of levels.
+bool isLevelFolderFileName(std::string_view name) { return isLevelFileName(name) || name == kLevelCountFileName; }
+
 }  // namespace
 
 void Game::loadAssets() {
@@ -91,15 +95,16 @@ void Game::loadAllLevels() {
 }
 
 // An existing level file always wins over its seed. A seed is parsed from memory: its bytes are
-// what the file will hold, and a folder that cannot be written still gives a playable level.
+// what the file will hold, and a folder that cannot be written still gives a playable level. The
+// levels after the order's count (a list the editor saved shorter) are neither read nor seeded.
 bool Game::loadLevelsOfOrder(int order) {
   const std::string folderName = *levelFolderName(order);
   const std::string folder = platform::persistentDataPath() + platform::kDirSeparator + folderName;
   if (!platform::folderExists(folder)) platform::createFolder(folder);
-  platform::removeStaleTemporaries(folder, isLevelFileName);
+  platform::removeStaleTemporaries(folder, isLevelFolderFileName);
   std::vector<Level>& levels = *getLevelList(order);
-  const size_t seedCount = getSeedList(order)->size();
-  for (size_t n = 1; n <= seedCount; ++n) {
+  const size_t last = std::min(getSeedList(order)->size(), static_cast<size_t>(levelCount(order)));
+  for (size_t n = 1; n <= last; ++n) {
     const std::string path = levelFilePath(folderName, std::to_string(n));
     std::optional<Level> level;
     const platform::FileBytes content = platform::readFileBytes(path, Level::kMaxFileBytes);

@@ -118,7 +118,9 @@ class Game {
   // --- user data file
   // Reads the file, or creates it with the defaults of a new player.
   void loadUserData();
-  // Rewrites the whole file from the current fields; a failed write is logged.
+  // Rewrites the whole file from the current fields; a failed write is logged. Nothing is written
+  // in a run that keeps the settings for itself only (the file is a link, or a damaged file that
+  // could not be kept aside).
   void saveUserData() const;
 
   // --- kept for the published interface; nothing in the game calls them yet
@@ -150,7 +152,10 @@ class Game {
   // returns what could not be read, empty when everything could.
   std::string readUserData(const std::string& bytes);
   void setNewPlayerDefaults();
+  void keepDamagedUserData(const std::string& path, const std::string& bytes, const std::string& faults);
+  void keepSettingsForThisRunOnly();
   static std::string userDataPath();
+  bool mSettingsForThisRunOnly = false;  // the file is not written this run
 };
 
 using GameStatus = Game::GameStatus;

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "game/unkept_progress.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
@@ -82,9 +83,12 @@ void appendEntry(std::string& out, const std::string& key, const std::optional<s
   out += Level::LEVEL_FILE_STRING_SEMICOLON;
 }
 
+// A level whose file cannot be written plays on from its record; the run notes it for the player.
 bool writeLevelFile(const Level& lv, int order) {
-  return platform::writeFileAtomicLogged(levelFilePath(*levelFolderName(order), lv.mName.value_or("")),
-                                         lv.toFileString());
+  const bool written = platform::writeFileAtomicLogged(levelFilePath(*levelFolderName(order), lv.mName.value_or("")),
+                                                       lv.toFileString());
+  if (!written) noteProgressNotKept();
+  return written;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "game/unkept_progress.h"
 #include "platform/core/log.h"
 
 namespace {
@@ -76,6 +77,7 @@ void LevelSeeding::placeSome(std::size_t count) {
 // disk or a read-only folder gives two lines instead of one per level.
 void LevelSeeding::fail(const std::string& path, const std::string& error) {
   if (failed_++ == 0) platform::log("cannot write " + path + " (" + error + ")");
+  noteProgressNotKept();
 }
 
 // Past the deadline nothing is in place (the renames come after the sync): every copy is left to

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "game/unkept_progress.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 
@@ -27,6 +28,7 @@ void PlayerStats::load(std::string path, const IdentityOf& identityOf) {
   mPath = std::move(path);
   mRecords = {};
   std::error_code error;
+  if (fs::is_symlink(fs::symlink_status(mPath, error))) return readThroughLink(identityOf);
   const fs::file_type type = fs::status(mPath, error).type();
   if (type == fs::file_type::not_found) return;
   if (type != fs::file_type::regular) {
@@ -40,6 +42,17 @@ void PlayerStats::load(std::string path, const IdentityOf& identityOf) {
   const bool carried = carryOver(identityOf);
   if (!reading.faults.empty()) return keepAside(*bytes, reading.faults);
   if (carried) save();
+}
+
+// The game writes only regular files: what a link names is read, the link left as it is.
+void PlayerStats::readThroughLink(const IdentityOf& identityOf) {
+  const platform::FileBytes bytes = platform::readFileBytes(mPath, kMaxFileBytes);
+  if (!bytes) return leaveAlone("is a symbolic link to nothing the game can read");
+  stats_file::Reading reading = stats_file::read(*bytes);
+  mRecords = std::move(reading.records);
+  carryOver(identityOf);
+  leaveAlone("is a symbolic link, which the game reads through and never writes over" +
+             (reading.faults.empty() ? "" : "; it cannot be read whole (" + reading.faults + ")"));
 }
 
 // True when an entry was carried over.
@@ -62,27 +75,24 @@ bool PlayerStats::carryOver(const IdentityOf& identityOf) {
 // The copy is written before the file is rewritten from what could be read, so the player's bytes
 // are never lost.
 void PlayerStats::keepAside(const std::string& bytes, const std::string& faults) {
-  const std::string aside = mPath + ".bad";
-  if (const platform::WriteResult kept = platform::writeCopyAtomic(aside, bytes, mPath); !kept) {
-    return leaveAlone("cannot be read whole (" + faults + ") nor kept as " + aside + " (" + kept.error + ")");
-  }
-  platform::log(mPath + " cannot be read whole (" + faults + "); kept as " + aside +
+  const platform::KeptCopy kept = platform::keepCopyOf(mPath, bytes);
+  if (!kept) return leaveAlone("cannot be read whole (" + faults + ") nor kept aside (" + kept.error + ")");
+  platform::log(mPath + " cannot be read whole (" + faults + "); kept as " + kept.path +
                 ", the entries that could be read stay");
   save();
 }
 
 // Renamed rather than copied: a file too large to read is not read to copy it.
 void PlayerStats::moveAside(const std::string& reason) {
-  const std::string aside = mPath + ".bad";
-  if (const platform::WriteResult moved = platform::moveFile(mPath, aside); !moved) {
-    return leaveAlone(reason + " and cannot be moved to " + aside + " (" + moved.error + ")");
-  }
-  platform::log(mPath + " " + reason + "; moved unread to " + aside + ", the best times start afresh");
+  const platform::KeptCopy moved = platform::moveAside(mPath);
+  if (!moved) return leaveAlone(reason + " and cannot be moved aside (" + moved.error + ")");
+  platform::log(mPath + " " + reason + "; moved unread to " + moved.path + ", the best times start afresh");
 }
 
 void PlayerStats::leaveAlone(const std::string& reason) {
   platform::log(mPath + " " + reason + "; left as it is, the best times are kept for this run only");
   mPath.clear();
+  noteProgressNotKept();
 }
 
 NewBests PlayerStats::recordWin(const std::string& identity, int order, double seconds, int moves) {
@@ -131,5 +141,5 @@ void PlayerStats::forgetPlaying(const std::string& identity) {
 }
 
 void PlayerStats::save() const {
-  if (!mPath.empty()) platform::writeFileAtomicLogged(mPath, stats_file::write(mRecords));
+  if (!mPath.empty() && !platform::writeFileAtomicLogged(mPath, stats_file::write(mRecords))) noteProgressNotKept();
 }

@@ -31,10 +31,12 @@ class PlayerStats {
   using IdentityOf = std::function<std::optional<std::string>(int order, int number)>;
 
   // Reads the file at `path` and writes later changes there. No file: no records, and nothing is
-  // written before the first change. A file that cannot be read whole is kept as `path`.bad and
-  // rewritten with what could be read; one larger than kMaxFileBytes is moved there unread. When
-  // the file cannot be kept aside, or `path` is not a regular file, it is left as it is and the
-  // records live for this run only. Each of these faults logs one line.
+  // written before the first change. A file that cannot be read whole is kept aside as its first
+  // free kept copy (platform::keepCopyOf: `path`.bad, `path`.bad.2, ...) and rewritten with what
+  // could be read; one larger than kMaxFileBytes is moved aside unread. When the file cannot be
+  // kept aside, or `path` is not a regular file (a link is read through), it is left as it is and
+  // the records live for this run only. Each of these faults logs one line, and like a failed
+  // write marks the run's progress as not kept (unkept_progress.h).
   // Every older entry, named by level number, whose level has an identity becomes a board entry
   // of that identity (each figure the better one when the board has an entry already) and the
   // file is rewritten at once; one whose level has none stays as it is.
@@ -62,6 +64,7 @@ class PlayerStats {
   void forgetPlaying(const std::string& identity);
 
  private:
+  void readThroughLink(const IdentityOf& identityOf);
   bool carryOver(const IdentityOf& identityOf);
   NewBests keepBetter(const std::string& identity, const BoardBest& win);
   void keepAside(const std::string& bytes, const std::string& faults);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "game/game.h"
+#include "game/unkept_progress.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
@@ -32,22 +33,26 @@ void appendValue(platform::XmlNode root, const char* name, const std::string& va
 const char* flag(bool on) { return on ? "1" : "0"; }
 
 // Something stands at `path` that cannot be the settings (too large, a file without read
-// permission, a folder, a FIFO, a link): it is renamed to "<path>.bad", which needs no read
-// permission, so the player can still recover it. False when it could not be moved either; then
-// it must not be overwritten.
+// permission, a folder, a FIFO, a link to nothing readable): it is renamed to a kept copy, which
+// needs no read permission, so the player can still recover it. False when it could not be moved
+// either; then it must not be overwritten.
 bool moveAsideUnread(const std::string& path, const std::string& why) {
   namespace fs = std::filesystem;
   std::error_code error;
   if (fs::symlink_status(path, error).type() == fs::file_type::not_found) return true;
-  const std::string aside = path + ".bad";
-  const platform::WriteResult moved = platform::moveFile(path, aside);
+  const platform::KeptCopy moved = platform::moveAside(path);
   if (!moved) {
-    platform::log(path + " " + why + " and cannot be moved to " + aside + " (" + moved.error +
+    platform::log(path + " " + why + " and cannot be moved aside (" + moved.error +
                   "); left as it is, the settings start from a new player's for this run only");
     return false;
   }
-  platform::log(path + " " + why + "; moved unread to " + aside + ", the settings start from a new player's");
+  platform::log(path + " " + why + "; moved unread to " + moved.path + ", the settings start from a new player's");
   return true;
+}
+
+bool isLink(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_symlink(std::filesystem::symlink_status(path, error));
 }
 
 }  // namespace
@@ -68,25 +73,49 @@ void Game::setNewPlayerDefaults() {
 }
 
 // A file that cannot be read whole (not XML, no "root", a number that is not one) is kept beside
-// the new one as "user_data.xml.bad"; without a "root" every value is a new player's, else what
-// could not be read takes the value of a missing element.
+// the new one as a kept copy ("user_data.xml.bad", then "user_data.xml.bad.2" ...); without a
+// "root" every value is a new player's, else what could not be read takes the value of a missing
+// element. A link is read through and never written over (the game writes only regular files), so
+// its settings hold for this run only. A file that can be neither kept aside nor read is left as
+// it is, and nothing is written over it this run.
 void Game::loadUserData() {
   const std::string& folder = platform::persistentDataPath();
   if (!platform::folderExists(folder)) platform::createFolder(folder);
   const std::string path = userDataPath();
+  mSettingsForThisRunOnly = false;
   const platform::FileBytes bytes = platform::readFileBytes(path, kMaxUserDataBytes);
   if (!bytes) {
     setNewPlayerDefaults();
     const std::string why = bytes.tooLarge() ? platform::largerThan(kMaxUserDataBytes) : "cannot be read";
-    if (moveAsideUnread(path, why)) saveUserData();
-    return;
+    if (!moveAsideUnread(path, why)) return keepSettingsForThisRunOnly();
+    return saveUserData();
   }
   const std::string faults = readUserData(*bytes);
-  if (faults.empty()) return;
-  const std::string aside = path + ".bad";
-  platform::log(path + " cannot be read whole (" + faults + "); kept as " + aside +
+  if (isLink(path)) {
+    platform::log(path + " is a symbolic link, which the game reads through and never writes over" +
+                  (faults.empty() ? "" : "; it cannot be read whole (" + faults + ")") +
+                  "; the settings are kept for this run only");
+    return keepSettingsForThisRunOnly();
+  }
+  if (!faults.empty()) keepDamagedUserData(path, *bytes, faults);
+}
+
+// The copy is kept before the file is rewritten, so the player's bytes are never lost.
+void Game::keepDamagedUserData(const std::string& path, const std::string& bytes, const std::string& faults) {
+  const platform::KeptCopy kept = platform::keepCopyOf(path, bytes);
+  if (!kept) {
+    platform::log(path + " cannot be read whole (" + faults + ") nor kept aside (" + kept.error +
+                  "); left as it is, the settings are kept for this run only");
+    return keepSettingsForThisRunOnly();
+  }
+  platform::log(path + " cannot be read whole (" + faults + "); kept as " + kept.path +
                 ", the unreadable values start from their defaults");
-  if (platform::writeCopyAtomicLogged(aside, *bytes, path)) saveUserData();
+  saveUserData();
+}
+
+void Game::keepSettingsForThisRunOnly() {
+  mSettingsForThisRunOnly = true;
+  noteProgressNotKept();
 }
 
 std::string Game::readUserData(const std::string& bytes) {
@@ -114,6 +143,7 @@ std::string Game::readUserData(const std::string& bytes) {
 }
 
 void Game::saveUserData() const {
+  if (mSettingsForThisRunOnly) return;
   platform::XmlDocument doc;
   platform::XmlNode root = doc.document().appendChild("root");
   appendValue(root, "coin", std::to_string(mUserCoins));
@@ -123,5 +153,5 @@ void Game::saveUserData() const {
   appendValue(root, "rating", flag(mRating));
   appendValue(root, "guided", flag(mGuided));
   appendValue(root, "eye", flag(mEyeOpen));
-  platform::writeFileAtomicLogged(userDataPath(), doc.toString());
+  if (!platform::writeFileAtomicLogged(userDataPath(), doc.toString())) noteProgressNotKept();
 }

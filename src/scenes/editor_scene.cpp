@@ -221,8 +221,8 @@ void controls(SceneObject& frame, LevelEditor& editor, LevelEditorPanel& panel, 
 
 void confirmDialog(SceneObject& frame, LevelEditorPanel& panel) {
   SceneObject& dialog = dimLayer(frame, "ConfirmDialog");
-  SceneObject& box = card(dialog, "ConfirmCard", anchor::kCenter, {0, 0}, {640, 320});
-  panel.ConfirmText = &label(box, "ConfirmText", "", 26, anchor::kTop, {0, -100}, {580, 160});
+  SceneObject& box = card(dialog, "ConfirmCard", anchor::kCenter, {0, 0}, {680, 440});
+  panel.ConfirmText = &label(box, "ConfirmText", "", 26, anchor::kTop, {0, -166}, {620, 292});
   panel.ConfirmButtonText = &captionOf(textButton(box, "ConfirmButton", "", anchor::kBottom, {-130, 64}, {220, 64},
                                                   true, [&panel] { panel.confirm(); }));
   textButton(box, "CancelButton", "Cancel", anchor::kBottom, {130, 64}, {220, 64}, false,

@@ -7,8 +7,10 @@
 #include "i18n/language_manager.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
+#include "platform/persistent_behaviour.h"
 #include "screens/level_seed_writer.h"
-#include "screens/unsaved_run_notice.h"
+#include "game/unkept_progress.h"
+#include "screens/unkept_progress_notice.h"
 
 void LoadGame::start() { startRoutine("loadGame", loadGame()); }
 
@@ -18,6 +20,7 @@ void LoadGame::start() { startRoutine("loadGame", loadGame()); }
 platform::Routine LoadGame::loadGame() {
   LanguageManager::Instance();
   Game::Instance();
+  platform::createPersistentBehaviour<UnkeptProgressNotice>("UnkeptProgressNotice");
   co_await platform::wait(kFirstWait);
   if (!Game::Instance().mSeeding.done()) {
     platform::SceneObject& seeds = platform::createObject("LevelSeeds");
@@ -25,7 +28,7 @@ platform::Routine LoadGame::loadGame() {
     seeds.keepAcrossScenes();
   }
   AudioManager::Instance();
-  if (!platform::writesRefusal().empty()) UnsavedRunNotice::showOnTheFirstScreen();
+  if (!platform::writesRefusal().empty()) noteProgressNotKept();
   openDestination();
 }
 

@@ -2,7 +2,8 @@
 // state while the loading screen shows for a moment, then the audio manager (the music starts
 // with the first screen), and opens the first screen: "start", or the scene a command line
 // option asked for. The level files a first start lacks are written from then on
-// (LevelSeedWriter); a run that may write nothing says so on that first screen (UnsavedRunNotice).
+// (LevelSeedWriter); progress that cannot be kept (a run that may write nothing among it) is told
+// from the first screen on (UnkeptProgressNotice).
 #pragma once
 
 #include <string>

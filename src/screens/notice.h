@@ -1,5 +1,6 @@
 // A short message at the bottom of the window ("Link copied") that goes away by itself after a
-// moment. A second message replaces the first.
+// moment, on whatever screen is up by then. A second message replaces the first. The pill holds
+// one line; a longer message gets a wider pill as tall as its lines.
 #pragma once
 
 #include <string>

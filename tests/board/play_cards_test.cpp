@@ -157,6 +157,29 @@ TEST_F(PlayCardsTest, EveryCardFitsTheWindowWithFingerSizedButtonsAndReadableTex
   }
 }
 
+// The notice that progress cannot be saved, in every language: its two lines fit a pill that stays
+// inside the window, at every shape, readable; a short notice then takes the one-line pill again.
+TEST_F(PlayCardsTest, ALongNoticeFitsItsPillInEveryLanguage) {
+  for (const Shape& s : kShapes) {
+    for (const char* language : {"English", "Chinese", "ChineseTraditional"}) {
+      SCOPED_TRACE(nameOf(s) + " " + language);
+      startHarness(s.width, s.height, language);
+      openLevel(3, 1);
+      Notice::show(LanguageManager::Instance().getStringByKey("progress_not_saved"), 6);
+      settle();
+      SceneObject* pill = platform::findObject("Notice")->findChild("Pill");
+      const Rect longPill = rectOf(*pill);
+      EXPECT_TRUE(inside(longPill, ui_geometry::windowRect()));
+      expectReadable(*pill);
+
+      Notice::show("OK");
+      settle();
+      EXPECT_LT(rectOf(*pill).h, longPill.h);
+      EXPECT_NEAR(rectOf(*pill).y + rectOf(*pill).h, longPill.y + longPill.h, 1) << "the bottom edge stays";
+    }
+  }
+}
+
 // The page of keys in every language at the small shapes: each row takes the room its wrapped
 // texts need, so no cell draws over another, and the rows the page cannot hold scroll into view.
 TEST_F(PlayCardsTest, TheKeysPageGivesEveryRowTheRoomOfItsText) {
@@ -276,6 +299,8 @@ TEST_F(PlayCardsTest, ScreenshotsOfEveryCardAtEveryShape) {
       help().CloseHelpDialog();
       Notice::show(language == std::string("English") ? "Link copied" : "已複製連結");
       shoot("notice_" + at);
+      Notice::show(LanguageManager::Instance().getStringByKey("progress_not_saved"));
+      shoot("notice_long_" + at);
     }
   }
 }

@@ -80,7 +80,36 @@ TEST_F(EditorSceneTest, RemoveTakesTheSelectedEntryOutOnlyAfterConfirmation) {
   EXPECT_NE(question().find("level_1 to level_2"), std::string::npos) << question();
   click("ConfirmButton");
   EXPECT_EQ(readLevel(3, 2), savedLevel(kSquares3[2], puzzleOf(kSquares3[2]), 0, 0));
-  EXPECT_EQ(readLevel(3, 3), third);  // past the list: left as it was
+  EXPECT_FALSE(readLevel(3, 3));  // past the list: removed, as the dialog said
+}
+
+// The removal's question says where the later levels go and what the game shows once the list is
+// saved, wherever the removed level stands.
+TEST_F(EditorSceneTest, RemovalSaysWhichLevelsMoveUpAndWhereTheListEnds) {
+  const struct {
+    int entries;
+    size_t selected;  // from 0
+    const char* said;
+  } cases[] = {
+      {4, 0, "Remove level 1 from the list?\nLevels 2 to 4 move up one place. Once saved, the game shows 3 levels: "
+             "level_3.txt is the last level file and any after it is removed. The files change when the list is "
+             "saved."},
+      {4, 2, "Remove level 3 from the list?\nLevel 4 moves up one place. Once saved, the game shows 3 levels: "
+             "level_3.txt is the last level file and any after it is removed."},
+      {4, 3, "Remove level 4 from the list?\nOnce saved, the game shows 3 levels: level_3.txt is the last"},
+      {2, 1, "Remove level 2 from the list?\nOnce saved, the game shows 1 level: level_1.txt is the last"},
+      {1, 0, "Remove level 1 from the list?\nThe list is then empty, and an empty list is not saved."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.entries) + " entries, removing " + std::to_string(c.selected + 1));
+    clearLevels(3);
+    for (int n = 1; n <= c.entries; ++n) writePlayed3(n);
+    open(3);
+    panel().select(entry(c.selected));
+    click("RemoveButton");
+    EXPECT_EQ(question().rfind(c.said, 0), 0u) << question();
+    click("CancelButton");
+  }
 }
 
 TEST_F(EditorSceneTest, UnreadableLevelIsSelectedForRemovalInsteadOfSaved) {
@@ -346,6 +375,10 @@ TEST_F(EditorSceneTest, ControlsFitTheWindowAtEveryShape) {
     harness.resize(shape.width, shape.height);
     click("SaveButton");  // the longest question on show
     harness.step();
+    const auto& asked = *control("ConfirmText").get<platform::UiText>();
+    const platform::Rect room = asked.object().get<platform::UiRect>()->screenRect();
+    const float pixelsPerUnit = room.h / asked.object().get<platform::UiRect>()->size.y;
+    EXPECT_LE(platform::textBlockSize(asked, room.w, pixelsPerUnit).y, room.h) << "the question runs out of its rect";
     std::vector<platform::Rect> rects;
     for (const char* name : controls) {
       const platform::Rect r = control(name).get<platform::UiRect>()->screenRect();

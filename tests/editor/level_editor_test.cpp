@@ -8,6 +8,7 @@
 
 #include "editor_fixture.h"
 #include "game/level.h"
+#include "game/level_count.h"
 #include "platform/core/log.h"
 
 namespace editor_test {
@@ -36,9 +37,10 @@ TEST_F(EditorTest, ListEndsAtTheFirstMissingOrEmptyFile) {
   }
 }
 
-TEST_F(EditorTest, SaveRewritesTheLoadedLevelsAndLeavesTheRest) {
+// The order ends with the list: its count is the list's length, and the level files after it go,
+// so the game neither reads them nor seeds them again.
+TEST_F(EditorTest, SaveRewritesTheLoadedLevelsAndEndsTheOrderThere) {
   for (int n : {1, 2, 3, 4, 5, 7}) writePlayed3(n);
-  const std::optional<std::string> seventh = readLevel(3, 7);
   open(3);
   ASSERT_EQ(iconCount(), 5u);
   const LevelEditor::SaveResult saved = editor().saveAllLevelsToLocal();
@@ -49,7 +51,38 @@ TEST_F(EditorTest, SaveRewritesTheLoadedLevelsAndLeavesTheRest) {
     EXPECT_EQ(readLevel(3, n), savedLevel(s, puzzleOf(s), untouchedLock(n), 0)) << "level " << n;
   }
   EXPECT_FALSE(readLevel(3, 6));
-  EXPECT_EQ(readLevel(3, 7), seventh);
+  EXPECT_FALSE(readLevel(3, 7));
+  EXPECT_EQ(platform::readFileBytes(levelCountPath(3), kMaxLevelCountBytes).value_or("none"), "5\n");
+  EXPECT_EQ(levelCount(3), 5);
+
+  // The next opening lists the five, and a longer list raises the count again.
+  writePlayed3(6);
+  open(3);
+  EXPECT_EQ(iconCount(), 5u) << "a file after the count is no level of the order";
+  ASSERT_TRUE(platform::writeFileAtomic(LevelEditor::squareListPath(3), kSquares3[5] + ";"));
+  EXPECT_EQ(editor().loadLevelFile(3).added, 1);
+  blankCell(5, 0);
+  EXPECT_EQ(editor().saveAllLevelsToLocal().written, 6);
+  EXPECT_EQ(levelCount(3), 6);
+}
+
+// A count that cannot be written fails the save, and says where: the files after the list stay
+// until a save can end the order, since without the count the game would seed them again.
+TEST_F(EditorTest, ASaveThatCannotWriteTheCountSaysSo) {
+  for (int n = 1; n <= 4; ++n) writePlayed3(n);
+  open(3);
+  entry(3).destroy();
+  harness.step();
+  std::filesystem::create_directories(levelCountPath(3));
+
+  const LevelEditor::SaveResult saved = editor().saveAllLevelsToLocal();
+
+  EXPECT_FALSE(saved.ok());
+  EXPECT_EQ(saved.written, 3);
+  EXPECT_EQ(saved.error, levelCountPath(3) + ": not a regular file");
+  EXPECT_TRUE(readLevel(3, 4));
+  EXPECT_TRUE(harness.logged("editor: the save stopped at " + levelCountPath(3)));
+  EXPECT_TRUE(editor().hasUnsavedChanges());
 }
 
 TEST_F(EditorTest, NeverLoadsMoreLevelsThanTheOrderHas) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 
 #include "game/game.h"
 #include "game/game_fixture.h"
@@ -107,6 +109,42 @@ TEST_F(Catalogue, AnEmptiedFileLeavesAGapThatLookupsStepOver) {
   ASSERT_NE(game.getLevel(6, 3), nullptr);
   EXPECT_EQ(game.getLevel(6, 3)->mName, "6");
   EXPECT_EQ(fixture::readFile(levelPath(3, 5)), "");  // an existing file is never replaced
+}
+
+// The editor's count of levels ends the order: the levels after it are neither read nor seeded
+// again. A count file that holds no such number is logged and the order keeps every level.
+TEST_F(Catalogue, TheCountOfLevelsEndsTheOrder) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string& path)> make;
+    int levels;
+    bool logged;
+  } cases[] = {
+      {"no count", [](const std::string&) {}, 8, false},
+      {"five", [](const std::string& p) { fixture::writeFile(p, "5\n"); }, 5, false},
+      {"one, with blanks", [](const std::string& p) { fixture::writeFile(p, " 1\r\n"); }, 1, false},
+      {"the bound", [](const std::string& p) { fixture::writeFile(p, "8"); }, 8, false},
+      {"zero", [](const std::string& p) { fixture::writeFile(p, "0\n"); }, 8, true},
+      {"past the bound", [](const std::string& p) { fixture::writeFile(p, "9\n"); }, 8, true},
+      {"not a number", [](const std::string& p) { fixture::writeFile(p, "five\n"); }, 8, true},
+      {"empty", [](const std::string& p) { fixture::writeFile(p, ""); }, 8, true},
+      {"a folder", [](const std::string& p) { std::filesystem::create_directories(p); }, 8, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(persistent);
+    c.make(persistent + "/ms3/level_count.txt");
+    logLines.clear();
+    Game& game = Game::Instance();
+    game.mSeeding.finish();
+
+    EXPECT_EQ(namesOf(game.mAllLevelDatas3), numbers(1, c.levels));
+    EXPECT_EQ(platform::fileExists(levelPath(3, c.levels)), true);
+    EXPECT_EQ(platform::fileExists(levelPath(3, c.levels + 1)), false);
+    EXPECT_EQ(logged("level_count.txt holds no number of levels from 1 to 8").size(), c.logged ? 1u : 0u);
+    EXPECT_EQ(namesOf(game.mAllLevelDatas4), numbers(1, 3)) << "the other orders keep theirs";
+    platform::endRun();
+  }
 }
 
 TEST_F(Catalogue, LookupsOutsideTheCatalogueGiveNothing) {
@@ -218,7 +256,8 @@ TEST_F(Catalogue, ALevelFileAboveTheCapIsLeftOutAndKept) {
 // and in the level folders, and keeps every other file.
 TEST_F(Catalogue, AStartRemovesTheTemporariesAKillLeft) {
   const std::string stale[] = {"/.user_data.xml.Ab12Cd", "/.stats.xml.QQ77zz", "/.user_data.xml.bad.x1y2z3",
-                               "/ms3/.level_2.txt.k9K9k9", "/ms4/.level_12.txt.000aaa", "/ms5/.level_1.txt.ZZZZZZ"};
+                               "/ms3/.level_2.txt.k9K9k9", "/ms4/.level_12.txt.000aaa", "/ms5/.level_1.txt.ZZZZZZ",
+                               "/ms4/.level_count.txt.c0UNT1"};
   const std::string kept[] = {"/.config.ini.Ab12Cd", "/ms3/.level_x.txt.Ab12Cd", "/ms3/.level_2.txt.Ab12C"};
   for (const std::string& file : stale) fixture::writeFile(persistent + file, "half written");
   for (const std::string& file : kept) fixture::writeFile(persistent + file, "not ours");

@@ -16,6 +16,7 @@
 #include "game/game_fixture.h"
 #include "game/level_puzzle.h"
 #include "game/player_stats.h"
+#include "game/unkept_progress.h"
 
 // Found by argument-dependent lookup, so beside the types in the global namespace.
 static void PrintTo(const LevelStats& s, std::ostream* os) {
@@ -524,14 +525,52 @@ TEST_F(Stats, ADamagedFileThatCannotBeKeptAsideIsLeftAlone) {
       "<stats>" + kGood + R"(<level order="4" number="4" best_time_ms="2000" fewest_moves="3"/><level order="9"/></stats>)";
   fixture::writeFile(statsPath(), content);
   fs::create_directory(asidePath());
+  for (int k = 2; k <= platform::kMaxKeptCopies; ++k) fixture::writeFile(platform::keptCopyName(statsPath(), k), "copy");
 
   PlayerStats stats = loaded();
   stats.recordWin(kD, 5, 1.0, 1);
 
   expectRecords(stats, {{kA, 3, {5000, 7}}, {kB, 4, {2000, 3}}, {kD, 5, {1000, 1}}});
   EXPECT_EQ(fixture::readFile(statsPath()), content);
+  EXPECT_TRUE(fs::is_directory(asidePath()));
+  EXPECT_EQ(fixture::readFile(platform::keptCopyName(statsPath(), 10)), "copy");
   ASSERT_EQ(logLines.size(), 1u);
-  EXPECT_NE(logLines[0].find("nor kept as " + asidePath()), std::string::npos) << logLines[0];
+  EXPECT_NE(logLines[0].find("nor kept aside (every name from " + asidePath() + " to " + asidePath() +
+                             ".10 holds an earlier copy); left as it is"),
+            std::string::npos)
+      << logLines[0];
+  EXPECT_TRUE(progressNotKept());
+}
+
+// A second damaged file never replaces the copy of the first: it is kept under the next name.
+TEST_F(Stats, ASecondDamagedFileKeepsTheFirstCopy) {
+  const std::string first = "<stats>" + kGood + "<board/></stats>", second = "<stats><level/></stats>";
+  fixture::writeFile(statsPath(), first);
+  loaded();
+  fixture::writeFile(statsPath(), second);
+  loaded();
+  EXPECT_EQ(fixture::readFile(asidePath()), first);
+  EXPECT_EQ(fixture::readFile(asidePath() + ".2"), second);
+  EXPECT_EQ(logged("kept as " + asidePath() + ".2,").size(), 1u);
+}
+
+// The game writes only regular files: what a link names is read, and neither it nor the link is
+// written; one line says so.
+TEST_F(Stats, ALinkIsReadThroughAndNeverWrittenOver) {
+  const std::string elsewhere = root.path() + "/elsewhere.xml", content = "<stats>" + kGood + "</stats>";
+  fixture::writeFile(elsewhere, content);
+  fs::create_symlink(elsewhere, statsPath());
+
+  PlayerStats stats = loaded();
+  stats.recordWin(kB, 4, 3.0, 4);
+
+  expectRecords(stats, {{kA, 3, {5000, 7}}, {kB, 4, {3000, 4}}});
+  EXPECT_EQ(fixture::readFile(elsewhere), content);
+  EXPECT_TRUE(fs::is_symlink(statsPath()));
+  ASSERT_EQ(logLines.size(), 1u);
+  EXPECT_EQ(logLines[0], statsPath() + " is a symbolic link, which the game reads through and never writes over; "
+                                       "left as it is, the best times are kept for this run only");
+  EXPECT_TRUE(progressNotKept());
 }
 
 TEST_F(Stats, AFailedWriteIsLoggedOnceAndTheRecordsStay) {

@@ -8,6 +8,7 @@
 
 #include "game/game.h"
 #include "game/game_fixture.h"
+#include "game/unkept_progress.h"
 #include "platform/core/xml.h"
 
 namespace {
@@ -162,20 +163,126 @@ TEST_F(UserData, AnUnreadableFileIsMovedAsideUnread) {
   }
 }
 
+// Earlier kept copies at every name a copy may take: a file holding "copy <k>" at each.
+void takeEveryKeptCopyName(const std::string& path) {
+  for (int k = 1; k <= platform::kMaxKeptCopies; ++k) {
+    fixture::writeFile(platform::keptCopyName(path, k), "copy " + std::to_string(k));
+  }
+}
+
+// With every kept-copy name taken, something unreadable is neither moved nor ever written over:
+// the run keeps a new player's settings for itself.
 TEST_F(UserData, AnUnreadableFileThatCannotBeMovedIsLeftAsItIs) {
+  const std::string tooLarge(Game::kMaxUserDataBytes + 1, ' ');
+  const std::pair<const char*, std::function<void(const std::string&)>> unreadable[] = {
+      {"a folder", kUnreadable[0].make},
+      {"a file above the cap", [&](const std::string& p) { fixture::writeFile(p, tooLarge); }},
+  };
   Game& game = Game::Instance();
-  fs::remove(userDataPath());
-  kUnreadable[0].make(userDataPath());
-  kUnreadable[0].make(userDataPath() + ".bad");  // a folder that is not empty cannot be replaced
-  logLines.clear();
+  takeEveryKeptCopyName(userDataPath());
+  for (const auto& [what, make] : unreadable) {
+    SCOPED_TRACE(what);
+    fs::remove_all(userDataPath());
+    make(userDataPath());
+    logLines.clear();
 
-  game.loadUserData();
+    game.loadUserData();
+    game.changeEye();
 
-  EXPECT_EQ(fields(), kNewPlayer);
-  EXPECT_TRUE(kUnreadable[0].kept(userDataPath()));
-  EXPECT_TRUE(kUnreadable[0].kept(userDataPath() + ".bad"));
-  ASSERT_EQ(logLines.size(), 1u);
-  EXPECT_NE(logLines[0].find("left as it is"), std::string::npos) << logLines[0];
+    EXPECT_EQ(fields(), (Stored{5, 1, true, true, false, false, true}));
+    if (what == std::string("a folder")) {
+      EXPECT_TRUE(kUnreadable[0].kept(userDataPath()));
+    } else {
+      EXPECT_EQ(fixture::readFile(userDataPath()), tooLarge);
+    }
+    for (int k = 1; k <= platform::kMaxKeptCopies; ++k) {
+      EXPECT_EQ(fixture::readFile(platform::keptCopyName(userDataPath(), k)), "copy " + std::to_string(k));
+    }
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("holds an earlier copy); left as it is"), std::string::npos) << logLines[0];
+    EXPECT_TRUE(progressNotKept());
+  }
+}
+
+// A kept copy is never replaced: each damaged file in turn gets a name of its own, the first one
+// staying "user_data.xml.bad". Once all of them are taken the damaged file is left as it is, and
+// nothing is written over it for the rest of the run.
+TEST_F(UserData, EachDamagedFileGetsAKeptCopyOfItsOwnUpToTheBound) {
+  const struct {
+    const char* what;
+    int taken;           // earlier copies, from the first
+    const char* keptAs;  // empty: no copy
+  } cases[] = {
+      {"the first", 0, ".bad"}, {"the second", 1, ".bad.2"}, {"the last", 9, ".bad.10"}, {"past the bound", 10, ""}};
+  Game& game = Game::Instance();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int k = 1; k <= platform::kMaxKeptCopies; ++k) fs::remove(platform::keptCopyName(userDataPath(), k));
+    for (int k = 1; k <= c.taken; ++k) {
+      fixture::writeFile(platform::keptCopyName(userDataPath(), k), "copy " + std::to_string(k));
+    }
+    const std::string damaged = std::string("<root><coin>lots</coin><grid>2</grid><!-- ") + c.what + " --></root>";
+    fixture::writeFile(userDataPath(), damaged);
+    logLines.clear();
+
+    game.loadUserData();
+    game.changeEye();
+
+    for (int k = 1; k <= c.taken; ++k) {
+      EXPECT_EQ(fixture::readFile(platform::keptCopyName(userDataPath(), k)), "copy " + std::to_string(k));
+    }
+    ASSERT_EQ(logLines.size(), 1u);
+    if (*c.keptAs) {
+      EXPECT_EQ(fixture::readFile(userDataPath() + c.keptAs), damaged);
+      EXPECT_NE(logLines[0].find("kept as " + userDataPath() + c.keptAs + ","), std::string::npos) << logLines[0];
+      EXPECT_EQ(fileValues(userDataPath()), written(fields()));
+    } else {
+      EXPECT_EQ(fixture::readFile(userDataPath()), damaged);
+      EXPECT_NE(logLines[0].find("nor kept aside (every name from " + userDataPath() + ".bad to " + userDataPath() +
+                                 ".bad.10 holds an earlier copy); left as it is, the settings are kept for this run only"),
+                std::string::npos)
+          << logLines[0];
+    }
+    EXPECT_EQ(fields(), (Stored{5, 2, false, false, false, false, true}));
+    EXPECT_EQ(progressNotKept(), !*c.keptAs);
+  }
+}
+
+// The game writes only regular files: a link in the settings' place is read through, never written
+// over, and one line says so truthfully; no copy is claimed, none is made.
+TEST_F(UserData, ALinkIsReadThroughAndNeverWrittenOver) {
+  const struct {
+    const char* what;
+    std::string content;
+    int coins;
+    std::string said;
+  } cases[] = {
+      {"to readable settings", "<root><coin>7</coin><music>1</music></root>", 7, ""},
+      {"to damaged settings", "<root><coin>lots</coin><music>1</music></root>", 5,
+       "; it cannot be read whole (\"coin\" is not a whole number)"},
+  };
+  Game& game = Game::Instance();
+  const std::string elsewhere = root.path() + "/elsewhere.xml";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(userDataPath());
+    fixture::writeFile(elsewhere, c.content);
+    fs::create_symlink(elsewhere, userDataPath());
+    logLines.clear();
+
+    game.loadUserData();
+    game.changeEye();
+
+    EXPECT_EQ(game.mUserCoins, c.coins);
+    EXPECT_TRUE(game.mMusicStatus);
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_EQ(logLines[0], userDataPath() + " is a symbolic link, which the game reads through and never writes over" +
+                               c.said + "; the settings are kept for this run only");
+    EXPECT_TRUE(fs::is_symlink(userDataPath()));
+    EXPECT_EQ(fixture::readFile(elsewhere), c.content);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(userDataPath() + ".bad")));
+    EXPECT_TRUE(progressNotKept());
+  }
 }
 
 TEST_F(UserData, ARatedPlayerIsNeverAskedAgainNextStart) {

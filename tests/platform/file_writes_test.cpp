@@ -71,20 +71,27 @@ const ModeCase kModeCases[] = {
 INSTANTIATE_TEST_SUITE_P(Modes, WriteModes, ::testing::ValuesIn(kModeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WriteCopies, TakeTheModeOfTheFileTheyCopy) {
+// A kept copy is no more open than the file it copies, whatever the umask or an earlier copy's
+// mode; through a link, the file copied is the one the link names.
+TEST(KeptCopies, TakeTheModeOfTheFileTheyCopy) {
   fixture::TempFolder root;
   const std::string original = root.path() + "/user_data.xml";
-  const std::string aside = original + ".bad";
   fixture::writeFile(original, "damaged");
   ASSERT_EQ(::chmod(original.c_str(), 0600), 0);
-  fixture::writeFile(aside, "older copy");
-  ASSERT_EQ(::chmod(aside.c_str(), 0644), 0);
+  fixture::writeFile(original + ".bad", "older copy");
+  ASSERT_EQ(::chmod((original + ".bad").c_str(), 0644), 0);
+  const std::string link = root.path() + "/stats.xml";
+  fs::create_symlink(original, link);
   Umask mask(022);
 
-  ASSERT_TRUE(platform::writeCopyAtomic(aside, "damaged", original));
+  ASSERT_EQ(platform::keepCopyOf(original, "damaged").path, original + ".bad.2");
+  ASSERT_EQ(platform::keepCopyOf(link, "damaged").path, link + ".bad");
 
-  EXPECT_EQ(modeOf(aside), 0600u);
-  EXPECT_EQ(fixture::readFile(aside), "damaged");
+  EXPECT_EQ(modeOf(original + ".bad.2"), 0600u);
+  EXPECT_EQ(fixture::readFile(original + ".bad.2"), "damaged");
+  EXPECT_EQ(modeOf(original + ".bad"), 0644u);
+  EXPECT_EQ(modeOf(link + ".bad"), 0600u);
+  EXPECT_FALSE(fs::is_symlink(link + ".bad")) << "a copy of what the link names";
 }
 
 // A link, a folder or a FIFO in a file's place is left as it is, and no temporary file stays.

@@ -12,6 +12,8 @@
 
 namespace {
 
+platform::WriteResult asWrite(const platform::KeptCopy& kept) { return {static_cast<bool>(kept), kept.error}; }
+
 namespace fs = std::filesystem;
 
 constexpr const char* kReason = "the player's folder is not locked";
@@ -42,8 +44,9 @@ TEST(RefusedWrites, EveryWriterFailsWithTheReasonAndLeavesTheDiskAsItWas) {
   } writers[] = {
       {"a new file", [&] { return platform::writeFileAtomic(folder + "/new.txt", "x"); }},
       {"over a file", [&] { return platform::writeFileAtomic(file, "<changed/>"); }},
-      {"a copy", [&] { return platform::writeCopyAtomic(file + ".bad", "<root/>", file); }},
-      {"a move", [&] { return platform::moveFile(file, file + ".bad"); }},
+      {"a kept copy", [&] { return asWrite(platform::keepCopyOf(file, "<root/>")); }},
+      {"a move aside", [&] { return asWrite(platform::moveAside(file)); }},
+      {"a removal", [&] { return platform::removeFile(file); }},
       {"a batch", [&] { platform::AtomicWriteBatch batch; return batch.add(folder + "/ms3/level_1.txt", "x"); }},
   };
   for (const auto& w : writers) {

@@ -3,8 +3,11 @@
 
 #include "board/game_logic.h"
 #include "game/game.h"
+#include "i18n/language_manager.h"
 #include "platform/core/files.h"
+#include "platform/ui.h"
 #include "scenes/scenes.h"
+#include "screens/unkept_progress_notice.h"
 
 #include "play_scene.h"
 
@@ -73,6 +76,31 @@ std::vector<std::string> GameStart::logged(const std::string& fragment) const {
     if (line.find(fragment) != std::string::npos) found.push_back(line);
   }
   return found;
+}
+
+bool GameStart::unkeptProgressNoticeShowing() const {
+  const platform::SceneObject* notice = platform::findObject("Notice");
+  const auto* shown = notice && notice->activeInHierarchy() ? notice->getInChildren<platform::UiText>() : nullptr;
+  return shown && shown->text == LanguageManager::Instance().getStringByKey("progress_not_saved");
+}
+
+int GameStart::unkeptProgressNoticesIn(float seconds) {
+  bool was = unkeptProgressNoticeShowing();
+  int shows = 0;
+  for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+    harness->step();
+    const bool now = unkeptProgressNoticeShowing();
+    shows += now && !was;
+    was = now;
+  }
+  return shows;
+}
+
+int GameStart::unkeptProgressNoticesAfterMoreFailures(const std::function<void()>& moreFailedWrites) {
+  int shows = unkeptProgressNoticesIn(UnkeptProgressNotice::kShowSeconds + 0.5f);
+  EXPECT_FALSE(unkeptProgressNoticeShowing()) << "the notice goes by itself";
+  moreFailedWrites();
+  return shows + unkeptProgressNoticesIn(UnkeptProgressNotice::kShowSeconds);
 }
 
 }  // namespace robust

@@ -1,12 +1,13 @@
 // The whole game started by its boot scene on a harness, over a shipped folder that links the
 // build's packs (any of which a test may leave out) and a persistent folder that a test fills
-// and damages first. Also: reading back every file of the persistent folder, and solving the
-// current level with real drags.
+// and damages first. Also: reading back every file of the persistent folder, solving the
+// current level with real drags, and counting the notices on screen.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -57,6 +58,15 @@ class GameStart : public ::testing::Test {
 
   // The log lines that contain `fragment`.
   std::vector<std::string> logged(const std::string& fragment) const;
+
+  // Whether the notice that progress cannot be saved is on screen, in the player's language.
+  bool unkeptProgressNoticeShowing() const;
+  // Steps `seconds` of game time frame by frame and counts the times that notice comes on screen
+  // (one showing already is not counted).
+  int unkeptProgressNoticesIn(float seconds);
+  // Waits for the notice on screen to go, then makes `moreFailedWrites` and counts the notices
+  // that come in the seconds after: none, when the player is told once a run.
+  int unkeptProgressNoticesAfterMoreFailures(const std::function<void()>& moreFailedWrites);
 
   fixture::TempFolder root;
   const std::string shipped = root.path() + "/shipped";

@@ -1,6 +1,7 @@
 // The persistent folder stops taking writes while the game runs (mounted read-only, or the disk
-// full): a won level and a changed setting still hold for the rest of the run, each failed write
-// logs one line with its path and reason, and the files keep what they held.
+// full), or a level file is a link the game never writes through: a won level and a changed
+// setting still hold for the rest of the run, each failed write logs one line with its path and
+// reason, the files keep what they held, and the player is told once on screen.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -108,6 +109,15 @@ class UnwritableFolder : public GameStart {
     ASSERT_TRUE(solveCurrentLevel());
     Game::Instance().changeEye();
 
+    harness->step();
+    EXPECT_TRUE(unkeptProgressNoticeShowing());
+    EXPECT_EQ(unkeptProgressNoticesAfterMoreFailures([] {
+                Game::Instance().changeEye();
+                Game::Instance().changeEye();
+              }),
+              0)
+        << "told once a run";
+
     Game& game = Game::Instance();
     EXPECT_EQ(Game::unlockTypeOf(*game.getLevel(1, 3)), Game::UT_Unlocked);
     EXPECT_EQ(Game::unlockTypeOf(*game.getLevel(2, 3)), Game::UT_InProgress);
@@ -132,6 +142,9 @@ class UnwritableFirstStart : public GameStart {
     if (!fault->usable()) GTEST_SKIP() << "cannot make a folder read-only here: " << std::strerror(errno);
     boot();
     EXPECT_EQ(platform::currentSceneName(), "start");
+    EXPECT_TRUE(unkeptProgressNoticeShowing()) << "on the start screen";
+    // The seeding fails a few files a frame, as many frames as a loaded machine takes.
+    for (int frame = 0; frame < 600 && logged("level files seeded:").empty(); ++frame) harness->step();
     size_t seeds = 0;
     for (const char* order : {"/ms3", "/ms4", "/ms5"}) seeds += platform::loadTextResources(shipped + order, Level::kMaxFileBytes).size();
     ASSERT_GT(seeds, 2u);
@@ -140,8 +153,45 @@ class UnwritableFirstStart : public GameStart {
     EXPECT_EQ(logged(std::to_string(seeds - 1) + " more level files could not be written").size(), 1u);
     EXPECT_LE(logged("write").size(), 3u);  // with the user data's own line
     EXPECT_EQ(filesUnder(persistent).count("ms3/level_1.txt"), 0u);
+    EXPECT_EQ(unkeptProgressNoticesAfterMoreFailures([this] {
+                openLevel(3, 1);
+                EXPECT_TRUE(solveCurrentLevel());
+              }),
+              0)
+        << "told once a run";
   }
 };
+
+// A level file that is a link is read through and never written over: its win holds for the run,
+// the link and what it names stay as they were, and the player is told once.
+TEST_F(GameStart, ALevelFileThatIsALinkIsToldOnScreenOnce) {
+  fillPersistentLikeAFirstStart();
+  const std::string level = persistent + "/ms3/level_1.txt", elsewhere = root.path() + "/level_1.txt";
+  fs::rename(level, elsewhere);
+  fs::create_symlink(elsewhere, level);
+  const std::string before = fixture::readFile(elsewhere);
+  boot();
+  EXPECT_EQ(unkeptProgressNoticesIn(1), 0) << "nothing failed yet";
+  EXPECT_FALSE(unkeptProgressNoticeShowing());
+
+  openLevel(3, 1);
+  ASSERT_TRUE(solveCurrentLevel());
+  harness->step();
+  EXPECT_TRUE(unkeptProgressNoticeShowing());
+  harness->loadScene("level");
+  EXPECT_TRUE(unkeptProgressNoticeShowing()) << "through the change of screen";
+  EXPECT_EQ(unkeptProgressNoticesAfterMoreFailures([this] {
+              openLevel(3, 1);
+              EXPECT_TRUE(solveCurrentLevel());
+            }),
+            0)
+      << "told once a run";
+
+  EXPECT_EQ(Game::unlockTypeOf(*Game::Instance().getLevel(1, 3)), Game::UT_Unlocked);
+  EXPECT_TRUE(fs::is_symlink(level));
+  EXPECT_EQ(fixture::readFile(elsewhere), before);
+  EXPECT_EQ(logged("cannot write " + level + " (not a regular file)").size(), 1u);
+}
 
 TEST_F(UnwritableFirstStart, IntoAReadOnlyFolderLogsTheLevelsInTwoLines) {
   std::unique_ptr<ReadOnly> readOnly;

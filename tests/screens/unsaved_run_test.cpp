@@ -10,7 +10,7 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "scenes/scenes.h"
-#include "screens/unsaved_run_notice.h"
+#include "screens/unkept_progress_notice.h"
 
 namespace {
 
@@ -40,9 +40,9 @@ TEST(UnsavedRun, TheFirstScreenSaysOnceInThePlayersLanguageThatNothingIsSaved) {
     const char* scene;
     const char* text;
   } cases[] = {
-      {"English", {}, "start", "Nothing is saved this time"},
-      {"Chinese", {"main", 3, 1}, "main", "本次游戏不会保存进度"},
-      {"ChineseTraditional", {"editor", 4, 0}, "editor", "本次遊戲不會保存進度"},
+      {"English", {}, "start", "Your progress cannot be saved: you can play, but your wins and settings end when the game closes."},
+      {"Chinese", {"main", 3, 1}, "main", "无法保存进度：可以照常游戏，但过关记录和设置会在游戏关闭后消失。"},
+      {"ChineseTraditional", {"editor", 4, 0}, "editor", "無法保存進度：可以照常遊戲，但過關紀錄和設定會在遊戲關閉後消失。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language);
@@ -53,7 +53,7 @@ TEST(UnsavedRun, TheFirstScreenSaysOnceInThePlayersLanguageThatNothingIsSaved) {
     boot(harness, c.destination);
     ASSERT_EQ(platform::currentSceneName(), c.scene);
     EXPECT_EQ(noticeText(), c.text);
-    harness.advance(UnsavedRunNotice::kShowSeconds + 0.1f);
+    harness.advance(UnkeptProgressNotice::kShowSeconds + 0.1f);
     EXPECT_EQ(noticeText(), "");
     platform::loadScene("start");
     harness.advance(0.5f);

@@ -167,16 +167,13 @@ int createTemporary(const fs::path& folder, const std::string& name, std::string
 // of a whole batch.
 enum class DataSync { Now, Later };
 
-// Writes `bytes` into a new temporary file in the folder of `path` and names it in `temp`. The file
-// gets the permissions of the regular file at `modeOf` (the file it replaces, or the one it
-// copies); without one it has those of any new file. On failure nothing is left behind.
-WriteResult writeTemporary(const std::string& path, std::string_view bytes, const std::string& modeOf,
+// Writes `bytes` into a new temporary file in the folder of `path`, named after it, and names it
+// in `temp`. The file gets the permissions `mode`; without them it has those of any new file. On
+// failure nothing is left behind.
+WriteResult writeTemporary(const std::string& path, std::string_view bytes, std::optional<mode_t> mode,
                            DataSync dataSync, std::string& temp) {
   if (writesAreRefused()) return {false, writesRefusal()};
   std::string error;
-  const std::optional<mode_t> replaced = regularFileMode(path, error);
-  const std::optional<mode_t> mode = modeOf == path ? replaced : regularFileMode(modeOf, error);
-  if (!error.empty()) return {false, error};
   const fs::path target(path);
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   int fd = createTemporary(folder, target.filename().string(), temp);
@@ -204,11 +201,19 @@ WriteResult renameInPlace(const std::string& temp, const std::string& path) {
   return failed;
 }
 
-// Writes through a temporary file renamed over `path`, with the permissions of `modeOf`.
-WriteResult writeAtomic(const std::string& path, std::string_view bytes, FolderSync folderSync,
-                        const std::string& modeOf) {
+// Writes a temporary file that is to replace the regular file at `path` (or be a new one), with its
+// permissions; refuses a path where something other than a regular file stands.
+WriteResult writeReplacement(const std::string& path, std::string_view bytes, DataSync dataSync, std::string& temp) {
+  std::string error;
+  const std::optional<mode_t> mode = regularFileMode(path, error);
+  if (!error.empty()) return {false, error};
+  return writeTemporary(path, bytes, mode, dataSync, temp);
+}
+
+// Writes through a temporary file renamed over `path`.
+WriteResult writeAtomic(const std::string& path, std::string_view bytes, FolderSync folderSync) {
   std::string temp;
-  WriteResult result = writeTemporary(path, bytes, modeOf, DataSync::Now, temp);
+  WriteResult result = writeReplacement(path, bytes, DataSync::Now, temp);
   if (result) result = renameInPlace(temp, path);
   if (result && folderSync == FolderSync::Now) syncFolder(folderOf(path));
 #ifdef __EMSCRIPTEN__
@@ -333,10 +338,9 @@ void removeStaleTemporaries(const std::string& folder, const std::function<bool(
   }
 }
 
-WriteResult moveFile(const std::string& from, const std::string& to) {
+WriteResult removeFile(const std::string& path) {
   if (writesAreRefused()) return {false, writesRefusal()};
-  if (::rename(from.c_str(), to.c_str()) != 0) return {false, systemError("rename failed")};
-  syncFolder(fs::path(to).parent_path().string());
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return {false, systemError("cannot remove")};
 #ifdef __EMSCRIPTEN__
   scheduleBrowserStorageSync();
 #endif
@@ -344,11 +348,7 @@ WriteResult moveFile(const std::string& from, const std::string& to) {
 }
 
 WriteResult writeFileAtomic(const std::string& path, std::string_view bytes, FolderSync folderSync) {
-  return writeAtomic(path, bytes, folderSync, path);
-}
-
-WriteResult writeCopyAtomic(const std::string& path, std::string_view bytes, const std::string& original) {
-  return writeAtomic(path, bytes, FolderSync::Now, original);
+  return writeAtomic(path, bytes, folderSync);
 }
 
 namespace {
@@ -383,6 +383,32 @@ WriteResult placeCopy(const std::string& temp, const std::string& path) {
   if (errno == EEXIST && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) result = {};
   ::unlink(temp.c_str());
   return result;
+}
+
+// The permissions of the file `path` names, through a link; nothing when it is no regular file.
+std::optional<mode_t> modeThroughLinks(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return info.st_mode & 0777;
+}
+
+// Renames `from` to the first kept-copy name of `original` where nothing stands; on failure
+// `from` stays where it is.
+KeptCopy renameAside(const std::string& from, const std::string& original) {
+  if (writesAreRefused()) return {{}, writesRefusal()};
+  for (int k = 1; k <= kMaxKeptCopies; ++k) {
+    const std::string name = keptCopyName(original, k);
+    if (renameWithoutReplacing(from.c_str(), name.c_str()) == 0) {
+      syncFolder(folderOf(name));
+#ifdef __EMSCRIPTEN__
+      scheduleBrowserStorageSync();
+#endif
+      return {name, {}};
+    }
+    if (errno != EEXIST) return {{}, systemError("rename failed")};
+  }
+  return {{}, "every name from " + keptCopyName(original, 1) + " to " + keptCopyName(original, kMaxKeptCopies) +
+                  " holds an earlier copy"};
 }
 
 // Starts the system's `sync -f <file>`, one sync of the file system that holds `file`; -1 where
@@ -421,7 +447,7 @@ AtomicWriteBatch::~AtomicWriteBatch() {
 
 WriteResult AtomicWriteBatch::add(const std::string& path, std::string_view bytes) {
   Pending file{path, {}};
-  WriteResult result = writeTemporary(path, bytes, path, DataSync::Later, file.temp);
+  WriteResult result = writeReplacement(path, bytes, DataSync::Later, file.temp);
   if (result) added_.push_back(std::move(file));
   return result;
 }
@@ -491,6 +517,23 @@ void AtomicWriteBatch::letGo() {
   folders_.clear();
 }
 
+
+std::string keptCopyName(const std::string& path, int k) {
+  return path + ".bad" + (k == 1 ? std::string() : "." + std::to_string(k));
+}
+
+KeptCopy keepCopyOf(const std::string& original, std::string_view bytes) {
+  std::string temp;
+  const WriteResult written =
+      writeTemporary(keptCopyName(original, 1), bytes, modeThroughLinks(original), DataSync::Now, temp);
+  if (!written) return {{}, written.error};
+  KeptCopy kept = renameAside(temp, original);
+  if (!kept) ::unlink(temp.c_str());
+  return kept;
+}
+
+KeptCopy moveAside(const std::string& original) { return renameAside(original, original); }
+
 namespace {
 
 // Every settings change rewrites the same file: one line per path and reason is enough.
@@ -506,10 +549,6 @@ bool logFailedWrite(const std::string& path, const WriteResult& result) {
 
 bool writeFileAtomicLogged(const std::string& path, std::string_view bytes, FolderSync folderSync) {
   return logFailedWrite(path, writeFileAtomic(path, bytes, folderSync));
-}
-
-bool writeCopyAtomicLogged(const std::string& path, std::string_view bytes, const std::string& original) {
-  return logFailedWrite(path, writeCopyAtomic(path, bytes, original));
 }
 
 }  // namespace platform

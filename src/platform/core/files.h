@@ -97,15 +97,8 @@ inline constexpr std::size_t kTemporarySuffixLength = 6;
 // removed; the result says why.
 WriteResult writeFileAtomic(const std::string& path, std::string_view bytes, FolderSync folderSync = FolderSync::Now);
 
-// Writes `bytes`, read from `original`, as `path` the same way, with the permissions of
-// `original`: a copy kept aside is no more open than the file it copies.
-WriteResult writeCopyAtomic(const std::string& path, std::string_view bytes, const std::string& original);
-
 // Like writeFileAtomic, and logs one line with the path and the reason when it fails.
 bool writeFileAtomicLogged(const std::string& path, std::string_view bytes, FolderSync folderSync = FolderSync::Now);
-
-// Like writeCopyAtomic, and logs one line with the path and the reason when it fails.
-bool writeCopyAtomicLogged(const std::string& path, std::string_view bytes, const std::string& original);
 
 struct FailedWrite {
   std::string path;
@@ -164,7 +157,34 @@ void removeStaleTemporaries(const std::string& folder, const std::function<bool(
 
 void syncFolder(const std::string& path);
 
-// Renames `from` to `to` and fsyncs the folder; the result says why it failed.
-WriteResult moveFile(const std::string& from, const std::string& to);
+// Copies of a damaged file kept beside it, so the player can still recover what it held: the
+// first is "<path>.bad", the later ones "<path>.bad.2", "<path>.bad.3" ... up to
+// "<path>.bad.<kMaxKeptCopies>". A copy is never put over anything that stands at its name, an
+// earlier copy least of all: once every name is taken no copy is kept, and the caller leaves the
+// damaged file where it is.
+inline constexpr int kMaxKeptCopies = 10;
+
+// The name of kept copy `k` (1 to kMaxKeptCopies) of `path`.
+std::string keptCopyName(const std::string& path, int k);
+
+// Where a copy was kept, or why it was not.
+struct KeptCopy {
+  std::string path;
+  std::string error;
+  explicit operator bool() const { return error.empty(); }
+};
+
+// Writes `bytes`, read from `original`, as its first free kept copy, atomically, with the
+// permissions of the file `original` names (through a link: the file that was read), so a copy is
+// no more open than what it copies.
+KeptCopy keepCopyOf(const std::string& original, std::string_view bytes);
+
+// Renames what stands at `original` (a file, a folder, a link itself) to its first free kept copy,
+// unread, and fsyncs the folder.
+KeptCopy moveAside(const std::string& original);
+
+// Removes what stands at `path`, a link itself and never what it points to; nothing there is no
+// failure, a folder is refused. Its folder is not synced: the caller syncs it once (syncFolder).
+WriteResult removeFile(const std::string& path);
 
 }  // namespace platform
