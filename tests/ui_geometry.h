@@ -1,6 +1,7 @@
 // Geometry checks shared by the tests that lay screens out at many window shapes: where a named UI
-// object is on screen, whether two rectangles share an area, whether one stays inside another,
-// and the checks built on them that a set of parts keeps apart in its room and can be touched.
+// object is on screen and what a player sees of it, whether two rectangles share an area, whether
+// one stays inside another, and the checks built on them that a set of parts keeps apart in its
+// room and can be touched.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,8 +12,10 @@
 #include <vector>
 
 #include "platform/core/geometry.h"
+#include "platform/harness.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "rules/play_layout.h"
 
 namespace ui_geometry {
 
@@ -57,6 +60,23 @@ inline std::vector<Labelled> labelled(const std::vector<platform::SceneObject*>&
   return out;
 }
 
+// What a player sees of each object (platform::drawnFace): the measure of a target's size.
+inline std::vector<Labelled> faces(const std::vector<platform::SceneObject*>& objects) {
+  std::vector<Labelled> out;
+  for (const platform::SceneObject* o : objects) out.push_back({o->name(), platform::drawnFace(*o)});
+  return out;
+}
+
+inline std::vector<Labelled> faces(const std::vector<std::string>& names) {
+  std::vector<platform::SceneObject*> objects;
+  for (const std::string& name : names) {
+    platform::SceneObject* object = platform::findObject(name);
+    EXPECT_NE(object, nullptr) << name;
+    if (object) objects.push_back(object);
+  }
+  return faces(objects);
+}
+
 // What counts as rounding in expectApart: past the room's edge, and into another part.
 struct ApartSlack {
   float inside = kSlack;
@@ -84,6 +104,23 @@ inline void expectTouchable(const std::vector<Labelled>& parts, float minimum, f
     EXPECT_GE(std::min(part.rect.w, part.rect.h) + slack, minimum)
         << part.name << " is " << part.rect.w << " x " << part.rect.h;
   }
+}
+
+// Whether the desktop window can take the window's shape now; a browser's may be smaller (a
+// phone's), and there the targets keep only their boxes at a finger's width.
+inline bool desktopShape() {
+  const platform::Vec2 points = platform::windowPoints();
+  return points.x >= play_layout::kMinWindowWidth && points.y >= play_layout::kMinWindowHeight;
+}
+
+// Each UI target seen at `minimum` points or more where the desktop window can take the shape,
+// else its box at least that large.
+inline void expectTargets(const std::vector<platform::SceneObject*>& targets, float minimum) {
+  expectTouchable(desktopShape() ? faces(targets) : labelled(targets), minimum);
+}
+
+inline void expectTargets(const std::vector<std::string>& names, float minimum) {
+  expectTouchable(desktopShape() ? faces(names) : labelled(names), minimum);
 }
 
 // The whole window, in the points the UI is laid out in.

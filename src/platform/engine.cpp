@@ -163,6 +163,7 @@ bool startEngine(const EngineOptions& options) {
   if (options.minimumWidth > 0 && options.minimumHeight > 0) {
     SDL_SetWindowMinimumSize(s.window, options.minimumWidth, options.minimumHeight);
   }
+  limitWindowToTheLargestTexture();
   SDL_StopTextInput();
   IMG_Init(IMG_INIT_PNG);
   TTF_Init();

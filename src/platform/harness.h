@@ -101,4 +101,10 @@ class Harness {
   int virtualPad_ = -1;  // the virtual gamepad's joystick instance, -1 when none
 };
 
+// What a player sees of an object as the renderer draws it, in window pixels: the part of its UI
+// image (kept to its aspect, or nine-sliced as drawn) or of its world sprite whose pixels are at
+// least half opaque, so a face without its soft shadow and its transparent rim. An object with no
+// sprite gives its whole rect.
+Rect drawnFace(const SceneObject& object);
+
 }  // namespace platform

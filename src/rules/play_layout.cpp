@@ -28,7 +28,7 @@ struct Sizes {
 };
 
 Sizes sizesFor(float scale, float margin) {
-  return {scale, std::max(kMinTarget, kButton * scale), std::max(kSmallest, margin * scale),
+  return {scale, std::max(kMinTarget / kFaceShare, kButton * scale), std::max(kSmallest, margin * scale),
           std::max(kSmallestSpacing, kSpacing * scale)};
 }
 
@@ -65,6 +65,16 @@ float rowWidth(int count, const Sizes& s) {
 
 int rowCapacity(float width, const Sizes& s) {
   return std::max(1, static_cast<int>(std::floor((width + s.spacing) / (s.button + s.spacing))));
+}
+
+// The buttons' side, made smaller where the commands in a line would not fit `room` (a row
+// standing upright, the column at the window's edge lying on its side): that happens only in a
+// window smaller than the desktop's (a phone's browser), and there the buttons' boxes keep
+// kMinTarget.
+float fittingButton(const Sizes& s, float room) {
+  if (rowWidth(kCommandCount, s) <= room) return s.button;
+  const float fitting = (room - static_cast<float>(kCommandCount - 1) * s.spacing) / static_cast<float>(kCommandCount);
+  return std::max(kMinTarget, fitting);
 }
 
 // Back and the level header from the left of [left, right], help at the right; with its caption
@@ -107,7 +117,8 @@ Box spanning(float left, float top, float right, float bottom) {
 // row, the free panel and the commands in a row at the bottom. A column too narrow for that row
 // puts the commands in a column of their own at the window's right edge, from the bottom up.
 PlayLayout landscape(float w, float h, int order, int freeTiles) {
-  const Sizes s = sizesFor(std::min(w / 1280, h / 720), kMargin);
+  Sizes s = sizesFor(std::min(w / 1280, h / 720), kMargin);
+  s.button = fittingButton(s, h - 2 * s.margin);
   PlayLayout p;
   p.scale = s.scale;
   p.button = s.button;
@@ -139,11 +150,31 @@ PlayLayout landscape(float w, float h, int order, int freeTiles) {
   return p;
 }
 
+// The side of a cell standing upright, from `largest` down in half pixels: the first at which the
+// free panel's slots (`slotAt` a cell's side) are at least the smallest a tile is seen large
+// enough at, or as large as a cell. A window too narrow for both (a phone's browser) takes the
+// cell at which the smaller of a cell and a slot is largest.
+template <class SlotAt>
+float boardCell(float largest, SlotAt slotAt) {
+  const float smallestSlot = kMinTarget / (kFaceShare * kTileShare);
+  float best = 0, bestCell = largest;
+  for (float cell = largest; cell > 1 && cell > best; cell -= 0.5f) {
+    const float slot = slotAt(cell);
+    if (slot >= std::min(cell, smallestSlot)) return cell;
+    if (slot > best) {
+      best = slot;
+      bestCell = cell;
+    }
+  }
+  return bestCell;
+}
+
 // Taller than wide: the top row, the board as wide as the window allows, the free panel, and the
 // commands at the bottom within the thumb's reach. The board gives up size only so far as the
 // free panel needs to keep its tiles at the smallest a finger can hit.
 PlayLayout portrait(float w, float h, int order, int freeTiles) {
-  const Sizes s = sizesFor(std::min(w / 720, h / 1280), kMargin);
+  Sizes s = sizesFor(std::min(w / 720, h / 1280), kMargin);
+  s.button = fittingButton(s, w - 2 * s.margin);
   const float side = std::max(kSmallest, kSideMargin * s.scale);
   PlayLayout p;
   p.portrait = true;
@@ -163,12 +194,11 @@ PlayLayout portrait(float w, float h, int order, int freeTiles) {
   const float boardTop = topY + s.button / 2 + s.spacing;
   const float roomBottom = bottomY - s.button / 2 - step * static_cast<float>(rows - 1) - s.spacing;
   const float span = static_cast<float>(order) + 2 * kRingReach;
-  const float smallestSlot = kMinTarget / kTileShare;
   const int count = std::max(freeTiles, 1);
-  for (p.cell = std::min(w - 2 * side, roomBottom - boardTop) / span; p.cell > 1; p.cell -= 0.5f) {
-    p.freeRoom = spanning(side, boardTop + span * p.cell + s.spacing, w - side, roomBottom);
-    if (fitGrid(p.freeRoom.size, count, p.cell).slot >= std::min(p.cell, smallestSlot)) break;
-  }
+  auto roomBelow = [&](float cell) { return spanning(side, boardTop + span * cell + s.spacing, w - side, roomBottom); };
+  p.cell = boardCell(std::min(w - 2 * side, roomBottom - boardTop) / span,
+                     [&](float cell) { return fitGrid(roomBelow(cell).size, count, cell).slot; });
+  p.freeRoom = roomBelow(p.cell);
   p.boardCentre = {w / 2, boardTop + span * p.cell / 2};
   placeFreePanel(p, freeTiles, nullptr, {});
   return p;

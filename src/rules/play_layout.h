@@ -3,8 +3,8 @@
 // level header, help) and the command buttons. A window wider than tall keeps the board where the
 // board's rules put it (left of the centre, as high as it fits) with the controls and the free
 // panel in a column on the right; a taller one stacks the top row, the board at full width, the
-// free panel and the command strip at the bottom. Every button and every tile is at least
-// kMinTarget pixels, the size a finger can hit on a phone, wherever the window allows it.
+// free panel and the command strip at the bottom. Every button and every tile is seen at
+// kMinTarget pixels or more, the size a finger can hit on a phone, wherever the window allows it.
 #pragma once
 
 #include <vector>
@@ -13,15 +13,19 @@
 
 namespace play_layout {
 
+// The smallest a player sees of a button or a tile, in window pixels.
 inline constexpr float kMinTarget = 48;
+// The picture of a button or a tile covers at least this share of its box on each side; the rest
+// is its soft shadow. A box is at least kMinTarget / kFaceShare, so what is seen is kMinTarget.
+inline constexpr float kFaceShare = 0.9f;
 // A tile or a cell is drawn at this share of its slot; the rest shows the base (or the paper)
 // between them.
 inline constexpr float kTileShare = 0.95f;
-// The smallest window in which every button and tile keeps kMinTarget at every shape (a phone's
-// 640 x 360 held sideways; a narrower window leaves a 5 x 5 board's free panel no room for four
-// columns beside the board).
-inline constexpr int kMinWindowWidth = 640;
-inline constexpr int kMinWindowHeight = 360;
+// The smallest window in which every button and tile is seen at kMinTarget or more at every
+// shape, at 16:9: a lower one leaves a 5 x 5 board's cells too small, a narrower one its free
+// panel too little room beside the board.
+inline constexpr int kMinWindowWidth = 720;
+inline constexpr int kMinWindowHeight = 405;
 // The command buttons, in the order they are laid out.
 inline constexpr int kCommandCount = 6;
 

@@ -67,8 +67,8 @@ constexpr HelpShape kWide{{1040, 600}, 40, 64, 1, anchor::kBottom, {-150, 56}, a
                           {0, 56}, 28, {0, 4}, {960, 400}, {400, 300}, {520, 380}, false, 56, 32, 24,
                           KeysTable{48, 24, 0, 20, {500, 260, 190}}};
 // A small window on its side: the arrows at the card's sides, the counter at the bottom.
-constexpr HelpShape kCompact{{800, 430}, 32, 56, 1, anchor::kLeft, {44, -20}, anchor::kRight, {-44, -20},
-                             {0, 24}, 22, {0, -18}, {616, 300}, {232, 174}, {372, 300}, false, 40, 26, 19,
+constexpr HelpShape kCompact{{800, 433}, 32, 56, 1, anchor::kLeft, {44, -20}, anchor::kRight, {-44, -20},
+                             {0, 24}, 22, {0, -18}, {616, 303}, {232, 174}, {372, 303}, false, 40, 26, 19,
                              KeysTable{36, 20, 5, 19, {300, 176, 130}}};
 // Standing upright: the picture over the text, larger arrows under them.
 constexpr HelpShape kTall{{500, 940}, 34, 64, 1.25f, anchor::kBottom, {-140, 60}, anchor::kBottom, {140, 60},

@@ -12,7 +12,9 @@ namespace {
 
 // The width of the portrait design canvas: the landscape canvas's height.
 constexpr float kPortraitWidth = platform::kReferenceHeight;
-constexpr float kMinTouchPoints = 48;
+// A target is seen at 48 window points or more: its picture covers 90 % of its box, the rest is
+// its soft shadow.
+constexpr float kMinTouchPoints = 48 / 0.9f;
 
 }  // namespace
 

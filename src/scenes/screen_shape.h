@@ -16,8 +16,8 @@ struct ScreenShape {
   float unit = 1;                  // reference units per design unit
   float pointsPerUnit = 1;         // window points per design unit
 
-  // The side a touch target of `side` design units takes: at least 48 window points (about
-  // 9 mm on a phone), so on a small window it grows.
+  // The side a touch target of `side` design units takes: large enough that its picture shows
+  // at least 48 window points (about 9 mm on a phone), so on a small window it grows.
   float touch(float side) const;
 };
 

@@ -19,7 +19,7 @@ float fitScale(platform::Vec2 window, const Arrangement& a) {
 }
 
 float neededScale(const Arrangement& a) {
-  const float target = a.smallestTarget > 0 ? kMinTarget / a.smallestTarget : 0;
+  const float target = a.smallestTarget > 0 ? kMinTarget / kFaceShare / a.smallestTarget : 0;
   const float text = a.smallestText > 0 ? kMinTextSize / a.smallestText : 0;
   return std::max(target, text);
 }

@@ -29,7 +29,7 @@ struct Shape {
   int width, height;
 };
 
-const Shape kShapes[] = {{360, 640}, {640, 360}, {480, 854}, {720, 1280}, {1280, 720}, {2560, 1080}};
+const Shape kShapes[] = {{360, 640}, {640, 360}, {720, 405}, {480, 854}, {720, 1280}, {1280, 720}, {2560, 1080}};
 constexpr int kHelpPages = 6;
 
 std::string nameOf(const Shape& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
@@ -107,7 +107,7 @@ class PlayCardsTest : public BoardTest {
   void expectFits(const CardParts& c) const {
     const Rect card = rectOf(*c.card);
     EXPECT_TRUE(inside(card, ui_geometry::windowRect())) << c.card->name() << " leaves the window";
-    ui_geometry::expectTouchable(ui_geometry::labelled(c.buttons), card_fit::kMinTarget);
+    ui_geometry::expectTargets(c.buttons, card_fit::kMinTarget);
     ui_geometry::expectApart(ui_geometry::labelled(c.parts), card, "the card");
     expectReadable(*c.card);
   }
@@ -183,7 +183,7 @@ TEST_F(PlayCardsTest, ALongNoticeFitsItsPillInEveryLanguage) {
 // The page of keys in every language at the small shapes: each row takes the room its wrapped
 // texts need, so no cell draws over another, and the rows the page cannot hold scroll into view.
 TEST_F(PlayCardsTest, TheKeysPageGivesEveryRowTheRoomOfItsText) {
-  for (const Shape& s : {Shape{640, 360}, Shape{360, 640}, Shape{480, 854}, Shape{1280, 720}}) {
+  for (const Shape& s : {Shape{640, 360}, Shape{720, 405}, Shape{360, 640}, Shape{480, 854}, Shape{1280, 720}}) {
     for (const char* language : {"English", "Chinese", "ChineseTraditional"}) {
       SCOPED_TRACE(nameOf(s) + " " + language);
       startHarness(s.width, s.height, language);

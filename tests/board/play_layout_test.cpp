@@ -30,7 +30,8 @@ struct Level {
   int order, number;  // order 5 level 5 has eighteen tiles to place
 };
 
-const Shape kShapes[] = {{1280, 720}, {720, 1280}, {2560, 1080}, {480, 854}, {360, 640}, {640, 360}};
+// The desktop's smallest window, and phones' browsers held either way.
+const Shape kShapes[] = {{1280, 720}, {720, 1280}, {2560, 1080}, {720, 405}, {480, 854}, {360, 640}, {640, 360}};
 const Level kLevels[] = {{3, 3}, {4, 1}, {5, 5}};
 
 // A named box in window pixels, (x, y) its top left corner.
@@ -47,11 +48,16 @@ platform::Rect drawnRect(const SceneObject& o) {
 
 class PlayLayoutTest : public BoardTest {
  protected:
-  std::vector<Named> controls() const {
-    std::vector<Named> out;
-    for (SceneObject* o : {logic().BackButton, logic().HowToPlayButton, logic().HintButton, logic().EyeButton,
-                           logic().ColorButton, logic().ClearButton, logic().UndoButton, logic().RedoButton}) {
-      out.push_back({o->name(), o->get<platform::UiRect>()->screenRect()});
+  std::vector<SceneObject*> controlObjects() const {
+    return {logic().BackButton, logic().HowToPlayButton, logic().HintButton, logic().EyeButton,
+            logic().ColorButton, logic().ClearButton, logic().UndoButton, logic().RedoButton};
+  }
+  std::vector<Named> controls() const { return ui_geometry::labelled(controlObjects()); }
+  // The tiles a player can pick up: the free ones and those placed on the board.
+  std::vector<SceneObject*> tileObjects() const {
+    std::vector<SceneObject*> out = logic().freeTiles();
+    for (SceneObject* t : logic().blocks()) {
+      if (t) out.push_back(t);
     }
     return out;
   }
@@ -75,8 +81,8 @@ class PlayLayoutTest : public BoardTest {
     const platform::Rect window{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
     std::vector<Named> all = controls();
     const std::vector<Named> pieces = tiles();
-    ui_geometry::expectTouchable(all, kMinTarget);
-    ui_geometry::expectTouchable(pieces, kMinTarget);
+    ui_geometry::expectTargets(controlObjects(), kMinTarget);
+    ui_geometry::expectTouchable(ui_geometry::desktopShape() ? ui_geometry::faces(tileObjects()) : pieces, kMinTarget);
     all.insert(all.end(), pieces.begin(), pieces.end());
     const std::vector<Named> badges = ring();
     all.insert(all.end(), badges.begin(), badges.end());
@@ -127,16 +133,48 @@ TEST_F(PlayLayoutTest, ATallWindowStacksBoardFreePanelAndCommands) {
   }
 }
 
-// Every window from the smallest the desktop allows keeps every target at a finger's width,
-// whatever its shape, for the fullest free panel of each order.
-TEST(PlayLayoutSizes, EveryWindowFromTheMinimumKeepsTheTargets) {
+// What a player sees of the play scene's targets as shares of the boxes the layout gives them,
+// measured on the real scene: the smallest side of a button's face over its box's side (the help
+// button's over its box's height), of a tile's face over its slot.
+struct SeenShares {
+  float button = 1, help = 1, tile = 1;
+};
+
+class PlayLayoutSizes : public PlayLayoutTest {
+ protected:
+  SeenShares measure() {
+    openLevel(5, 5);
+    place(24, 1);
+    harness->step();
+    const play_layout::PlayLayout& p = logic().layout();
+    SeenShares shares;
+    auto side = [](const Named& n) { return std::min(n.rect.w, n.rect.h); };
+    for (const Named& b : ui_geometry::faces(controlObjects())) {
+      if (b.name == "HowToPlayButton") shares.help = b.rect.h / p.help.size.y;
+      else shares.button = std::min(shares.button, side(b) / p.button);
+    }
+    for (const Named& t : ui_geometry::faces(logic().freeTiles())) shares.tile = std::min(shares.tile, side(t) / p.freeSlot);
+    for (SceneObject* t : logic().blocks()) {
+      if (t) shares.tile = std::min(shares.tile, side({"", platform::drawnFace(*t)}) / p.cell);
+    }
+    return shares;
+  }
+};
+
+// Every window from the smallest the desktop allows, wide or tall, shows every button and tile
+// at a finger's width or more, for the fullest free panel of each order.
+TEST_F(PlayLayoutSizes, EveryWindowFromTheMinimumShowsTheTargetsLargeEnough) {
+  const SeenShares seen = measure();
   const int fullest[] = {8, 15, 18};
-  for (int w = play_layout::kMinWindowWidth; w <= 2000; w += 11) {
-    for (int h = play_layout::kMinWindowHeight; h <= 2000; h += 13) {
+  for (int w = play_layout::kMinWindowWidth; w <= 4000; w += w < play_layout::kMinWindowWidth + 120 ? 1 : w < 2000 ? 7 : 101) {
+    for (int h = play_layout::kMinWindowHeight; h <= 4000; h += h < play_layout::kMinWindowHeight + 120 ? 1 : h < 2000 ? 9 : 101) {
       for (int n = 3; n <= 5; ++n) {
         const play_layout::PlayLayout p = play_layout::layOut(static_cast<float>(w), static_cast<float>(h), n, fullest[n - 3]);
-        const float smallest = std::min({p.button, 0.95f * p.cell, 0.95f * p.freeSlot});
-        ASSERT_GE(smallest, kMinTarget) << w << "x" << h << " order " << n;
+        const float button = p.button * seen.button, help = p.help.size.y * seen.help;
+        const float cell = p.cell * seen.tile, free = p.freeSlot * seen.tile;
+        ASSERT_GE(std::min({button, help, cell, free}), kMinTarget)
+            << w << "x" << h << " order " << n << ": a button seen at " << button << ", the help button at " << help
+            << ", a placed tile at " << cell << ", a free tile at " << free;
       }
     }
   }

@@ -367,7 +367,7 @@ TEST_F(EditorSceneTest, ControlsFitTheWindowAtEveryShape) {
                                   "Status",          "LevelList"};
   const struct {
     int width, height;
-  } shapes[] = {{1280, 720}, {720, 1280}, {2560, 1080}, {480, 270}};
+  } shapes[] = {{1280, 720}, {720, 1280}, {2560, 1080}, {720, 405}, {480, 270}};
   const std::filesystem::path folder = std::filesystem::path(VELMORA_BINARY_DIR) / "screens" / "editor";
   std::filesystem::create_directories(folder);
   for (const auto& shape : shapes) {

@@ -32,7 +32,7 @@ struct Size {
 };
 
 // Phones held both ways, small and large desktop windows, 4:3, 21:9, square and 4K.
-const Size kSizes[] = {{640, 360},  {360, 640},  {800, 480},   {480, 854},   {600, 768}, {1024, 768},
+const Size kSizes[] = {{640, 360},  {360, 640},  {720, 405},  {800, 480},   {480, 854},   {600, 768}, {1024, 768},
                        {1280, 720}, {720, 1280}, {2560, 1080}, {3840, 2160}, {1000, 1000}};
 
 std::string nameOf(Size s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
@@ -42,7 +42,7 @@ void expectApart(const std::vector<std::string>& names, const Rect& within) {
 }
 
 void expectTouchable(const std::vector<std::string>& buttons) {
-  ui_geometry::expectTouchable(ui_geometry::labelled(buttons), kMinTouch);
+  ui_geometry::expectTargets(buttons, kMinTouch);
 }
 
 class MenuGeometry : public ::testing::TestWithParam<Size> {
@@ -125,12 +125,12 @@ TEST(ScreenShape, PortraitDesignsOnACanvasAsWideAsLandscapeIsHigh) {
   };
   const Case cases[] = {
       {1280, 720, 1, false, 1280, 720, 72},
-      {640, 360, 0.5f, false, 1280, 720, 96},     // a phone on its side: 72 units would be 36 points
+      {640, 360, 0.5f, false, 1280, 720, 107},    // a phone on its side: 72 units would be 36 points
       {2560, 1080, 1.5f, false, 1706.67f, 720, 72},
       {1024, 768, 0.8f, false, 1280, 960, 72},
       {1000, 1000, 0.78125f, false, 1280, 1280, 72},  // square is laid out as landscape
       {720, 1280, 0.5625f, true, 720, 1280, 72},
-      {360, 640, 0.28125f, true, 720, 1280, 96},  // the same points as on its side
+      {360, 640, 0.28125f, true, 720, 1280, 107},  // the same points as on its side
       {600, 768, 0.46875f, true, 720, 921.6f, 72},
   };
   for (const Case& c : cases) {

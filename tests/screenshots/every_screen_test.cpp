@@ -1,6 +1,6 @@
 // Every screen of the game, played through as a new player would, at four window shapes in each
-// language (and at 4:3 in English): the pictures land in the build folder's "screens/every" for a
-// person to look at.
+// language (and in English at 4:3, on a tall phone and in the desktop's smallest window): the
+// pictures land in the build folder's "screens/every" for a person to look at.
 // The checks here only make sure each picture was taken of the screen it is named after.
 #include <gtest/gtest.h>
 
@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShotCase{720, 1280, "ChineseSimplified"}, ShotCase{2560, 1080, "ChineseSimplified"},
                       ShotCase{480, 854, "ChineseSimplified"}, ShotCase{1280, 720, "ChineseTraditional"},
                       ShotCase{720, 1280, "ChineseTraditional"}, ShotCase{2560, 1080, "ChineseTraditional"},
-                      ShotCase{480, 854, "ChineseTraditional"}, ShotCase{1024, 768, "English"}),
+                      ShotCase{480, 854, "ChineseTraditional"}, ShotCase{1024, 768, "English"},
+                      ShotCase{390, 844, "English"}, ShotCase{720, 405, "English"}),
     [](const auto& info) {
       return std::string(info.param.language) + std::to_string(info.param.width) + "x" +
              std::to_string(info.param.height);

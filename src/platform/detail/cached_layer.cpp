@@ -37,18 +37,25 @@ CachedLayer& CachedLayer::operator=(CachedLayer&& other) noexcept {
   return *this;
 }
 
-void CachedLayer::release() {
+void CachedLayer::dropTexture() {
   if (target_) SDL_DestroyTexture(target_);
   target_ = nullptr;
+  width_ = height_ = 0;
+}
+
+void CachedLayer::release() {
+  dropTexture();
   valid_ = false;
   kept_.clear();
   previous_.clear();
   previousMotion_.clear();
 }
 
-bool CachedLayer::redrawWhole(SDL_Renderer* renderer, SDL_Color paper, const DrawCommands& layer, int w, int h) {
+bool CachedLayer::redrawWhole(SDL_Renderer* renderer, SDL_Color paper, const DrawCommands& layer, int w, int h,
+                              TextureBound largest) {
   if (!target_ || width_ != w || height_ != h) {
-    if (target_) SDL_DestroyTexture(target_);
+    dropTexture();  // first, so the old texture and the new are never held at once
+    if (!largest.holds(w, h)) return false;
     target_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     width_ = w;
     height_ = h;
@@ -83,17 +90,18 @@ bool CachedLayer::redrawChanged(SDL_Renderer* renderer, SDL_Color paper, const D
   return true;
 }
 
-void CachedLayer::update(SDL_Renderer* renderer, SDL_Color paper, DrawCommands layer, int w, int h) {
+void CachedLayer::update(SDL_Renderer* renderer, SDL_Color paper, DrawCommands layer, int w, int h,
+                         TextureBound largest) {
   const bool sameView = valid_ && width_ == w && height_ == h && sameColor(paper_, paper);
   if (sameView && layer == kept_) return;
   valid_ = !layer.empty() &&
-           ((sameView && redrawChanged(renderer, paper, layer, w, h)) || redrawWhole(renderer, paper, layer, w, h));
+           ((sameView && redrawChanged(renderer, paper, layer, w, h)) || redrawWhole(renderer, paper, layer, w, h, largest));
   if (valid_) ++redraws_;
   paper_ = paper;
   kept_ = std::move(layer);
 }
 
-void CachedLayer::draw(SDL_Renderer* renderer, SDL_Color paper, DrawCommands commands) {
+void CachedLayer::draw(SDL_Renderer* renderer, SDL_Color paper, DrawCommands commands, TextureBound largest) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);
   CommandMatch match;
@@ -101,7 +109,7 @@ void CachedLayer::draw(SDL_Renderer* renderer, SDL_Color paper, DrawCommands com
   FrameSplit split = splitFrame(previous_, previousMotion_, commands, match);
   DrawCommands layer, over;
   for (size_t j = 0; j < commands.size(); ++j) (split.inLayer[j] ? layer : over).push_back(commands[j]);
-  update(renderer, paper, std::move(layer), w, h);
+  update(renderer, paper, std::move(layer), w, h, largest);
   const DrawCommands& rest = valid_ ? over : commands;
   if (valid_) SDL_RenderCopy(renderer, target_, nullptr, nullptr);
   else clear(renderer, paper);

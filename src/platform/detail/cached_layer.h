@@ -3,7 +3,9 @@
 // command but clear of it) and what is drawn over the copied layer (a dragged tile, animations,
 // what overlaps them in front). When what the layer holds changes (a cell marked, a tile placed
 // or picked up), only the rectangles the changed commands reach are drawn again; the whole layer
-// only when the window's size or the paper changes, or most of it changed.
+// only when the window's size or the paper changes, or most of it changed. Its texture is the
+// window's size, made again when that changes: a window larger than the renderer's largest
+// texture has no layer, and every frame is drawn whole.
 #pragma once
 
 #include <SDL.h>
@@ -13,6 +15,7 @@
 
 #include "draw_commands.h"
 #include "layer_split.h"
+#include "texture_bound.h"
 
 namespace platform {
 
@@ -24,8 +27,9 @@ class CachedLayer {
   CachedLayer& operator=(CachedLayer&& other) noexcept;
   ~CachedLayer();
 
-  // Draws the frame `commands` over `paper` into the renderer's current output.
-  void draw(SDL_Renderer* renderer, SDL_Color paper, DrawCommands commands);
+  // Draws the frame `commands` over `paper` into the renderer's current output, whose size the
+  // layer's texture takes when `largest` holds it.
+  void draw(SDL_Renderer* renderer, SDL_Color paper, DrawCommands commands, TextureBound largest);
   // Frees the texture (the renderer is going away).
   void release();
   // How many times the layer was drawn again, whole or in part.
@@ -34,11 +38,15 @@ class CachedLayer {
   std::int64_t redrawnPixels() const { return redrawnPixels_; }
   // How many commands of the last frame came from the layer.
   size_t keptCommands() const { return valid_ ? kept_.size() : 0; }
+  // The size of the texture the layer holds ({0, 0}: none).
+  TextureBound textureSize() const { return target_ ? TextureBound{width_, height_} : TextureBound{}; }
 
  private:
-  void update(SDL_Renderer* renderer, SDL_Color paper, DrawCommands layer, int w, int h);
+  void update(SDL_Renderer* renderer, SDL_Color paper, DrawCommands layer, int w, int h, TextureBound largest);
   bool redrawChanged(SDL_Renderer* renderer, SDL_Color paper, const DrawCommands& layer, int w, int h);
-  bool redrawWhole(SDL_Renderer* renderer, SDL_Color paper, const DrawCommands& layer, int w, int h);
+  bool redrawWhole(SDL_Renderer* renderer, SDL_Color paper, const DrawCommands& layer, int w, int h,
+                   TextureBound largest);
+  void dropTexture();
 
   SDL_Texture* target_ = nullptr;
   int width_ = 0, height_ = 0;

@@ -25,6 +25,7 @@
 #include "pointer_routing.h"
 #include "raise_calls.h"
 #include "scene_store.h"
+#include "texture_bound.h"
 #include "texture_caches.h"
 #include "ui_layout.h"
 #include "window_size.h"
@@ -41,6 +42,7 @@ struct EngineState {
 
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  TextureBound largestTexture{kSoftwareLargestSide, kSoftwareLargestSide};  // the renderer's
   Color paper;
   bool running = false;  // set once startEngine has opened everything
   bool quit = false;

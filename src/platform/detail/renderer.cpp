@@ -270,14 +270,14 @@ void drawFrame(LayerUse use) {
   }
   drawUi(v);
   if (use == LayerUse::Cached) {
-    s.layer.draw(v.renderer, sdlColor(s.paper), std::move(out.commands));
+    s.layer.draw(v.renderer, sdlColor(s.paper), std::move(out.commands), s.largestTexture);
   } else {
     const SDL_Color paper = sdlColor(s.paper);
     SDL_SetRenderDrawColor(v.renderer, paper.r, paper.g, paper.b, paper.a);
     SDL_RenderClear(v.renderer);
     issue(v.renderer, out.commands.data(), out.commands.data() + out.commands.size());
   }
-  trimTextureCaches();
+  trimTextureCaches(static_cast<int>(v.outW), static_cast<int>(v.outH));
 }
 
 void releaseRenderCaches() {

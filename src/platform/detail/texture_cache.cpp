@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +23,6 @@ namespace {
 // Entries not drawn for this many frames go once the cache holds more than kKeep.
 constexpr std::uint64_t kIdleFrames = 120;
 constexpr size_t kKeep = 192;
-constexpr int kLargest = 8192;
 
 TextureCaches& caches() { return engineState().textures; }
 
@@ -102,7 +104,7 @@ CachedTexture cached(const TextureKeyView& key, Make make) {
   return it->second.tex;
 }
 
-int clampSize(int v) { return std::clamp(v, 1, kLargest); }
+int clampSize(int v, int largest) { return std::clamp(v, 1, std::max(largest, 1)); }
 
 SDL_Surface* rasteriseSvg(const std::string& svg, int w, int h) {
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
@@ -118,10 +120,13 @@ TTF_Font* ttfFont(const Font& font, int px, bool bold) {
   const std::string& path = font.facePath(bold);
   std::string key = path + "#" + std::to_string(font.faceIndex()) + "@" + std::to_string(px);
   TextureCaches& c = caches();
-  if (auto it = c.fonts.find(key); it != c.fonts.end()) return it->second;
+  if (auto it = c.fonts.find(key); it != c.fonts.end()) {
+    it->second.lastUsed = c.frame;
+    return it->second.font;
+  }
   TTF_Font* f = TTF_OpenFontIndex(path.c_str(), px, font.faceIndex());
   if (!f) logOnce("ttf:" + path, "cannot open font " + path + ": " + TTF_GetError());
-  c.fonts[key] = f;
+  c.fonts[key] = {f, c.frame};
   return f;
 }
 
@@ -155,6 +160,46 @@ SDL_Surface* renderLines(TTF_Font* f, const std::vector<std::string>& lines, Tex
   return out;
 }
 
+// Frees the textures `drop` picks; returns how many.
+template <class Pick>
+size_t dropTextures(Pick drop) {
+  TextureCaches& c = caches();
+  size_t dropped = 0;
+  for (auto it = c.textures.begin(); it != c.textures.end();) {
+    if (drop(it->second)) {
+      if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
+      it = c.textures.erase(it);
+      ++dropped;
+    } else {
+      ++it;
+    }
+  }
+  return dropped;
+}
+
+size_t closeFontsUnusedSince(std::uint64_t frame) {
+  TextureCaches& c = caches();
+  size_t closed = 0;
+  for (auto it = c.fonts.begin(); it != c.fonts.end();) {
+    if (it->second.lastUsed < frame) {
+      if (it->second.font) TTF_CloseFont(it->second.font);
+      it = c.fonts.erase(it);
+      ++closed;
+    } else {
+      ++it;
+    }
+  }
+  return closed;
+}
+
+// The C library keeps freed memory for the process; what a larger window's textures took goes
+// back to the system.
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 SliceEdges sliceEdges(const Sprite& sprite, int w, int h) {
@@ -171,8 +216,9 @@ SliceEdges sliceEdges(const Sprite& sprite, int w, int h) {
 }
 
 CachedTexture spriteTexture(const Sprite& sprite, int w, int h) {
-  w = clampSize(w);
-  h = clampSize(h);
+  const TextureBound& largest = engineState().largestTexture;
+  w = clampSize(w, largest.width);
+  h = clampSize(h, largest.height);
   return cached({TextureMade::Sprite, sprite.svgPath, {}, w, h}, [&] {
     SDL_RWops* rw = SDL_RWFromFile(sprite.svgPath.c_str(), "rb");
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
@@ -183,8 +229,9 @@ CachedTexture spriteTexture(const Sprite& sprite, int w, int h) {
 }
 
 CachedTexture roundedRectTexture(int w, int h, int r) {
-  w = clampSize(w);
-  h = clampSize(h);
+  const TextureBound& largest = engineState().largestTexture;
+  w = clampSize(w, largest.width);
+  h = clampSize(h, largest.height);
   r = std::clamp(r, 0, std::min(w, h) / 2);
   return cached({TextureMade::RoundedRect, {}, {}, w, h, r}, [&] {
     std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(w) + "' height='" +
@@ -218,18 +265,34 @@ TextBlock textBlock(const std::string& text, const Font& font, int pixelSize, bo
   return block;
 }
 
-void trimTextureCaches() {
+void trimTextureCaches(int outputWidth, int outputHeight) {
   TextureCaches& c = caches();
+  if (outputWidth != c.outputWidth || outputHeight != c.outputHeight) {
+    const bool smaller = static_cast<std::int64_t>(outputWidth) * outputHeight <
+                         static_cast<std::int64_t>(c.outputWidth) * c.outputHeight;
+    c.outputWidth = outputWidth;
+    c.outputHeight = outputHeight;
+    const std::uint64_t thisFrame = c.frame;
+    const size_t freed = dropTextures([thisFrame](const CachedEntry& e) { return e.lastUsed != thisFrame; }) +
+                         closeFontsUnusedSince(thisFrame);
+    if (freed > 0 && smaller) giveBackFreedMemory();
+  }
   ++c.frame;
   if (c.textures.size() <= kKeep) return;
-  for (auto it = c.textures.begin(); it != c.textures.end();) {
-    if (c.frame - it->second.lastUsed > kIdleFrames) {
-      if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
-      it = c.textures.erase(it);
-    } else {
-      ++it;
-    }
+  const std::uint64_t now = c.frame;
+  dropTextures([now](const CachedEntry& e) { return now - e.lastUsed > kIdleFrames; });
+}
+
+TextureCacheFigures textureCacheFigures() {
+  const TextureCaches& c = caches();
+  TextureCacheFigures figures;
+  figures.textures = c.textures.size();
+  figures.fonts = c.fonts.size();
+  for (const auto& [key, e] : c.textures) {
+    figures.pixels += static_cast<std::int64_t>(e.tex.width) * e.tex.height;
+    figures.largestSide = std::max({figures.largestSide, e.tex.width, e.tex.height});
   }
+  return figures;
 }
 
 void releaseTextureCaches() {
@@ -238,7 +301,7 @@ void releaseTextureCaches() {
     if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
   }
   for (auto& [key, f] : c.fonts) {
-    if (f) TTF_CloseFont(f);
+    if (f.font) TTF_CloseFont(f.font);
   }
   c = TextureCaches{};
 }

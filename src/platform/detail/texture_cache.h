@@ -1,10 +1,13 @@
 // Textures rasterised for the size they are drawn at: sprites from their SVG source, rounded
 // rectangles for filled UI images, and texts. Each is kept while it is drawn and dropped some
-// frames after its last use.
+// frames after its last use; none is larger than the renderer's largest texture. The first frame
+// at a new output size drops every texture and font face it did not use: they were made for the
+// old size, and one made for a huge window would otherwise stay until the cache fills.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -57,8 +60,18 @@ struct TextBlock {
 };
 TextBlock textBlock(const std::string& text, const Font& font, int pixelSize, bool bold, int wrapWidth);
 
-// Marks the end of a drawn frame: textures unused for a while are freed.
-void trimTextureCaches();
+// Marks the end of a frame drawn at the output size given: textures unused for a while, or unused
+// by the first frame at a new size, are freed.
+void trimTextureCaches(int outputWidth, int outputHeight);
+
+// What the cache holds: how many textures, their pixels (4 bytes each), the largest side of any.
+struct TextureCacheFigures {
+  size_t textures = 0;
+  std::int64_t pixels = 0;
+  int largestSide = 0;
+  size_t fonts = 0;
+};
+TextureCacheFigures textureCacheFigures();
 void releaseTextureCaches();
 
 }  // namespace platform

@@ -59,11 +59,17 @@ struct TextureKeyEqual {
   bool operator()(const TextureKey& x, const TextureKeyView& y) const { return same(x.view(), y); }
 };
 
+struct CachedFont {
+  _TTF_Font* font = nullptr;
+  std::uint64_t lastUsed = 0;
+};
+
 struct TextureCaches {
   std::unordered_map<TextureKey, CachedEntry, TextureKeyHash, TextureKeyEqual> textures;
-  std::map<std::string, _TTF_Font*> fonts;  // opened faces by file and size
+  std::map<std::string, CachedFont> fonts;  // opened faces by file and size
   std::uint64_t frame = 0;
   std::uint64_t made = 0;  // textures made so far
+  int outputWidth = 0, outputHeight = 0;  // the render output the last frame was drawn at
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 
 #include "engine_state.h"
 #include "renderer_choice.h"
+#include "texture_bound.h"
 
 namespace platform {
 namespace {
@@ -87,7 +88,9 @@ bool openWindowAndRenderer(const std::string& title, int width, int height, bool
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(s.renderer, &info);
-  log(std::string("drawing with the ") + (info.name ? info.name : "?") + " renderer");
+  s.largestTexture = largestTexture(s.renderer);
+  log(std::string("drawing with the ") + (info.name ? info.name : "?") + " renderer, textures up to " +
+      std::to_string(s.largestTexture.width) + "x" + std::to_string(s.largestTexture.height));
   return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "platform/core/log.h"
@@ -28,11 +30,51 @@ void agreeWithTheXServer(SDL_Window* window, const X11Connection& x11) {
   SDL_SetWindowSize(window, facts->width, facts->height);
 }
 
+// The window's size in points and the largest whose pixels the renderer's largest texture holds.
+struct WindowRoom {
+  int width = 0, height = 0;
+  int largestWidth = 0, largestHeight = 0;
+};
+
+std::optional<WindowRoom> roomOf(const EngineState& s) {
+  int width = 0, height = 0, pixelsWide = 0, pixelsHigh = 0;
+  SDL_GetWindowSize(s.window, &width, &height);
+  SDL_GetRendererOutputSize(s.renderer, &pixelsWide, &pixelsHigh);
+  if (width <= 0 || height <= 0 || pixelsWide <= 0 || pixelsHigh <= 0) return std::nullopt;
+  const auto points = [](int bound, int points, int pixels) {
+    return static_cast<int>(static_cast<long long>(bound) * points / pixels);
+  };
+  return WindowRoom{width, height, points(s.largestTexture.width, width, pixelsWide),
+                    points(s.largestTexture.height, height, pixelsHigh)};
+}
+
+// A window whose pixels would outgrow the renderer's largest texture (a window manager refuses
+// that, told by the maximum size; a tool resizing a window no manager looks after does not) takes
+// the largest size within it. Fullscreen, it keeps the display's size, as SDL does.
+void keepWithinTheLargestTexture(const EngineState& s) {
+  const std::optional<WindowRoom> room = roomOf(s);
+  if (!room || (room->width <= room->largestWidth && room->height <= room->largestHeight)) return;
+  if (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN) return;
+  const int width = std::min(room->width, room->largestWidth), height = std::min(room->height, room->largestHeight);
+  SDL_SetWindowSize(s.window, width, height);
+  log("the window's " + sizeText(room->width, room->height) + " is more than the largest texture, " +
+      sizeText(s.largestTexture.width, s.largestTexture.height) + ": it keeps " + sizeText(width, height));
+}
+
 }  // namespace
+
+void limitWindowToTheLargestTexture() {
+  const EngineState& s = engineState();
+  if (!s.window || !s.renderer) return;
+  if (const std::optional<WindowRoom> room = roomOf(s)) {
+    SDL_SetWindowMaximumSize(s.window, room->largestWidth, room->largestHeight);
+  }
+}
 
 void settleWindowSize() {
   EngineState& s = engineState();
   if (s.window && s.x11) agreeWithTheXServer(s.window, *s.x11);
+  if (s.window && s.renderer) keepWithinTheLargestTexture(s);
   refreshWindowSize();
 }
 
