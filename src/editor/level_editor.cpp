@@ -50,6 +50,7 @@ platform::FileBytes levelText(const std::string& path) {
     if (platform::text::hasByteOrderMark(*text)) text->erase(0, 3);
   }
   return text;
+}
 
 // The order ends with the list: its count first, so that the game never seeds the numbers after
 // it again, then the files of those numbers go.
