@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "game/level_puzzle.h"
+#include "rules/kept_board.h"
 
 Level* CatalogueProgress::record() const { return game_.catalogueRecord(number_, order_); }
 
@@ -19,26 +20,21 @@ KeptProgress CatalogueProgress::load(const Puzzle& puzzle) {
   return kept;
 }
 
-void CatalogueProgress::keepBoardText(const std::string& current) const {
-  Level* level = record();
-  if (level && level->mCurrent != current) Level::saveBoard(level, order_, current);
+void CatalogueProgress::keepBoardText(Level& level, const std::string& current) const {
+  if (level.mCurrent != current) Level::saveBoard(&level, order_, current);
 }
 
 // A board with nothing placed is kept as the puzzle itself, as a solved or cleared level is.
 void CatalogueProgress::keep(const Puzzle& puzzle, const KeptProgress& progress) {
   game_.mStats.keepPlaying(puzzle.identity, order_, progress.playSeconds, progress.moves);
-  const Level* level = record();
-  if (!level) return;
-  std::string text;
-  for (std::size_t k = 0; k < progress.cells.size(); ++k) {
-    text += (k ? "," : "") + std::to_string(progress.cells[k]);
+  if (Level* level = record()) {
+    keepBoardText(*level, progress.cells.empty() ? level->mPuzzle.value_or("") : boardText(progress.cells));
   }
-  keepBoardText(progress.cells.empty() ? level->mPuzzle.value_or("") : text);
 }
 
 void CatalogueProgress::forget(const Puzzle& puzzle) {
   game_.mStats.forgetPlaying(puzzle.identity);
-  if (const Level* level = record()) keepBoardText(level->mPuzzle.value_or(""));
+  if (Level* level = record()) keepBoardText(*level, level->mPuzzle.value_or(""));
 }
 
 WinRecord CatalogueProgress::recordWin(const Puzzle& puzzle, double seconds, int moves) {

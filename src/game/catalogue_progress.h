@@ -3,6 +3,8 @@
 // (the level solved, the next one opened).
 #pragma once
 
+#include <string>
+
 #include "session/progress_store.h"
 
 class Game;
@@ -22,7 +24,7 @@ class CatalogueProgress : public ProgressStore {
  private:
   Level* record() const;
   // The record's CURRENT becomes `current`; the file is written only when it changes.
-  void keepBoardText(const std::string& current) const;
+  void keepBoardText(Level& level, const std::string& current) const;
 
   Game& game_;
   int order_;

@@ -49,12 +49,13 @@ std::optional<std::vector<int>> placedNumbers(std::span<const int> puzzle, std::
   return placed;
 }
 
-std::string boardText(const BoardModel& board) {
+std::string boardText(std::span<const int> cells) {
   std::string text;
-  for (int k = 0; k < board.cellCount(); ++k) {
+  for (std::size_t k = 0; k < cells.size(); ++k) {
     if (k) text += ',';
-    text += std::to_string(board.numberOn(k));
+    text += std::to_string(cells[k]);
   }
   return text;
 }
 
+std::string boardText(const BoardModel& board) { return boardText(board.cellNumbers()); }

@@ -23,6 +23,7 @@ std::optional<std::vector<int>> keptTileCells(std::span<const int> puzzle, std::
 std::optional<std::vector<int>> placedNumbers(std::span<const int> puzzle, std::span<const int> solution,
                                               std::span<const int> current);
 
-// The board's cells in the form of a level's PUZZLE ("2,0,6,..."), as CURRENT keeps them.
+// Cells in the form of a level's PUZZLE ("2,0,6,..."), as CURRENT keeps them.
+std::string boardText(std::span<const int> cells);
 std::string boardText(const BoardModel& board);
 

@@ -10,15 +10,6 @@ e2e_init closed_log_pipe
 export SDL_AUDIODRIVER=dummy LANG=C.UTF-8
 start_display
 
-# Waits up to $2 seconds for the file $1 to be there.
-wait_for_file() {
-  local deadline=$((SECONDS + $2 + 1))
-  until [ -s "$1" ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "no $(basename "$1") within $2 s"
-    sleep 0.05
-  done
-}
-
 # piped_run NAME READER...: a first start whose log goes through a pipe to READER, which leaves
 # early; then the game must still write its level files, take a click and end on SIGTERM.
 piped_run() {

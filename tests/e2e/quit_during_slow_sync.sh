@@ -38,14 +38,6 @@ print(count)
 PY
 }
 
-wait_for_file() {
-  local deadline=$((SECONDS + E2E_TIMEOUT + 1))
-  until [ -s "$1" ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "no $(basename "$1") after $E2E_TIMEOUT s"
-    sleep 0.01
-  done
-}
-
 window_shown() { xdotool search --onlyvisible --name '^Velmora$' >/dev/null 2>&1; }
 
 # Quits the game the way $1 says and waits until its window is gone; prints the milliseconds from

@@ -218,6 +218,17 @@ wait_for_text() {
   done
 }
 
+# wait_for_file FILE [SECONDS]: waits until FILE is there and not empty (E2E_TIMEOUT seconds unless
+# SECONDS says otherwise).
+wait_for_file() {
+  local limit=${2:-$E2E_TIMEOUT}
+  local deadline=$((SECONDS + limit + 1))
+  until [ -s "$1" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "no $(basename "$1") after $limit s"
+    sleep 0.01
+  done
+}
+
 # wait_for_seeded SHIPPED FOLDER: waits until the player's folder FOLDER holds a copy of every
 # level of the shipped data folder SHIPPED and the user data, as a first start leaves it once it
 # has shown its first screen; for a game whose log cannot be read.
