@@ -88,11 +88,3 @@ std::optional<Puzzle> Puzzle::of(int order, std::vector<int> givens, std::vector
   std::string identity = puzzleIdentity(order, givens, solution);
   return Puzzle{order, std::move(givens), std::move(solution), std::move(identity)};
 }
-
-std::vector<int> Puzzle::freeNumbers() const {
-  std::vector<int> numbers;
-  for (std::size_t k = 0; k < givens.size(); ++k) {
-    if (givens[k] == 0) numbers.push_back(solution[k]);
-  }
-  return numbers;
-}

@@ -17,8 +17,6 @@ struct Puzzle {
   // A puzzle of these numbers with its identity, or why they make none (puzzleFault).
   static std::optional<Puzzle> of(int order, std::vector<int> givens, std::vector<int> solution,
                                   std::string* why = nullptr);
-  // The numbers the player places: the solution's numbers on the blanks, in cell order.
-  std::vector<int> freeNumbers() const;
 };
 
 // Why these numbers are no puzzle, nothing when they are one: an order of 3 to 5, n x n numbers
