@@ -41,14 +41,14 @@ kind_run() {
   mkdir -p "$folder"
   chmod 755 "$work" "$XDG_DATA_HOME"
   make_in_place "$kind"
-  start_game "$work/$kind-first.log" "$@" "$build/velmora"
+  start_game "$work/$kind-first.log" "$@" "$velmora"
   wait_for_scene start
   wait_for_log "level files seeded"
   first=$game
   grep -q "already running" "$game_log" && fail "$kind: the first game did not start"
   local before
   before=$(snapshot)
-  start_game "$work/$kind-second.log" "$@" "$build/velmora"
+  start_game "$work/$kind-second.log" "$@" "$velmora"
   wait_for_log "already running" 10
   wait_for_exit 10
   [ "$game_status" -eq 3 ] || fail "$kind: the second start exited with status $game_status"
@@ -71,8 +71,11 @@ kind_run() {
   echo "lock_file_kinds: $kind: one game plays, the second start ends"
 }
 
+velmora=$build/velmora
 for kind in link dangling-link folder fifo; do kind_run "$kind"; done
 if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+  chmod 755 "$work"
+  velmora=$(velmora_for_nobody)
   kind_run another-users-file setpriv --reuid=nobody --regid=nogroup --clear-groups
 else
   echo "lock_file_kinds: another-users-file left out: it needs root and setpriv"

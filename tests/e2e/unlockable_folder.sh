@@ -11,6 +11,7 @@ e2e_init unlockable_folder
 export XDG_DATA_HOME=$work/home SDL_AUDIODRIVER=dummy LANG=C.UTF-8
 folder=$XDG_DATA_HOME/velmora
 as=()
+velmora=$build/velmora
 mkdir -p "$folder"
 if [ "$(id -u)" -eq 0 ]; then
   if ! command -v setpriv >/dev/null; then
@@ -20,6 +21,7 @@ if [ "$(id -u)" -eq 0 ]; then
   as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
   chmod 755 "$work" "$XDG_DATA_HOME"
   chmod 733 "$folder"
+  velmora=$(velmora_for_nobody)
 else
   chmod 300 "$folder"
 fi
@@ -27,11 +29,11 @@ other=""
 trap '[ -n "$other" ] && kill -KILL "$other" 2>/dev/null; _e2e_cleanup' EXIT
 start_display
 
-start_game "$work/other.log" "${as[@]}" "$build/velmora"
+start_game "$work/other.log" "${as[@]}" "$velmora"
 wait_for_log "notice shown: progress is not saved this run"
 other=$game
 
-start_game "$work/game.log" "${as[@]}" "$build/velmora"
+start_game "$work/game.log" "${as[@]}" "$velmora"
 wait_for_log "cannot open $folder: Permission denied.*; nothing is written this run"
 wait_for_scene start
 wait_for_log "notice shown: progress is not saved this run"

@@ -218,6 +218,22 @@ wait_for_text() {
   done
 }
 
+# velmora_for_nobody: prints a velmora that the user nobody can run: the build's own where nobody
+# reaches it, else (a clone in root's home, mode 700) a copy of it and its data folder in the work
+# folder, which the caller has opened to others (chmod 755 "$work").
+velmora_for_nobody() {
+  if setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    test -x "$build/velmora" -a -r "$build/data/language/index.txt"; then
+    echo "$build/velmora"
+    return
+  fi
+  local copy=$work/velmora-for-nobody
+  mkdir -p "$copy"
+  cp -a "$build/velmora" "$build/data" "$copy/"
+  chmod -R a+rX "$copy"
+  echo "$copy/velmora"
+}
+
 # wait_for_file FILE [SECONDS]: waits until FILE is there and not empty (E2E_TIMEOUT seconds unless
 # SECONDS says otherwise).
 wait_for_file() {
