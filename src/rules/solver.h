@@ -1,0 +1,75 @@
+// A solver that works the way a player does: one step at a time on a board and its free
+// numbers, each step named by the rule that decided it, the easiest rule first. It also counts a
+// board's completions (the win is decided by the sums, so a board can have several), says which
+// lines can no longer be completed, and grades a board by what its easiest solving path needs.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "rules/board_model.h"
+
+// The rules, easiest first; a grade follows the hardest one a board needs.
+enum class SolveRule : std::uint8_t {
+  LastInLine,  // a line with one empty cell: its number is the magic sum minus the line's sum
+  OnlyCell,    // a free number that fits only one empty cell, given every line through it
+  OnlyNumber,  // an empty cell that only one free number fits, given every line through it
+  ForcedPair,  // a line with two empty cells takes the one pair of free numbers that reaches the
+               // sum, and a line crossing one of the two cells decides which goes where
+  Search,      // no rule decides: trying the number here leads to a full board, the others fail
+};
+
+// A board as the solver sees it: n x n numbers in cell order, 0 for an empty cell. The free
+// numbers are those of 1 to n x n that no cell holds.
+struct SolverBoard {
+  int order = 0;
+  std::vector<int> cells;
+
+  static SolverBoard of(const BoardModel& board);
+};
+
+// One step: `number` goes on `cell`, decided by `rule`. `line` is the line the step is read from
+// (LastInLine and ForcedPair: the line with the empty cells; OnlyCell and OnlyNumber: the line
+// through the cell that rules out the most, -1 when none does), `crossLine` the line that
+// decides the order of a forced pair (-1 otherwise), and `lineNeeds` what `line` still needs to
+// reach the magic sum (0 when there is no line). Lines are numbered as BoardModel numbers them.
+struct SolveStep {
+  SolveRule rule = SolveRule::LastInLine;
+  int cell = -1;
+  int number = 0;
+  int line = -1;
+  int crossLine = -1;
+  BoardModel::Sum lineNeeds = 0;
+};
+
+enum class Completions : std::uint8_t { None, One, Many };
+
+// The next step on a board that can still be completed, the easiest rule first; nothing when
+// the board is full or can no longer be completed.
+std::optional<SolveStep> nextStep(const SolverBoard& board);
+
+// How many ways the free numbers complete the board so that every line reaches the magic sum,
+// stopping at two.
+Completions countCompletions(const SolverBoard& board);
+
+// True when some placement of the free numbers completes every line.
+bool canComplete(const SolverBoard& board);
+
+// The lines that no placement of the free numbers can bring to the magic sum, given the numbers
+// on the board (each line on its own: a line's empty cells cannot reach its sum from the free
+// numbers, or a full line is off its sum). Empty when every line on its own can still be
+// completed, which does not mean the board can (see canComplete).
+std::vector<int> unreachableLines(const SolverBoard& board);
+
+// A difficulty from 1 (easiest) to 5, from the hardest rule the easiest solving path needs and
+// the number of its steps.
+struct Grade {
+  int level = 1;
+  SolveRule hardest = SolveRule::LastInLine;
+  int steps = 0;
+};
+
+// The grade of a board that can be completed; nothing for one that cannot.
+std::optional<Grade> gradeBoard(const SolverBoard& board);
