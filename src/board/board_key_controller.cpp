@@ -107,10 +107,7 @@ void BoardKeyController::start() {
 void BoardKeyController::update() {
   if (!mBoard) return;
   followBoard();
-  if (platform::pointerHeld()) {
-    mUsed = false;
-    putDown();
-  }
+  if (platform::pointerHeld()) mUsed = false;
   if (mTyped.expired(platform::gameTime())) placeTyped(mTyped.settle());
   readKeys();
   readPad();
@@ -119,9 +116,7 @@ void BoardKeyController::update() {
 
 bool BoardKeyController::ringShown() const { return mUsed && mBoard && mBoard->model(); }
 
-std::optional<int> BoardKeyController::pickedTile() const {
-  return mPick ? std::optional<int>(mPick->tile) : std::nullopt;
-}
+std::optional<int> BoardKeyController::pickedTile() const { return mBoard ? mBoard->liftedTile() : std::nullopt; }
 
 // A new level starts the ring on its top left cell; a rebuilt board has none of the old tiles.
 void BoardKeyController::followBoard() {
@@ -130,7 +125,6 @@ void BoardKeyController::followBoard() {
     mFocus.reset();
     mTyped.cancel();
   }
-  if (!pickOnBoard()) mPick.reset();
   mFocus.fit(panelCount());
 }
 

@@ -28,18 +28,11 @@ class BoardKeyController : public platform::Behaviour {
   // --- read-only views
   const BoardFocus& focus() const { return mFocus; }
   bool ringShown() const;
-  // The tile picked up and not yet dropped.
+  // The tile picked up (by a key or a tap) and not yet dropped.
   std::optional<int> pickedTile() const;
   const platform::SceneObject* ring() const { return mRing; }
 
  private:
-  // A tile picked up by the keys, drawn raised until it is dropped or put down; its object tells
-  // a rebuilt board (Replay) from the one it was picked on.
-  struct Pick {
-    int tile;
-    const platform::SceneObject* object;
-  };
-
   // the frame
   void followBoard();
   void readKeys();
@@ -64,8 +57,6 @@ class BoardKeyController : public platform::Behaviour {
   void placeTyped(const std::string& digits);
   void returnRingedTile();
   void move(int tile, DropTarget target);
-  void pickUp(int tile);
-  bool pickOnBoard() const;
   // Lowers the picked tile where it lies; false when none was picked.
   bool putDown();
   bool takeBackKey();
@@ -79,6 +70,5 @@ class BoardKeyController : public platform::Behaviour {
   const Level* mLevelShown = nullptr;  // the level the ring was placed on
   BoardFocus mFocus;
   TypedNumber mTyped;
-  std::optional<Pick> mPick;
   bool mUsed = false;  // a key or pad button has been used on this board
 };

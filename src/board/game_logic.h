@@ -104,8 +104,16 @@ class GameLogic : public platform::Behaviour {
   void layOutTiles();
   // Ends a pointer's hold of a tile before a command: the tile goes back to its slot with its
   // resting look, the cell it was held over goes dark, and the rest of that press moves nothing.
-  // False when no tile was held.
+  // A tile lifted by a key or a tap is put down. False when no tile was held or lifted.
   bool putBackHeldTiles();
+
+  // --- the tile lifted by a key or a tap, drawn raised until it is dropped or put down
+  // Lifts free tile `tile`, putting down the one lifted before.
+  void liftTile(int tile);
+  // Nothing once it is dropped or put down, or when the board was rebuilt since (Replay).
+  std::optional<int> liftedTile() const;
+  // Lowers the lifted tile where it lies; false when none was lifted.
+  bool putDownLiftedTile();
 
   // --- kept for the published interface; nothing in the game calls them yet
   // The same release judged by position: within a third of a cell of a cell to fill's centre,
@@ -209,6 +217,13 @@ class GameLogic : public platform::Behaviour {
   void setTilesShown(bool shown);
   void setCommandsEnabled(bool enabled);
   void fadeBlockedIcons();
+
+  // The lifted tile and its object, which tells a rebuilt board from the one it was lifted on.
+  struct Lift {
+    int tile;
+    const SceneObject* object;
+  };
+  std::optional<Lift> mLift;
 
   std::unique_ptr<ProgressStore> mStore;  // where the board on show keeps its progress
   std::optional<PlaySession> mSession;

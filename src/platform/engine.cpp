@@ -139,6 +139,8 @@ bool startEngine(const EngineOptions& options) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");  // a windowed game, not a video player
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");            // the click that focuses the window counts
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");                  // touches are read as touches
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     log(std::string("cannot start SDL: ") + SDL_GetError());
     engine.reset();

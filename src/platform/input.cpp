@@ -31,6 +31,7 @@ void beginInputFrame() {
   state().released.fill(false);
   state().presses.clear();
   state().padPressed.fill(false);
+  state().taps.clear();
 }
 
 namespace {
@@ -96,5 +97,6 @@ int digitOf(Key key) {
 bool padPressed(PadButton button) { return button != PadButton::Count && state().padPressed[slot(button)]; }
 Vec2 pointerScreenPosition() { return state().pointer; }
 bool pointerHeld() { return state().pointerHeld; }
+const std::vector<Vec2>& tapsThisFrame() { return state().taps; }
 
 }  // namespace platform

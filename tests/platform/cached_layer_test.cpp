@@ -137,11 +137,12 @@ TEST_F(CachedLayer, IsNotDrawnAgainWhileOnlyADraggedTileMoves) {
   const platform::Vec3 from = tile->position();
   harness->pressWorld(from);
   harness->step(3);
-  // The tile leaves the layer once it moved in two frames running.
-  harness->moveWorld({from.x + 0.02f, from.y, from.z});
-  harness->moveWorld({from.x + 0.04f, from.y, from.z});
+  // Past the tap slop the tile follows; it leaves the layer once it moved in two frames running.
+  const float slop = 0.3f;  // 22 window pixels
+  harness->moveWorld({from.x + slop, from.y, from.z});
+  harness->moveWorld({from.x + slop + 0.02f, from.y, from.z});
   const std::uint64_t before = redraws();
-  for (int i = 3; i <= 22; ++i) harness->moveWorld({from.x + 0.02f * i, from.y, from.z});
+  for (int i = 2; i <= 21; ++i) harness->moveWorld({from.x + slop + 0.02f * i, from.y, from.z});
   EXPECT_EQ(redraws(), before);
   EXPECT_GT(kept(), 0u);
   harness->releaseWorld(from);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -34,13 +35,17 @@ struct InputState {
   std::array<bool, kPadButtons> padPressed{};
   Vec2 pointer{};
   bool pointerHeld = false;
+  std::vector<Vec2> taps;  // released this frame
+  // The finger that is the pointer while it touches the screen; other fingers are ignored.
+  bool fingerDown = false;
+  std::int64_t finger = 0;
 };
 
 void queueInput(const InputEvent& event);
 std::vector<InputEvent> takeQueuedInput();
 bool hasQueuedInput();
 
-// Forgets this frame's pressed/released keys and pad buttons (start of a frame).
+// Forgets this frame's pressed/released keys, pad buttons and taps (start of a frame).
 void beginInputFrame();
 // Records an event into the state that keyPressed() and friends report.
 void recordInput(const InputEvent& event);

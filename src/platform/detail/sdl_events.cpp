@@ -1,5 +1,7 @@
 #include "sdl_events.h"
 
+#include <string_view>
+
 #include "platform/audio_player.h"
 #include "platform/engine.h"
 
@@ -10,6 +12,7 @@
 #include "raise_calls.h"
 #include "sdl_keys.h"
 #include "window_fit.h"
+#include "window_size.h"
 
 namespace platform {
 namespace {
@@ -55,6 +58,36 @@ void handleWindow(const SDL_WindowEvent& w) {
 
 Vec2 at(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
+// A "?" is read from the text typed, as its key differs from one layout to the next; a Chinese
+// input method types the full-width one.
+void handleText(const SDL_TextInputEvent& t) {
+  const std::string_view text = t.text;
+  if (text != "?" && text != "\xEF\xBC\x9F") return;
+  queueInput({.kind = InputEvent::Kind::KeyDown, .key = Key::Question});
+  queueInput({.kind = InputEvent::Kind::KeyUp, .key = Key::Question});
+}
+
+// The first finger down is the pointer until it lifts; SDL's copies of touches as mouse events are
+// switched off (and skipped where they still come), as are its touches made from the mouse. A
+// finger's place is a share of the window's size.
+void handleFinger(const SDL_TouchFingerEvent& f) {
+  using Kind = InputEvent::Kind;
+  InputState& input = engineState().input;
+  if (f.touchId == SDL_MOUSE_TOUCHID) return;
+  const bool down = f.type == SDL_FINGERDOWN;
+  if (down && !input.fingerDown) {
+    input.fingerDown = true;
+    input.finger = f.fingerId;
+  }
+  if (!input.fingerDown || input.finger != f.fingerId) return;
+  const WindowSize w = windowSizeInPoints();
+  const Vec2 p{f.x * w.width, f.y * w.height};
+  if (f.type == SDL_FINGERUP) input.fingerDown = false;
+  queueInput({down ? Kind::PointerDown : f.type == SDL_FINGERUP ? Kind::PointerUp : Kind::PointerMove, p});
+}
+
+bool fromTouch(Uint32 mouse) { return mouse == SDL_TOUCH_MOUSEID; }
+
 }  // namespace
 
 void handleSdlEvent(const SDL_Event& e) {
@@ -67,13 +100,23 @@ void handleSdlEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT: handleWindow(e.window); break;
     case SDL_KEYDOWN: handleKey(e.key, true); break;
     case SDL_KEYUP: handleKey(e.key, false); break;
+    case SDL_TEXTINPUT: handleText(e.text); break;
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT) queueInput({Kind::PointerDown, at(e.button.x, e.button.y)});
+      if (e.button.button == SDL_BUTTON_LEFT && !fromTouch(e.button.which)) {
+        queueInput({Kind::PointerDown, at(e.button.x, e.button.y)});
+      }
       break;
     case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT) queueInput({Kind::PointerUp, at(e.button.x, e.button.y)});
+      if (e.button.button == SDL_BUTTON_LEFT && !fromTouch(e.button.which)) {
+        queueInput({Kind::PointerUp, at(e.button.x, e.button.y)});
+      }
       break;
-    case SDL_MOUSEMOTION: queueInput({Kind::PointerMove, at(e.motion.x, e.motion.y)}); break;
+    case SDL_MOUSEMOTION:
+      if (!fromTouch(e.motion.which)) queueInput({Kind::PointerMove, at(e.motion.x, e.motion.y)});
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: handleFinger(e.tfinger); break;
     case SDL_MOUSEWHEEL: {
       float notches = e.wheel.preciseY;
       if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
