@@ -1,0 +1,77 @@
+#include "board/tap_play_fixture.h"
+
+#include "board/board_draw_order.h"
+#include "board/world_point.h"
+#include "platform/ui.h"
+#include "platform/world.h"
+
+namespace board_test {
+
+std::string nameOf(Pointer pointer) { return pointer == Pointer::Mouse ? "Mouse" : "Touch"; }
+
+void TapPlayTest::tapAt(Pointer pointer, platform::Vec3 p) { pressMoveRelease(pointer, p, p, 0); }
+
+void TapPlayTest::pressMoveRelease(Pointer pointer, platform::Vec3 from, platform::Vec3 to, int moves) {
+  silenceEffects();
+  const auto at = [&](int i) {
+    const float t = moves > 0 ? static_cast<float>(i) / static_cast<float>(moves) : 1;
+    return harness->screenOf(from + (to - from) * t);
+  };
+  if (pointer == Pointer::Mouse) {
+    harness->pressScreen(at(0));
+    for (int i = 1; i <= moves; ++i) harness->moveScreen(at(i));
+    harness->releaseScreen(at(moves));
+  } else {
+    harness->touchScreen(at(0));
+    for (int i = 1; i <= moves; ++i) harness->slideFinger(at(i));
+    harness->liftFinger(at(moves));
+  }
+  harness->step();
+}
+
+void TapPlayTest::tapTile(Pointer pointer, int number) {
+  platform::SceneObject* tile = freeTile(number);
+  ASSERT_NE(tile, nullptr);
+  tapAt(pointer, tile->position());
+}
+
+void TapPlayTest::tapPlace(Pointer pointer, int number, int k) {
+  tapTile(pointer, number);
+  ASSERT_EQ(liftedNumber(), number);
+  tapAt(pointer, cellCentre(k));
+}
+
+std::optional<int> TapPlayTest::liftedNumber() const {
+  const std::optional<int> tile = logic().liftedTile();
+  if (!tile) return std::nullopt;
+  return shownNumber(logic().tileObjects()[static_cast<size_t>(*tile)]);
+}
+
+bool TapPlayTest::looksLifted(const platform::SceneObject& tile) const {
+  const auto* renderer = tile.get<platform::SpriteRenderer>();
+  const auto* label = tile.getInChildren<platform::TextLabel>(true);
+  return renderer->sortingOrder == draw_order::kHeldTile && renderer->color.a < 1 &&
+         label->sortingOrder == draw_order::kHeldTileLabel;
+}
+
+platform::Vec3 TapPlayTest::panelGap() const {
+  const BoardGeometry& g = logic().geometry();
+  const int count = static_cast<int>(logic().model()->panel().size());
+  const rules::Vec3 last = g.freeSlot(count - 1, count);
+  for (rules::Vec3 step : {rules::Vec3{g.freeSlotSide, 0, 0}, rules::Vec3{0, -g.freeSlotSide, 0}}) {
+    const rules::Vec3 p = last + step;
+    if (g.onFreeSide(p) && g.freeSlotAt(p, count) < 0 && platform::uiHitTest(harness->screenOf(world(p))).empty()) {
+      return world(p);
+    }
+  }
+  ADD_FAILURE() << "no gap in the free panel";
+  return {};
+}
+
+platform::Vec3 TapPlayTest::offBoard() const {
+  const platform::Vec3 p = world(logic().geometry().ringCentre(0, 0));
+  EXPECT_TRUE(platform::uiHitTest(harness->screenOf(p)).empty());
+  return p;
+}
+
+}  // namespace board_test
