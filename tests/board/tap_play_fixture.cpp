@@ -12,21 +12,44 @@ std::string nameOf(Pointer pointer) { return pointer == Pointer::Mouse ? "Mouse"
 void TapPlayTest::tapAt(Pointer pointer, platform::Vec3 p) { pressMoveRelease(pointer, p, p, 0); }
 
 void TapPlayTest::pressMoveRelease(Pointer pointer, platform::Vec3 from, platform::Vec3 to, int moves) {
-  silenceEffects();
-  const auto at = [&](int i) {
-    const float t = moves > 0 ? static_cast<float>(i) / static_cast<float>(moves) : 1;
-    return harness->screenOf(from + (to - from) * t);
-  };
-  if (pointer == Pointer::Mouse) {
-    harness->pressScreen(at(0));
-    for (int i = 1; i <= moves; ++i) harness->moveScreen(at(i));
-    harness->releaseScreen(at(moves));
-  } else {
-    harness->touchScreen(at(0));
-    for (int i = 1; i <= moves; ++i) harness->slideFinger(at(i));
-    harness->liftFinger(at(moves));
+  std::vector<platform::Vec2> path{harness->screenOf(from)};
+  for (int i = 1; i <= moves; ++i) {
+    path.push_back(harness->screenOf(from + (to - from) * (static_cast<float>(i) / static_cast<float>(moves))));
   }
+  path.push_back(harness->screenOf(to));
+  pressAlong(pointer, path);
+}
+
+void TapPlayTest::pressAlong(Pointer pointer, const std::vector<platform::Vec2>& path) {
+  silenceEffects();
+  pressAt(pointer, path.front());
+  for (size_t i = 1; i + 1 < path.size(); ++i) moveTo(pointer, path[i]);
+  releaseAt(pointer, path.back());
   harness->step();
+}
+
+void TapPlayTest::pressAt(Pointer pointer, platform::Vec2 p) {
+  if (pointer == Pointer::Mouse) {
+    harness->pressScreen(p);
+  } else {
+    harness->touchScreen(p);
+  }
+}
+
+void TapPlayTest::moveTo(Pointer pointer, platform::Vec2 p) {
+  if (pointer == Pointer::Mouse) {
+    harness->moveScreen(p);
+  } else {
+    harness->slideFinger(p);
+  }
+}
+
+void TapPlayTest::releaseAt(Pointer pointer, platform::Vec2 p) {
+  if (pointer == Pointer::Mouse) {
+    harness->releaseScreen(p);
+  } else {
+    harness->liftFinger(p);
+  }
 }
 
 void TapPlayTest::tapTile(Pointer pointer, int number) {

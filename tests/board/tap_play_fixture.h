@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "board/board_fixture.h"
 
@@ -18,6 +19,12 @@ class TapPlayTest : public BoardTest {
   // release at `to`.
   void tapAt(Pointer pointer, platform::Vec3 p);
   void pressMoveRelease(Pointer pointer, platform::Vec3 from, platform::Vec3 to, int moves = 5);
+  // A press at the first window point, moves through the ones between, the release at the last.
+  void pressAlong(Pointer pointer, const std::vector<platform::Vec2>& path);
+  // Each a stepped frame: the button or the finger down, moved, up, at window points.
+  void pressAt(Pointer pointer, platform::Vec2 p);
+  void moveTo(Pointer pointer, platform::Vec2 p);
+  void releaseAt(Pointer pointer, platform::Vec2 p);
   // A tap on the free tile showing `number`, wherever it lies.
   void tapTile(Pointer pointer, int number);
   // Places the free tile showing `number` on cell k with two taps.
