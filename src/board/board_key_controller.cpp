@@ -88,6 +88,11 @@ std::optional<Step> arrowStep(Key key) {
 
 bool isActivateKey(Key key) { return key == Key::Enter || key == Key::Space; }
 
+// F1 and "?" open the help, as pad Start does.
+bool isHelpKey(KeyPress press) {
+  return (press.key == Key::F1 && press.modifiers == kPlain) || press.key == Key::Question;
+}
+
 
 }  // namespace
 
@@ -139,10 +144,13 @@ bool BoardKeyController::winCardShown() const {
 }
 
 // Keys after a win wait for the card; the card's keys end the frame, as they rebuild the board.
+// The help keys open the help over the board in play.
 void BoardKeyController::readKeys() {
   const bool onWinCard = winCardShown();
   for (const KeyPress& press : platform::keyPressesThisFrame()) {
-    if (helpShown()) {
+    if (isHelpKey(press)) {
+      if (boardOpen()) openHelp();
+    } else if (helpShown()) {
       if (auto s = arrowStep(press.key); s && press.modifiers == kPlain) stepInHelp(*s);
     } else if (onWinCard) {
       if (readWinCardKey(press)) return;

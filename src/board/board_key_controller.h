@@ -2,8 +2,10 @@
 // or one free tile of the panel; it shows from the first key or pad press on and hides again
 // while the pointer is pressed. Typing a free number puts that tile on the ringed cell, Enter
 // (Space, pad A) picks a tile up and drops it on another cell or in the panel, Backspace sends
-// the ringed tile back to the panel, and letters, Ctrl chords and pad buttons run the board's
-// commands. Every move goes through GameLogic::moveTile, undoMove and redoMove.
+// the ringed tile back to the panel, letters, Ctrl chords and pad buttons run the board's
+// commands, and F1, "?" and pad Start open the help. The tile picked up is the board's lifted
+// tile, which a tap lifts too. Every move goes through GameLogic::moveTile, undoMove and
+// redoMove.
 #pragma once
 
 #include <optional>

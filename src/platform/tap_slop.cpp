@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 
 constexpr float kCssPixelsPerInch = 96;
-constexpr float kLargestScale = 4;
+constexpr float kLargestScale = 8;
 
 float screenDotsPerInch() {
 #ifdef __EMSCRIPTEN__

@@ -9,7 +9,7 @@ inline constexpr float kTapSlopCssPixels = 10;
 
 // Window pixels per CSS pixel on a screen of `dotsPerInch` render output pixels per inch, shown at
 // `pixelRatio` output pixels per window pixel: the window pixels per inch over 96, kept between 1
-// (a screen of 96 or fewer, or one that tells no size) and 4 (a size no screen has, told wrongly).
+// (a screen of 96 or fewer, or one that tells no size) and 8 (a size no screen has, told wrongly).
 float windowPixelsPerCssPixel(float dotsPerInch, float pixelRatio);
 
 }  // namespace platform
