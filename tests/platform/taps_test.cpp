@@ -136,23 +136,17 @@ TEST_F(Fingers, TheFirstFingerDownIsThePointerUntilItLifts) {
 
 // Where SDL still makes mouse events of touches, or touches of the mouse, the copies are skipped.
 TEST_F(Fingers, SdlsCopiesBetweenMouseAndTouchAreSkipped) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEBUTTONDOWN;
-  e.button.which = SDL_TOUCH_MOUSEID;
-  e.button.button = SDL_BUTTON_LEFT;
-  e.button.x = 100;
-  e.button.y = 100;
-  SDL_PushEvent(&e);
-  h.step();
-  EXPECT_FALSE(platform::pointerHeld());
-  SDL_Event f{};
-  f.type = SDL_FINGERDOWN;
-  f.tfinger.touchId = SDL_MOUSE_TOUCHID;
-  f.tfinger.x = 0.5f;
-  f.tfinger.y = 0.5f;
-  SDL_PushEvent(&f);
-  h.step();
-  EXPECT_FALSE(platform::pointerHeld());
+  SDL_Event mouseOfATouch{}, touchOfTheMouse{};
+  mouseOfATouch.button.type = SDL_MOUSEBUTTONDOWN;
+  mouseOfATouch.button.which = SDL_TOUCH_MOUSEID;
+  mouseOfATouch.button.button = SDL_BUTTON_LEFT;
+  touchOfTheMouse.tfinger.type = SDL_FINGERDOWN;
+  touchOfTheMouse.tfinger.touchId = SDL_MOUSE_TOUCHID;
+  for (SDL_Event e : {mouseOfATouch, touchOfTheMouse}) {
+    SDL_PushEvent(&e);
+    h.step();
+    EXPECT_FALSE(platform::pointerHeld()) << e.type;
+  }
 }
 
 // --- the slop's size
