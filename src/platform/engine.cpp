@@ -155,6 +155,7 @@ bool startEngine(const EngineOptions& options) {
   }
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
   s.x11 = X11Connection::of(s.window);
+  if (s.x11) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // for the text of key presses
 #ifndef __EMSCRIPTEN__
   s.sleep = std::make_unique<LoopSleep>(s.x11 ? &*s.x11 : nullptr);
   // After the sleep, which its thread rings.
