@@ -44,6 +44,10 @@
     history.pushState({ velmora: 'game' }, '');
     if (Module.calledRun) Module._velmora_back();
   });
+  // A "?" opens the help: which key types it is the keyboard layout's, and the page knows it.
+  window.addEventListener('keydown', function (e) {
+    if ((e.key === '?' || e.key === '\uff1f') && Module.calledRun) Module._velmora_question();
+  });
 
   const page = {
     copy: function (text) {

@@ -18,6 +18,12 @@ void queueInput(const InputEvent& event) {
   requestFrame();
 }
 
+void queueTypedText(std::string_view text) {
+  if (text != "?" && text != "\xEF\xBC\x9F") return;
+  queueInput({.kind = InputEvent::Kind::KeyDown, .key = Key::Question});
+  queueInput({.kind = InputEvent::Kind::KeyUp, .key = Key::Question});
+}
+
 std::vector<InputEvent> takeQueuedInput() {
   std::vector<InputEvent> events = std::move(state().queue);
   state().queue.clear();

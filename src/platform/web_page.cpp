@@ -21,6 +21,12 @@ EMSCRIPTEN_KEEPALIVE void velmora_back() {
   platform::wakeFrameLoop();
 }
 
+// A "?" typed, as the page reads it from the key pressed (SDL's text input is off).
+EMSCRIPTEN_KEEPALIVE void velmora_question() {
+  platform::queueTypedText("?");
+  platform::wakeFrameLoop();
+}
+
 // A line for the game's log from the page (storage, downloads).
 EMSCRIPTEN_KEEPALIVE void velmora_log(const char* line) { platform::log(line); }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The browser build played in Debian's headless Chromium through its DevTools protocol, against
 the page served on 127.0.0.1: the start screen appears; level 1 of order 3 is won with touch
-events and level 1 of order 4 with the mouse; after a reload level 2 of both orders is open
+drags, level 1 of order 4 with mouse drags and level 1 of order 5 with taps alone, after F1 and
+? (Shift+/) opened its help; after a reload level 2 of the three orders is open
 (the progress came back from IndexedDB); Escape and the history's back each go back one screen.
 Screenshots of each screen at 1280x720 and 844x390 land in the build folder. Prints the budgets:
 gzip download size, navigation to start screen, idle main-thread time, drag frames per second.
@@ -48,7 +49,19 @@ def close_help(game):
     game.wait_for(r"(^|: )help closed$")
 
 
-def win_level(game, order, drag, out):
+def help_by_keys(game):
+    """F1 and ? open the help, each closed again with Escape."""
+    for name, code, modifiers in (("F1", 112, 0), ("?", 191, 8)):
+        for kind in ("rawKeyDown", "keyUp"):
+            game.call("Input.dispatchKeyEvent", type=kind, key=name, code="F1" if code == 112 else "Slash",
+                      windowsVirtualKeyCode=code, nativeVirtualKeyCode=code, modifiers=modifiers)
+        game.wait_for(r"(^|: )help open$")
+        game.key("Escape", 27)
+        game.wait_for(r"(^|: )help closed$")
+
+
+def win_level(game, order, drag, out, taps=False):
+    """Level 1 of `order` won by drags, or with taps alone: each tile, then its cell."""
     game.wait_for(r"scene start$")
     tap_or_click = game.tap if drag == game.touch_drag else game.click
     tap_or_click(*game.point((order - 4) * 280, -122))  # the order's button (UI_POINTS in tests/e2e/lib/common.sh)
@@ -57,7 +70,13 @@ def win_level(game, order, drag, out):
     game.wait_for(r"scene main$")
     close_help(game)
     data = "/persistent/velmora"
+    if taps:
+        help_by_keys(game)
     for i, (a, b, cell) in enumerate(board_moves(game.read_file_once_written(f"{data}/ms{order}/level_1.txt"), 1280, 720)):
+        if taps:
+            tap_or_click(*a)
+            tap_or_click(*b)
+            continue
         if i == 0 and drag == game.mouse_drag:
             game.fps, game.frame_ms = measure_drag(game, a, b)
         elif i == 0:
@@ -105,10 +124,17 @@ def main():
         game.wait_for(r"scene level$")
         game.key("Escape", 27)
         game.wait_for(r"scene start$")
+        game.seen -= 1
+
+        win_level(game, 5, game.touch_drag, folder, taps=True)
+        game.key("Escape", 27)
+        game.wait_for(r"scene level$")
+        game.key("Escape", 27)
+        game.wait_for(r"scene start$")
         idle, idle_frames, idle_asked = measure_idle(game)  # also gives the write-back to IndexedDB its second
         game.call("Page.reload")
         game.wait_for(r"scene start$")
-        for order in (3, 4):
+        for order in (3, 4, 5):
             if "UNLOCKED=1;" not in game.read_file_once_written(f"/persistent/velmora/ms{order}/level_2.txt"):
                 fail(f"after the reload level 2 of order {order} is not open: IndexedDB lost the progress")
         figures = [

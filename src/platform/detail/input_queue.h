@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -42,6 +43,9 @@ struct InputState {
 };
 
 void queueInput(const InputEvent& event);
+// The keys that text typed by a key press stands for: a "?" (or the full-width "？" of a Chinese
+// input method) is Key::Question, whichever key of the layout typed it; other text is no key.
+void queueTypedText(std::string_view text);
 std::vector<InputEvent> takeQueuedInput();
 bool hasQueuedInput();
 

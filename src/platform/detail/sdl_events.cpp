@@ -1,6 +1,5 @@
 #include "sdl_events.h"
 
-#include <string_view>
 
 #include "platform/audio_player.h"
 #include "platform/engine.h"
@@ -58,14 +57,6 @@ void handleWindow(const SDL_WindowEvent& w) {
 
 Vec2 at(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
-// A "?" is read from the text typed, as its key differs from one layout to the next; a Chinese
-// input method types the full-width one. SDL sends text only where its text input is on; under X
-// the key press itself tells it.
-void handleText(std::string_view text) {
-  if (text != "?" && text != "\xEF\xBC\x9F") return;
-  queueInput({.kind = InputEvent::Kind::KeyDown, .key = Key::Question});
-  queueInput({.kind = InputEvent::Kind::KeyUp, .key = Key::Question});
-}
 
 // The first finger down is the pointer until it lifts; SDL's copies of touches as mouse events are
 // switched off (and skipped where they still come), as are its touches made from the mouse. A
@@ -100,9 +91,10 @@ void handleSdlEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT: handleWindow(e.window); break;
     case SDL_KEYDOWN: handleKey(e.key, true); break;
     case SDL_KEYUP: handleKey(e.key, false); break;
-    case SDL_TEXTINPUT: handleText(e.text.text); break;
+    // SDL sends text only where its text input is on; under X the key press itself tells it.
+    case SDL_TEXTINPUT: queueTypedText(e.text.text); break;
     case SDL_SYSWMEVENT:
-      if (engineState().x11 && e.syswm.msg) handleText(engineState().x11->typedText(*e.syswm.msg));
+      if (engineState().x11 && e.syswm.msg) queueTypedText(engineState().x11->typedText(*e.syswm.msg));
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT && !fromTouch(e.button.which)) {
