@@ -124,6 +124,7 @@ void GameLogic::ResetLevelData() {
   destroyAll(mGivenTiles);
   destroyAll(gridlist);
   destroyAll(mTiles);
+  mLiftedTile.reset();
   destroyAll(solutionlist);
   destroyAll(sumlist);
   suspendSession();

@@ -110,8 +110,9 @@ class GameLogic : public platform::Behaviour {
   // --- the tile lifted by a key or a tap, drawn raised until it is dropped or put down
   // Lifts free tile `tile`, putting down the one lifted before.
   void liftTile(int tile);
-  // Nothing once it is dropped or put down, or when the board was rebuilt since (Replay).
-  std::optional<int> liftedTile() const;
+  // Nothing once it is dropped or put down, or since the board was rebuilt (a lifted tile goes
+  // with its board).
+  std::optional<int> liftedTile() const { return mLiftedTile; }
   // Lowers the lifted tile where it lies; false when none was lifted.
   bool putDownLiftedTile();
 
@@ -218,12 +219,7 @@ class GameLogic : public platform::Behaviour {
   void setCommandsEnabled(bool enabled);
   void fadeBlockedIcons();
 
-  // The lifted tile and its object, which tells a rebuilt board from the one it was lifted on.
-  struct Lift {
-    int tile;
-    const SceneObject* object;
-  };
-  std::optional<Lift> mLift;
+  std::optional<int> mLiftedTile;
 
   std::unique_ptr<ProgressStore> mStore;  // where the board on show keeps its progress
   std::optional<PlaySession> mSession;

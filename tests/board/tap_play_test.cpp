@@ -207,6 +207,19 @@ TEST_P(DragsBesideTaps, TheLiftedTileDraggedKeepsTheDragsLookAndLands) {
   EXPECT_FALSE(looksLifted(*freeTile(7)));
 }
 
+// Replay rebuilds the board: the tile lifted on the old one is gone with it.
+TEST_F(TapPlayTest, ALiftedTileGoesWithItsBoard) {
+  openLevel(3, 1);
+  tapTile(Pointer::Mouse, 7);
+  ASSERT_EQ(liftedNumber(), 7);
+  logic().Replay();
+  harness->step(2);
+  EXPECT_EQ(liftedNumber(), std::nullopt);
+  tapAt(Pointer::Mouse, cellCentre(1));
+  EXPECT_EQ(boardNumbers(), kStart);
+  for (platform::SceneObject* t : logic().tileObjects()) EXPECT_FALSE(looksLifted(*t)) << shownNumber(t);
+}
+
 INSTANTIATE_TEST_SUITE_P(Pointers, DragsBesideTaps, ::testing::Values(Pointer::Mouse, Pointer::Touch),
                          [](const auto& info) { return nameOf(info.param); });
 
