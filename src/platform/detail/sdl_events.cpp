@@ -58,13 +58,20 @@ void handleWindow(const SDL_WindowEvent& w) {
 Vec2 at(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
 
+// Fingers on the screen itself: a touch pad's (an indirect device) move the mouse pointer already.
+bool onTheScreen(SDL_TouchID device) {
+  const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(device);
+  return device != SDL_MOUSE_TOUCHID && type != SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE &&
+         type != SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+}
+
 // The first finger down is the pointer until it lifts; SDL's copies of touches as mouse events are
 // switched off (and skipped where they still come), as are its touches made from the mouse. A
 // finger's place is a share of the window's size.
 void handleFinger(const SDL_TouchFingerEvent& f) {
   using Kind = InputEvent::Kind;
   InputState& input = engineState().input;
-  if (f.touchId == SDL_MOUSE_TOUCHID) return;
+  if (!onTheScreen(f.touchId)) return;
   const bool down = f.type == SDL_FINGERDOWN;
   if (down && !input.fingerDown) {
     input.fingerDown = true;
