@@ -40,27 +40,18 @@ const std::vector<SolverBoard>& order5Prefixes() {
   return boards;
 }
 
-std::vector<SolverBoard> everyShippedBoard() {
-  std::vector<SolverBoard> all;
-  for (int order = 3; order <= 5; ++order) {
-    for (const ShippedBoard& level : levelsOf(order)) all.push_back(level.board);
-  }
-  return all;
-}
+using Solve = void (*)(const SolverBoard&);
 
-std::vector<SolverBoard> order5Boards() {
-  std::vector<SolverBoard> all;
-  for (const ShippedBoard& level : levelsOf(5)) all.push_back(level.board);
-  return all;
-}
+void nextStepOn(const SolverBoard& board) { benchmark::DoNotOptimize(nextStep(board)); }
+void gradeOf(const SolverBoard& board) { benchmark::DoNotOptimize(gradeBoard(board)); }
+void completionsOf(const SolverBoard& board) { benchmark::DoNotOptimize(countCompletions(board)); }
 
 // Seconds of one call of `solve` on `board`, the best of three.
-template <class Solve>
 double bestOfThree(Solve solve, const SolverBoard& board) {
   double best = 1e9;
   for (int run = 0; run < 3; ++run) {
     const auto began = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(solve(board));
+    solve(board);
     best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
   }
   return best;
@@ -68,7 +59,6 @@ double bestOfThree(Solve solve, const SolverBoard& board) {
 
 enum class Figure { Median, Worst };
 
-template <class Solve>
 double figureOver(const std::vector<SolverBoard>& boards, Solve solve, Figure figure) {
   std::vector<double> times;
   times.reserve(boards.size());
@@ -77,53 +67,66 @@ double figureOver(const std::vector<SolverBoard>& boards, Solve solve, Figure fi
   return figure == Figure::Median ? times[times.size() / 2] : times.back();
 }
 
-// Each iteration times every board; the iteration's time is the figure.
-template <class Solve>
-void timeFigure(benchmark::State& state, const std::vector<SolverBoard>& boards, Solve solve, Figure figure,
-                const char* what) {
-  for (auto _ : state) state.SetIterationTime(figureOver(boards, solve, figure));
-  state.SetLabel(std::to_string(boards.size()) + " " + what);
+// A figure over a set of boards: each iteration times every board, and its time is the figure.
+struct FigureBench {
+  const char* name;
+  const std::vector<SolverBoard>& (*boards)();
+  Solve solve;
+  Figure figure;
+  const char* what;
+};
+
+const std::vector<SolverBoard>& everyShippedBoard() {
+  static const std::vector<SolverBoard> all = [] {
+    std::vector<SolverBoard> boards;
+    for (int order = 3; order <= 5; ++order) {
+      for (const ShippedBoard& level : levelsOf(order)) boards.push_back(level.board);
+    }
+    return boards;
+  }();
+  return all;
 }
 
-const auto kNextStep = [](const SolverBoard& b) { return nextStep(b); };
-const auto kGrade = [](const SolverBoard& b) { return gradeBoard(b); };
-const auto kCount = [](const SolverBoard& b) { return countCompletions(b); };
+const std::vector<SolverBoard>& order5Boards() {
+  static const std::vector<SolverBoard> all = [] {
+    std::vector<SolverBoard> boards;
+    for (const ShippedBoard& level : levelsOf(5)) boards.push_back(level.board);
+    return boards;
+  }();
+  return all;
+}
 
-void BM_SolverNextStepOrder5_Median(benchmark::State& state) {
-  timeFigure(state, order5Prefixes(), kNextStep, Figure::Median, "order-5 boards and prefixes, budget 1 ms");
-}
-void BM_SolverNextStepOrder5_Worst(benchmark::State& state) {
-  timeFigure(state, order5Prefixes(), kNextStep, Figure::Worst, "order-5 boards and prefixes, budget 5 ms");
-}
-void BM_SolverGradeEachLevel_Median(benchmark::State& state) {
-  timeFigure(state, everyShippedBoard(), kGrade, Figure::Median, "shipped levels of orders 3 to 5");
-}
-void BM_SolverGradeEachLevel_Worst(benchmark::State& state) {
-  timeFigure(state, everyShippedBoard(), kGrade, Figure::Worst, "shipped levels of orders 3 to 5");
-}
-void BM_SolverCountOrder5_Median(benchmark::State& state) {
-  timeFigure(state, order5Boards(), kCount, Figure::Median, "order-5 levels, stopping at 2");
-}
-void BM_SolverCountOrder5_Worst(benchmark::State& state) {
-  timeFigure(state, order5Boards(), kCount, Figure::Worst, "order-5 levels, stopping at 2, budget 5 ms");
+const FigureBench kFigures[] = {
+    {"BM_SolverNextStepOrder5_Median", order5Prefixes, nextStepOn, Figure::Median,
+     "order-5 boards and prefixes, budget 1 ms"},
+    {"BM_SolverNextStepOrder5_Worst", order5Prefixes, nextStepOn, Figure::Worst,
+     "order-5 boards and prefixes, budget 5 ms"},
+    {"BM_SolverGradeEachLevel_Median", everyShippedBoard, gradeOf, Figure::Median, "shipped levels of orders 3 to 5"},
+    {"BM_SolverGradeEachLevel_Worst", everyShippedBoard, gradeOf, Figure::Worst, "shipped levels of orders 3 to 5"},
+    {"BM_SolverCountOrder5_Median", order5Boards, completionsOf, Figure::Median, "order-5 levels, stopping at 2"},
+    {"BM_SolverCountOrder5_Worst", order5Boards, completionsOf, Figure::Worst,
+     "order-5 levels, stopping at 2, budget 5 ms"},
+};
+
+void registerFigures() {
+  for (const FigureBench& bench : kFigures) {
+    benchmark::RegisterBenchmark(bench.name, [&bench](benchmark::State& state) {
+      const std::vector<SolverBoard>& boards = bench.boards();
+      for (auto _ : state) state.SetIterationTime(figureOver(boards, bench.solve, bench.figure));
+      state.SetLabel(std::to_string(boards.size()) + " " + bench.what);
+    })->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+  }
 }
 
 // Each iteration grades every shipped level once, one after another.
 void BM_SolverGradeAllLevels(benchmark::State& state) {
-  const std::vector<SolverBoard> boards = everyShippedBoard();
+  const std::vector<SolverBoard>& boards = everyShippedBoard();
   for (auto _ : state) {
-    for (const SolverBoard& board : boards) benchmark::DoNotOptimize(gradeBoard(board));
+    for (const SolverBoard& board : boards) gradeOf(board);
   }
   state.SetLabel(std::to_string(boards.size()) + " shipped levels, budget 1 s");
 }
-
-BENCHMARK(BM_SolverNextStepOrder5_Median)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK(BM_SolverNextStepOrder5_Worst)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_SolverGradeAllLevels)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SolverGradeEachLevel_Median)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK(BM_SolverGradeEachLevel_Worst)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK(BM_SolverCountOrder5_Median)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK(BM_SolverCountOrder5_Worst)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 void printRow(const std::string& figure, int value, const char* unit) {
   std::printf("%-58s %14d %s\n", figure.c_str(), value, unit);
@@ -162,5 +165,6 @@ int main(int argc, char** argv) {
     const platform::Context context;
     return printGradeReport();
   }
+  registerFigures();
   return runBenchmarksInOneContext(argc, argv);
 }
