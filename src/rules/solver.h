@@ -19,8 +19,8 @@ enum class SolveRule : std::uint8_t {
   ForcedPair,  // a line with two empty cells takes the one pair of free numbers that reaches the
                // sum, and a line crossing one of the two cells decides which goes where
   Search,      // no rule decides: on the cell with the fewest numbers that fit, trying this
-               // number (the lowest that does) leads to a full board; of a board with several
-               // completions, one
+               // number leads to a full board (the others fail; of a board with several
+               // completions, the number one of them has there)
 };
 
 // A board as the solver sees it: n x n numbers in cell order, 0 for an empty cell. The free
