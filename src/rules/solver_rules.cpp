@@ -3,8 +3,6 @@
 namespace solver {
 namespace {
 
-constexpr Mask bit(int i) { return Mask{1} << i; }
-
 // The line through cell k whose own reach rules out the most free numbers; -1 when none rules
 // out any.
 int mostTellingLine(const SolveState& state, const Candidates& candidates, int k) {

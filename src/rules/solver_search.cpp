@@ -23,8 +23,6 @@ Branch narrowestBranch(const SolveState& state, const Candidates& candidates) {
   return best;
 }
 
-constexpr Mask bit(int i) { return Mask{1} << i; }
-
 // Bit 31 - i for bit i.
 Mask reversed(Mask m) {
   m = ((m >> 1) & 0x55555555u) | ((m & 0x55555555u) << 1);
