@@ -18,11 +18,16 @@ enum class SolveRule : std::uint8_t {
   OnlyNumber,  // an empty cell that only one free number fits, given every line through it
   ForcedPair,  // a line with two empty cells takes the one pair of free numbers that reaches the
                // sum, and a line crossing one of the two cells decides which goes where
-  Search,      // no rule decides: trying the number here leads to a full board, the others fail
+  Search,      // no rule decides: on the cell with the fewest numbers that fit, trying this
+               // number (the lowest that does) leads to a full board; of a board with several
+               // completions, one
 };
 
 // A board as the solver sees it: n x n numbers in cell order, 0 for an empty cell. The free
-// numbers are those of 1 to n x n that no cell holds.
+// numbers are those of 1 to n x n that no cell holds. A board is well formed when its order is 1
+// to 5 (so the numbers fit the bits of a 32-bit mask), it has n x n cells and every cell holds 0
+// or one of 1 to n x n that no other cell holds; one that is not has no step, no completion and
+// no grade, and no line of it is called unreachable.
 struct SolverBoard {
   int order = 0;
   std::vector<int> cells;
@@ -47,7 +52,9 @@ struct SolveStep {
 enum class Completions : std::uint8_t { None, One, Many };
 
 // The next step on a board that can still be completed, the easiest rule first; nothing when
-// the board is full or can no longer be completed.
+// the board is full or can no longer be completed. A step of any rule but Search holds in every
+// completion of the board; a Search step in at least one. So following the steps from a board
+// that can be completed always ends on a solved board.
 std::optional<SolveStep> nextStep(const SolverBoard& board);
 
 // How many ways the free numbers complete the board so that every line reaches the magic sum,
@@ -63,8 +70,17 @@ bool canComplete(const SolverBoard& board);
 // completed, which does not mean the board can (see canComplete).
 std::vector<int> unreachableLines(const SolverBoard& board);
 
-// A difficulty from 1 (easiest) to 5, from the hardest rule the easiest solving path needs and
-// the number of its steps.
+// A difficulty from 1 (easiest) to 5, from the hardest rule the easiest solving path needs (the
+// path nextStep follows) and the number of its steps (one a number, so the empty cells):
+//
+//   hardest rule             level    level when the path has more steps than
+//   LastInLine               1        2 past 6 steps
+//   OnlyCell, OnlyNumber     2        3 past 9 steps
+//   ForcedPair               3        4 past 12 steps
+//   Search                   4        5 past 14 steps
+//
+// A rule one place harder weighs as much as a longer path; the step thresholds split the shipped
+// levels of orders 4 and 5 roughly where their empty cells grow from few to many.
 struct Grade {
   int level = 1;
   SolveRule hardest = SolveRule::LastInLine;
