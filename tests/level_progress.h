@@ -21,13 +21,13 @@ inline std::string withFirstBlankFilled(const Level& level) {
   return board;
 }
 
-// Levels 1 to `solved` solved, `solved` + 1 half done, `solved` + 2 open; false when the catalogue
-// of `order` is too short for that.
+// Levels 1 to `solved` solved, `solved` + 1 half done, `solved` + 2 open, as far as the catalogue
+// of `order` goes; false when it is shorter than `solved`.
 inline bool makeProgress(int order, int solved) {
   Game& game = Game::Instance();
   for (int n = 1; n <= solved + 2; ++n) {
     Level* level = game.catalogueRecord(n, order);
-    if (!level) return false;
+    if (!level) return n > solved;
     Level::unlockLevel(level, order);
     if (n <= solved) Level::completeLevel(level, order);
     if (n == solved + 1 && !Level::saveBoard(level, order, withFirstBlankFilled(*level))) return false;

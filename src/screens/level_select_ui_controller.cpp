@@ -128,7 +128,12 @@ void LevelSelectUIController::addEntry(int n, const Game::Level* level) {
   const EntryLook look = entryLookFor(levelStateOf(level, Game::Instance().mOrder));
   if (auto* image = entry.get<platform::UiImage>()) image->sprite = Game::Instance().GetSpriteByName(look.sprite, "levels");
   auto* button = entry.get<platform::UiButton>();
-  if (button) button->interactable = look.enabled;
+  // A locked entry's button is switched off whole, so its face is drawn as the art paints it
+  // (the padlock says it is locked) instead of faded to half, where the padlock would not read.
+  if (button) {
+    button->interactable = look.enabled;
+    button->setEnabled(look.enabled);
+  }
   mOpenLevels.push_back(button && level && look.enabled);
   mUngraded.push_back(mOpenLevels.back());
   if (auto* text = entry.getInChildren<platform::UiText>(true)) {
