@@ -1,6 +1,6 @@
-// The solver's search: completions of a board found by trying, on the cell with the fewest
-// numbers that fit (or for the number with the fewest cells, when that branches less), each
-// possibility in turn and backing off when a line can no longer be reached.
+// The solver's search: completions of a board found by filling every line left with one empty
+// cell, then trying on the cell with the fewest numbers that fit each of them in turn, and
+// backing off as soon as a line can no longer be reached or a cell or a number has no place.
 #pragma once
 
 #include "rules/solver_state.h"

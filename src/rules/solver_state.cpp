@@ -1,5 +1,6 @@
 #include "rules/solver_state.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace solver {
@@ -56,17 +57,26 @@ void SubsetCounts::clear() {
   counts_[0][0] = 1;
 }
 
-void SubsetCounts::add(int v) {
-  for (int c = kMaxOrder; c >= 1; --c) {
-    for (int s = kMaxSum; s >= v; --s) counts_[c][s] += counts_[c - 1][s - v];
+void SubsetCounts::add(int v, int members, int sum) {
+  for (int c = members; c >= 1; --c) {
+    for (int s = sum; s >= v; --s) counts_[c][s] += counts_[c - 1][s - v];
   }
 }
 
 // Row c - 1 is already without v when row c is taken back.
-void SubsetCounts::remove(int v) {
-  for (int c = 1; c <= kMaxOrder; ++c) {
-    for (int s = v; s <= kMaxSum; ++s) counts_[c][s] -= counts_[c - 1][s - v];
+void SubsetCounts::remove(int v, int members, int sum) {
+  for (int c = 1; c <= members; ++c) {
+    for (int s = v; s <= sum; ++s) counts_[c][s] -= counts_[c - 1][s - v];
   }
+}
+
+// Without v: W(c, s) = N(c, s) - W(c - 1, s - v), and W(c - 1, s - v) <= N(c - 1, s - v), so two
+// look-ups settle most questions.
+bool SubsetCounts::someWithout(int v, int c, int s) const {
+  const int with = count(c, s);
+  if (with == 0) return false;
+  if (c == 0 || with > count(c - 1, s - v)) return true;
+  return countWithout(v, c, s) > 0;
 }
 
 // Without v: W(c, s) = N(c, s) - W(c - 1, s - v), unrolled.
@@ -97,7 +107,20 @@ std::optional<SolveState> SolveState::of(const SolverBoard& board) {
   return state;
 }
 
+int SolveState::widestLine() const {
+  int widest = 0;
+  for (int line = 0; line < table_->lineCount; ++line) widest = std::max<int>(widest, emptyCount_[line]);
+  return widest;
+}
+
+int SolveState::largestNeed() const {
+  int largest = 0;
+  for (int line = 0; line < table_->lineCount; ++line) largest = std::max(largest, need_[line]);
+  return std::min(largest, kMaxSum);
+}
+
 void SolveState::place(int k, int v) {
+  subsets_.remove(v, widestLine(), largestNeed());
   cells_[k] = static_cast<std::int8_t>(v);
   free_ &= ~bit(v);
   empty_ &= ~bit(k);
@@ -106,7 +129,6 @@ void SolveState::place(int k, int v) {
     need_[line] -= v;
     --emptyCount_[line];
   }
-  subsets_.remove(v);
 }
 
 void SolveState::lift(int k) {
@@ -119,7 +141,7 @@ void SolveState::lift(int k) {
     need_[line] += v;
     ++emptyCount_[line];
   }
-  subsets_.add(v);
+  subsets_.add(v, widestLine(), largestNeed());
 }
 
 bool SolveState::lineReachable(int line) const {
@@ -137,7 +159,7 @@ Mask SolveState::fitsLine(int line) const {
   for (Mask m = free_; m != 0; m &= m - 1) {
     const int v = lowestBit(m);
     if (v >= n) break;
-    if (subsets_.countWithout(v, e - 1, n - v) > 0) fits |= bit(v);
+    if (subsets_.someWithout(v, e - 1, n - v)) fits |= bit(v);
   }
   return fits;
 }
@@ -150,8 +172,8 @@ Candidates candidatesOf(const SolveState& state) {
       c.dead = true;
       return c;
     }
-    c.line[line] = state.fitsLine(line);
   }
+  for (int line = 0; line < t.lineCount; ++line) c.line[line] = state.fitsLine(line);
   Mask placed = 0;
   for (Mask m = state.emptyCells(); m != 0; m &= m - 1) {
     const int k = lowestBit(m);
