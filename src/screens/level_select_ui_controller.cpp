@@ -1,6 +1,7 @@
 #include "screens/level_select_ui_controller.h"
 
 #include <algorithm>
+#include <chrono>
 #include <tuple>
 
 #include "editor/level_icon_controller.h"
@@ -198,6 +199,14 @@ void LevelSelectUIController::markSelection() {
   }
 }
 
+namespace {
+
+// Grading takes at most this much of a frame (past its first entry), so a page of order-5 boards
+// fills in over a few frames rather than holding up the one that opens the screen.
+constexpr auto kGradingPerFrame = std::chrono::milliseconds(4);
+
+}  // namespace
+
 // The open entries in the rows the view shows get their grade, once; none while the list waits
 // for its first scroll, which would take it elsewhere.
 void LevelSelectUIController::gradeEntriesInView() {
@@ -208,7 +217,8 @@ void LevelSelectUIController::gradeEntriesInView() {
   const int first = std::max(0, static_cast<int>((view->offset() - grid->padding) / row)) * grid->columns;
   const int end = (static_cast<int>((view->offset() + view->viewportHeight() - grid->padding) / row) + 1) * grid->columns;
   const int count = std::min({end, static_cast<int>(mUngraded.size()), static_cast<int>(ScrollContent->childCount())});
-  for (int i = first; i < count; ++i) {
+  const auto began = std::chrono::steady_clock::now();
+  for (int i = first; i < count && std::chrono::steady_clock::now() - began < kGradingPerFrame; ++i) {
     if (!mUngraded[static_cast<size_t>(i)]) continue;
     mUngraded[static_cast<size_t>(i)] = false;
     const Game::Level* level = Game::Instance().getLevel(i + 1, Game::Instance().mOrder);

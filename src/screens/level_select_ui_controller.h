@@ -1,11 +1,11 @@
 // The level list of the chosen order: a scrolling grid of entries (locked, open, half done,
 // solved, each with its own shape; the open ones with their grade) with the selected one marked,
 // a preview mini board of the selected level under "<preview>  <n>" with its grade and best
-// time, and the play button. Grades are worked out as entries come into view (PuzzleGrades keeps
-// them for the run), so the screen opens without grading the whole order. It opens on the first level in
-// progress, scrolled to its row. The arrow keys (or the d-pad) move the selection over the open
-// levels, the list scrolling to keep it in view; Enter (pad A) plays it; the back key (pad B)
-// leads to the start screen.
+// time, and the play button. Grades are worked out as entries come into view, a few
+// milliseconds' worth a frame (PuzzleGrades keeps them for the run), so the screen opens without
+// grading the whole order. It opens on the first level in progress, scrolled to its row. The
+// arrow keys (or the d-pad) move the selection over the open levels, the list scrolling to keep
+// it in view; Enter (pad A) plays it; the back key (pad B) leads to the start screen.
 #pragma once
 
 #include <functional>

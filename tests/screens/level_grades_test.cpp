@@ -4,6 +4,7 @@
 // that cannot be completed shows none.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +36,15 @@ class LevelGrades : public ::testing::Test {
     Game::Instance().setOrder(order);
     harness.loadScene("level");
     harness.step(3);
+    gradeThePage();
     return *platform::findAll<UI>().at(0);
+  }
+  // Grading takes a few milliseconds a frame: steps until a frame grades nothing more.
+  void gradeThePage() {
+    for (std::size_t graded = 0; graded != PuzzleGrades::Instance().graded();) {
+      graded = PuzzleGrades::Instance().graded();
+      harness.step();
+    }
   }
   static SceneObject& entry(int n) { return *platform::findObject("Level_" + std::to_string(n)); }
   static SceneObject& entryMark(int n) { return *entry(n).findChild(UI::kGradeMark); }
@@ -89,11 +98,13 @@ TEST_F(LevelGrades, EntriesAreGradedAsTheyComeIntoViewEachPuzzleOnce) {
   EXPECT_FALSE(entryMark(200).activeSelf());
   view().setOffset(view().maxOffset());
   harness.step();
+  gradeThePage();
   for (int n : inView()) EXPECT_TRUE(entryMark(n).activeSelf()) << n;
   EXPECT_TRUE(entryMark(200).activeSelf());
   // Back at the top and open again: nothing graded twice.
   view().setOffset(0);
   harness.step();
+  gradeThePage();
   const size_t afterScroll = PuzzleGrades::Instance().graded();
   open(4);
   EXPECT_EQ(PuzzleGrades::Instance().graded(), afterScroll);
