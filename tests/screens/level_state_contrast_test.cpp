@@ -58,8 +58,8 @@ struct StateCase {
 };
 // Level 1 solved, 2 half done, 3 open, 4 locked (level_progress::makeProgress(3, 1)).
 const StateCase kStates[] = {
-    {1, LevelState::Solved, Probe{29, -20}, true},
-    {2, LevelState::HalfDone, Probe{25, -28}, true},
+    {1, LevelState::Solved, Probe{30, -23}, true},
+    {2, LevelState::HalfDone, Probe{26, -30}, true},
     {3, LevelState::Open, std::nullopt, true},
     {4, LevelState::Locked, Probe{-12, 16}, false},
 };

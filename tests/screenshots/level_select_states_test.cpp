@@ -19,6 +19,8 @@ struct ShotCase {
   int width;
   int height;
   const char* language;
+  int order = 4;
+  int solved = 11;
 };
 
 class LevelSelectShots : public ::testing::TestWithParam<ShotCase> {};
@@ -33,12 +35,13 @@ TEST_P(LevelSelectShots, PartWayThroughAnOrder) {
   options.systemLanguage = c.language;
   platform::Harness harness(options);
   scenes::registerLevelScene();
-  ASSERT_TRUE(level_progress::makeProgress(4, 11));
-  Game::Instance().setOrder(4);
+  ASSERT_TRUE(level_progress::makeProgress(c.order, c.solved));
+  Game::Instance().setOrder(c.order);
   harness.loadScene("level");
   harness.advance(0.5f);
   const std::filesystem::path path =
-      folder / (std::string(c.language) + "_" + std::to_string(c.width) + "x" + std::to_string(c.height) + ".png");
+      folder / (std::string(c.language) + "_" + std::to_string(c.width) + "x" + std::to_string(c.height) + "_order" +
+                std::to_string(c.order) + ".png");
   ASSERT_TRUE(harness.screenshot(path.string())) << path;
   EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
 }
@@ -46,10 +49,11 @@ TEST_P(LevelSelectShots, PartWayThroughAnOrder) {
 INSTANTIATE_TEST_SUITE_P(Shapes, LevelSelectShots,
                          ::testing::Values(ShotCase{1280, 720, "English"}, ShotCase{720, 1280, "English"},
                                            ShotCase{720, 405, "English"}, ShotCase{405, 720, "English"},
-                                           ShotCase{3840, 2160, "English"}, ShotCase{1280, 720, "ChineseSimplified"}),
+                                           ShotCase{3840, 2160, "English"}, ShotCase{1280, 720, "ChineseSimplified"},
+                                           ShotCase{1280, 720, "English", 5, 160}, ShotCase{720, 1280, "English", 5, 160}),
                          [](const auto& info) {
                            return std::string(info.param.language) + std::to_string(info.param.width) + "x" +
-                                  std::to_string(info.param.height);
+                                  std::to_string(info.param.height) + "Order" + std::to_string(info.param.order);
                          });
 
 }  // namespace
