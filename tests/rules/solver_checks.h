@@ -1,17 +1,16 @@
-// What the solver's tests ask of a board, worked out from the numbers alone: the cells of a
-// line, and whether a full board is a magic square of 1 to n x n.
+// What the solver's tests ask of a board, worked out apart from the solver: whether a line runs
+// through a cell, and whether a full board is a magic square of 1 to n x n as the game judges a
+// win.
 #pragma once
-
-#include <vector>
 
 #include "rules/solver.h"
 
 namespace rules_test {
 
-// The cells of line `line` in BoardModel's order: rows, columns, main diagonal, anti-diagonal.
-std::vector<int> cellsOfLine(int order, int line);
+// Lines as BoardModel numbers them: rows, columns, main diagonal, anti-diagonal.
+bool lineRunsThrough(int order, int line, int cell);
 
-// Every cell holds one of 1 to n x n once and every line reaches the magic sum.
+// Every cell holds one of 1 to n x n once and BoardModel finds the board solved.
 bool isMagic(const SolverBoard& board);
 
 // Whether `full` keeps every number `board` has.

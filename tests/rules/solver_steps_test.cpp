@@ -2,7 +2,6 @@
 // step named is the one the rule gives, with the line it is read from.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -93,9 +92,9 @@ TEST_P(Steps, ReadFromLinesThroughTheCell) {
   const std::optional<SolveStep> step = nextStep({c.order, c.cells});
   ASSERT_TRUE(step);
   for (int line : {step->line, step->crossLine}) {
-    if (line < 0) continue;
-    const std::vector<int> cells = cellsOfLine(c.order, line);
-    EXPECT_NE(std::find(cells.begin(), cells.end(), step->cell), cells.end()) << "line " << line;
+    if (line >= 0) {
+      EXPECT_TRUE(lineRunsThrough(c.order, line, step->cell)) << "line " << line;
+    }
   }
 }
 
