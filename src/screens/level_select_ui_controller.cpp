@@ -127,7 +127,9 @@ void LevelSelectUIController::addEntry(int n, const Game::Level* level) {
   platform::SceneObject& entry = LevelIconPref(*ScrollContent);
   entry.setName("Level_" + std::to_string(n));
   const EntryLook look = entryLookFor(levelStateOf(level, Game::Instance().mOrder));
-  if (auto* image = entry.get<platform::UiImage>()) image->sprite = Game::Instance().GetSpriteByName(look.sprite, "levels");
+  if (auto* image = entry.get<platform::UiImage>()) {
+    image->sprite = Game::Instance().GetSpriteByName(look.sprite, "levels");
+  }
   auto* button = entry.get<platform::UiButton>();
   // A locked entry's button is switched off whole, so its face is drawn as the art paints it
   // (the padlock says it is locked) instead of faded to half, where the padlock would not read.
@@ -215,7 +217,8 @@ void LevelSelectUIController::gradeEntriesInView() {
   const float row = grid ? grid->cellSize.y + grid->spacing.y : 0;
   if (mFirstScrollPending || !view || row <= 0 || grid->columns <= 0) return;
   const int first = std::max(0, static_cast<int>((view->offset() - grid->padding) / row)) * grid->columns;
-  const int end = (static_cast<int>((view->offset() + view->viewportHeight() - grid->padding) / row) + 1) * grid->columns;
+  const int end =
+      (static_cast<int>((view->offset() + view->viewportHeight() - grid->padding) / row) + 1) * grid->columns;
   const int count = std::min({end, static_cast<int>(mUngraded.size()), static_cast<int>(ScrollContent->childCount())});
   const auto began = std::chrono::steady_clock::now();
   for (int i = first; i < count && std::chrono::steady_clock::now() - began < kGradingPerFrame; ++i) {
@@ -243,7 +246,8 @@ void LevelSelectUIController::showGrade(const Game::Level& level) {
   showGradeMark(PreviewGrade->findChild(kGradeMark), grade);
   auto* text = PreviewGrade->getInChildren<platform::UiText>(true);
   if (!grade || !text) return;
-  text->text = platform::text::format(LanguageManager::Instance().getStringByKey("difficulty"), {std::to_string(*grade)});
+  text->text =
+      platform::text::format(LanguageManager::Instance().getStringByKey("difficulty"), {std::to_string(*grade)});
 }
 
 // A level that cannot be played has no puzzle, so no best time either.

@@ -141,7 +141,8 @@ void writeLevel(const platform::Harness& h, int n, const std::string& solution, 
 TEST_F(LevelGrades, AHalfDoneLevelShowsItsPuzzlesGradeNotItsBoards) {
   writeLevel(harness, 1, kSolution, kPuzzle, kNearlyDone);
   UI& ui = open(4);
-  const int boardGrade = gradeBoard(SolverBoard{4, {16, 3, 2, 13, 5, 10, 11, 8, 9, 6, 7, 12, 4, 15, 0, 1}}).value().level;
+  const int boardGrade =
+      gradeBoard(SolverBoard{4, {16, 3, 2, 13, 5, 10, 11, 8, 9, 6, 7, 12, 4, 15, 0, 1}}).value().level;
   const int puzzleGrade = gradeOfPuzzle(1, 4);
   ASSERT_NE(puzzleGrade, boardGrade) << "the fixture must tell the two apart";
   ui.onLevelIconClick("1");

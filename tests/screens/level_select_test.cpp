@@ -1,4 +1,4 @@
-// The level select screen: entry looks by lock mark, the first preview and the scroll to it,
+// The level select screen: entry looks by state, the first preview and the scroll to it,
 // the preview title, the play button, and the selection moved and played with keys and the pad.
 #include <gtest/gtest.h>
 

@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, LevelSelectShots,
                          ::testing::Values(ShotCase{1280, 720, "English"}, ShotCase{720, 1280, "English"},
                                            ShotCase{720, 405, "English"}, ShotCase{405, 720, "English"},
                                            ShotCase{3840, 2160, "English"}, ShotCase{1280, 720, "ChineseSimplified"},
-                                           ShotCase{1280, 720, "English", 5, 160}, ShotCase{720, 1280, "English", 5, 160}),
+                                           ShotCase{1280, 720, "English", 5, 160},
+                                           ShotCase{720, 1280, "English", 5, 160}),
                          [](const auto& info) {
                            return std::string(info.param.language) + std::to_string(info.param.width) + "x" +
                                   std::to_string(info.param.height) + "Order" + std::to_string(info.param.order);
