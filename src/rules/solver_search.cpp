@@ -1,8 +1,5 @@
 #include "rules/solver_search.h"
 
-#include <array>
-#include <cstdint>
-
 namespace solver {
 namespace {
 
@@ -25,8 +22,6 @@ Branch narrowestBranch(const SolveState& state, const Candidates& candidates) {
   }
   return best;
 }
-
-constexpr Mask bit(int i) { return Mask{1} << i; }
 
 // Bit 31 - i for bit i.
 Mask reversed(Mask m) {
@@ -88,15 +83,20 @@ bool fillLastCells(SolveState& state, std::array<std::int8_t, kMaxCells>& filled
   return true;
 }
 
-int branchFrom(SolveState& state, int limit) {
+int branchFrom(SolveState& state, int limit, Completion* first) {
   Candidates candidates = candidatesOf(state);
   if (candidates.dead || !tighten(state, candidates)) return 0;
-  if (state.emptyCells() == 0) return 1;
+  if (state.emptyCells() == 0) {
+    if (first) {
+      for (int k = 0; k < state.order() * state.order(); ++k) (*first)[k] = static_cast<std::int8_t>(state.number(k));
+    }
+    return 1;
+  }
   const Branch branch = narrowestBranch(state, candidates);
   int found = 0;
   for (Mask m = branch.options; m != 0 && found < limit; m &= m - 1) {
     state.place(branch.cell, lowestBit(m));
-    found += completionsUpTo(state, limit - found);
+    found += completionsUpTo(state, limit - found, found == 0 ? first : nullptr);
     state.lift(branch.cell);
   }
   return found;
@@ -104,10 +104,10 @@ int branchFrom(SolveState& state, int limit) {
 
 }  // namespace
 
-int completionsUpTo(SolveState& state, int limit) {
+int completionsUpTo(SolveState& state, int limit, Completion* first) {
   std::array<std::int8_t, kMaxCells> filled;
   int count = 0;
-  const int found = fillLastCells(state, filled, count) ? branchFrom(state, limit) : 0;
+  const int found = fillLastCells(state, filled, count) ? branchFrom(state, limit, first) : 0;
   while (count > 0) state.lift(filled[--count]);
   return found;
 }

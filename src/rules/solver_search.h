@@ -3,11 +3,18 @@
 // backing off as soon as a line can no longer be reached or a cell or a number has no place.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "rules/solver_state.h"
 
 namespace solver {
 
+// A full board's numbers in cell order.
+using Completion = std::array<std::int8_t, kMaxCells>;
+
 // The completions of the board in `state`, counted up to `limit`; `state` is left as it was.
-int completionsUpTo(SolveState& state, int limit);
+// The first one found goes to `first` when there is one.
+int completionsUpTo(SolveState& state, int limit, Completion* first = nullptr);
 
 }  // namespace solver

@@ -6,8 +6,6 @@
 namespace solver {
 namespace {
 
-constexpr Mask bit(int i) { return Mask{1} << i; }
-
 LineTable makeTable(int n) {
   LineTable t;
   t.order = n;
@@ -19,7 +17,6 @@ LineTable makeTable(int n) {
                     : line < 2 * n ? i * n + line - n
                     : line == 2 * n ? i * n + i
                                     : i * n + n - 1 - i;
-      t.cellsOf[line][i] = static_cast<std::int8_t>(k);
       t.cellMask[line] |= bit(k);
       t.linesOf[k][t.lineCountOf[k]++] = static_cast<std::int8_t>(line);
     }
@@ -41,8 +38,7 @@ bool wellFormed(const SolverBoard& board) {
   return true;
 }
 
-}  // namespace
-
+// The table of an order from 1 to kMaxOrder.
 const LineTable& lineTable(int order) {
   static const std::array<LineTable, kMaxOrder + 1> tables = [] {
     std::array<LineTable, kMaxOrder + 1> all{};
@@ -51,6 +47,8 @@ const LineTable& lineTable(int order) {
   }();
   return tables[static_cast<std::size_t>(order)];
 }
+
+}  // namespace
 
 void SubsetCounts::clear() {
   counts_ = {};

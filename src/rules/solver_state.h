@@ -25,14 +25,10 @@ struct LineTable {
   int order = 0;
   int lineCount = 0;
   int magic = 0;
-  std::array<std::array<std::int8_t, kMaxOrder>, kMaxLines> cellsOf{};
   std::array<Mask, kMaxLines> cellMask{};
   std::array<std::array<std::int8_t, 4>, kMaxCells> linesOf{};
   std::array<std::int8_t, kMaxCells> lineCountOf{};
 };
-
-// The table of an order from 1 to kMaxOrder.
-const LineTable& lineTable(int order);
 
 // How many subsets of the free numbers have c members and sum s, c up to kMaxOrder. A number
 // comes and goes for the counts up to `members` members and `sum`: the ones past them keep
@@ -108,6 +104,7 @@ Candidates candidatesOf(const SolveState& state);
 // The empty cells that number v fits.
 Mask cellsFitting(const SolveState& state, const Candidates& candidates, int v);
 
+constexpr Mask bit(int i) { return Mask{1} << i; }
 inline int lowestBit(Mask m) { return std::countr_zero(m); }
 inline int bitCount(Mask m) { return std::popcount(m); }
 

@@ -53,7 +53,8 @@ const StepCase kStepCases[] = {
     // is the number that leads to the one completion.
     {"Search", 4, {0, 3, 0, 0, 0, 6, 12, 0, 0, 11, 0, 2, 0, 14, 0, 15},
      {8, 3, 13, 10, 9, 6, 12, 7, 16, 11, 5, 2, 1, 14, 4, 15}, SolveRule::Search, 0, 8, -1, -1, 0},
-    // An empty board: every number fits every cell, and 2 is the lowest that a corner takes.
+    // An empty board: every number fits every cell; the first completion the search finds has
+    // 2 on cell 0 (1 is on no corner of a square of order 3).
     {"SearchOnAnEmptyBoard", 3, {0, 0, 0, 0, 0, 0, 0, 0, 0}, {}, SolveRule::Search, 0, 2, -1, -1, 0},
 };
 
