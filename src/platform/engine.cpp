@@ -82,7 +82,7 @@ void drawAndPresent() {
   EngineState& s = engineState();
   if (!s.renderer) return;
   drawFrame();
-  SDL_RenderPresent(s.renderer);
+  presentFrame();
   if (s.presentedScene != currentSceneName()) {
     s.presentedScene = currentSceneName();  // scripts/measure-first-frame times these lines
     log("scene " + s.presentedScene + " presented");
