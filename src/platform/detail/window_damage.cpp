@@ -53,13 +53,12 @@ void WindowDamage::present(SDL_Renderer* renderer, SDL_Window* window) {
   if (whole_ || !keepsPixels_ || !window) {
     SDL_RenderPresent(renderer);
     ++wholePresents_;
-    lastPresentedPixels_ = static_cast<std::int64_t>(width_) * height_;
+    presentedPixels_ += static_cast<std::int64_t>(width_) * height_;
   } else {
     SDL_RenderFlush(renderer);  // the surface holds every command issued
     if (!pending_.empty()) SDL_UpdateWindowSurfaceRects(window, pending_.data(), static_cast<int>(pending_.size()));
     ++partialPresents_;
-    lastPresentedPixels_ = 0;
-    for (const SDL_Rect& r : pending_) lastPresentedPixels_ += static_cast<std::int64_t>(r.w) * r.h;
+    for (const SDL_Rect& r : pending_) presentedPixels_ += static_cast<std::int64_t>(r.w) * r.h;
   }
   whole_ = false;
   pending_.clear();

@@ -40,7 +40,7 @@ class WindowDamage {
   // Figures of the presents so far, for tests and benchmarks.
   std::uint64_t partialPresents() const { return partialPresents_; }
   std::uint64_t wholePresents() const { return wholePresents_; }
-  std::int64_t lastPresentedPixels() const { return lastPresentedPixels_; }
+  std::int64_t presentedPixels() const { return presentedPixels_; }
 
  private:
   bool keepsPixels_ = false;
@@ -51,7 +51,7 @@ class WindowDamage {
   bool whole_ = true;  // the next present shows the whole surface
   std::vector<SDL_Rect> pending_;  // else these rectangles
   std::uint64_t partialPresents_ = 0, wholePresents_ = 0;
-  std::int64_t lastPresentedPixels_ = 0;
+  std::int64_t presentedPixels_ = 0;
 };
 
 }  // namespace platform
