@@ -2,7 +2,8 @@
 // the software renderer on the dummy video driver: the pointer moves each frame, the whole frame
 // is drawn and presented. scripts/bench sets it beside the bare SDL floor (render_floor.cpp). The
 // worst frame of a drag across every cell of the board (where the marked cell changes and the
-// cached layer is drawn again). And the cost of drawing that scene whole.
+// cached layer is drawn again). And the cost of drawing that scene whole: afresh, and as the game
+// does after a change of the colour set (the cached layer drawn again whole, and shown).
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -136,6 +137,24 @@ void BM_PlayFrameDrawnWhole(benchmark::State& state) {
   }
   state.SetLabel("the play scene at rest drawn without its cached layer, software");
 }
+// One iteration: the next colour set and the frame that shows it. The five sets come round again,
+// so most iterations find the board's pictures of the set already drawn, as a player who cycles
+// through them does; the first of each is the slowest (its pictures rasterised).
+void BM_PlayColourSetFrame(benchmark::State& state) {
+  platform::Harness h(sized(state));
+  if (!openPlayScene(h)) {
+    state.SkipWithError("no level 1 of order 5");
+    return;
+  }
+  GameLogic* logic = play_scene::board();
+  for (auto _ : state) {
+    logic->changeColor();
+    h.step(1);
+  }
+  state.SetLabel("the play scene in the next colour set, drawn and shown, software");
+}
+BENCHMARK(BM_PlayColourSetFrame)->ArgNames({"w", "h"})->Args({1024, 576})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_PlayFrameDrawnWhole)->ArgNames({"w", "h"})->Args({1024, 576})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -211,17 +211,22 @@ TEST_F(CachedLayer, ChangesWithinTheLayerRedrawOnlyWhereTheyReach) {
   const platform::Vec3 from = logic().freeTiles().front()->position();
   const platform::Vec3 to = world(logic().geometry().cellCentre(k));
   const std::int64_t window = 1280 * 720;
+  // A cell's side in pixels (72 pixels a world unit at 720 high), and the area of two cells: the
+  // cell marked and the one that lost the mark.
+  const float side = logic().geometry().blockWidth * 72;
+  const auto twoCells = static_cast<std::int64_t>(2 * side * side);
   struct Step {
     const char* what;
     std::function<void()> make;
+    std::int64_t most;  // pixels the layer may draw again
   };
   const Step steps[] = {
-      {"a tile picked up", [&] { harness->pressWorld(from); }},
-      {"the tile moved once", [&] { harness->moveWorld(from + (to - from) * 0.3f); }},
-      {"the tile carried", [&] { harness->moveWorld(from + (to - from) * 0.6f); }},
-      {"a cell marked under the tile", [&] { harness->moveWorld(to); }},
-      {"the tile at rest over the cell", [&] { harness->step(2); }},
-      {"the tile placed", [&] { harness->releaseWorld(to); }},
+      {"a tile picked up", [&] { harness->pressWorld(from); }, window / 4},
+      {"the tile moved once", [&] { harness->moveWorld(from + (to - from) * 0.3f); }, window / 4},
+      {"the tile carried", [&] { harness->moveWorld(from + (to - from) * 0.6f); }, window / 4},
+      {"a cell marked under the tile", [&] { harness->moveWorld(to); }, twoCells},
+      {"the tile at rest over the cell", [&] { harness->step(2); }, window / 4},
+      {"the tile placed", [&] { harness->releaseWorld(to); }, window / 4},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
@@ -229,7 +234,7 @@ TEST_F(CachedLayer, ChangesWithinTheLayerRedrawOnlyWhereTheyReach) {
     step.make();
     EXPECT_EQ(presentedDifferenceFromAfresh(), "");
     if (redraws() > before) {
-      EXPECT_LT(redrawnPixels(), window / 4);
+      EXPECT_LE(redrawnPixels(), step.most);
     }
   }
   EXPECT_NE(logic().model()->tileOn(k), BoardModel::kNone) << "the tile stayed on cell " << k;
