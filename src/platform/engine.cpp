@@ -197,7 +197,7 @@ FramePass runFramePass(FrameLoop& loop) {
     requestFrame();  // still due once the cap allows it
     return {FramePass::Next::Delay, loop.minInterval - (now - loop.lastFrame)};
   }
-  loop.lastFrame = now;
+  loop.lastFrame = loop.frameTimeFor(now);
   beginFrame(static_cast<float>(now), now);
   runFrameLogic();
   drawAndPresent();

@@ -19,6 +19,14 @@ struct FramePass {
 struct FrameLoop {
   double lastFrame = -1;           // seconds since the start at the last frame drawn; -1 before the first
   double minInterval = 1.0 / 60.0;  // the shortest time between two frames
+
+  // What a frame drawn at `now` counts as for the cap: while frames follow one another, the next
+  // step of the loop's grid, so a wait that ends a little late costs no frame (60 a second, not
+  // 57); after a rest, `now`.
+  double frameTimeFor(double now) const {
+    if (lastFrame < 0 || now - lastFrame >= 2 * minInterval) return now;
+    return lastFrame + minInterval;
+  }
 };
 
 // Reads the events and, when a frame is due and the cap allows it, runs and draws one frame.
