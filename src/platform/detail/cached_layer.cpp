@@ -71,15 +71,9 @@ bool CachedLayer::redrawChanged(SDL_Renderer* renderer, SDL_Color paper, const D
   CommandMatch match;
   if (!matchCommands(kept_, layer, kMaxFrameEdits, match)) return false;
   DirtyRegion dirty(w, h);
-  for (size_t i = 0; i < kept_.size(); ++i) {
-    if (!match.inA[i]) dirty.add(kept_[i]);
-  }
-  for (size_t j = 0; j < layer.size(); ++j) {
-    if (!match.inB[j]) dirty.add(layer[j]);
-  }
+  dirty.addChanges(kept_, layer, match);
   dirty.takeStretchedWhole(layer);
-  // Beyond half the window, one pass over it all costs less than the pieces.
-  if (dirty.area() * 2 > static_cast<std::int64_t>(w) * h) return false;
+  if (dirty.mostOfTheWindow()) return false;
   if (SDL_SetRenderTarget(renderer, target_) != 0) return false;
   for (const SDL_Rect& r : dirty.rects()) issueWithin(renderer, layer, paper, r);
   SDL_SetRenderTarget(renderer, nullptr);

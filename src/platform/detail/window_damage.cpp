@@ -20,15 +20,9 @@ std::optional<std::vector<SDL_Rect>> WindowDamage::changes(const DrawCommands& f
   CommandMatch match;
   if (!matchCommands(shown_, frame, kMaxFrameEdits, match)) return std::nullopt;
   DirtyRegion dirty(w, h);
-  for (size_t i = 0; i < shown_.size(); ++i) {
-    if (!match.inA[i]) dirty.add(shown_[i]);
-  }
-  for (size_t j = 0; j < frame.size(); ++j) {
-    if (!match.inB[j]) dirty.add(frame[j]);
-  }
+  dirty.addChanges(shown_, frame, match);
   dirty.takeStretchedWhole(over);
-  // Beyond half the window, one pass over it all costs less than the pieces.
-  if (dirty.area() * 2 > static_cast<std::int64_t>(w) * h) return std::nullopt;
+  if (dirty.mostOfTheWindow()) return std::nullopt;
   return dirty.rects();
 }
 
