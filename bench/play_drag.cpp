@@ -3,7 +3,7 @@
 // is drawn and presented. scripts/bench sets it beside the bare SDL floor (render_floor.cpp). The
 // worst frame of a drag across every cell of the board (where the marked cell changes and the
 // cached layer is drawn again). And the cost of drawing that scene whole: afresh, and as the game
-// does after a change of the colour set (the cached layer drawn again whole, and shown).
+// does after a change of the colour set or a resize (the cached layer drawn again whole, and shown).
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -154,6 +154,24 @@ void BM_PlayColourSetFrame(benchmark::State& state) {
   state.SetLabel("the play scene in the next colour set, drawn and shown, software");
 }
 BENCHMARK(BM_PlayColourSetFrame)->ArgNames({"w", "h"})->Args({1024, 576})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
+// One iteration: the window resized to the other of two sizes a tenth apart, and the frame that
+// shows it (the board's pictures rasterised at their new size, the layer drawn whole).
+void BM_PlayResizeFrame(benchmark::State& state) {
+  platform::Harness h(sized(state));
+  if (!openPlayScene(h)) {
+    state.SkipWithError("no level 1 of order 5");
+    return;
+  }
+  const int w = static_cast<int>(state.range(0)), h0 = static_cast<int>(state.range(1));
+  bool smaller = false;
+  for (auto _ : state) {
+    smaller = !smaller;
+    h.resize(smaller ? w * 9 / 10 : w, smaller ? h0 * 9 / 10 : h0);
+  }
+  state.SetLabel("the play scene resized by a tenth and shown, software");
+}
+BENCHMARK(BM_PlayResizeFrame)->ArgNames({"w", "h"})->Args({1024, 576})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_PlayFrameDrawnWhole)->ArgNames({"w", "h"})->Args({1024, 576})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
