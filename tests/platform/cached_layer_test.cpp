@@ -348,4 +348,28 @@ TEST_F(CachedLayer, ResizesSceneSwitchesAndAnUncoveredWindowShowItWhole) {
   }
 }
 
+// Where the layer's texture cannot be made, there is no layer: a drag still shows only its
+// rectangles, each filled with paper and drawn afresh, as when the whole frame is drawn afresh.
+TEST_F(CachedLayer, WithoutALayerADragStillShowsOnlyItsRectangles) {
+  start(1280, 720);
+  openLevel(5);
+  platform::engineState().layer.setPixelFormat(SDL_PIXELFORMAT_INDEX8);  // no texture of it is made
+  harness->resize(1200, 700);  // the layer is made again, and cannot be
+  harness->advance(1);
+  ASSERT_EQ(platform::engineState().layer.textureSize().width, 0) << "no layer";
+  const platform::Vec3 from = logic().freeTiles().front()->position();
+  harness->pressWorld(from);
+  harness->step(2);
+  const std::uint64_t whole = damage().wholePresents();
+  for (int i = 1; i <= 6; ++i) {
+    SCOPED_TRACE("carried " + std::to_string(i));
+    const std::int64_t shown = damage().presentedPixels();
+    harness->moveWorld({from.x + 0.3f * i, from.y + 0.1f * i, from.z});
+    EXPECT_LT(damage().presentedPixels() - shown, 1200 * 700 / 8);
+    EXPECT_EQ(presentedDifferenceFromAfresh(), "");
+  }
+  EXPECT_EQ(damage().wholePresents(), whole);
+  harness->releaseWorld(from);
+}
+
 }  // namespace
