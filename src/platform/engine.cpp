@@ -201,7 +201,8 @@ FramePass runFramePass(FrameLoop& loop) {
   beginFrame(static_cast<float>(now), now);
   runFrameLogic();
   drawAndPresent();
-  return {s.quit ? FramePass::Next::Quit : FramePass::Next::Again, 0};
+  if (s.quit) return {FramePass::Next::Quit, 0};
+  return loop.afterFrame(secondsSinceStart());
 }
 
 #ifndef __EMSCRIPTEN__

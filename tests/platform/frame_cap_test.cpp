@@ -1,6 +1,7 @@
 // The 60 fps cap of the frame loop keeps its cadence: frames that follow one another count on a
 // grid of the shortest interval, so a wait that wakes a little late does not push every later
-// frame back; a frame after a rest starts the grid again at its own time.
+// frame back; a frame after a rest starts the grid again at its own time. After a frame, the loop
+// sleeps to the next slot of the grid.
 #include <gtest/gtest.h>
 
 #include "frame_pass.h"
@@ -39,6 +40,29 @@ TEST(FrameCap, SixtyFramesASecondWhenEveryWaitEndsLate) {
     now = (static_cast<int>(now * 1000) + 1) / 1000.0;  // SDL_Delay wakes on the next millisecond
   }
   EXPECT_EQ(frames, 60);
+}
+
+TEST(FrameCap, AfterAFrameTheLoopSleepsToTheNextSlot) {
+  struct Case {
+    const char* what;
+    double drawnFor;  // seconds the frame took
+    platform::FramePass::Next next;
+    double seconds;
+  };
+  constexpr double kStep = 1.0 / 60.0;
+  const Case cases[] = {
+      {"a quick frame", 0.004, platform::FramePass::Next::Delay, kStep - 0.004},
+      {"a frame as long as the slot", kStep, platform::FramePass::Next::Again, 0},
+      {"a slow frame", 0.05, platform::FramePass::Next::Again, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::FrameLoop loop;
+    loop.lastFrame = 2.0;
+    const platform::FramePass pass = loop.afterFrame(2.0 + c.drawnFor);
+    EXPECT_EQ(pass.next, c.next);
+    EXPECT_NEAR(pass.seconds, c.seconds, 1e-9);
+  }
 }
 
 }  // namespace

@@ -17,6 +17,15 @@ struct FramePass {
 
 // What one loop keeps between its passes.
 struct FrameLoop {
+  // The pass that follows a frame drawn, at `now`: whatever comes before the cap's next slot
+  // would only be held back, so the loop sleeps through to it and reads all that came at once
+  // (a wake-up a frame, not one for each pointer event and another for the cap).
+  FramePass afterFrame(double now) const {
+    const double untilNextSlot = lastFrame + minInterval - now;
+    if (untilNextSlot > 0) return {FramePass::Next::Delay, untilNextSlot};
+    return {FramePass::Next::Again, 0};
+  }
+
   double lastFrame = -1;           // seconds since the start at the last frame drawn; -1 before the first
   double minInterval = 1.0 / 60.0;  // the shortest time between two frames
 
