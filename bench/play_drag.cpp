@@ -28,19 +28,19 @@ platform::HarnessOptions sized(const benchmark::State& state) {
   return play_scene_bench::sizedWindow(state, "velmora-bench-drag");
 }
 
-// Level 1 of order 5 at rest; false when it cannot be opened.
-bool openPlayScene(platform::Harness& h) {
-  if (!play_scene_bench::openLevelOne(h, 5)) return false;
+// Level 1 of order 5 at rest; false, the benchmark skipped, when it cannot be opened.
+bool openPlayScene(platform::Harness& h, benchmark::State& state) {
+  if (!play_scene_bench::openLevelOne(h, 5)) {
+    state.SkipWithError("no level 1 of order 5");
+    return false;
+  }
   h.advance(1);
   return true;
 }
 
 void BM_PlayDrag(benchmark::State& state) {
   platform::Harness h(sized(state));
-  if (!openPlayScene(h)) {
-    state.SkipWithError("no level 1 of order 5");
-    return;
-  }
+  if (!openPlayScene(h, state)) return;
   GameLogic* logic = play_scene::board();
   auto tiles = logic ? logic->freeTiles() : std::vector<platform::SceneObject*>{};
   if (tiles.empty()) {
@@ -83,10 +83,7 @@ std::vector<platform::Vec3> everyCell(const GameLogic& logic, int order) {
 // to the next, and back; its time is the CPU time of the slowest of those frames.
 void BM_PlayDragWorstFrame(benchmark::State& state) {
   platform::Harness h(sized(state));
-  if (!openPlayScene(h)) {
-    state.SkipWithError("no level 1 of order 5");
-    return;
-  }
+  if (!openPlayScene(h, state)) return;
   GameLogic* logic = play_scene::board();
   if (!logic || logic->freeTiles().empty()) {
     state.SkipWithError("no free tile");
@@ -127,10 +124,7 @@ BENCHMARK(BM_PlayDragWorstFrame)
 
 void BM_PlayFrameDrawnWhole(benchmark::State& state) {
   platform::Harness h(sized(state));
-  if (!openPlayScene(h)) {
-    state.SkipWithError("no level 1 of order 5");
-    return;
-  }
+  if (!openPlayScene(h, state)) return;
   for (auto _ : state) {
     platform::drawFrame(platform::LayerUse::Afresh);
     SDL_RenderPresent(platform::engineState().renderer);
@@ -142,10 +136,7 @@ void BM_PlayFrameDrawnWhole(benchmark::State& state) {
 // through them does; the first of each is the slowest (its pictures rasterised).
 void BM_PlayColourSetFrame(benchmark::State& state) {
   platform::Harness h(sized(state));
-  if (!openPlayScene(h)) {
-    state.SkipWithError("no level 1 of order 5");
-    return;
-  }
+  if (!openPlayScene(h, state)) return;
   GameLogic* logic = play_scene::board();
   for (auto _ : state) {
     logic->changeColor();
@@ -159,10 +150,7 @@ BENCHMARK(BM_PlayColourSetFrame)->ArgNames({"w", "h"})->Args({1024, 576})->Args(
 // shows it (the board's pictures rasterised at their new size, the layer drawn whole).
 void BM_PlayResizeFrame(benchmark::State& state) {
   platform::Harness h(sized(state));
-  if (!openPlayScene(h)) {
-    state.SkipWithError("no level 1 of order 5");
-    return;
-  }
+  if (!openPlayScene(h, state)) return;
   const int w = static_cast<int>(state.range(0)), h0 = static_cast<int>(state.range(1));
   bool smaller = false;
   for (auto _ : state) {
