@@ -82,7 +82,7 @@ void drawAndPresent() {
   EngineState& s = engineState();
   if (!s.renderer) return;
   drawFrame();
-  SDL_RenderPresent(s.renderer);
+  presentFrame();
   if (s.presentedScene != currentSceneName()) {
     s.presentedScene = currentSceneName();  // scripts/measure-first-frame times these lines
     log("scene " + s.presentedScene + " presented");
@@ -200,11 +200,12 @@ FramePass runFramePass(FrameLoop& loop) {
     requestFrame();  // still due once the cap allows it
     return {FramePass::Next::Delay, loop.minInterval - (now - loop.lastFrame)};
   }
-  loop.lastFrame = now;
+  loop.lastFrame = loop.frameTimeFor(now);
   beginFrame(static_cast<float>(now), now);
   runFrameLogic();
   drawAndPresent();
-  return {s.quit ? FramePass::Next::Quit : FramePass::Next::Again, 0};
+  if (s.quit) return {FramePass::Next::Quit, 0};
+  return loop.afterFrame(secondsSinceStart());
 }
 
 #ifndef __EMSCRIPTEN__

@@ -28,6 +28,7 @@
 #include "texture_bound.h"
 #include "texture_caches.h"
 #include "ui_layout.h"
+#include "window_damage.h"
 #include "window_size.h"
 #include "x11_window.h"
 #ifndef __EMSCRIPTEN__
@@ -55,6 +56,7 @@ struct EngineState {
   WindowSize windowSize;
   std::uint64_t windowShapeVersion = 0;  // up by one with each change of windowSize
   CachedLayer layer;  // the still part of the last frame
+  WindowDamage damage;  // what the window's surface holds and has yet to show
   std::optional<X11Connection> x11;  // when the window is an X window
 #ifndef __EMSCRIPTEN__
   std::unique_ptr<LoopSleep> sleep;  // the frame loop's sleep between passes
