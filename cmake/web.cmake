@@ -1,5 +1,5 @@
-# The browser build (emcmake; see scripts/build-web): velmora.js, velmora.wasm and velmora.data
-# beside the page from web/. The data pack is the desktop build's data folder, packed whole as
+# The browser build (emcmake; see scripts/build-web): velmora.js, velmora.wasm and velmora.data,
+# which scripts/assemble-site puts in the site beside the page from web/. The data pack is the desktop build's data folder, packed whole as
 # the game's /data; the editor, the tools and the tests stay with the desktop build.
 set(VELMORA_WEB_DATA_DIR "" CACHE PATH "the desktop build's data folder, packed as the game's /data")
 if(NOT IS_DIRECTORY "${VELMORA_WEB_DATA_DIR}")
@@ -23,13 +23,3 @@ set_property(TARGET velmora APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web
 if(EXISTS ${VELMORA_WEB_DATA_DIR}/../data.stamp)
   set_property(TARGET velmora APPEND PROPERTY LINK_DEPENDS ${VELMORA_WEB_DATA_DIR}/../data.stamp)
 endif()
-# The page's files beside the module, copied again whenever one changes.
-set(copied_page "")
-foreach(file ${VELMORA_WEB_PAGE})
-  get_filename_component(name ${file} NAME)
-  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${name}
-    COMMAND ${CMAKE_COMMAND} -E copy ${file} ${CMAKE_BINARY_DIR}/${name} DEPENDS ${file}
-    COMMENT "Copying the page's ${name}")
-  list(APPEND copied_page ${CMAKE_BINARY_DIR}/${name})
-endforeach()
-add_custom_target(velmora_page ALL DEPENDS ${copied_page})

@@ -7,7 +7,8 @@ Module.preRun.push(function () {
   ENV.VELMORA_DATA_DIR = '/data';
   ENV.XDG_DATA_HOME = '/persistent';
   FS.mkdir('/persistent');
-  var storage = { lost: false, timer: null, syncing: false, again: false, failures: 0 };
+  var storage = { lost: false, timer: null, syncing: false, again: false, failures: 0, loaded: false,
+                  stopped: false, closing: null };
   Module.velmoraStorage = storage;
   var kSyncAttempts = 5;
 
@@ -16,9 +17,15 @@ Module.preRun.push(function () {
     storage.lost = true;
     if (Module.velmoraPage) Module.velmoraPage.storageLost(reason);
   }
+  function closed() {
+    var done = storage.closing;
+    storage.closing = null;
+    storage.stopped = true;
+    if (done) done();
+  }
   function writeBack() {
     storage.timer = null;
-    if (storage.lost) return;
+    if (storage.lost || storage.stopped) return closed();
     if (storage.syncing) { storage.again = true; return; }
     storage.syncing = true;
     FS.syncfs(false, function (err) {
@@ -26,22 +33,45 @@ Module.preRun.push(function () {
       // A pass lists the files, waits for IndexedDB, then reads them: a temporary that an atomic
       // write renamed meanwhile fails the whole pass. The next pass lists the folder afresh, so
       // only failures in a row mean the storage is gone.
-      if (err && ++storage.failures >= kSyncAttempts) return lose('cannot write IndexedDB: ' + err);
+      if (err && ++storage.failures >= kSyncAttempts) {
+        lose('cannot write IndexedDB: ' + err);
+        return closed();
+      }
       if (!err) storage.failures = 0;
-      if (err) {
+      if (err && storage.closing) {
+        writeBack();
+      } else if (err) {
         storage.again = false;
         storage.scheduleSync();
       } else if (storage.again) {
         storage.again = false;
         writeBack();
+      } else if (storage.closing) {
+        closed();
       }
     });
   }
   storage.scheduleSync = function () {
-    if (!storage.lost && storage.timer === null) storage.timer = setTimeout(writeBack, 500);
+    if (!storage.lost && !storage.stopped && storage.timer === null) storage.timer = setTimeout(writeBack, 500);
   };
   storage.flush = function () {
     if (storage.timer !== null) { clearTimeout(storage.timer); writeBack(); }
+  };
+  // Another window takes the game over: the game stops where it is (it writes nothing after
+  // this), what it wrote goes to IndexedDB, then `done`. A folder still being read from
+  // IndexedDB is not written back: it holds nothing of this window yet.
+  storage.handOver = function (done) {
+    try {
+      abort('handed over to another window');
+    } catch (e) {
+      // abort() throws to end the caller; here the page goes on.
+    }
+    storage.closing = done;
+    if (storage.timer !== null) clearTimeout(storage.timer);
+    storage.timer = null;
+    if (!storage.loaded) closed();
+    else if (storage.syncing) storage.again = true;
+    else writeBack();
   };
 
   if (typeof indexedDB === 'undefined' || indexedDB === null) {
@@ -57,6 +87,7 @@ Module.preRun.push(function () {
   addRunDependency('velmora-storage');
   FS.syncfs(true, function (err) {
     if (err) lose('cannot read IndexedDB: ' + err);
+    storage.loaded = !err;
     removeRunDependency('velmora-storage');
   });
 });

@@ -79,8 +79,9 @@ def main():
     if len(sys.argv) != 2 and not rows:
         fail(__doc__)
     folder = os.path.abspath(sys.argv[1])
+    site = os.path.join(folder, "site")
     scratch = tempfile.mkdtemp(prefix="velmora-browser-")
-    server, browser, address, ws = start_processes(folder, scratch)
+    server, browser, address, ws = start_processes(site, scratch)
     try:
         dt = DevTools(ws)
         game = open_tab(dt)
@@ -112,7 +113,7 @@ def main():
             if "UNLOCKED=1;" not in game.read_file_once_written(f"/persistent/velmora/ms{order}/level_2.txt"):
                 fail(f"after the reload level 2 of order {order} is not open: IndexedDB lost the progress")
         figures = [
-            ("browser download, gzip: page, script, module and data", gzip_size(folder) / 1e6, "MB (budget 3)"),
+            ("browser download, gzip: page, script, module and data", gzip_size(site) / 1e6, "MB (budget 3)"),
             ("browser navigation to the start screen", to_start * 1000, "ms (goal 1500)"),
             ("browser main-thread time at rest over 10 s", idle * 1000, "ms"),
             ("browser frames drawn at rest over 10 s", idle_frames, "frames (budget 0)"),
@@ -123,7 +124,7 @@ def main():
         ]
         for label, value, unit in figures:
             print(f"%-58s %14.3f %s" % (label, value, unit) if rows else f"browser_test: {label}: {value:.1f} {unit}")
-        run_bad_input(dt, game, address, folder, scratch)
+        run_bad_input(dt, game, address, site, scratch)
         if not rows:
             print("browser_test: 1 passed, 0 failed")
     finally:

@@ -1,16 +1,15 @@
 """The browser build's budgets as the browser test measures them: the download's gzip size,
 frames drawn and main-thread time at rest, and the frame rate of a drag."""
-import gzip
 import os
 import time
 
 from game_tab import WAIT, fail
 
-def gzip_size(folder):
+def gzip_size(site):
     total = 0
-    for name in ("index.html", "page.js", "velmora.js", "velmora.wasm", "velmora.data", "velmora.svg"):
-        with open(os.path.join(folder, name), "rb") as f:
-            total += len(gzip.compress(f.read(), 6))
+    for name in os.listdir(site):
+        if name.endswith(".gz") and name != "service-worker.js.gz":
+            total += os.path.getsize(os.path.join(site, name))
     return total
 
 
