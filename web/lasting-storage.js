@@ -1,25 +1,35 @@
 // Whether the player's progress will outlast this window. The page asks the browser to keep the
-// site's storage (navigator.storage.persist); a private window keeps it only while it is open,
-// which shows as a small quota (a regular profile offers a share of the disk, gigabytes).
+// site's storage for good (navigator.storage.persist). Where it will not promise that, the
+// progress may not last: a private window forgets it when it closes, and a browser short of room
+// may clear it. Chromium shows a private window as a regular one (the same quota), so a refused
+// promise is the sign; a small quota is another browser's sign of a private window.
 'use strict';
 
 const velmoraLastingStorage = (function () {
-  const PRIVATE_QUOTA = 1024 * 1024 * 1024;  // bytes; Chromium's private windows offer less
-  const TOLD = 'velmora-told-storage-ends';
+  const SMALL_QUOTA = 1024 * 1024 * 1024;  // bytes; a regular profile offers gigabytes
+  // Kept for the profile: a regular one is told once, a private window (which forgets it) each time.
+  const TOLD = 'velmora-told-progress-may-not-last';
 
-  // Calls `tell(reason)` once per window when the progress ends with the window.
+  function told() {
+    try {
+      if (localStorage.getItem(TOLD)) return true;
+      localStorage.setItem(TOLD, '1');
+    } catch (e) {
+      // No localStorage (storage turned off): tell each time.
+    }
+    return false;
+  }
+
+  // Calls `tell(reason)` at most once per profile when the progress may not outlast the window.
   function check(tell) {
     const storage = navigator.storage;
-    if (!storage || !storage.estimate) return;
-    if (storage.persist) {
-      storage.persist().then(function (kept) {
-        console.log('velmora page: persistent storage ' + (kept ? 'granted' : 'not granted'));
-      }, function () {});
-    }
-    storage.estimate().then(function (estimate) {
-      if (!(estimate.quota < PRIVATE_QUOTA) || sessionStorage.getItem(TOLD)) return;
-      sessionStorage.setItem(TOLD, '1');
-      tell('a private window: storage quota ' + Math.round(estimate.quota / 1048576) + ' MB');
+    if (!storage || !storage.persist || !storage.estimate) return;
+    Promise.all([storage.persist(), storage.estimate()]).then(function (answers) {
+      const kept = answers[0], quota = answers[1].quota;
+      console.log('velmora page: persistent storage ' + (kept ? 'granted' : 'not granted') +
+                  ', quota ' + Math.round(quota / 1048576) + ' MB');
+      if (kept && !(quota < SMALL_QUOTA)) return;
+      if (!told()) tell(kept ? 'a small storage quota' : 'the browser did not promise to keep it');
     }, function () {});
   }
 

@@ -16,6 +16,7 @@ const velmoraPageTexts = (function () {
       openElsewhere: 'Velmora is open in another tab or window. It plays in one place at a time, so your progress stays whole.',
       playHere: 'Play here',
       closing: 'Saving the other window\'s progress…',
+      mayNotLast: 'This browser has not promised to keep your progress: a private window forgets it when closed, and a browser short of room may clear it.',
     },
     'zh-Hans': {
       title: '幻方 Velmora',
@@ -28,6 +29,7 @@ const velmoraPageTexts = (function () {
       openElsewhere: 'Velmora 已在另一个标签页或窗口中打开。游戏同一时间只在一处运行，这样进度才不会丢失。',
       playHere: '在这里玩',
       closing: '正在保存另一个窗口的进度…',
+      mayNotLast: '这个浏览器没有承诺长期保存你的进度：隐私窗口关闭后进度会消失，浏览器空间不足时也可能清除它。',
     },
     'zh-Hant': {
       title: '幻方 Velmora',
@@ -40,6 +42,7 @@ const velmoraPageTexts = (function () {
       openElsewhere: 'Velmora 已在另一個分頁或視窗中開啟。遊戲同一時間只在一處執行，這樣進度才不會遺失。',
       playHere: '在這裡玩',
       closing: '正在儲存另一個視窗的進度…',
+      mayNotLast: '這個瀏覽器沒有承諾長期保存你的進度：私密視窗關閉後進度會消失，瀏覽器空間不足時也可能清除它。',
     },
   };
 

@@ -80,14 +80,18 @@
       fail(texts.text('damaged'));
     },
   };
-  let storageLostUntold = false;
   let startScreenShown = false;
+  const onStartScreen = [];  // what waits for the start screen: the notices
   let handedOver = false;  // another window plays: this one's game stopped for good
+
+  function whenStartScreen(f) {
+    if (startScreenShown) f();
+    else onStartScreen.push(f);
+  }
 
   // The game says it in its own language once its start screen is up.
   function tellStorageLost() {
-    if (startScreenShown) Module._velmora_tell_storage_lost();
-    else storageLostUntold = true;
+    whenStartScreen(function () { Module._velmora_tell_storage_lost(); });
   }
 
   function firstFramePresented() {
@@ -110,8 +114,7 @@
     if (text.indexOf('first frame presented') >= 0) firstFramePresented();
     if (!startScreenShown && /scene start$/.test(text)) {
       startScreenShown = true;
-      if (storageLostUntold) Module._velmora_tell_storage_lost();
-      storageLostUntold = false;
+      onStartScreen.splice(0).forEach(function (f) { f(); });
     }
   }
 
@@ -229,8 +232,10 @@
   canvas.addEventListener('webglcontextcreationerror', refuseSoftwareCanvas);
   velmoraOneGame.guard({ run: downloadAndStart, handOver: handOver, stopped: function () { return handedOver; } }, texts);
   velmoraLastingStorage.check(function (reason) {
-    console.log('velmora page: progress ends with this window (' + reason + ')');
-    tellStorageLost();
+    console.log('velmora page: progress may not last (' + reason + ')');
+    whenStartScreen(function () {
+      if (!Module.velmoraStorage || !Module.velmoraStorage.lost) showNotice(texts.text('mayNotLast'));  // else the game says more
+    });
   });
 
   document.addEventListener('visibilitychange', function () {

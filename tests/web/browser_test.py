@@ -20,6 +20,7 @@ from board_moves import board_moves as tools_board_moves  # noqa: E402
 from bad_input import run_bad_input  # noqa: E402
 from budgets import gzip_size, measure_drag, measure_idle, measure_round_trip_drag  # noqa: E402
 from devtools import DevTools  # noqa: E402
+from tabs_test import run_tabs  # noqa: E402
 from game_tab import WAIT, fail, open_tab, start_processes  # noqa: E402
 
 
@@ -125,6 +126,7 @@ def main():
         for label, value, unit in figures:
             print(f"%-58s %14.3f %s" % (label, value, unit) if rows else f"browser_test: {label}: {value:.1f} {unit}")
         run_bad_input(dt, game, address, site, scratch)
+        run_tabs(address, scratch, win_level)
         if not rows:
             print("browser_test: 1 passed, 0 failed")
     finally:
