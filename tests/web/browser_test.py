@@ -18,7 +18,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
 from board_moves import board_moves as tools_board_moves  # noqa: E402
 from bad_input import run_bad_input  # noqa: E402
-from budgets import gzip_size, measure_drag, measure_idle, measure_round_trip_drag  # noqa: E402
+from budgets import (downloaded_before_start, gzip_size, measure_drag, measure_idle,  # noqa: E402
+                     measure_round_trip_drag, start_on_slow_line)
+from offline_test import run_offline  # noqa: E402
 from devtools import DevTools  # noqa: E402
 from tabs_test import run_tabs  # noqa: E402
 from game_tab import WAIT, fail, open_tab, start_processes  # noqa: E402
@@ -88,10 +90,10 @@ def main():
         game = open_tab(dt)
         started = time.monotonic()
         game.call("Page.navigate", url=address)
-        game.wait_for(r"first frame presented$")
+        game.wait_for(r"scene start presented$")
         to_start = time.monotonic() - started
-        game.wait_for(r"scene start$")
-        game.seen -= 1  # win_level waits for it too
+        wire, before_start = downloaded_before_start(game, site)
+        game.seen = max(i for i, line in enumerate(game.lines[:game.seen]) if line.endswith("scene start"))
         game.screenshot(folder, "start")
 
         win_level(game, 3, game.touch_drag, folder)
@@ -108,14 +110,20 @@ def main():
         game.key("Escape", 27)
         game.wait_for(r"scene start$")
         idle, idle_frames, idle_asked = measure_idle(game)  # also gives the write-back to IndexedDB its second
+        slow = start_on_slow_line(dt, address)
+        warm = run_offline(folder, site, scratch)
         game.call("Page.reload")
         game.wait_for(r"scene start$")
         for order in (3, 4):
             if "UNLOCKED=1;" not in game.read_file_once_written(f"/persistent/velmora/ms{order}/level_2.txt"):
                 fail(f"after the reload level 2 of order {order} is not open: IndexedDB lost the progress")
         figures = [
-            ("browser download, gzip: page, script, module and data", gzip_size(site) / 1e6, "MB (budget 3)"),
-            ("browser navigation to the start screen", to_start * 1000, "ms (goal 1500)"),
+            ("browser download, gzip: page, script, module and data", gzip_size(site) / 1e6, "MB"),
+            ("browser download before the start screen, gzip", before_start / 1e6, "MB (budget 1.2)"),
+            ("browser download before the start screen, as served", wire / 1e6, "MB"),
+            ("browser navigation to the start screen, loopback, cold", to_start * 1000, "ms (budget 700)"),
+            ("browser navigation to the start screen, service worker", warm * 1000, "ms (budget 350)"),
+            ("browser navigation to the start screen, 3G, cold", slow * 1000, "ms (budget 8000)"),
             ("browser main-thread time at rest over 10 s", idle * 1000, "ms"),
             ("browser frames drawn at rest over 10 s", idle_frames, "frames (budget 0)"),
             ("browser animation frames asked for at rest over 10 s", idle_asked, "frames"),
