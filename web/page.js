@@ -204,11 +204,22 @@
     fail(noWebGL);
     return;
   }
-  // Without WebGL, SDL would draw in software on a 2D context of the same canvas, under the
-  // message: the canvas gives no other context, so the game ends where it would start.
+  // Without WebGL, SDL would play on in software under the message. The browser tells of the
+  // failed context only later, so the canvas itself answers: once a WebGL 1 context (the least the
+  // game takes) is refused, the game is stopped inside that call, and the canvas gives no other.
   function refuseSoftwareCanvas() {
-    fail(noWebGL);
-    canvas.getContext = function () { return null; };
+    const getContext = canvas.getContext.bind(canvas);
+    let refused = false;
+    canvas.getContext = function (kind, options) {
+      if (refused) return null;
+      const context = getContext(kind, options);
+      if (!context && (kind === 'webgl' || kind === 'experimental-webgl')) {
+        refused = true;
+        fail(noWebGL);
+        if (Module.velmoraStop) Module.velmoraStop('no WebGL');  // throws into the game's call
+      }
+      return context;
+    };
   }
 
   function downloadAndStart() {
@@ -229,7 +240,8 @@
     else done();
   }
 
-  canvas.addEventListener('webglcontextcreationerror', refuseSoftwareCanvas);
+  refuseSoftwareCanvas();
+  canvas.addEventListener('webglcontextcreationerror', function () { fail(noWebGL); });
   velmoraOneGame.guard({ run: downloadAndStart, handOver: handOver, stopped: function () { return handedOver; } }, texts);
   velmoraLastingStorage.check(function (reason) {
     console.log('velmora page: progress may not last (' + reason + ')');

@@ -2,6 +2,11 @@
 // velmora.data), and the player's folder at /persistent, kept in the browser's IndexedDB. The
 // folder is loaded before main starts; writes go back within a second (scheduleSync, called by
 // the game after each of its atomic writes) and at once when the page is hidden.
+// The game stops for good where it is: no frame runs after this, and the call throws out of the
+// game's code that made it.
+Module.velmoraStop = function (why) {
+  abort(why);
+};
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   ENV.VELMORA_DATA_DIR = '/data';
@@ -62,9 +67,9 @@ Module.preRun.push(function () {
   // IndexedDB is not written back: it holds nothing of this window yet.
   storage.handOver = function (done) {
     try {
-      abort('handed over to another window');
+      Module.velmoraStop('handed over to another window');
     } catch (e) {
-      // abort() throws to end the caller; here the page goes on.
+      // It throws to end its caller; here the page goes on.
     }
     storage.closing = done;
     if (storage.timer !== null) clearTimeout(storage.timer);

@@ -4,9 +4,14 @@ the page served on 127.0.0.1: the start screen appears; level 1 of order 3 is wo
 events and level 1 of order 4 with the mouse; after a reload level 2 of both orders is open
 (the progress came back from IndexedDB); Escape and the history's back each go back one screen.
 Screenshots of each screen at 1280x720 and 844x390 land in the build folder. Prints the budgets:
-gzip download size, navigation to start screen, idle main-thread time, drag frames per second.
+gzip download size (all, and before the start screen), navigation to the start screen (cold on
+loopback, from the service worker, cold on an emulated 3G line), idle main-thread time, drag
+frames per second.
 Then the bad input of bad_input.py: damaged files in IndexedDB, back from the start screen, a
-private window, and packs missing, cut short, garbled or cut off in transit.
+private window, and packs missing, cut short, garbled or cut off in transit; two tabs and a
+private window (tabs_test.py), installability, offline and a new build (offline_test.py), the
+page's language, zoom and the page without WebGL (page_test.py). The site served is
+BUILD_WEB_DIR/site.
 Usage: browser_test.py BUILD_WEB_DIR [--bench-rows]   (the budgets as rows of `make bench`'s table)"""
 import os
 import shutil
@@ -22,6 +27,7 @@ from budgets import (downloaded_before_start, gzip_size, measure_drag, measure_i
                      measure_round_trip_drag, start_on_slow_line)
 from offline_test import run_offline  # noqa: E402
 from devtools import DevTools  # noqa: E402
+from page_test import run_page  # noqa: E402
 from tabs_test import run_tabs  # noqa: E402
 from game_tab import WAIT, fail, open_tab, start_processes  # noqa: E402
 
@@ -135,6 +141,7 @@ def main():
             print(f"%-58s %14.3f %s" % (label, value, unit) if rows else f"browser_test: {label}: {value:.1f} {unit}")
         run_bad_input(dt, game, address, site, scratch)
         run_tabs(address, scratch, win_level)
+        run_page(address, scratch)
         if not rows:
             print("browser_test: 1 passed, 0 failed")
     finally:

@@ -15,7 +15,7 @@ def downloaded_before_start(game, site):
     """What the page has downloaded by the start screen: bytes as they came over the wire (the
     server's best encoding), and the same files' gzip copies in the site."""
     wire = gzipped = 0
-    for name, body in game.evaluate(DOWNLOADED):
+    for name, body in dict(game.evaluate(DOWNLOADED)).items():  # the icon's later uses come from memory
         wire += body
         path = os.path.join(site, name)
         gzipped += os.path.getsize(path + ".gz") if os.path.exists(path + ".gz") else body
