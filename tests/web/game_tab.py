@@ -206,10 +206,12 @@ def start_processes(folder, scratch):
     return server, browser, address, ws
 
 
-def open_tab(dt, before_page=None, context=None):
+def open_tab(dt, before_page=None, context=None, new_window=False):
     """A new tab on about:blank; `before_page` is a script run in every page before its own;
-    `context` a browser context (Target.createBrowserContext) for it, else the profile's own."""
-    target = dt.call("Target.createTarget", url="about:blank", **({"browserContextId": context} if context else {}))["targetId"]
+    `context` a browser context (Target.createBrowserContext) for it, else the profile's own;
+    `new_window` puts it in a window of its own (the other windows' pages stay visible)."""
+    options = {**({"newWindow": True} if new_window else {}), **({"browserContextId": context} if context else {})}
+    target = dt.call("Target.createTarget", url="about:blank", **options)["targetId"]
     session = dt.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
     game = Game(dt, target, session)
     for domain in ("Runtime", "Page", "Performance"):

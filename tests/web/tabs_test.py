@@ -14,6 +14,12 @@ FOLDER = "/persistent/velmora"
 MUSIC_BUTTON = (1132, 60)  # the start screen's music switch at 1280 x 720: second from the top-right
 ELSEWHERE = "getComputedStyle(document.getElementById('elsewhere')).display === 'flex'"
 WRITTEN_BACK = "Module.velmoraStorage.timer === null && !Module.velmoraStorage.syncing"
+# Tab A's write-back waits, as the timers of a busy or throttled tab may: only the hand-over takes
+# A's progress to IndexedDB.
+HOLD_WRITE_BACK = """(s => {
+  s.scheduleSync = () => { if (s.timer === null) s.timer = setTimeout(() => {}, 1e9); };
+  return true;
+})(Module.velmoraStorage)"""
 TOLD = r"velmora page: progress may not last \(the browser did not promise to keep it\)$"
 MAY_NOT_LAST = "This browser has not promised to keep your progress"  # web/page-texts.js
 
@@ -31,8 +37,9 @@ def music_setting(game):
 
 
 def tab_b_takes_over(dt, address):
-    """Tab B finds the game open in tab A, and its "play here" stops A after A wrote everything."""
-    b = open_tab(dt)
+    """Tab B, in a window of its own, finds the game open in tab A, and its "play here" stops A after
+    A wrote everything."""
+    b = open_tab(dt, new_window=True)  # tab A stays in view, so only the hand-over writes its progress
     b.call("Page.navigate", url=address)
     b.wait_for(r"velmora page: Velmora is open elsewhere$")
     b.wait_until(ELSEWHERE)
@@ -47,6 +54,8 @@ def tab_b_takes_over(dt, address):
 def two_tabs(dt, address, win_level, scratch):
     a = open_tab(dt)
     a.call("Page.navigate", url=address)
+    a.wait_until("Module.velmoraStorage && Module.velmoraStorage.loaded")
+    a.evaluate(HOLD_WRITE_BACK)
     win_level(a, 3, a.touch_drag, scratch)  # level 2 of order 3 opens in A's folder
     b = tab_b_takes_over(dt, address)
     a.wait_for(r"velmora page: another window takes the game over$")
