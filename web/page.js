@@ -114,6 +114,7 @@
     if (text.indexOf('first frame presented') >= 0) firstFramePresented();
     if (!startScreenShown && /scene start$/.test(text)) {
       startScreenShown = true;
+      performance.mark('velmora-start-screen');
       onStartScreen.splice(0).forEach(function (f) { f(); });
     }
   }
@@ -231,6 +232,24 @@
     });
   }
 
+  // The music and most effects come after the start screen (scripts/stage-web-data): written into
+  // the game's /data once they are all here, then the game takes them and starts the music.
+  function bringLateData() {
+    const listing = JSON.parse(files.lateFiles);
+    const total = listing.reduce(function (n, file) { return n + file[1]; }, 0);
+    fetched(files.late).then(function (response) { return response.arrayBuffer(); }).then(function (bytes) {
+      if (bytes.byteLength !== total) throw new Error(files.late + ' holds ' + bytes.byteLength + ' bytes, not ' + total);
+      if (handedOver) return;
+      let at = 0;
+      listing.forEach(function (file) {
+        Module.FS.writeFile('/data/' + file[0], new Uint8Array(bytes, at, file[1]));
+        at += file[1];
+      });
+      Module._velmora_late_data_arrived();
+      console.log('velmora page: the music has arrived');
+    }).catch(function (e) { console.log('velmora page: the game plays without its music: ' + e.message); });
+  }
+
   // Another window takes the game over: everything written goes to IndexedDB, and this game stops.
   function handOver(done) {
     handedOver = true;
@@ -241,6 +260,7 @@
   }
 
   refuseSoftwareCanvas();
+  whenStartScreen(bringLateData);
   canvas.addEventListener('webglcontextcreationerror', function () { fail(noWebGL); });
   velmoraOneGame.guard({ run: downloadAndStart, handOver: handOver, stopped: function () { return handedOver; } }, texts);
   velmoraLastingStorage.check(function (reason) {

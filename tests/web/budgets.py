@@ -8,8 +8,11 @@ from game_tab import WAIT, fail, open_tab
 
 # Chrome's "3G" preset as the budget names it: 1.6 Mbit/s down, 750 kbit/s up, 562 ms latency.
 SLOW_LINE = {"offline": False, "latency": 562, "downloadThroughput": 1.6e6 / 8, "uploadThroughput": 750e3 / 8}
-DOWNLOADED = """[performance.getEntriesByType('navigation')[0], ...performance.getEntriesByType('resource')]
-  .map(e => [e.name.split('/').pop().split('?')[0] || 'index.html', e.encodedBodySize])"""
+# What the page asked for before its start screen (web/page.js marks it), with the bytes of each.
+DOWNLOADED = """(start => [performance.getEntriesByType('navigation')[0], ...performance.getEntriesByType('resource')]
+  .filter(e => e.startTime <= start)
+  .map(e => [e.name.split('/').pop().split('?')[0] || 'index.html', e.encodedBodySize])
+)(performance.getEntriesByName('velmora-start-screen')[0].startTime)"""
 
 def downloaded_before_start(game, site):
     """What the page has downloaded by the start screen: bytes as they came over the wire (the

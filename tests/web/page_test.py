@@ -1,6 +1,7 @@
 """The page around the game as a player meets it: its language, title and own messages follow the
 game's language (the page and the game choose it from the same browser setting); zoom is not
-blocked; with WebGL turned off the page says so and no game starts under the message."""
+blocked; on a first visit the start screen comes before the music, which starts once it has
+arrived; with WebGL turned off the page says so and no game starts under the message."""
 import os
 import re
 
@@ -50,6 +51,24 @@ def zoom_not_blocked(dt, address):
     game.close()
 
 
+def music_after_start_screen(dt, address):
+    """A first visit (a fresh context: no cache, no service worker) with the music held back on the
+    line: the start screen shows, only then is the music asked for, and once it comes it plays."""
+    context = dt.call("Target.createBrowserContext")["browserContextId"]
+    game = open_tab(dt, context=context)
+    game.call("Fetch.enable", patterns=[{"urlPattern": "*velmora-late.*"}])
+    game.call("Page.navigate", url=address)
+    paused = game.wait_for_event("Fetch.requestPaused")
+    game.wait_for(r"scene start presented$")
+    if game.evaluate("Module.FS.analyzePath('/data/music/music.ogg').exists"):
+        fail("the music was there before its download ended")
+    game.call("Fetch.continueRequest", requestId=paused["requestId"])
+    game.wait_for(r"music starts: it has arrived$")
+    game.wait_for(r"velmora page: the music has arrived$")
+    game.close()
+    dt.call("Target.disposeBrowserContext", browserContextId=context)
+
+
 def no_game_without_webgl(address, scratch):
     """The page says WebGL is missing, and the game, which would draw in software on the same canvas
     under the message, never gets as far as its first scene."""
@@ -76,6 +95,7 @@ def run_page(address, scratch):
         dt = DevTools(ws)
         page_language(dt, address)
         zoom_not_blocked(dt, address)
+        music_after_start_screen(dt, address)
     finally:
         browser.terminate()
         browser.wait(10)
