@@ -97,11 +97,11 @@
   function firstFramePresented() {
     loading.style.display = 'none';
     canvas.focus();
-    keepForOffline();
   }
 
-  // The service worker keeps this build for offline play; registered once the game is up, so that
-  // the first start does not share the line with it (it takes the files from the HTTP cache).
+  // The service worker keeps this build for offline play; registered once the game and its music
+  // are in, so that they do not share the line with it (it takes them from the HTTP cache, and
+  // downloads the other languages' fonts).
   function keepForOffline() {
     if (!navigator.serviceWorker) return;
     navigator.serviceWorker.register('service-worker.js').then(function () {
@@ -223,8 +223,18 @@
     };
   }
 
+  // The interface fonts of the game's language (scripts/stage-web-data): [[path under /data, size],
+  // ...] and their bytes one after another, written into /data before the game starts.
+  function downloadFonts() {
+    const fonts = JSON.parse(files.fontPacks)[texts.language];
+    return fetched(fonts[0]).then(function (response) { return response.arrayBuffer(); }).then(function (bytes) {
+      return { listing: fonts[1], bytes: bytes };
+    });
+  }
+
   function downloadAndStart() {
-    Promise.all([downloadPack(files.pack), compileModule(files.wasm)]).then(function (parts) {
+    Promise.all([downloadPack(files.pack), compileModule(files.wasm), downloadFonts()]).then(function (parts) {
+      Module.velmoraFonts = parts[2];
       if (!handedOver) startGame(parts[0], parts[1]);
     }, function (e) {
       console.log('velmora page: ' + e.message);
@@ -236,18 +246,14 @@
   // the game's /data once they are all here, then the game takes them and starts the music.
   function bringLateData() {
     const listing = JSON.parse(files.lateFiles);
-    const total = listing.reduce(function (n, file) { return n + file[1]; }, 0);
     fetched(files.late).then(function (response) { return response.arrayBuffer(); }).then(function (bytes) {
-      if (bytes.byteLength !== total) throw new Error(files.late + ' holds ' + bytes.byteLength + ' bytes, not ' + total);
       if (handedOver) return;
-      let at = 0;
-      listing.forEach(function (file) {
-        Module.FS.writeFile('/data/' + file[0], new Uint8Array(bytes, at, file[1]));
-        at += file[1];
-      });
+      Module.velmoraWriteData(listing, bytes);
       Module._velmora_late_data_arrived();
       console.log('velmora page: the music has arrived');
-    }).catch(function (e) { console.log('velmora page: the game plays without its music: ' + e.message); });
+    }).catch(function (e) {
+      console.log('velmora page: the game plays without its music: ' + e.message);
+    }).then(keepForOffline);
   }
 
   // Another window takes the game over: everything written goes to IndexedDB, and this game stops.

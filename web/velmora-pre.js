@@ -7,9 +7,29 @@
 Module.velmoraStop = function (why) {
   abort(why);
 };
+// Files the page brought apart from the data pack, into the shipped data folder: `listing` is
+// [[path under /data, size], ...], `bytes` their contents one after another. A set that does not
+// add up is the damaged download of a pack.
+Module.velmoraWriteData = function (listing, bytes) {
+  var total = listing.reduce(function (n, file) { return n + file[1]; }, 0);
+  if (bytes.byteLength !== total) throw new Error('the files hold ' + bytes.byteLength + ' bytes, not ' + total);
+  var at = 0;
+  listing.forEach(function (file) {
+    FS.mkdirTree(PATH.dirname('/data/' + file[0]));
+    FS.writeFile('/data/' + file[0], new Uint8Array(bytes, at, file[1]));
+    at += file[1];
+  });
+};
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   ENV.VELMORA_DATA_DIR = '/data';
+  if (Module.velmoraFonts) {
+    try {
+      Module.velmoraWriteData(Module.velmoraFonts.listing, Module.velmoraFonts.bytes);
+    } catch (e) {
+      console.log('velmora page: the fonts are damaged: ' + e.message);  // the game's check says what it lacks
+    }
+  }
   ENV.XDG_DATA_HOME = '/persistent';
   FS.mkdir('/persistent');
   var storage = { lost: false, timer: null, syncing: false, again: false, failures: 0, loaded: false,
