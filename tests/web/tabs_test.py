@@ -51,6 +51,18 @@ def tab_b_takes_over(dt, address):
     return b
 
 
+def a_takes_it_back(a, b, music):
+    """The stopped tab A's "play here" (its game cannot start again in that page: a new one asks
+    for it) stops B in turn, and A plays on with B's change."""
+    tap_element(a, "play-here")
+    b.wait_for(r"velmora page: another window takes the game over$")
+    b.wait_until(ELSEWHERE)
+    a.wait_for(r"velmora page: this window plays$")
+    a.wait_for(r"scene start$")
+    if music_setting(a) != music:
+        fail("tab A took the game back without the music change made in tab B")
+
+
 def two_tabs(dt, address, win_level, scratch):
     a = open_tab(dt)
     a.call("Page.navigate", url=address)
@@ -78,6 +90,7 @@ def two_tabs(dt, address, win_level, scratch):
             "the music switched": music_setting(b) != before}
     if not all(kept.values()):
         fail(f"after tab B changed the music and reloaded, IndexedDB lost some of it: {kept}")
+    a_takes_it_back(a, b, music_setting(b))
     told = [sum(bool(re.search(TOLD, line)) for line in tab.lines) for tab in (a, b)]
     if told != [1, 0]:
         fail(f"the profile was told that its progress may not last {told} times in tabs A and B, not once")
