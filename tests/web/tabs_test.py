@@ -20,6 +20,7 @@ HOLD_WRITE_BACK = """(s => {
   s.scheduleSync = () => { if (s.timer === null) s.timer = setTimeout(() => {}, 1e9); };
   return true;
 })(Module.velmoraStorage)"""
+NO_WEB_LOCKS = "Object.defineProperty(Navigator.prototype, 'locks', {get: () => undefined});"
 TOLD = r"velmora page: progress may not last \(the browser did not promise to keep it\)$"
 MAY_NOT_LAST = "This browser has not promised to keep your progress"  # web/page-texts.js
 
@@ -28,7 +29,8 @@ def tap_element(game, element_id):
     """A touch on the middle of the page's element, as a finger gives it."""
     x, y = game.evaluate(f"(r => [r.x + r.width / 2, r.y + r.height / 2])"
                          f"(document.getElementById('{element_id}').getBoundingClientRect())")
-    game.tap(x, y)
+    game.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+    game.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
 
 def music_setting(game):
@@ -36,10 +38,10 @@ def music_setting(game):
     return text[text.index("<music>"):text.index("</music>")]
 
 
-def tab_b_takes_over(dt, address):
+def tab_b_takes_over(dt, address, before_page):
     """Tab B, in a window of its own, finds the game open in tab A, and its "play here" stops A after
     A wrote everything."""
-    b = open_tab(dt, new_window=True)  # tab A stays in view, so only the hand-over writes its progress
+    b = open_tab(dt, before_page=before_page, new_window=True)  # A stays in view: only the hand-over writes it
     b.call("Page.navigate", url=address)
     b.wait_for(r"velmora page: Velmora is open elsewhere$")
     b.wait_until(ELSEWHERE)
@@ -63,13 +65,13 @@ def a_takes_it_back(a, b, music):
         fail("tab A took the game back without the music change made in tab B")
 
 
-def two_tabs(dt, address, win_level, scratch):
-    a = open_tab(dt)
+def two_tabs(dt, address, win_level, scratch, before_page):
+    a = open_tab(dt, before_page=before_page)
     a.call("Page.navigate", url=address)
     a.wait_until("Module.velmoraStorage && Module.velmoraStorage.loaded")
     a.evaluate(HOLD_WRITE_BACK)
     win_level(a, 3, a.touch_drag, scratch)  # level 2 of order 3 opens in A's folder
-    b = tab_b_takes_over(dt, address)
+    b = tab_b_takes_over(dt, address, before_page)
     a.wait_for(r"velmora page: another window takes the game over$")
     a.wait_until(ELSEWHERE)
     if not a.evaluate("Module.velmoraStorage.stopped"):
@@ -117,12 +119,16 @@ def private_window(dt, address):
 
 
 def run_tabs(address, scratch, win_level):
-    """`win_level(game, order, drag, screenshots folder)` wins level 1 of an order."""
-    browser, ws = start_browser(os.path.join(scratch, "tabs"), autoplay_flag=False)
-    try:
-        dt = DevTools(ws)
-        two_tabs(dt, address, win_level, scratch)
-        private_window(dt, address)
-    finally:
-        browser.terminate()
-        browser.wait(10)
+    """`win_level(game, order, drag, screenshots folder)` wins level 1 of an order. The two tabs
+    play with Web Locks, and again on a profile of their own without (as on a plain http address
+    of the network, no secure context)."""
+    for name, before_page in (("tabs", None), ("tabs-no-locks", NO_WEB_LOCKS)):
+        browser, ws = start_browser(os.path.join(scratch, name), autoplay_flag=False)
+        try:
+            dt = DevTools(ws)
+            two_tabs(dt, address, win_level, scratch, before_page)
+            if not before_page:
+                private_window(dt, address)
+        finally:
+            browser.terminate()
+            browser.wait(10)
