@@ -123,6 +123,17 @@ inline void expectTargets(const std::vector<std::string>& names, float minimum) 
   expectTouchable(desktopShape() ? faces(names) : labelled(names), minimum);
 }
 
+// What a player must see of a target, in window points: `minimum`, but 44 where a phone's
+// browser is narrower than 360 points (320 wide, the smallest phones).
+inline float leastTarget(float minimum) {
+  return platform::windowPoints().x < 360 ? std::min(minimum, 44.0f) : minimum;
+}
+
+// Each UI target seen at leastTarget(minimum) points or more, at every window shape.
+inline void expectSeenTargets(const std::vector<std::string>& names, float minimum) {
+  expectTouchable(faces(names), leastTarget(minimum));
+}
+
 // The whole window, in the points the UI is laid out in.
 inline platform::Rect windowRect() {
   const platform::Vec2 points = platform::windowPoints();
