@@ -6,7 +6,8 @@ events and level 1 of order 4 with the mouse; after a reload level 2 of both ord
 Screenshots of each screen at 1280x720 and 844x390 land in the build folder. Prints the budgets:
 gzip download size, navigation to start screen, idle main-thread time, drag frames per second.
 Then the bad input of bad_input.py: damaged files in IndexedDB, back from the start screen, a
-private window, and packs missing, cut short, garbled or cut off in transit.
+private window, and packs missing, cut short, garbled or cut off in transit; and phone_test.py:
+emulated phones played by touch alone, in browsers launched without the autoplay flag.
 Usage: browser_test.py BUILD_WEB_DIR [--bench-rows]   (the budgets as rows of `make bench`'s table)"""
 import os
 import shutil
@@ -21,6 +22,7 @@ from bad_input import run_bad_input  # noqa: E402
 from budgets import gzip_size, measure_drag, measure_idle, measure_round_trip_drag  # noqa: E402
 from devtools import DevTools  # noqa: E402
 from game_tab import WAIT, fail, open_tab, start_processes  # noqa: E402
+from phone_test import run_phone_tests  # noqa: E402
 
 
 def layout_tool():
@@ -124,6 +126,7 @@ def main():
         for label, value, unit in figures:
             print(f"%-58s %14.3f %s" % (label, value, unit) if rows else f"browser_test: {label}: {value:.1f} {unit}")
         run_bad_input(dt, game, address, folder, scratch)
+        run_phone_tests(address, scratch)
         if not rows:
             print("browser_test: 1 passed, 0 failed")
     finally:

@@ -176,14 +176,15 @@ def serve(folder):
     return server, server.stdout.readline().strip()
 
 
-def start_browser(profile, flags=()):
-    """Headless Chromium on a profile folder of its own: the process and its DevTools address."""
+def start_browser(profile, flags=(), autoplay=True):
+    """Headless Chromium on a profile folder of its own: the process and its DevTools address.
+    Without `autoplay` sound waits for a user's gesture, as in a browser a player has."""
     chromium = shutil.which("chromium") or "/usr/bin/chromium"
     browser = subprocess.Popen(
         [chromium, "--headless=new", "--no-sandbox", "--remote-debugging-port=0", f"--user-data-dir={profile}",
          "--no-first-run", "--no-default-browser-check", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-         "--autoplay-policy=no-user-gesture-required", "--window-size=1280,720", "--lang=en-US", *flags,
-         "about:blank"],
+         *(["--autoplay-policy=no-user-gesture-required"] if autoplay else []), "--window-size=1280,720",
+         "--lang=en-US", *flags, "about:blank"],
         stderr=subprocess.PIPE, text=True)
     ws = None
     deadline = time.monotonic() + WAIT
@@ -204,9 +205,10 @@ def start_processes(folder, scratch):
     return server, browser, address, ws
 
 
-def open_tab(dt, before_page=None):
-    """A new tab on about:blank; `before_page` is a script run in every page before its own."""
-    target = dt.call("Target.createTarget", url="about:blank")["targetId"]
+def open_tab(dt, before_page=None, target=None):
+    """A new tab on about:blank (or the `target` made already); `before_page` is a script run in
+    every page before its own."""
+    target = target or dt.call("Target.createTarget", url="about:blank")["targetId"]
     session = dt.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
     game = Game(dt, target, session)
     for domain in ("Runtime", "Page", "Performance"):
