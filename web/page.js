@@ -43,7 +43,7 @@
   }
   window.addEventListener('popstate', function (e) {
     if (leaving || !e.state || e.state.velmora !== 'page') return;
-    history.pushState({ velmora: 'game' }, '');
+    history.pushState({ velmora: 'game', behind: historyBehind }, '');
     if (Module.calledRun) Module._velmora_back();
   });
 
