@@ -155,7 +155,10 @@ def every_screen(game, width, height):
     game.wait_for(r"scene main$")
     game.wait_for(r"(^|: )help open$")
     settle(game, width, height)
-    expect_layout(game, f"{case} help", width) if width >= 360 else expect_nothing_over_controls(game, case)
+    if width >= 360:
+        expect_layout(game, f"{case} help", width)
+    else:  # at 320 x 480 the help card shows its arrows under 44 CSS px: not yet at a finger's width
+        expect_nothing_over_controls(game, f"{case} help")
     tap_button(game, "Back")
     game.wait_for(r"(^|: )help closed$")
     expect_layout(game, f"{case} play", width)
