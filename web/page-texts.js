@@ -17,6 +17,8 @@ const velmoraPageTexts = (function () {
       playHere: 'Play here',
       closing: 'Saving the other window\'s progress…',
       mayNotLast: 'This browser has not promised to keep your progress: a private window forgets it when closed, and a browser short of room may clear it.',
+      closed: 'Velmora is closed.',
+      playAgain: 'Play Velmora',
     },
     'zh-Hans': {
       title: '幻方 Velmora',
@@ -30,6 +32,8 @@ const velmoraPageTexts = (function () {
       playHere: '在这里玩',
       closing: '正在保存另一个窗口的进度…',
       mayNotLast: '这个浏览器没有承诺长期保存你的进度：隐私窗口关闭后进度会消失，浏览器空间不足时也可能清除它。',
+      closed: 'Velmora 已关闭。',
+      playAgain: '玩 Velmora',
     },
     'zh-Hant': {
       title: '幻方 Velmora',
@@ -43,6 +47,8 @@ const velmoraPageTexts = (function () {
       playHere: '在這裡玩',
       closing: '正在儲存另一個視窗的進度…',
       mayNotLast: '這個瀏覽器沒有承諾長期保存你的進度：私密視窗關閉後進度會消失，瀏覽器空間不足時也可能清除它。',
+      closed: 'Velmora 已關閉。',
+      playAgain: '玩 Velmora',
     },
   };
 

@@ -1,8 +1,8 @@
 // The page around the game: checks what the browser can do, shows the download's progress, loads
 // the module, and gives the game the page's services (back button, clipboard, share sheet,
-// fullscreen, the notice that progress will not be kept). Its texts are velmoraPageTexts'
-// (page-texts.js); one window at a time plays (one-game.js). The build's file names come with the
-// page's script tag (scripts/assemble-site writes them into index.html).
+// fullscreen, sound on the first touch, the notice that progress will not be kept). Its texts are
+// velmoraPageTexts' (page-texts.js); one window at a time plays (one-game.js). The build's file
+// names come with the page's script tag (scripts/assemble-site writes them into index.html).
 'use strict';
 
 (function () {
@@ -42,16 +42,18 @@
   }
 
   // The history: [page, game]. The browser's back leaves the game's entry; the page puts it back
-  // and hands the game its back key. When the game ends (back on the start screen), both go. A
-  // reload stands on the game's entry already and keeps the two it has.
+  // and hands the game its back key. When the game ends (back on the start screen), both go, or,
+  // in a tab opened on the game with nothing behind it, the page says the game is closed and
+  // offers it again. A reload stands on the game's entry already and keeps the two it has.
   let leaving = false;
+  const historyBehind = history.state && history.state.velmora ? history.state.behind : history.length > 1;
   if (!history.state || history.state.velmora !== 'game') {
-    history.replaceState({ velmora: 'page' }, '');
-    history.pushState({ velmora: 'game' }, '');
+    history.replaceState({ velmora: 'page', behind: historyBehind }, '');
+    history.pushState({ velmora: 'game', behind: historyBehind }, '');
   }
   window.addEventListener('popstate', function (e) {
     if (leaving || !e.state || e.state.velmora !== 'page') return;
-    history.pushState({ velmora: 'game' }, '');
+    history.pushState({ velmora: 'game', behind: historyBehind }, '');
     if (Module.calledRun) Module._velmora_back();
   });
   // A "?" opens the help: which key types it is the keyboard layout's, and the page knows it.
@@ -79,6 +81,8 @@
       tellStorageLost();
     },
     showNotice: showNotice,
+    fullscreenOffered: fullscreenOffered,
+    setFullscreen: setFullscreen,
     // The game found its data damaged (it logged what) and does not start.
     cannotStart: function () {
       fail(texts.text('damaged'));
@@ -96,6 +100,42 @@
   // The game says it in its own language once its start screen is up.
   function tellStorageLost() {
     whenStartScreen(function () { Module._velmora_tell_storage_lost(); });
+  }
+
+  // The game draws its own fullscreen control where the browser has fullscreen (a phone's may not).
+  function fullscreenOffered() {
+    return !!(document.fullscreenEnabled && document.documentElement.requestFullscreen);
+  }
+
+  // Called from the game's frame right after a tap, within the tap's user activation.
+  function setFullscreen(on) {
+    const done = on ? document.documentElement.requestFullscreen() : document.exitFullscreen();
+    done.catch(function (e) { console.log('velmora page: no fullscreen: ' + e.message); });
+    canvas.focus();
+  }
+
+  // A browser lets sound start at a touch's end (or a click), not at its start, where the game's
+  // module listens: the sound device resumes at the first touchend or pointerup that finds it
+  // suspended. What the game plays on it follows the player's music and sound switches.
+  function resumeSoundOnTouch() {
+    function resume() {
+      const context = Module.SDL2 && Module.SDL2.audioContext;
+      if (context && context.state === 'suspended') context.resume();
+    }
+    ['touchend', 'pointerup'].forEach(function (name) {
+      document.addEventListener(name, resume, { capture: true, passive: true });
+    });
+  }
+
+  // The game ended (back on its start screen) and the page had nothing to go back to: it says so
+  // and offers the game again.
+  function showClosed() {
+    fail(texts.text('closed'));
+    const again = document.createElement('button');
+    again.id = 'play-again';
+    again.textContent = texts.text('playAgain');
+    again.addEventListener('click', function () { location.reload(); });
+    message.appendChild(again);
   }
 
   function firstFramePresented() {
@@ -131,8 +171,9 @@
     velmoraLeave: function () {
       leaving = true;
       if (Module.velmoraStorage) Module.velmoraStorage.flush();
-      history.go(-2);
-      setTimeout(function () { fail('Thanks for playing Velmora.'); }, 300);
+      if (historyBehind) history.go(-2);
+      // Still here: nothing to go back to, or the browser kept the page.
+      setTimeout(showClosed, historyBehind ? 300 : 0);
     },
     onAbort: function (what) {
       if (!handedOver) fail(texts.text('stopped', what));
@@ -284,11 +325,7 @@
     if (document.visibilityState === 'hidden' && Module.velmoraStorage) Module.velmoraStorage.flush();
   });
 
-  document.getElementById('fullscreen').addEventListener('click', function () {
-    if (document.fullscreenElement) document.exitFullscreen();
-    else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen();
-    canvas.focus();
-  });
+  resumeSoundOnTouch();
 
   // One finger plays; the page never scrolls or selects under the game. Two fingers zoom.
   document.addEventListener('touchmove', function (e) {

@@ -32,6 +32,9 @@
 #include "window_creation.h"
 #include "window_fit.h"
 #include "window_size.h"
+#ifdef __EMSCRIPTEN__
+#include "browser_page.h"
+#endif
 
 namespace platform {
 namespace {
@@ -163,7 +166,14 @@ bool startEngine(const EngineOptions& options) {
     s.raiseCalls = listenForRaiseCalls(options.secondStartFolder, s.x11.has_value());
   }
 #endif
-  if (options.minimumWidth > 0 && options.minimumHeight > 0) {
+#ifdef __EMSCRIPTEN__
+  s.browserPage = true;
+  s.fullscreenOffered = options.fullscreenOffered && pageOffersFullscreen();
+#else
+  s.browserPage = options.browserPage;
+  s.fullscreenOffered = options.fullscreenOffered;
+#endif
+  if (!s.browserPage && options.minimumWidth > 0 && options.minimumHeight > 0) {
     SDL_SetWindowMinimumSize(s.window, options.minimumWidth, options.minimumHeight);
   }
   limitWindowToTheLargestTexture();
@@ -283,18 +293,28 @@ int windowHeight() {
 }
 
 void setFullscreen(bool on) {
-  if (!engine || !engine->window) return;
-  EngineState& s = *engine;
-  SDL_SetWindowFullscreen(s.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!engine || !engine->window || !engine->fullscreenOffered) return;
+#ifdef __EMSCRIPTEN__
+  askPageForFullscreen(on);  // the page's resize event brings the new size
+  log(std::string("fullscreen asked ") + (on ? "on" : "off"));
+#else
+  SDL_SetWindowFullscreen(engine->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   settleWindowSize();
   const WindowSize size = windowSizeInPoints();
   log(std::string("fullscreen ") + (fullscreen() ? "on" : "off") + ", layout " + std::to_string(std::lround(size.width)) +
       "x" + std::to_string(std::lround(size.height)));
   requestFrame();
+#endif
 }
 
 bool fullscreen() {
+#ifdef __EMSCRIPTEN__
+  return pageIsFullscreen();
+#else
   return engine && engine->window && (SDL_GetWindowFlags(engine->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+#endif
 }
+
+bool fullscreenAvailable() { return engine && engine->fullscreenOffered; }
 
 }  // namespace platform

@@ -28,7 +28,7 @@ struct Sizes {
 };
 
 Sizes sizesFor(float scale, float margin) {
-  return {scale, std::max(kMinTarget / kFaceShare, kButton * scale), std::max(kSmallest, margin * scale),
+  return {scale, std::max(kMinTarget / kButtonFaceShare, kButton * scale), std::max(kSmallest, margin * scale),
           std::max(kSmallestSpacing, kSpacing * scale)};
 }
 
@@ -67,21 +67,26 @@ int rowCapacity(float width, const Sizes& s) {
   return std::max(1, static_cast<int>(std::floor((width + s.spacing) / (s.button + s.spacing))));
 }
 
-// The buttons' side, made smaller where the commands in a line would not fit `room` (a row
-// standing upright, the column at the window's edge lying on its side): that happens only in a
-// window smaller than the desktop's (a phone's browser), and there the buttons' boxes keep
-// kMinTarget.
+// The buttons' side lying on its side, made smaller where the commands in a column at the
+// window's edge would not fit `room`: that happens only in a window lower than the desktop's (a
+// phone's browser), and there the buttons' boxes keep kMinTarget.
 float fittingButton(const Sizes& s, float room) {
   if (rowWidth(kCommandCount, s) <= room) return s.button;
   const float fitting = (room - static_cast<float>(kCommandCount - 1) * s.spacing) / static_cast<float>(kCommandCount);
   return std::max(kMinTarget, fitting);
 }
 
+// Standing upright the buttons keep their seen size (kNarrowTarget on the narrowest phones); the
+// commands take as many rows of equal length as that needs.
+float uprightButton(const Sizes& s, float width) {
+  return width < kNarrowPhone ? std::max(kNarrowTarget / kButtonFaceShare, kButton * s.scale) : s.button;
+}
+
 // Back and the level header from the left of [left, right], help at the right; with its caption
-// when there is room for it.
-void topRow(PlayLayout& p, float left, float right, float y, const Sizes& s) {
+// when there is room for it beside `commands` more buttons after the header.
+void topRow(PlayLayout& p, float left, float right, float y, const Sizes& s, int commands = 0) {
   const float captionWidth = s.button * kHelpWidthShare;
-  p.helpCaption = rowWidth(2, s) + s.spacing + captionWidth <= right - left;
+  p.helpCaption = rowWidth(2 + commands, s) + s.spacing + captionWidth <= right - left;
   const float helpWidth = p.helpCaption ? captionWidth : s.button;
   p.back = {{left + s.button / 2, y}, {s.button, s.button}};
   p.header = {{left + s.button * 1.5f + s.spacing, y}, {s.button, s.button}};
@@ -174,20 +179,28 @@ float boardCell(float largest, SlotAt slotAt) {
 // free panel needs to keep its tiles at the smallest a finger can hit.
 PlayLayout portrait(float w, float h, int order, int freeTiles) {
   Sizes s = sizesFor(std::min(w / 720, h / 1280), kMargin);
-  s.button = fittingButton(s, w - 2 * s.margin);
+  s.button = uprightButton(s, w);
+  // Buttons larger than the design's scale leave the margins at their least.
+  if (s.button > kButton * s.scale) s.margin = kSmallest;
   const float side = std::max(kSmallest, kSideMargin * s.scale);
   PlayLayout p;
   p.portrait = true;
   p.scale = s.scale;
   p.button = s.button;
   const float topY = s.margin + s.button / 2;
-  topRow(p, s.margin, w - s.margin, topY, s);
-  const int perRow = std::min(kCommandCount, rowCapacity(w - 2 * s.margin, s));
-  const int rows = rowsOf(kCommandCount, perRow);
+  // A window too narrow for the commands in one row puts the first of them in the top row, after
+  // the level header, so the rest make one row; failing that they take rows of equal length.
+  const int capacity = rowCapacity(w - 2 * s.margin, s);
+  const int up = capacity < kCommandCount && kCommandCount - (capacity - 3) <= capacity ? capacity - 3 : 0;
+  topRow(p, s.margin, w - s.margin, topY, s, up);
+  row(p.commands, up, s.margin + 2 * (s.button + s.spacing), topY, s);
+  const int below = kCommandCount - up;
+  const int rows = rowsOf(below, std::min(below, capacity));
+  const int perRow = rowsOf(below, rows);
   const float step = s.button + s.spacing;
   const float bottomY = h - s.margin - s.button / 2;
   for (int r = 0; r < rows; ++r) {
-    const int first = r * perRow;
+    const int first = up + r * perRow;
     const int count = std::min(perRow, kCommandCount - first);
     row(p.commands + first, count, (w - rowWidth(count, s)) / 2, bottomY - step * static_cast<float>(rows - 1 - r), s);
   }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/game.h"
+#include "platform/engine.h"
 #include "platform/ui.h"
 #include "kit/scene_kit.h"
 #include "scenes/screen_kit.h"
@@ -42,7 +43,9 @@ struct StartScreen {
   std::array<SceneObject*, 3> titleParts{};  // both pictures and the hold area over them
   std::array<SceneObject*, 3> orders{};
   std::array<SceneObject*, 3> captions{};
-  std::array<SceneObject*, 3> switches{};  // from the top-right corner: sound, music, share
+  // From the top-right corner: sound, music, share, and fullscreen where the window can go
+  // fullscreen (else it stays hidden and the row has three).
+  std::array<SceneObject*, 4> switches{};
   SceneObject* exit = nullptr;
 };
 
@@ -104,13 +107,16 @@ void switches(SceneObject& frame, StartUIController& ui, MoreApps& links, StartS
   screen.switches[0] = corner("SoundButton", nullptr, anchor::kTopRight, [&ui] { ui.OnSoundButtonClicked(); });
   screen.switches[1] = corner("MusicButton", nullptr, anchor::kTopRight, [&ui] { ui.OnMusicButtonClicked(); });
   screen.switches[2] = corner("ShareButton", sprite("share", "icons"), anchor::kTopRight, [&links] { links.share(); });
+  screen.switches[3] = corner("FullscreenButton", sprite("fullscreen", "icons"), anchor::kTopRight,
+                              [&ui] { ui.OnFullscreenButtonClicked(); });
+  screen.switches[3]->setActive(platform::fullscreenAvailable());
   screen.exit = corner("ExitButton", sprite("exit", "icons"), anchor::kTopLeft, [&ui] { ui.Exit(); });
   ui.SoundButton = &iconOf(*screen.switches[0]->get<platform::UiButton>());
   ui.MusicButton = &iconOf(*screen.switches[1]->get<platform::UiButton>());
 }
 
-// Exit in the top-left corner; sound, music and share in a row from the top-right one. Returns
-// the height the corner row takes from the top.
+// Exit in the top-left corner; sound, music, share and fullscreen in a row from the top-right
+// one. Returns the height the corner row takes from the top.
 float layOutCorners(const StartScreen& screen, const ScreenShape& shape) {
   const float side = shape.touch(kCornerButton);
   const float y = -(kMargin + side / 2);

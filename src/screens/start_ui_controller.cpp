@@ -65,4 +65,6 @@ void StartUIController::OnMusicButtonClicked() {
   showSwitches();
 }
 
+void StartUIController::OnFullscreenButtonClicked() { platform::setFullscreen(!platform::fullscreen()); }
+
 void StartUIController::Exit() { platform::quitApp(); }

@@ -1,6 +1,6 @@
 // The start screen: the three order buttons (or the keys 3, 4 and 5) open the level list, music
-// and sound toggles show the stored switches, the title picture follows the system language, and
-// the back key quits.
+// and sound toggles show the stored switches, the fullscreen button turns fullscreen on or off, the
+// title picture follows the system language, and the back key quits.
 #pragma once
 
 #include "platform/scene.h"
@@ -18,6 +18,7 @@ class StartUIController : public platform::Behaviour {
   void OnOrder5Clicked();
   void OnSoundButtonClicked();
   void OnMusicButtonClicked();
+  void OnFullscreenButtonClicked();
   void Exit();
 
   void start() override;

@@ -11,7 +11,8 @@ frames per second.
 Then the bad input of bad_input.py: damaged files in IndexedDB, back from the start screen, a
 private window, and packs missing, cut short, garbled or cut off in transit; two tabs and a
 private window (tabs_test.py), installability, offline and a new build (offline_test.py), the
-page's language, zoom and the page without WebGL (page_test.py). The site served is
+page's language, zoom and the page without WebGL (page_test.py), and emulated phones played by
+touch alone, in browsers launched without the autoplay flag (phone_test.py). The site served is
 BUILD_WEB_DIR/site.
 Usage: browser_test.py BUILD_WEB_DIR [--bench-rows]   (the budgets as rows of `make bench`'s table)"""
 import os
@@ -31,6 +32,7 @@ from devtools import DevTools  # noqa: E402
 from page_test import run_page  # noqa: E402
 from tabs_test import run_tabs  # noqa: E402
 from game_tab import WAIT, fail, open_tab, start_processes  # noqa: E402
+from phone_test import run_phone_tests  # noqa: E402
 
 
 def layout_tool():
@@ -168,6 +170,7 @@ def main():
         run_bad_input(dt, game, address, site, scratch)
         run_tabs(address, scratch, win_level)
         run_page(address, scratch)
+        run_phone_tests(address, scratch)
         if not rows:
             print("browser_test: 1 passed, 0 failed")
     finally:

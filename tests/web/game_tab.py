@@ -206,12 +206,13 @@ def start_processes(folder, scratch):
     return server, browser, address, ws
 
 
-def open_tab(dt, before_page=None, context=None, new_window=False):
-    """A new tab on about:blank; `before_page` is a script run in every page before its own;
-    `context` a browser context (Target.createBrowserContext) for it, else the profile's own;
-    `new_window` puts it in a window of its own (the other windows' pages stay visible)."""
+def open_tab(dt, before_page=None, context=None, new_window=False, target=None):
+    """A new tab on about:blank (or the `target` made already); `before_page` is a script run in
+    every page before its own; `context` a browser context (Target.createBrowserContext) for it,
+    else the profile's own; `new_window` puts it in a window of its own (the other windows' pages
+    stay visible)."""
     options = {**({"newWindow": True} if new_window else {}), **({"browserContextId": context} if context else {})}
-    target = dt.call("Target.createTarget", url="about:blank", **options)["targetId"]
+    target = target or dt.call("Target.createTarget", url="about:blank", **options)["targetId"]
     session = dt.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
     game = Game(dt, target, session)
     for domain in ("Runtime", "Page", "Performance"):

@@ -51,6 +51,8 @@ struct EngineState {
   int presentedFrames = 0;  // counted up to the second, after which the input and sound devices open
   std::string presentedScene;  // the scene the last presented frame showed
   bool focused = true;  // the window has the focus and the app is in the foreground
+  bool browserPage = false;        // EngineOptions::browserPage
+  bool fullscreenOffered = true;   // EngineOptions::fullscreenOffered, and the page's answer
   Uint64 startCounter = 0;
   bool frameRequested = true;  // another frame is due soon
   WindowSize windowSize;
