@@ -89,15 +89,15 @@ void drawAndPresent() {
   }
   if (s.presentedFrames >= 2) return;
   if (++s.presentedFrames == 1) {
+    debugLog("start: first frame presented");
     log("first frame presented");
     return;
   }
   // Probing for gamepads takes a few milliseconds: the window shows something first, and the
   // first scene has begun what it does after its first frame (the boot's wait counts from the
-  // second). The sound device opens on a thread of its own (it can take 100 ms), after the
-  // gamepads' subsystem, since SDL counts its subsystems without locks.
+  // second). The sound device opens with the first sound (audio_player.cpp).
   openGamepads();
-  beginOpeningAudioDevice();
+  debugLog("gamepads open");
 }
 
 }  // namespace
@@ -139,11 +139,13 @@ bool startEngine(const EngineOptions& options) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");  // a windowed game, not a video player
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");            // the click that focuses the window counts
+  debugLog("start: SDL starting");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     log(std::string("cannot start SDL: ") + SDL_GetError());
     engine.reset();
     return false;
   }
+  debugLog("start: SDL video up");
   int w = options.width, h = options.height;
   if (w <= 0 || h <= 0) defaultWindowSize(w, h);
   if (!openWindowAndRenderer(options.title, w, h, options.headless || dummyVideo())) {
@@ -151,6 +153,7 @@ bool startEngine(const EngineOptions& options) {
     SDL_Quit();
     return false;
   }
+  debugLog("start: window and renderer made");
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
   s.x11 = X11Connection::of(s.window);
 #ifndef __EMSCRIPTEN__
@@ -165,10 +168,12 @@ bool startEngine(const EngineOptions& options) {
   }
   limitWindowToTheLargestTexture();
   SDL_StopTextInput();
+  debugLog("start: frame loop's sleep and raise calls ready");
   IMG_Init(IMG_INIT_PNG);
   TTF_Init();
+  debugLog("start: image and font libraries up");
   if (options.headless || dummyVideo()) {
-    openAudioDevice();
+    s.mixer.opensInline = true;
     openGamepads();
   }
 
@@ -179,6 +184,7 @@ bool startEngine(const EngineOptions& options) {
   refreshWindowSize();
   installSdlLog();
   if (!options.firstScene.empty()) loadScene(options.firstScene);
+  debugLog("start: engine running");
   requestFrame();
   guardExitWhileRunning();
   return true;
