@@ -18,6 +18,7 @@
 #include "platform/scene.h"
 
 #include "audio_device.h"
+#include "compose_table.h"
 #include "contacts.h"
 #include "engine_state.h"
 #include "frame.h"
@@ -140,7 +141,7 @@ bool startEngine(const EngineOptions& options) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");  // a windowed game, not a video player
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");            // the click that focuses the window counts
   debugLog("start: SDL starting");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+  if (EmptyComposeTable compose; SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     log(std::string("cannot start SDL: ") + SDL_GetError());
     engine.reset();
     return false;
