@@ -170,9 +170,9 @@ bool startEngine(const EngineOptions& options) {
   limitWindowToTheLargestTexture();
   SDL_StopTextInput();
   debugLog("start: frame loop's sleep and raise calls ready");
-  IMG_Init(IMG_INIT_PNG);
+  // The PNG writer starts itself with the first screenshot; the SVG reader needs no start.
   TTF_Init();
-  debugLog("start: image and font libraries up");
+  debugLog("start: font library up");
   if (options.headless || dummyVideo()) {
     s.mixer.opensInline = true;
     openGamepads();
