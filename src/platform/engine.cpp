@@ -18,6 +18,7 @@
 #include "platform/scene.h"
 
 #include "audio_device.h"
+#include "compose_table.h"
 #include "contacts.h"
 #include "engine_state.h"
 #include "frame.h"
@@ -92,15 +93,15 @@ void drawAndPresent() {
   }
   if (s.presentedFrames >= 2) return;
   if (++s.presentedFrames == 1) {
+    debugLog("start: first frame presented");
     log("first frame presented");
     return;
   }
   // Probing for gamepads takes a few milliseconds: the window shows something first, and the
   // first scene has begun what it does after its first frame (the boot's wait counts from the
-  // second). The sound device opens on a thread of its own (it can take 100 ms), after the
-  // gamepads' subsystem, since SDL counts its subsystems without locks.
+  // second). The sound device opens with the first sound (audio_player.cpp).
   openGamepads();
-  beginOpeningAudioDevice();
+  debugLog("gamepads open");
 }
 
 }  // namespace
@@ -144,11 +145,13 @@ bool startEngine(const EngineOptions& options) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");            // the click that focuses the window counts
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");                  // touches are read as touches
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+  debugLog("start: SDL starting");
+  if (EmptyComposeTable compose; SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     log(std::string("cannot start SDL: ") + SDL_GetError());
     engine.reset();
     return false;
   }
+  debugLog("start: SDL video up");
   int w = options.width, h = options.height;
   if (w <= 0 || h <= 0) defaultWindowSize(w, h);
   if (!openWindowAndRenderer(options.title, w, h, options.headless || dummyVideo())) {
@@ -156,6 +159,7 @@ bool startEngine(const EngineOptions& options) {
     SDL_Quit();
     return false;
   }
+  debugLog("start: window and renderer made");
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
   s.x11 = X11Connection::of(s.window);
   if (s.x11) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // for the text of key presses
@@ -178,10 +182,12 @@ bool startEngine(const EngineOptions& options) {
   }
   limitWindowToTheLargestTexture();
   SDL_StopTextInput();
-  IMG_Init(IMG_INIT_PNG);
+  debugLog("start: frame loop's sleep and raise calls ready");
+  // The PNG writer starts itself with the first screenshot; the SVG reader needs no start.
   TTF_Init();
+  debugLog("start: font library up");
   if (options.headless || dummyVideo()) {
-    openAudioDevice();
+    s.mixer.opensInline = true;
     openGamepads();
   }
 
@@ -192,6 +198,7 @@ bool startEngine(const EngineOptions& options) {
   refreshWindowSize();
   installSdlLog();
   if (!options.firstScene.empty()) loadScene(options.firstScene);
+  debugLog("start: engine running");
   requestFrame();
   guardExitWhileRunning();
   return true;

@@ -19,7 +19,9 @@ void LoadGame::start() { startRoutine("loadGame", loadGame()); }
 // screen are left once it is over.
 platform::Routine LoadGame::loadGame() {
   LanguageManager::Instance();
+  platform::debugLog("start: language tables read");
   Game::Instance();
+  platform::debugLog("start: game state read");
   platform::createPersistentBehaviour<UnkeptProgressNotice>("UnkeptProgressNotice");
   co_await platform::wait(kFirstWait);
   if (!Game::Instance().mSeeding.done()) {
@@ -28,6 +30,7 @@ platform::Routine LoadGame::loadGame() {
     seeds.keepAcrossScenes();
   }
   AudioManager::Instance();
+  platform::debugLog("start: sound players made");
   if (!platform::writesRefusal().empty()) noteProgressNotKept();
   openDestination();
 }

@@ -141,6 +141,23 @@ TEST_F(AudioTest, MusicStoredOffStaysSilentAtStartAndStaysOff) {
   EXPECT_FALSE(storedMusic());
 }
 
+// With the music off nothing sounds at start, so the device waits for the first effect, which
+// must still be heard (the first move's chime), and the music switched on later plays.
+TEST_F(AudioTest, WithTheMusicOffTheFirstEffectOpensTheDeviceAndSounds) {
+  Game::Instance();
+  Game::Instance().mMusicStatus = false;
+  Game::Instance().mSoundStatus = true;
+  AudioManager& audio = AudioManager::Instance();
+  harness_.step(3);
+  ASSERT_FALSE(platform::audioAvailable()) << "nothing has sounded: no device is open";
+
+  audio.Play(GameSoundType::correct);
+  EXPECT_TRUE(platform::audioAvailable());
+  EXPECT_TRUE(audio.source_correct->isPlaying());
+  audio.PlayMusic(true);
+  EXPECT_TRUE(audio.source_music->isPlaying());
+}
+
 TEST_F(AudioTest, MusicStoredOnStartsWithTheManager) {
   Game::Instance();
   Game::Instance().mMusicStatus = true;
