@@ -31,17 +31,23 @@ help=$("$gen" --help)
 version=$("$gen" --version)
 [[ "$version" == "velmora-gen "* ]] || fail "version: $version"
 
+# Runs velmora-gen with the words of $1 and expects status 2, an error line first on stderr and
+# nothing on stdout.
+refused() {
+  set +e
+  # shellcheck disable=SC2086
+  "$gen" $1 > "$work/out" 2> "$work/err"
+  local status=$?
+  set -e
+  [ "$status" -eq 2 ] || fail "'$1' exited with $status"
+  [ ! -s "$work/out" ] || fail "'$1' printed to stdout"
+  [[ "$(sed -n 1p "$work/err")" == "velmora-gen: "* ]] || fail "'$1' error line"
+}
+
 # Bad arguments: status 2, one error line and the usage on stderr, nothing on stdout.
 for args in "" "6" "3 4" "3 --single" "4 --seed 1" "5 --seed" "5 --seed -1" "5 --seed +1" "5 --seed x" \
             "5 --seed 99999999999" "5 -o" "--frobnicate"; do
-  set +e
-  # shellcheck disable=SC2086
-  "$gen" $args > "$work/out" 2> "$work/err"
-  status=$?
-  set -e
-  [ "$status" -eq 2 ] || fail "'$args' exited with $status"
-  [ ! -s "$work/out" ] || fail "'$args' printed to stdout"
-  [[ "$(sed -n 1p "$work/err")" == "velmora-gen: "* ]] || fail "'$args' error line"
+  refused "$args"
   [[ "$(sed -n 2p "$work/err")" == "usage: velmora-gen"* ]] || fail "'$args' usage"
 done
 
@@ -135,17 +141,10 @@ printf 'SOLUTION=1,2,3;PUZZLE=0,2,3;' > "$work/short.txt"
 printf 'SOLUTION=2,7,6,9,5,1,4,3,8;PUZZLE=2,7,6,9,5,1,4,3,8;' > "$work/full.txt"
 for args in "--daily" "--daily 4" "--daily 6 2027-01-09" "--daily 4 2027-02-29" "--daily 4 27-01-09" \
             "--daily 4 2027-01-09 --seed 1" "3 --daily 4 2027-01-09" "--code" "--code 4T1Z467WFFZRK" \
-            "--code 4T1Z467WFFZR" "--code 4T1Z467WFFZRJ0" "--code 4T1Z*67WFFZRJ" "--code $(printf '3%.0s' {1..70})" \
+            "--code 4T1Z467WFFZR" "--code 4T1Z467WFFZRJ0" "--code 4T1Z_67WFFZRJ" "--code $(printf '3%.0s' {1..70})" \
             "--code 4T1Z467WFFZRJ --grade x" "--grade" "--grade $work/huge.txt" "--grade $work/short.txt" \
             "--grade $work/full.txt"; do
-  set +e
-  # shellcheck disable=SC2086
-  "$gen" $args > "$work/out" 2> "$work/err"
-  status=$?
-  set -e
-  [ "$status" -eq 2 ] || fail "'$args' exited with $status"
-  [ ! -s "$work/out" ] || fail "'$args' printed to stdout"
-  [[ "$(sed -n 1p "$work/err")" == "velmora-gen: "* ]] || fail "'$args' error line"
+  refused "$args"
 done
 set +e
 "$gen" --grade "$work/missing.txt" > "$work/out" 2> "$work/err"
