@@ -12,10 +12,14 @@ namespace {
 // A square drawn that cannot reach the grade (an unlucky blank order) is followed by another.
 constexpr int kSquaresTried = 64;
 
+// Each list is made on its order's first board of the run.
 const std::vector<Square>& squaresOf(int order) {
-  static const std::vector<Square> squares3 = parseSquares(MagicSquareGenerator::getMagicSquare3());
+  if (order == 3) {
+    static const std::vector<Square> squares3 = parseSquares(MagicSquareGenerator::getMagicSquare3());
+    return squares3;
+  }
   static const std::vector<Square> squares4 = parseSquares(MagicSquareGenerator::getMagicSquare4());
-  return order == 3 ? squares3 : squares4;
+  return squares4;
 }
 
 // A random source for the order-5 search for as long as it lives.
