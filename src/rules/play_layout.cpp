@@ -199,12 +199,15 @@ PlayLayout landscape(float w, float h, int order, int freeTiles) {
   }
   const float freeLeft = std::max(left, boardRight);
   p.hintStrip = spanning(freeLeft, roomBottom - hintStripHeight(s, right - freeLeft), right, roomBottom);
-  // Lying on its side in a small window the free panel has no room to spare: the sentence lies
-  // over the panel's foot while it shows.
-  if (inRow) roomBottom = p.hintStrip.top() - s.spacing;
-  p.freeRoom = spanning(freeLeft, topY + s.button / 2 + s.spacing, right, roomBottom);
+  // The sentence takes room of its own unless that leaves the free tiles too small to hit (a
+  // small window with many tiles); then it lies over the free panel's foot while it shows.
   const Grid rule{p.cell, std::max(static_cast<int>(kFreeShare * w / p.cell), 1)};
-  placeFreePanel(p, freeTiles, &rule, {kFreeCentre * w, h / 2});
+  auto fitAbove = [&](float bottom) {
+    p.freeRoom = spanning(freeLeft, topY + s.button / 2 + s.spacing, right, bottom);
+    placeFreePanel(p, freeTiles, &rule, {kFreeCentre * w, h / 2});
+  };
+  fitAbove(p.hintStrip.top() - s.spacing);
+  if (p.freeSlot < std::min(p.cell, kMinTarget / (kFaceShare * kTileShare))) fitAbove(roomBottom);
   return p;
 }
 
