@@ -22,7 +22,7 @@ namespace {
 constexpr float kSentenceFontShare = 0.37f;
 constexpr float kSmallestSentencePixels = 11;
 constexpr float kBadgeRingShare = 0.85f;  // of a cell: just round a badge
-constexpr float kDeadMarkShare = 0.4f;    // of a cell: on a badge's corner
+constexpr float kDeadMarkShare = 0.34f;   // of a cell: on a badge's corner
 constexpr platform::Color kGhostText{0, 0, 0, 0.38f};
 constexpr int kGhostFontSize = 70;
 constexpr float kGhostCharacterSize = 0.1f;
@@ -96,7 +96,7 @@ GameLogic::SceneObject& GameLogic::markCell(int k, const char* sprite) {
 // Both of the line's badges; a dead line's mark sits on the badge's upper left corner (its tab holds the upper right).
 void GameLogic::markBadges(int line, const char* sprite, float share, bool onCorner) {
   const int side = order() + 2;
-  const float corner = onCorner ? block_width * 0.22f : 0;
+  const float corner = onCorner ? block_width * 0.27f : 0;
   for (size_t slot = 0; slot < sumlist.size(); ++slot) {
     if (!sumlist[slot]) continue;
     const int i = static_cast<int>(slot) / side;
