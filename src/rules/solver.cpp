@@ -8,8 +8,9 @@ SolverBoard SolverBoard::of(const BoardModel& board) { return {board.order(), bo
 
 std::optional<SolveStep> nextStep(const SolverBoard& board) {
   std::optional<solver::SolveState> state = solver::SolveState::of(board);
-  if (!state || state->emptyCells() == 0 || solver::completionsUpTo(*state, 1) == 0) return std::nullopt;
-  return solver::easiestStep(*state);
+  solver::Completion completion;
+  if (!state || state->emptyCells() == 0 || solver::completionsUpTo(*state, 1, &completion) == 0) return std::nullopt;
+  return solver::easiestStep(*state, completion);
 }
 
 Completions countCompletions(const SolverBoard& board) {

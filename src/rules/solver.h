@@ -17,10 +17,11 @@ enum class SolveRule : std::uint8_t {
   OnlyCell,    // a free number that fits only one empty cell, given every line through it
   OnlyNumber,  // an empty cell that only one free number fits, given every line through it
   ForcedPair,  // a line with two empty cells takes the one pair of free numbers that reaches the
-               // sum, and a line crossing one of the two cells decides which goes where
+               // sum, and a line crossing one of the two cells decides which goes where: with
+               // the other order it could no longer reach its sum from the numbers left
   Search,      // no rule decides: on the cell with the fewest numbers that fit, trying this
-               // number (the lowest that does) leads to a full board; of a board with several
-               // completions, one
+               // number leads to a full board (the others fail; of a board with several
+               // completions, the number one of them has there)
 };
 
 // A board as the solver sees it: n x n numbers in cell order, 0 for an empty cell. The free
@@ -80,7 +81,9 @@ std::vector<int> unreachableLines(const SolverBoard& board);
 //   Search                   4        5 past 14 steps
 //
 // A rule one place harder weighs as much as a longer path; the step thresholds split the shipped
-// levels of orders 4 and 5 roughly where their empty cells grow from few to many.
+// levels of orders 4 and 5 roughly where their empty cells grow from few to many. A board with
+// several completions needs Search at least once (no rule decides between them), so it grades 4
+// or 5.
 struct Grade {
   int level = 1;
   SolveRule hardest = SolveRule::LastInLine;

@@ -22,10 +22,11 @@ int levelOf(SolveRule hardest, int steps) {
 
 std::optional<Grade> gradeBoard(const SolverBoard& board) {
   std::optional<solver::SolveState> state = solver::SolveState::of(board);
-  if (!state || solver::completionsUpTo(*state, 1) == 0) return std::nullopt;
+  solver::Completion completion;
+  if (!state || solver::completionsUpTo(*state, 1, &completion) == 0) return std::nullopt;
   Grade grade;
   while (state->emptyCells() != 0) {
-    const SolveStep step = solver::easiestStep(*state);
+    const SolveStep step = solver::easiestStep(*state, completion);
     grade.hardest = std::max(grade.hardest, step.rule);
     ++grade.steps;
     state->place(step.cell, step.number);

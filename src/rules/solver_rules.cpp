@@ -1,11 +1,7 @@
 #include "rules/solver_rules.h"
 
-#include "rules/solver_search.h"
-
 namespace solver {
 namespace {
-
-constexpr Mask bit(int i) { return Mask{1} << i; }
 
 // The line through cell k whose own reach rules out the most free numbers; -1 when none rules
 // out any.
@@ -125,30 +121,22 @@ std::optional<SolveStep> forcedPair(SolveState& state) {
   return std::nullopt;
 }
 
-std::optional<SolveStep> searchStep(SolveState& state, const Candidates& candidates) {
+SolveStep searchStep(const SolveState& state, const Candidates& candidates, const Completion& completion) {
   int cell = -1;
   for (Mask m = state.emptyCells(); m != 0; m &= m - 1) {
     const int k = lowestBit(m);
     if (cell < 0 || bitCount(candidates.cell[k]) < bitCount(candidates.cell[cell])) cell = k;
   }
-  if (cell < 0) return std::nullopt;
-  for (Mask m = candidates.cell[cell]; m != 0; m &= m - 1) {
-    const int v = lowestBit(m);
-    state.place(cell, v);
-    const bool completes = completionsUpTo(state, 1) > 0;
-    state.lift(cell);
-    if (completes) return SolveStep{SolveRule::Search, cell, v, -1, -1, 0};
-  }
-  return std::nullopt;
+  return SolveStep{SolveRule::Search, cell, completion[cell], -1, -1, 0};
 }
 
-SolveStep easiestStep(SolveState& state) {
+SolveStep easiestStep(SolveState& state, const Completion& completion) {
   if (std::optional<SolveStep> step = lastInLine(state)) return *step;
   const Candidates candidates = candidatesOf(state);
   if (std::optional<SolveStep> step = onlyCell(state, candidates)) return *step;
   if (std::optional<SolveStep> step = onlyNumber(state, candidates)) return *step;
   if (std::optional<SolveStep> step = forcedPair(state)) return *step;
-  return *searchStep(state, candidates);
+  return searchStep(state, candidates, completion);
 }
 
 }  // namespace solver

@@ -1,9 +1,11 @@
 // The rules a player reasons with, each on its own, on a board that can be completed and is not
-// full: each gives the step it decides, or nothing when it decides none.
+// full: each gives the step it decides, or nothing when it decides none. A search step takes its
+// number from a completion the search found.
 #pragma once
 
 #include <optional>
 
+#include "rules/solver_search.h"
 #include "rules/solver_state.h"
 
 namespace solver {
@@ -14,9 +16,9 @@ std::optional<SolveStep> onlyNumber(const SolveState& state, const Candidates& c
 // Tries both orders of each forced pair on the board, so `state` changes while it runs; it is
 // left as it was.
 std::optional<SolveStep> forcedPair(SolveState& state);
-std::optional<SolveStep> searchStep(SolveState& state, const Candidates& candidates);
+SolveStep searchStep(const SolveState& state, const Candidates& candidates, const Completion& completion);
 
-// The step the easiest rule that decides one gives.
-SolveStep easiestStep(SolveState& state);
+// The step the easiest rule that decides one gives; `completion` is a completion of the board.
+SolveStep easiestStep(SolveState& state, const Completion& completion);
 
 }  // namespace solver

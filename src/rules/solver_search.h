@@ -1,13 +1,20 @@
-// The solver's search: completions of a board found by trying, on the cell with the fewest
-// numbers that fit (or for the number with the fewest cells, when that branches less), each
-// possibility in turn and backing off when a line can no longer be reached.
+// The solver's search: completions of a board found by filling every line left with one empty
+// cell, then trying on the cell with the fewest numbers that fit each of them in turn, and
+// backing off as soon as a line can no longer be reached or a cell or a number has no place.
 #pragma once
+
+#include <array>
+#include <cstdint>
 
 #include "rules/solver_state.h"
 
 namespace solver {
 
+// A full board's numbers in cell order.
+using Completion = std::array<std::int8_t, kMaxCells>;
+
 // The completions of the board in `state`, counted up to `limit`; `state` is left as it was.
-int completionsUpTo(SolveState& state, int limit);
+// The first one found goes to `first` when there is one.
+int completionsUpTo(SolveState& state, int limit, Completion* first = nullptr);
 
 }  // namespace solver

@@ -1,11 +1,10 @@
 #include "rules/solver_state.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace solver {
 namespace {
-
-constexpr Mask bit(int i) { return Mask{1} << i; }
 
 LineTable makeTable(int n) {
   LineTable t;
@@ -18,7 +17,6 @@ LineTable makeTable(int n) {
                     : line < 2 * n ? i * n + line - n
                     : line == 2 * n ? i * n + i
                                     : i * n + n - 1 - i;
-      t.cellsOf[line][i] = static_cast<std::int8_t>(k);
       t.cellMask[line] |= bit(k);
       t.linesOf[k][t.lineCountOf[k]++] = static_cast<std::int8_t>(line);
     }
@@ -40,8 +38,7 @@ bool wellFormed(const SolverBoard& board) {
   return true;
 }
 
-}  // namespace
-
+// The table of an order from 1 to kMaxOrder.
 const LineTable& lineTable(int order) {
   static const std::array<LineTable, kMaxOrder + 1> tables = [] {
     std::array<LineTable, kMaxOrder + 1> all{};
@@ -51,22 +48,33 @@ const LineTable& lineTable(int order) {
   return tables[static_cast<std::size_t>(order)];
 }
 
+}  // namespace
+
 void SubsetCounts::clear() {
   counts_ = {};
   counts_[0][0] = 1;
 }
 
-void SubsetCounts::add(int v) {
-  for (int c = kMaxOrder; c >= 1; --c) {
-    for (int s = kMaxSum; s >= v; --s) counts_[c][s] += counts_[c - 1][s - v];
+void SubsetCounts::add(int v, int members, int sum) {
+  for (int c = members; c >= 1; --c) {
+    for (int s = sum; s >= v; --s) counts_[c][s] += counts_[c - 1][s - v];
   }
 }
 
 // Row c - 1 is already without v when row c is taken back.
-void SubsetCounts::remove(int v) {
-  for (int c = 1; c <= kMaxOrder; ++c) {
-    for (int s = v; s <= kMaxSum; ++s) counts_[c][s] -= counts_[c - 1][s - v];
+void SubsetCounts::remove(int v, int members, int sum) {
+  for (int c = 1; c <= members; ++c) {
+    for (int s = v; s <= sum; ++s) counts_[c][s] -= counts_[c - 1][s - v];
   }
+}
+
+// Without v: W(c, s) = N(c, s) - W(c - 1, s - v), and W(c - 1, s - v) <= N(c - 1, s - v), so two
+// look-ups settle most questions.
+bool SubsetCounts::someWithout(int v, int c, int s) const {
+  const int with = count(c, s);
+  if (with == 0) return false;
+  if (c == 0 || with > count(c - 1, s - v)) return true;
+  return countWithout(v, c, s) > 0;
 }
 
 // Without v: W(c, s) = N(c, s) - W(c - 1, s - v), unrolled.
@@ -97,7 +105,20 @@ std::optional<SolveState> SolveState::of(const SolverBoard& board) {
   return state;
 }
 
+int SolveState::widestLine() const {
+  int widest = 0;
+  for (int line = 0; line < table_->lineCount; ++line) widest = std::max<int>(widest, emptyCount_[line]);
+  return widest;
+}
+
+int SolveState::largestNeed() const {
+  int largest = 0;
+  for (int line = 0; line < table_->lineCount; ++line) largest = std::max(largest, need_[line]);
+  return std::min(largest, kMaxSum);
+}
+
 void SolveState::place(int k, int v) {
+  subsets_.remove(v, widestLine(), largestNeed());
   cells_[k] = static_cast<std::int8_t>(v);
   free_ &= ~bit(v);
   empty_ &= ~bit(k);
@@ -106,7 +127,6 @@ void SolveState::place(int k, int v) {
     need_[line] -= v;
     --emptyCount_[line];
   }
-  subsets_.remove(v);
 }
 
 void SolveState::lift(int k) {
@@ -119,7 +139,7 @@ void SolveState::lift(int k) {
     need_[line] += v;
     ++emptyCount_[line];
   }
-  subsets_.add(v);
+  subsets_.add(v, widestLine(), largestNeed());
 }
 
 bool SolveState::lineReachable(int line) const {
@@ -137,7 +157,7 @@ Mask SolveState::fitsLine(int line) const {
   for (Mask m = free_; m != 0; m &= m - 1) {
     const int v = lowestBit(m);
     if (v >= n) break;
-    if (subsets_.countWithout(v, e - 1, n - v) > 0) fits |= bit(v);
+    if (subsets_.someWithout(v, e - 1, n - v)) fits |= bit(v);
   }
   return fits;
 }
@@ -150,8 +170,8 @@ Candidates candidatesOf(const SolveState& state) {
       c.dead = true;
       return c;
     }
-    c.line[line] = state.fitsLine(line);
   }
+  for (int line = 0; line < t.lineCount; ++line) c.line[line] = state.fitsLine(line);
   Mask placed = 0;
   for (Mask m = state.emptyCells(); m != 0; m &= m - 1) {
     const int k = lowestBit(m);

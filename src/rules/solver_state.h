@@ -25,27 +25,30 @@ struct LineTable {
   int order = 0;
   int lineCount = 0;
   int magic = 0;
-  std::array<std::array<std::int8_t, kMaxOrder>, kMaxLines> cellsOf{};
   std::array<Mask, kMaxLines> cellMask{};
   std::array<std::array<std::int8_t, 4>, kMaxCells> linesOf{};
   std::array<std::int8_t, kMaxCells> lineCountOf{};
 };
 
-// The table of an order from 1 to kMaxOrder.
-const LineTable& lineTable(int order);
-
-// How many subsets of the free numbers have c members and sum s, c up to kMaxOrder.
+// How many subsets of the free numbers have c members and sum s, c up to kMaxOrder. A number
+// comes and goes for the counts up to `members` members and `sum`: the ones past them keep
+// what they held, which stays right as long as they are read only after the changes are taken
+// back (the solver's state limits them to what its lines can still ask).
 class SubsetCounts {
  public:
   void clear();
-  void add(int v);
-  void remove(int v);
+  void add(int v, int members = kMaxOrder, int sum = kMaxSum);
+  void remove(int v, int members = kMaxOrder, int sum = kMaxSum);
   int count(int c, int s) const { return s < 0 || s > kMaxSum ? 0 : counts_[c][s]; }
   // The subsets of c members and sum s among the free numbers other than v (v must be free).
   int countWithout(int v, int c, int s) const;
+  // Whether there is one: the same answer, mostly without the whole sum.
+  bool someWithout(int v, int c, int s) const;
 
  private:
-  std::array<std::array<int, kMaxSum + 1>, kMaxOrder + 1> counts_{};
+  // At most 25 choose 5 = 53130 subsets: 16 bits hold every count, and halve the work of a
+  // placement.
+  std::array<std::array<std::uint16_t, kMaxSum + 1>, kMaxOrder + 1> counts_{};
 };
 
 class SolveState {
@@ -63,6 +66,9 @@ class SolveState {
   int emptyIn(int line) const { return emptyCount_[line]; }
   const SubsetCounts& subsets() const { return subsets_; }
 
+  // Placing a number never raises a line's need or empty cells, so the subset counts a line
+  // can ask for after it are among those asked for before; only those change. Lifting takes
+  // back the last placement not yet lifted.
   void place(int k, int v);
   void lift(int k);
 
@@ -80,6 +86,10 @@ class SolveState {
   std::array<int, kMaxLines> need_{};
   std::array<std::int8_t, kMaxLines> emptyCount_{};
   SubsetCounts subsets_;
+
+  // The most empty cells and the largest need of any line: how far the subset counts are read.
+  int widestLine() const;
+  int largestNeed() const;
 };
 
 // What every line lets in, and what fits every empty cell given all its lines.
@@ -94,6 +104,7 @@ Candidates candidatesOf(const SolveState& state);
 // The empty cells that number v fits.
 Mask cellsFitting(const SolveState& state, const Candidates& candidates, int v);
 
+constexpr Mask bit(int i) { return Mask{1} << i; }
 inline int lowestBit(Mask m) { return std::countr_zero(m); }
 inline int bitCount(Mask m) { return std::popcount(m); }
 
