@@ -91,6 +91,11 @@ std::optional<Step> arrowStep(Key key) {
 
 bool isActivateKey(Key key) { return key == Key::Enter || key == Key::Space; }
 
+// F1 and "?" open the help, as pad Start does.
+bool isHelpKey(KeyPress press) {
+  return (press.key == Key::F1 && press.modifiers == kPlain) || press.key == Key::Question;
+}
+
 
 }  // namespace
 
@@ -110,10 +115,7 @@ void BoardKeyController::start() {
 void BoardKeyController::update() {
   if (!mBoard) return;
   followBoard();
-  if (platform::pointerHeld()) {
-    mUsed = false;
-    putDown();
-  }
+  if (platform::pointerHeld()) mUsed = false;
   if (mTyped.expired(platform::gameTime())) placeTyped(mTyped.settle());
   readKeys();
   readPad();
@@ -122,9 +124,7 @@ void BoardKeyController::update() {
 
 bool BoardKeyController::ringShown() const { return mUsed && mBoard && mBoard->model(); }
 
-std::optional<int> BoardKeyController::pickedTile() const {
-  return mPick ? std::optional<int>(mPick->tile) : std::nullopt;
-}
+std::optional<int> BoardKeyController::pickedTile() const { return mBoard ? mBoard->liftedTile() : std::nullopt; }
 
 // A new level starts the ring on its top left cell; a rebuilt board has none of the old tiles.
 void BoardKeyController::followBoard() {
@@ -133,7 +133,6 @@ void BoardKeyController::followBoard() {
     mFocus.reset();
     mTyped.cancel();
   }
-  if (!pickOnBoard()) mPick.reset();
   mFocus.fit(panelCount());
 }
 
@@ -148,10 +147,13 @@ bool BoardKeyController::winCardShown() const {
 }
 
 // Keys after a win wait for the card; the card's keys end the frame, as they rebuild the board.
+// The help keys open the help over the board in play.
 void BoardKeyController::readKeys() {
   const bool onWinCard = winCardShown();
   for (const KeyPress& press : platform::keyPressesThisFrame()) {
-    if (helpShown()) {
+    if (isHelpKey(press)) {
+      if (boardOpen()) openHelp();
+    } else if (helpShown()) {
       if (auto s = arrowStep(press.key); s && press.modifiers == kPlain) stepInHelp(*s);
     } else if (onWinCard) {
       if (readWinCardKey(press)) return;

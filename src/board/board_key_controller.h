@@ -2,8 +2,10 @@
 // or one free tile of the panel; it shows from the first key or pad press on and hides again
 // while the pointer is pressed. Typing a free number puts that tile on the ringed cell, Enter
 // (Space, pad A) picks a tile up and drops it on another cell or in the panel, Backspace sends
-// the ringed tile back to the panel, and letters, Ctrl chords and pad buttons run the board's
-// commands. Every move goes through GameLogic::moveTile, undoMove and redoMove.
+// the ringed tile back to the panel, letters, Ctrl chords and pad buttons run the board's
+// commands, and F1, "?" and pad Start open the help. The tile picked up is the board's lifted
+// tile, which a tap lifts too. Every move goes through GameLogic::moveTile, undoMove and
+// redoMove.
 #pragma once
 
 #include <optional>
@@ -28,18 +30,11 @@ class BoardKeyController : public platform::Behaviour {
   // --- read-only views
   const BoardFocus& focus() const { return mFocus; }
   bool ringShown() const;
-  // The tile picked up and not yet dropped.
+  // The tile picked up (by a key or a tap) and not yet dropped.
   std::optional<int> pickedTile() const;
   const platform::SceneObject* ring() const { return mRing; }
 
  private:
-  // A tile picked up by the keys, drawn raised until it is dropped or put down; its object tells
-  // a rebuilt board (Replay) from the one it was picked on.
-  struct Pick {
-    int tile;
-    const platform::SceneObject* object;
-  };
-
   // the frame
   void followBoard();
   void readKeys();
@@ -64,8 +59,6 @@ class BoardKeyController : public platform::Behaviour {
   void placeTyped(const std::string& digits);
   void returnRingedTile();
   void move(int tile, DropTarget target);
-  void pickUp(int tile);
-  bool pickOnBoard() const;
   // Lowers the picked tile where it lies; false when none was picked.
   bool putDown();
   bool takeBackKey();
@@ -79,6 +72,5 @@ class BoardKeyController : public platform::Behaviour {
   const Level* mLevelShown = nullptr;  // the level the ring was placed on
   BoardFocus mFocus;
   TypedNumber mTyped;
-  std::optional<Pick> mPick;
   bool mUsed = false;  // a key or pad button has been used on this board
 };

@@ -41,29 +41,31 @@ void BoardKeyController::activate() {
 // down again) and the ring returns to the board to carry it there.
 void BoardKeyController::activatePanelTile() {
   const BoardModel& model = *mBoard->model();
-  if (mPick && model.cellOf(mPick->tile) != BoardModel::kNone) {
-    move(mPick->tile, DropTarget::panel());
+  const std::optional<int> picked = mBoard->liftedTile();
+  if (picked && model.cellOf(*picked) != BoardModel::kNone) {
+    move(*picked, DropTarget::panel());
     return;
   }
   const int tile = model.panel()[static_cast<size_t>(mFocus.slot())];
-  const bool again = mPick && mPick->tile == tile;
+  const bool again = picked == tile;
   putDown();
   if (again) return;
-  pickUp(tile);
+  mBoard->liftTile(tile);
   mFocus.toBoard();
 }
 
 void BoardKeyController::activateCell(int k) {
   const BoardModel& model = *mBoard->model();
-  if (!mPick) {
-    if (const int tile = model.tileOn(k); tile != BoardModel::kNone) pickUp(tile);
+  const std::optional<int> picked = mBoard->liftedTile();
+  if (!picked) {
+    if (const int tile = model.tileOn(k); tile != BoardModel::kNone) mBoard->liftTile(tile);
     return;
   }
-  if (model.cellOf(mPick->tile) == k) {
+  if (model.cellOf(*picked) == k) {
     putDown();
     return;
   }
-  move(mPick->tile, DropTarget::cell(k));
+  move(*picked, DropTarget::cell(k));
 }
 
 // The free tile showing `digits` onto the ringed cell; digits no free tile shows sound an error.
@@ -89,26 +91,7 @@ void BoardKeyController::move(int tile, DropTarget target) {
   tile_feedback::soundMove(mBoard->moveTile(tile, target) != DropOutcome::SprangBack);
 }
 
-void BoardKeyController::pickUp(int tile) {
-  platform::SceneObject* object = mBoard->tileObjects()[static_cast<size_t>(tile)];
-  tile_feedback::raise(*object);
-  mPick = Pick{tile, object};
-}
-
-bool BoardKeyController::pickOnBoard() const {
-  const auto& tiles = mBoard->tileObjects();
-  if (!mPick) return false;
-  const auto tile = static_cast<size_t>(mPick->tile);
-  return tile < tiles.size() && tiles[tile] == mPick->object;
-}
-
-// A tile of a board that was rebuilt meanwhile is only forgotten.
-bool BoardKeyController::putDown() {
-  const bool held = pickOnBoard();
-  if (held) tile_feedback::lower(*mBoard->tileObjects()[static_cast<size_t>(mPick->tile)]);
-  mPick.reset();
-  return held;
-}
+bool BoardKeyController::putDown() { return mBoard->putDownLiftedTile(); }
 
 // Escape and B put a picked tile down, send a tile the pointer holds back to its slot, or forget
 // digits that wait, before they mean back.

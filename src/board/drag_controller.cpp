@@ -27,14 +27,21 @@ void DragController::onPointerDown(const platform::PointerEvent& e) {
 }
 
 // The tile follows the pointer everywhere, over the buttons too; only a release there is refused.
+// A drag puts down the tile a key or a tap lifted (this one keeps the raised look of the drag).
 void DragController::onPointerDrag(const platform::PointerEvent& e) {
-  if (!mHeld || Game::Instance().mGameStatus != Game::GS_Running) return;
+  if (!mHeld || !e.travelled || Game::Instance().mGameStatus != Game::GS_Running) return;
+  if (!mDragging && mBoard) {
+    mDragging = true;
+    mBoard->putDownLiftedTile();
+    tile_feedback::raise(object());
+  }
   object().setPosition(mSpriteDragBeginPos + (e.world - mMouseDownPos));
 }
 
 bool DragController::letGo() {
   if (!mHeld) return false;
   mHeld = false;
+  mDragging = false;
   mSpriteDragBeginPos = {};
   mMouseDownPos = {};
   tile_feedback::lower(object());
@@ -44,7 +51,7 @@ bool DragController::letGo() {
 // A release the guard drops (over a control, or the game no longer running) still lets go of
 // the tile: it gets its resting look back and returns to its slot, and nothing is judged.
 void DragController::onPointerUp(const platform::PointerEvent& e) {
-  if (!letGo() || !mBoard) return;
+  if (!letGo() || !mBoard || !e.travelled) return;
   if (!acceptsInput(e)) {
     mBoard->layOutTiles();
     return;

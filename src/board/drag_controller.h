@@ -1,5 +1,7 @@
-// A free tile's behaviour: it follows the pointer while held, lights the background cell under
-// it, and on release hands its tile id to the board that created it and sounds the outcome.
+// A free tile's behaviour: once the press has gone past the tap slop it follows the pointer,
+// lights the background cell under it, and on release hands its tile id to the board that created
+// it and sounds the outcome. A press released within the slop is a tap, which is the board's tap
+// controller's: the tile only gets its resting look back.
 #pragma once
 
 #include "platform/core/geometry.h"
@@ -37,4 +39,6 @@ class DragController : public platform::Behaviour {
   int mTile = -1;
   // A press was accepted and its release is still to come.
   bool mHeld = false;
+  // The held press has gone past the tap slop: the tile follows it.
+  bool mDragging = false;
 };

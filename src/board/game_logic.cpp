@@ -125,6 +125,7 @@ void GameLogic::ResetLevelData() {
   destroyAll(mGivenTiles);
   destroyAll(gridlist);
   destroyAll(mTiles);
+  mLiftedTile.reset();
   destroyAll(solutionlist);
   destroyAll(sumlist);
   destroyAll(mHintMarks);

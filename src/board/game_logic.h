@@ -106,8 +106,17 @@ class GameLogic : public platform::Behaviour {
   void layOutTiles();
   // Ends a pointer's hold of a tile before a command: the tile goes back to its slot with its
   // resting look, the cell it was held over goes dark, and the rest of that press moves nothing.
-  // False when no tile was held.
+  // A tile lifted by a key or a tap is put down. False when no tile was held or lifted.
   bool putBackHeldTiles();
+
+  // --- the tile lifted by a key or a tap, drawn raised until it is dropped or put down
+  // Lifts free tile `tile`, putting down the one lifted before.
+  void liftTile(int tile);
+  // Nothing once it is dropped or put down, or since the board was rebuilt (a lifted tile goes
+  // with its board).
+  std::optional<int> liftedTile() const { return mLiftedTile; }
+  // Lowers the lifted tile where it lies; false when none was lifted.
+  bool putDownLiftedTile();
 
   // --- kept for the published interface; nothing in the game calls them yet
   // The same release judged by position: within a third of a cell of a cell to fill's centre,
@@ -226,6 +235,8 @@ class GameLogic : public platform::Behaviour {
   void setTilesShown(bool shown);
   void setCommandsEnabled(bool enabled);
   void fadeBlockedIcons();
+
+  std::optional<int> mLiftedTile;
 
   std::unique_ptr<ProgressStore> mStore;  // where the board on show keeps its progress
   std::optional<PlaySession> mSession;

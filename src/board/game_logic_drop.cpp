@@ -153,7 +153,8 @@ bool GameLogic::anyTileTouches(const SceneObject& cell) const {
 // cell it was held over that it left; the cell it comes to rest on is lit by the contact pass,
 // which sees where the command that follows leaves it.
 bool GameLogic::putBackHeldTiles() {
-  if (!letGoOfHeldTiles()) return false;
+  const bool lifted = putDownLiftedTile();
+  if (!letGoOfHeldTiles()) return lifted;
   layOutTiles();
   for (SceneObject* cell : gridlist) {
     if (!anyTileTouches(*cell)) setCellLit(cell, false);

@@ -32,6 +32,9 @@
 #include "window_creation.h"
 #include "window_fit.h"
 #include "window_size.h"
+#ifdef __EMSCRIPTEN__
+#include "browser_page.h"
+#endif
 
 namespace platform {
 namespace {
@@ -82,7 +85,7 @@ void drawAndPresent() {
   EngineState& s = engineState();
   if (!s.renderer) return;
   drawFrame();
-  SDL_RenderPresent(s.renderer);
+  presentFrame();
   if (s.presentedScene != currentSceneName()) {
     s.presentedScene = currentSceneName();  // scripts/measure-first-frame times these lines
     log("scene " + s.presentedScene + " presented");
@@ -139,6 +142,8 @@ bool startEngine(const EngineOptions& options) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");  // a windowed game, not a video player
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");            // the click that focuses the window counts
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");                  // touches are read as touches
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     log(std::string("cannot start SDL: ") + SDL_GetError());
     engine.reset();
@@ -153,6 +158,7 @@ bool startEngine(const EngineOptions& options) {
   }
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
   s.x11 = X11Connection::of(s.window);
+  if (s.x11) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // for the text of key presses
 #ifndef __EMSCRIPTEN__
   s.sleep = std::make_unique<LoopSleep>(s.x11 ? &*s.x11 : nullptr);
   // After the sleep, which its thread rings.
@@ -160,7 +166,14 @@ bool startEngine(const EngineOptions& options) {
     s.raiseCalls = listenForRaiseCalls(options.secondStartFolder, s.x11.has_value());
   }
 #endif
-  if (options.minimumWidth > 0 && options.minimumHeight > 0) {
+#ifdef __EMSCRIPTEN__
+  s.browserPage = true;
+  s.fullscreenOffered = options.fullscreenOffered && pageOffersFullscreen();
+#else
+  s.browserPage = options.browserPage;
+  s.fullscreenOffered = options.fullscreenOffered;
+#endif
+  if (!s.browserPage && options.minimumWidth > 0 && options.minimumHeight > 0) {
     SDL_SetWindowMinimumSize(s.window, options.minimumWidth, options.minimumHeight);
   }
   limitWindowToTheLargestTexture();
@@ -197,11 +210,12 @@ FramePass runFramePass(FrameLoop& loop) {
     requestFrame();  // still due once the cap allows it
     return {FramePass::Next::Delay, loop.minInterval - (now - loop.lastFrame)};
   }
-  loop.lastFrame = now;
+  loop.lastFrame = loop.frameTimeFor(now);
   beginFrame(static_cast<float>(now), now);
   runFrameLogic();
   drawAndPresent();
-  return {s.quit ? FramePass::Next::Quit : FramePass::Next::Again, 0};
+  if (s.quit) return {FramePass::Next::Quit, 0};
+  return loop.afterFrame(secondsSinceStart());
 }
 
 #ifndef __EMSCRIPTEN__
@@ -279,18 +293,28 @@ int windowHeight() {
 }
 
 void setFullscreen(bool on) {
-  if (!engine || !engine->window) return;
-  EngineState& s = *engine;
-  SDL_SetWindowFullscreen(s.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!engine || !engine->window || !engine->fullscreenOffered) return;
+#ifdef __EMSCRIPTEN__
+  askPageForFullscreen(on);  // the page's resize event brings the new size
+  log(std::string("fullscreen asked ") + (on ? "on" : "off"));
+#else
+  SDL_SetWindowFullscreen(engine->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   settleWindowSize();
   const WindowSize size = windowSizeInPoints();
   log(std::string("fullscreen ") + (fullscreen() ? "on" : "off") + ", layout " + std::to_string(std::lround(size.width)) +
       "x" + std::to_string(std::lround(size.height)));
   requestFrame();
+#endif
 }
 
 bool fullscreen() {
+#ifdef __EMSCRIPTEN__
+  return pageIsFullscreen();
+#else
   return engine && engine->window && (SDL_GetWindowFlags(engine->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+#endif
 }
+
+bool fullscreenAvailable() { return engine && engine->fullscreenOffered; }
 
 }  // namespace platform

@@ -43,7 +43,9 @@ FontRef font(const std::string& name) {
   return loaded;
 }
 
-FontRef interfaceFont() { return font(systemLanguage() == "ChineseTraditional" ? "ui-tc" : "ui"); }
+std::string interfaceFontName() { return systemLanguage() == "ChineseTraditional" ? "ui-tc" : "ui"; }
+
+FontRef interfaceFont() { return font(interfaceFontName()); }
 
 bool fontShipped(const std::string& name) { return fontFile(fontBase(name)).has_value(); }
 

@@ -36,6 +36,8 @@ FontRef font(const std::string& name);
 // The interface font for the system language's script: "ui-tc" for traditional Chinese, "ui" for
 // every other language (simplified and traditional Chinese share code points whose glyphs differ).
 FontRef interfaceFont();
+// Its name: "ui-tc" or "ui".
+std::string interfaceFontName();
 
 // Whether the shipped data folder holds the font file of `name`.
 bool fontShipped(const std::string& name);

@@ -26,6 +26,10 @@ struct HarnessOptions {
   Color paper;                                   // the engine's background colour
   std::string tempFolderPrefix = "engine-test";  // the temporary folder: <prefix>-XXXXXX
   std::string secondStartFolder;                 // EngineOptions::secondStartFolder
+  int minimumWidth = 0;                          // EngineOptions::minimumWidth and minimumHeight
+  int minimumHeight = 0;
+  bool browserPage = false;                      // EngineOptions::browserPage
+  bool fullscreenOffered = true;                 // EngineOptions::fullscreenOffered
 };
 
 class Harness {
@@ -54,12 +58,21 @@ class Harness {
   void dragWorld(Vec3 from, Vec3 to, int steps = 5);
   // Press and release at the centre of a UI object's rect.
   void click(const SceneObject& uiObject);
+  // One finger of a touch screen down, sliding and up at window pixels, through SDL's touch
+  // events as a touch screen or a phone's browser sends them; each call is one stepped frame.
+  // `finger` tells the fingers apart.
+  void touchScreen(Vec2 p, int finger = 0);
+  void slideFinger(Vec2 p, int finger = 0);
+  void liftFinger(Vec2 p, int finger = 0);
   // Down in one frame, up in the next, with these modifiers held; as on a US keyboard (Back is
   // Escape, Enter is Return, digits on the top row).
   void tapKey(Key key, Modifiers modifiers = {});
   // Each digit down and up in turn, all within one stepped frame, from the top row or the keypad.
   enum class DigitKeys { TopRow, Keypad };
   void typeDigits(std::string_view digits, DigitKeys from = DigitKeys::TopRow);
+  // The text a key press types, as SDL sends it after the key (Shift+/ types "?" on a US
+  // keyboard), in one stepped frame.
+  void typeText(std::string_view text);
   // A virtual gamepad (SDL's virtual joystick, laid out as a game controller) plugged in or
   // pulled out, then one stepped frame so the engine sees it. One pad per harness.
   bool connectGamepad();

@@ -1,14 +1,17 @@
-// The harness's keyboard and gamepad: SDL events and SDL's virtual joystick, so a test's key
-// presses and pad buttons pass through the engine's own translation of SDL input.
+// The harness's keyboard, touch screen and gamepad: SDL events and SDL's virtual joystick, so a
+// test's key presses, touches and pad buttons pass through the engine's own translation of SDL
+// input.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "platform/harness.h"
 
 #include "engine_state.h"
+#include "window_size.h"
 
 namespace platform {
 namespace {
@@ -41,6 +44,7 @@ SDL_Keycode namedKeycode(Key key) {
     case Key::Right: return SDLK_RIGHT;
     case Key::Up: return SDLK_UP;
     case Key::Down: return SDLK_DOWN;
+    case Key::F1: return SDLK_F1;
     case Key::F11: return SDLK_F11;
     default: return SDLK_UNKNOWN;
   }
@@ -81,6 +85,22 @@ void pushKey(const SDL_Keysym& keysym, bool down) {
   SDL_PushEvent(&e);
 }
 
+// The harness's touch screen, as SDL numbers touch devices.
+constexpr SDL_TouchID kTouchScreen = 1;
+
+void pushFinger(Uint32 type, Vec2 p, int finger) {
+  const WindowSize w = windowSizeInPoints();
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.touchId = kTouchScreen;
+  e.tfinger.fingerId = finger;
+  e.tfinger.x = p.x / w.width;
+  e.tfinger.y = p.y / w.height;
+  e.tfinger.pressure = type == SDL_FINGERUP ? 0 : 1;
+  e.tfinger.windowID = SDL_GetWindowID(engineState().window);
+  SDL_PushEvent(&e);
+}
+
 Sint16 axisValue(float v) { return static_cast<Sint16>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)); }
 
 }  // namespace
@@ -101,6 +121,30 @@ void Harness::typeDigits(std::string_view digits, DigitKeys from) {
     pushKey(k, true);
     pushKey(k, false);
   }
+  step();
+}
+
+void Harness::typeText(std::string_view text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  e.text.windowID = SDL_GetWindowID(engineState().window);
+  std::memcpy(e.text.text, text.data(), std::min(text.size(), sizeof e.text.text - 1));
+  SDL_PushEvent(&e);
+  step();
+}
+
+void Harness::touchScreen(Vec2 p, int finger) {
+  pushFinger(SDL_FINGERDOWN, p, finger);
+  step();
+}
+
+void Harness::slideFinger(Vec2 p, int finger) {
+  pushFinger(SDL_FINGERMOTION, p, finger);
+  step();
+}
+
+void Harness::liftFinger(Vec2 p, int finger) {
+  pushFinger(SDL_FINGERUP, p, finger);
   step();
 }
 

@@ -18,6 +18,12 @@ void queueInput(const InputEvent& event) {
   requestFrame();
 }
 
+void queueTypedText(std::string_view text) {
+  if (text != "?" && text != "\xEF\xBC\x9F") return;
+  queueInput({.kind = InputEvent::Kind::KeyDown, .key = Key::Question});
+  queueInput({.kind = InputEvent::Kind::KeyUp, .key = Key::Question});
+}
+
 std::vector<InputEvent> takeQueuedInput() {
   std::vector<InputEvent> events = std::move(state().queue);
   state().queue.clear();
@@ -31,6 +37,7 @@ void beginInputFrame() {
   state().released.fill(false);
   state().presses.clear();
   state().padPressed.fill(false);
+  state().taps.clear();
 }
 
 namespace {
@@ -96,5 +103,6 @@ int digitOf(Key key) {
 bool padPressed(PadButton button) { return button != PadButton::Count && state().padPressed[slot(button)]; }
 Vec2 pointerScreenPosition() { return state().pointer; }
 bool pointerHeld() { return state().pointerHeld; }
+const std::vector<Vec2>& tapsThisFrame() { return state().taps; }
 
 }  // namespace platform

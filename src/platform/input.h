@@ -1,4 +1,5 @@
-// Keyboard, gamepad and pointer state of the current frame. Mouse and touch are the same pointer.
+// Keyboard, gamepad and pointer state of the current frame. The mouse, a pen and the first finger
+// on a touch screen are the same pointer.
 #pragma once
 
 #include <vector>
@@ -21,7 +22,12 @@ enum class Key {
   Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
   // By the letter printed on the key, so Ctrl+Z is the same key on QWERTY and AZERTY.
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  F1,
   F11,
+  // A "?" typed, however the keyboard's layout makes it (Shift+/ in the US, Shift+, in France, a
+  // full-width one from a Chinese input method): read from the text the system types, so it
+  // comes without modifiers.
+  Question,
   Count
 };
 
@@ -79,5 +85,14 @@ bool gamepadConnected();
 // The pointer's last position in window pixels (origin top left), and whether it is pressed.
 Vec2 pointerScreenPosition();
 bool pointerHeld();
+
+// A press moved less than this far from where it went down, in window pixels, is a tap when
+// released: ten CSS pixels (a 96th of an inch as a desktop screen shows one), so a tap is as
+// steady a press on a 4K screen as on a phone's.
+float tapSlop();
+// Where each tap of this frame was released, in window pixels, in the order they came: presses of
+// the mouse, a pen or a finger that stayed within the tap slop and did not land on the UI (a
+// press there is the control's).
+const std::vector<Vec2>& tapsThisFrame();
 
 }  // namespace platform

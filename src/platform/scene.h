@@ -70,6 +70,9 @@ class Component {
 struct PointerEvent {
   Vec2 screen;  // window pixels, origin top left, y down
   Vec3 world;   // through the main camera, z = 0
+  // The press has gone further than the tap slop from where it went down (drag and release):
+  // it is a drag, and its release is no tap.
+  bool travelled = false;
 };
 
 // The game's code: one class per behaviour, attached to a scene object.

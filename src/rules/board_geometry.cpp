@@ -1,6 +1,16 @@
 #include "rules/board_geometry.h"
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+// p lies in the square of side `side` around `centre` (its edges included).
+bool inSquare(rules::Vec3 p, rules::Vec3 centre, float side) {
+  return std::fabs(p.x - centre.x) <= side / 2 && std::fabs(p.y - centre.y) <= side / 2;
+}
+
+}  // namespace
 
 BoardGeometry BoardGeometry::measure(float width, float height, int order) {
   BoardGeometry g;
@@ -60,4 +70,18 @@ rules::Vec3 BoardGeometry::freeSlot(int k, int count) const {
   const float x = freeCentre.x - s * static_cast<float>(c) / 2 + s / 2 + s * static_cast<float>(k % c);
   const float y = freeCentre.y + s * static_cast<float>(rows) / 2 - s / 2 - s * static_cast<float>(k / c);
   return {x, y, 0};
+}
+
+int BoardGeometry::cellAt(rules::Vec3 p) const {
+  for (int k = 0; k < order * order; ++k) {
+    if (inSquare(p, cellCentre(k), blockWidth)) return k;
+  }
+  return -1;
+}
+
+int BoardGeometry::freeSlotAt(rules::Vec3 p, int count) const {
+  for (int k = 0; k < count; ++k) {
+    if (inSquare(p, freeSlot(k, count), freeSlotSide)) return k;
+  }
+  return -1;
 }

@@ -40,4 +40,8 @@ struct BoardGeometry {
   // Position k of a free panel holding `count` tiles: rows from the top left, centred on the
   // panel's centre, a short last row left-aligned.
   rules::Vec3 freeSlot(int k, int count) const;
+  // The cell whose square holds p, or -1 (the board's cells tile its square without gaps).
+  int cellAt(rules::Vec3 p) const;
+  // The position of a free panel holding `count` tiles whose slot holds p, or -1.
+  int freeSlotAt(rules::Vec3 p, int count) const;
 };

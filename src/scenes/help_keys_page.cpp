@@ -34,7 +34,7 @@ const std::vector<KeyRow>& keyRows() {
       {"keys_board", "E, K, X", ""},
       {"keys_undo", "Ctrl+Z, Ctrl+Y", "LB, RB"},
       {"keys_win", "Enter, R", "A, X"},
-      {"keys_help", "", "Start"},
+      {"keys_help", "F1, ?", "Start"},
   };
   return rows;
 }

@@ -1,6 +1,7 @@
 #include "scenes/main_scene.h"
 
 #include "board/board_key_controller.h"
+#include "board/board_tap_controller.h"
 #include "board/game_logic.h"
 #include "scenes/play_cards.h"
 #include "game/game.h"
@@ -78,6 +79,7 @@ void topStrip(SceneObject& canvas, GameLogic& logic) {
 
   platform::UiButton& help = textButton(top, "HowToPlayButton", "", anchor::kCenter, {0, 0},
                                         kHelpButton, false, [&logic] {
+                                          logic.putBackHeldTiles();
                                           if (logic.dialogs) logic.dialogs->openHelp();
                                         });
   SceneObject& caption = *help.object().findChild("Text");
@@ -223,6 +225,7 @@ void buildMainScene() {
   cards.board = &logic;
   logic.dialogs = &cards;
   logicObject.add<BoardKeyController>().attach(logic);
+  logicObject.add<BoardTapController>().attach(logic);
   logic.main_camera = &platform::mainCamera();
   logic.Font_ARLRDBD = numberFont();
   logic.Base = &boardBase();

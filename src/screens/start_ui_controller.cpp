@@ -76,4 +76,6 @@ void StartUIController::OnDeadEndButtonClicked() {
                                                                                              : "dead_end_warning_off"));
 }
 
+void StartUIController::OnFullscreenButtonClicked() { platform::setFullscreen(!platform::fullscreen()); }
+
 void StartUIController::Exit() { platform::quitApp(); }

@@ -1,6 +1,6 @@
 // The start screen: the three order buttons (or the keys 3, 4 and 5) open the level list, music,
-// sound and dead-end warning toggles show the stored switches, the title picture follows the system language, and
-// the back key quits.
+// sound and dead-end warning toggles show the stored switches, the fullscreen button turns
+// fullscreen on or off, the title picture follows the system language, and the back key quits.
 #pragma once
 
 #include "platform/scene.h"
@@ -21,6 +21,7 @@ class StartUIController : public platform::Behaviour {
   void OnMusicButtonClicked();
   // The dead-end warning of the play scene, on or off; a notice says which.
   void OnDeadEndButtonClicked();
+  void OnFullscreenButtonClicked();
   void Exit();
 
   void start() override;

@@ -148,6 +148,38 @@ TEST_F(AudioTest, MusicStoredOnStartsWithTheManager) {
   EXPECT_TRUE(AudioManager::Instance().source_music->isPlaying());
 }
 
+// The browser's first download leaves clips for later: players made without them are silent, and
+// take them when they arrive; the music then starts if it is on, and only then.
+TEST_F(AudioTest, ClipsThatArriveLaterFillThePlayersThatLackedThem) {
+  struct Case {
+    const char* name;
+    bool musicOn;
+    bool musicMissing;
+    bool musicPlays;
+  };
+  for (const Case& c : {Case{"music on, music late", true, true, true}, Case{"music off, music late", false, true, false},
+                        Case{"music on, effects late", true, false, true}}) {
+    SCOPED_TRACE(c.name);
+    AudioManager& audio = AudioManager::Instance();
+    audio.PlayMusic(c.musicOn);
+    if (c.musicMissing) {
+      audio.source_music->stop();
+      audio.source_music->clip = nullptr;
+    }
+    audio.source_win->clip = nullptr;
+    auto kept = audio.source_click->clip;
+
+    audio.clipsArrived();
+
+    ASSERT_TRUE(audio.source_music->clip);
+    EXPECT_EQ(audio.source_music->clip->name, "music");
+    EXPECT_EQ(audio.source_music->isPlaying(), c.musicPlays);
+    ASSERT_TRUE(audio.source_win->clip);
+    EXPECT_EQ(audio.source_win->clip->name, "win");
+    EXPECT_EQ(audio.source_click->clip, kept);  // a player that had its clip keeps it
+  }
+}
+
 TEST_F(AudioTest, MusicPlaysOnThroughSceneLoadsWithTheSamePlayers) {
   AudioManager& audio = AudioManager::Instance();
   audio.PlayMusic(true);

@@ -1,7 +1,7 @@
 // Every board command given while a tile is held ends the hold first: the tile rests again in
 // its cell or panel slot with its resting look, no cell stays lit over nothing, the hold makes no
 // move and the rest of it (the pointer's release) changes nothing. A tile is held by a pointer
-// drag or picked by the keys; a pointer hold meets a command from the keys and the pad (a hand on
+// drag, picked by the keys or lifted by a tap; a pointer hold meets a command from the keys and the pad (a hand on
 // the mouse, the other on the keyboard) or the press of a button (another touch, which the one
 // pointer of the engine delivers as a new press). Order-3 fixture level 1, 2 . 6 / 9 . 1 / . 3 .,
 // played to 7 on cell 1 with the drop of 5 on cell 4 undone: undo and redo both have a move.
@@ -40,7 +40,7 @@ const Board kSolved{2, 7, 6, 9, 5, 1, 4, 3, 8};
 // The cell a held tile hovers over: empty, and the one 4 belongs on.
 constexpr int kHoverCell = 6;
 
-enum class Hold { Pointer, Pick };
+enum class Hold { Pointer, Pick, Tap };
 // 4 from the free panel, or 7 from cell 1.
 enum class From { Panel, Cell };
 enum class Via { Key, Pad, Button, OtherInput };
@@ -80,6 +80,7 @@ const Order kOrders[] = {
     {.name = "Escape", .via = Via::Key, .key = Key::Back},
     {.name = "BackPad", .via = Via::Pad, .pad = PadButton::B},
     {.name = "HelpPad", .via = Via::Pad, .pad = PadButton::Start, .after = After::HelpShown},
+    {.name = "HelpKey", .via = Via::Key, .key = Key::F1, .after = After::HelpShown},
     {.name = "HelpButton", .via = Via::Button, .button = &GameLogic::HowToPlayButton, .after = After::HelpShown},
     {.name = "Win", .via = Via::OtherInput, .board = kSolved, .after = After::Won},
 };
@@ -91,7 +92,8 @@ struct HoldCase {
 };
 
 std::string holdName(Hold hold, From from) {
-  return std::string(hold == Hold::Pointer ? "Pointer" : "Pick") + (from == From::Panel ? "FromPanel" : "FromCell");
+  const char* const names[] = {"Pointer", "Pick", "Tap"};
+  return std::string(names[static_cast<int>(hold)]) + (from == From::Panel ? "FromPanel" : "FromCell");
 }
 
 std::string nameOf(const HoldCase& c) { return std::string(c.order.name) + "_" + holdName(c.hold, c.from); }
@@ -103,7 +105,7 @@ void PrintTo(const HoldCase& c, std::ostream* os) { *os << nameOf(c); }
 std::vector<HoldCase> holdCases() {
   std::vector<HoldCase> cases;
   for (const Order& order : kOrders) {
-    for (Hold hold : {Hold::Pointer, Hold::Pick}) {
+    for (Hold hold : {Hold::Pointer, Hold::Pick, Hold::Tap}) {
       for (From from : {From::Panel, From::Cell}) {
         if (order.after != After::Won || from == From::Cell) cases.push_back({order, hold, from});
       }
@@ -129,6 +131,9 @@ class HeldTileTest : public KeyPlayTest {
       harness->pressWorld(tile_->position());
       harness->moveWorld(cellCentre(kHoverCell));
       ASSERT_TRUE(lit(kHoverCell));
+    } else if (hold == Hold::Tap) {
+      harness->pressWorld(tile_->position());
+      harness->releaseWorld(tile_->position());
     } else if (from == From::Panel) {
       pickFromPanel(4);
     } else {

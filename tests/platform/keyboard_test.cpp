@@ -47,12 +47,36 @@ TEST_F(Keyboard, EachKeyArrivesWithTheModifiersHeld) {
       {Key::C, none},       {Key::Backspace, none}, {Key::Delete, ctrl},    {Key::Space, shift},
       {Key::Enter, none},   {Key::Back, none},     {Key::Up, none},         {Key::Down, shift},
       {Key::Left, none},    {Key::Right, none},    {Key::Digit7, ctrl},     {Key::A, none},
+      {Key::F1, none},
   };
   for (const KeyPress& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.key));
     log.presses.clear();
     h.tapKey(c.key, c.modifiers);
     EXPECT_EQ(log.presses, (std::vector<KeyPress>{c}));
+  }
+}
+
+// A "?" is Shift+/ on a US keyboard, Shift+, on a French one, a full-width "？" from a Chinese
+// input method: read from the text typed, it is the same press on each.
+TEST_F(Keyboard, AQuestionMarkIsReadFromTheTextTypedOnAnyLayout) {
+  struct Case {
+    const char* text;
+    std::vector<KeyPress> presses;
+  };
+  const Case cases[] = {
+      {"?", {{Key::Question, {}}}},
+      {"\xEF\xBC\x9F", {{Key::Question, {}}}},
+      {"/", {}},
+      {"a", {}},
+      {"??", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    log.presses.clear();
+    h.typeText(c.text);
+    h.step();
+    EXPECT_EQ(log.presses, c.presses);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/game.h"
 #include "platform/core/files.h"
+#include "platform/engine.h"
 #include "platform/harness.h"
 #include "platform/ui.h"
 #include "scenes/start_scene.h"
@@ -153,6 +154,26 @@ TEST(StartScreen, ShareButtonCopiesTheLinkWithANotice) {
   SceneObject* notice = platform::findObject("Notice");
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(notice->getInChildren<platform::UiText>()->text, "連結已複製");
+}
+
+// The fullscreen button sits in the corner row where the window can go fullscreen and turns it on
+// and off; where it cannot (a phone's browser without fullscreen) the row has no such button.
+TEST(StartScreen, FullscreenButtonOnlyWhereTheWindowCanGoFullscreen) {
+  for (const bool offered : {true, false}) {
+    SCOPED_TRACE(offered ? "offered" : "not offered");
+    platform::HarnessOptions options;
+    options.fullscreenOffered = offered;
+    platform::Harness harness(options);
+    openStart(harness);
+    SceneObject& button = *platform::findObject("FullscreenButton");
+    EXPECT_EQ(button.activeInHierarchy(), offered);
+    if (!offered) continue;
+    for (const bool on : {true, false}) {
+      harness.click(button);
+      harness.step();
+      EXPECT_EQ(platform::fullscreen(), on);
+    }
+  }
 }
 
 // Holding the title a while shows the frame-rate counter; a short press does not.

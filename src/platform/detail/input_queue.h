@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -34,13 +36,20 @@ struct InputState {
   std::array<bool, kPadButtons> padPressed{};
   Vec2 pointer{};
   bool pointerHeld = false;
+  std::vector<Vec2> taps;  // released this frame
+  // The finger that is the pointer while it touches the screen; other fingers are ignored.
+  bool fingerDown = false;
+  std::int64_t finger = 0;
 };
 
 void queueInput(const InputEvent& event);
+// The keys that text typed by a key press stands for: a "?" (or the full-width "？" of a Chinese
+// input method) is Key::Question, whichever key of the layout typed it; other text is no key.
+void queueTypedText(std::string_view text);
 std::vector<InputEvent> takeQueuedInput();
 bool hasQueuedInput();
 
-// Forgets this frame's pressed/released keys and pad buttons (start of a frame).
+// Forgets this frame's pressed/released keys, pad buttons and taps (start of a frame).
 void beginInputFrame();
 // Records an event into the state that keyPressed() and friends report.
 void recordInput(const InputEvent& event);

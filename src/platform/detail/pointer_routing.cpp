@@ -17,7 +17,14 @@ constexpr float kScrollThreshold = 10.0f;
 
 PointerPress& press() { return engineState().press; }
 
-PointerEvent eventAt(Vec2 screen) { return {screen, mainCamera().screenToWorld(screen)}; }
+PointerEvent eventAt(Vec2 screen, bool travelled = false) {
+  return {screen, mainCamera().screenToWorld(screen), travelled};
+}
+
+// Once past the slop a press stays a drag, even when it comes back.
+void noteTravel(PointerPress& s, Vec2 p) {
+  if (std::hypot(p.x - s.start.x, p.y - s.start.y) > s.slop) s.travelled = true;
+}
 
 template <class T>
 T* selfOrAncestorWith(SceneObject* o) {
@@ -88,6 +95,7 @@ void findFrontMost(SceneObject& o, Vec3 p, SceneObject*& best) {
 void pressUi(SceneObject* hit, Vec2 p) {
   PointerPress& s = press();
   s = PointerPress{true, true, uiTarget(hit), nullptr, p};
+  s.slop = tapSlop();
   if (auto* scroll = selfOrAncestorWith<ScrollView>(hit)) s.scrollObject = &scroll->object();
   if (auto* button = usableButton(s.target)) {
     button->pressed = true;
@@ -104,6 +112,7 @@ void pressWorld(Vec2 p) {
   SceneObject* target = hit;
   while (target && !hasBehaviour(*target)) target = target->parent();
   s = PointerPress{true, false, target, nullptr, p};
+  s.slop = tapSlop();
   PointerEvent e = eventAt(p);
   tellBehaviours(target, [&](Behaviour& b) { b.onPointerDown(e); });
 }
@@ -128,6 +137,7 @@ float pixelsPerUnit(const SceneObject& view) {
 
 void drag(Vec2 p) {
   PointerPress& s = press();
+  noteTravel(s, p);
   if (s.ui && s.scrollObject && !s.scrolling && std::fabs(p.y - s.start.y) > kScrollThreshold) startScrolling(s, p);
   if (s.scrolling && s.scrollObject) {
     auto* scroll = s.scrollObject->get<ScrollView>();
@@ -139,14 +149,16 @@ void drag(Vec2 p) {
     if (button) button->pressed = inside && usableButton(s.target);
     s.inside = inside;
   }
-  PointerEvent e = eventAt(p);
+  PointerEvent e = eventAt(p, s.travelled);
   tellBehaviours(s.target, [&](Behaviour& b) { b.onPointerDrag(e); });
 }
 
 void release(Vec2 p) {
   PointerPress s = press();
   press() = PointerPress{};
-  PointerEvent e = eventAt(p);
+  noteTravel(s, p);
+  if (!s.ui && !s.travelled) engineState().input.taps.push_back(p);
+  PointerEvent e = eventAt(p, s.travelled);
   tellBehaviours(s.target, [&](Behaviour& b) { b.onPointerUp(e); });
   if (!s.ui || !s.target) return;
   auto* button = s.target->get<UiButton>();

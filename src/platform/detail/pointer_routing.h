@@ -1,5 +1,6 @@
 // Delivers pointer events: the UI first (buttons, raycast targets, scroll views), otherwise the
-// front-most world object under the pointer. Drag and release go to whatever got the press.
+// front-most world object under the pointer. Drag and release go to whatever got the press; a
+// press of the world released within the tap slop is also this frame's tap.
 #pragma once
 
 #include "platform/scene.h"
@@ -19,6 +20,8 @@ struct PointerPress {
   float scrollAnchorY = 0;
   float scrollStartOffset = 0;
   bool inside = true;
+  float slop = 0;          // the tap slop when the press went down, window pixels
+  bool travelled = false;  // it went further than the slop: a drag
 };
 
 void routePointer(const InputEvent& event);

@@ -1,5 +1,6 @@
 #include "sdl_events.h"
 
+
 #include "platform/audio_player.h"
 #include "platform/engine.h"
 
@@ -10,6 +11,7 @@
 #include "raise_calls.h"
 #include "sdl_keys.h"
 #include "window_fit.h"
+#include "window_size.h"
 
 namespace platform {
 namespace {
@@ -47,6 +49,9 @@ void handleWindow(const SDL_WindowEvent& w) {
       break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
+      engineState().damage.showWhole();  // uncovered: what the window showed there is gone
+      requestFrame();
+      break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: requestFrame(); break;
     default: break;
@@ -54,6 +59,35 @@ void handleWindow(const SDL_WindowEvent& w) {
 }
 
 Vec2 at(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+
+// Fingers on the screen itself: a touch pad's (an indirect device) move the mouse pointer already.
+bool onTheScreen(SDL_TouchID device) {
+  const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(device);
+  return device != SDL_MOUSE_TOUCHID && type != SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE &&
+         type != SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+}
+
+// The first finger down is the pointer until it lifts; SDL's copies of touches as mouse events are
+// switched off (and skipped where they still come), as are its touches made from the mouse. A
+// finger's place is a share of the window's size.
+void handleFinger(const SDL_TouchFingerEvent& f) {
+  using Kind = InputEvent::Kind;
+  InputState& input = engineState().input;
+  if (!onTheScreen(f.touchId)) return;
+  const bool down = f.type == SDL_FINGERDOWN;
+  if (down && !input.fingerDown) {
+    input.fingerDown = true;
+    input.finger = f.fingerId;
+  }
+  if (!input.fingerDown || input.finger != f.fingerId) return;
+  const WindowSize w = windowSizeInPoints();
+  const Vec2 p{f.x * w.width, f.y * w.height};
+  if (f.type == SDL_FINGERUP) input.fingerDown = false;
+  queueInput({down ? Kind::PointerDown : f.type == SDL_FINGERUP ? Kind::PointerUp : Kind::PointerMove, p});
+}
+
+bool fromTouch(Uint32 mouse) { return mouse == SDL_TOUCH_MOUSEID; }
 
 }  // namespace
 
@@ -67,13 +101,27 @@ void handleSdlEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT: handleWindow(e.window); break;
     case SDL_KEYDOWN: handleKey(e.key, true); break;
     case SDL_KEYUP: handleKey(e.key, false); break;
+    // SDL sends text only where its text input is on; under X the key press itself tells it.
+    case SDL_TEXTINPUT: queueTypedText(e.text.text); break;
+    case SDL_SYSWMEVENT:
+      if (engineState().x11 && e.syswm.msg) queueTypedText(engineState().x11->typedText(*e.syswm.msg));
+      break;
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT) queueInput({Kind::PointerDown, at(e.button.x, e.button.y)});
+      if (e.button.button == SDL_BUTTON_LEFT && !fromTouch(e.button.which)) {
+        queueInput({Kind::PointerDown, at(e.button.x, e.button.y)});
+      }
       break;
     case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT) queueInput({Kind::PointerUp, at(e.button.x, e.button.y)});
+      if (e.button.button == SDL_BUTTON_LEFT && !fromTouch(e.button.which)) {
+        queueInput({Kind::PointerUp, at(e.button.x, e.button.y)});
+      }
       break;
-    case SDL_MOUSEMOTION: queueInput({Kind::PointerMove, at(e.motion.x, e.motion.y)}); break;
+    case SDL_MOUSEMOTION:
+      if (!fromTouch(e.motion.which)) queueInput({Kind::PointerMove, at(e.motion.x, e.motion.y)});
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: handleFinger(e.tfinger); break;
     case SDL_MOUSEWHEEL: {
       float notches = e.wheel.preciseY;
       if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;

@@ -16,6 +16,7 @@ Key namedKeyOf(SDL_Keycode code) {
     case SDLK_RIGHT: return Key::Right;
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
+    case SDLK_F1: return Key::F1;
     case SDLK_F11: return Key::F11;
     default: return Key::Count;
   }

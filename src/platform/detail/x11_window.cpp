@@ -1,6 +1,9 @@
 #include "x11_window.h"
 
 #include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xutil.h>  // XComposeStatus, for XLookupString
+#endif
 
 namespace platform {
 
@@ -10,6 +13,7 @@ namespace {
 using ConnectionNumber = int (*)(Display*);
 using GetGeometry = int (*)(Display*, Drawable, Window*, int*, int*, unsigned*, unsigned*, unsigned*, unsigned*);
 using GetAttributes = int (*)(Display*, Window, XWindowAttributes*);
+using LookupString = int (*)(XKeyEvent*, char*, int, KeySym*, XComposeStatus*);
 
 }  // namespace
 
@@ -51,6 +55,7 @@ struct X11Connection::Parts {
   int (*queued)(Display*, int) = nullptr;
   GetGeometry getGeometry = nullptr;
   GetAttributes getAttributes = nullptr;
+  LookupString lookupString = nullptr;
   Window window = 0;
   int fd = -1;
 };
@@ -65,6 +70,7 @@ std::optional<X11Connection> X11Connection::of(SDL_Window* window) {
   if (!connectionNumber || !parts->flush || !parts->queued) return std::nullopt;
   parts->getGeometry = parts->library.function<GetGeometry>("XGetGeometry");
   parts->getAttributes = parts->library.function<GetAttributes>("XGetWindowAttributes");
+  parts->lookupString = parts->library.function<LookupString>("XLookupString");
   parts->display = info->info.x11.display;
   parts->window = info->info.x11.window;
   parts->fd = connectionNumber(parts->display);
@@ -91,6 +97,14 @@ std::optional<X11WindowFacts> X11Connection::facts() const {
   return X11WindowFacts{static_cast<int>(width), static_cast<int>(height),
                         (rootAttributes.all_event_masks & SubstructureRedirectMask) != 0};
 }
+
+std::string X11Connection::typedText(const SDL_SysWMmsg& message) const {
+  if (message.subsystem != SDL_SYSWM_X11 || message.msg.x11.event.type != KeyPress || !parts_->lookupString) return {};
+  XKeyEvent key = message.msg.x11.event.xkey;
+  char text[8] = {};
+  const int length = parts_->lookupString(&key, text, sizeof text - 1, nullptr, nullptr);
+  return std::string(text, static_cast<size_t>(length > 0 ? length : 0));
+}
 #else
 struct X11Connection::Parts {};
 
@@ -101,6 +115,8 @@ int X11Connection::fd() const { return -1; }
 bool X11Connection::flushAndCheckQueue() const { return false; }
 
 std::optional<X11WindowFacts> X11Connection::facts() const { return std::nullopt; }
+
+std::string X11Connection::typedText(const SDL_SysWMmsg&) const { return {}; }
 #endif
 
 X11Connection::X11Connection(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -33,6 +34,10 @@ class X11Connection {
   bool flushAndCheckQueue() const;
   // The window's facts as the X server has them now; nothing when the server cannot tell.
   std::optional<X11WindowFacts> facts() const;
+  // What a key press among SDL's window-system messages types by the keyboard's layout and the
+  // modifiers held, without an input method ("?" for Shift+/ in the US); empty for any other
+  // message. The game keeps SDL's text input off, so that an input method leaves its keys alone.
+  std::string typedText(const SDL_SysWMmsg& message) const;
 
  private:
   struct Parts;
