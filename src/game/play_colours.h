@@ -5,6 +5,7 @@
 // least 4.5:1 on what lies behind it and every mark at least 3:1 (the WCAG ratios).
 #pragma once
 
+#include "game/theme.h"
 #include "platform/core/geometry.h"
 #include "rules/sum_lines.h"
 
@@ -20,8 +21,8 @@ struct SetColours {
   platform::Color lit;         // the lit cell's outer face
 };
 
-// Sets 1 to 5: Sea, Meadow, Terracotta, Lavender, Contrast.
-constexpr SetColours setColours(int set) {
+// Sets 1 to 5: Sea, Meadow, Terracotta, Lavender, Contrast, in the light look.
+constexpr SetColours lightSetColours(int set) {
   switch (set) {
     case 2: return {rgb(0x3E, 0x7C, 0x4F), rgb(0xE3, 0xEF, 0xE2), rgb(0xBB, 0xDE, 0xB6), rgb(0xE6, 0xEE, 0xE8), rgb(0xFF, 0xD2, 0x4D)};
     case 3: return {rgb(0xB5, 0x54, 0x3C), rgb(0xF6, 0xE3, 0xD8), rgb(0xF6, 0xB9, 0x9E), rgb(0xF5, 0xE9, 0xE6), rgb(0xBD, 0xE3, 0xFA)};
@@ -31,8 +32,34 @@ constexpr SetColours setColours(int set) {
   }
 }
 
-// A sum badge's face behind its digits (the light end of its shade; the same in every set).
-constexpr platform::Color badgeFace(SumMark mark) {
+// The dark look keeps each set's hue: a deeper base, a given tile a step darker (both drawn by
+// tools/theme/dark_atlas.py), the free tiles and the lit cell as in the light one.
+constexpr SetColours darkSetColours(int set) {
+  SetColours c = lightSetColours(set);
+  switch (set) {
+    case 2: c.base = rgb(0x23, 0x4A, 0x2E), c.given = rgb(0xC3, 0xD4, 0xC2), c.emptyLine = rgb(0xE2, 0xE7, 0xE4); break;
+    case 3: c.base = rgb(0x6E, 0x2F, 0x21), c.given = rgb(0xDC, 0xC3, 0xB6), c.emptyLine = rgb(0xEC, 0xE4, 0xE2); break;
+    case 4: c.base = rgb(0x38, 0x2C, 0x55), c.given = rgb(0xCF, 0xC6, 0xDE), c.emptyLine = rgb(0xE5, 0xE4, 0xE9); break;
+    case 5: c.base = rgb(0x00, 0x44, 0x70), c.given = rgb(0xD4, 0xD4, 0xD4), c.emptyLine = rgb(0xDE, 0xE7, 0xEC); break;
+    default: c.base = rgb(0x1B, 0x42, 0x57), c.given = rgb(0xB9, 0xCC, 0xD6), c.emptyLine = rgb(0xE1, 0xE6, 0xE9); break;
+  }
+  return c;
+}
+
+constexpr SetColours setColours(Theme theme, int set) {
+  return theme == Theme::Dark ? darkSetColours(set) : lightSetColours(set);
+}
+
+// A sum badge's face behind its digits (the same in every set); a step lighter in the dark look,
+// so that its shape stands out on the dark paper under the same white digits.
+constexpr platform::Color badgeFace(Theme theme, SumMark mark) {
+  if (theme == Theme::Dark) {
+    switch (mark) {
+      case SumMark::Smaller: return rgb(0x42, 0x6B, 0xD0);
+      case SumMark::Equal: return rgb(0x21, 0x80, 0x40);
+      case SumMark::Larger: return rgb(0xC9, 0x48, 0x1F);
+    }
+  }
   switch (mark) {
     case SumMark::Smaller: return rgb(0x3A, 0x64, 0xC8);
     case SumMark::Equal: return rgb(0x1F, 0x7A, 0x38);

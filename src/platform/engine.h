@@ -89,6 +89,8 @@ int windowWidth();
 int windowHeight();
 void setFullscreen(bool on);
 bool fullscreen();
+// The colour behind the world and the UI from the next frame on (a change of the game's look).
+void setPaper(Color paper);
 // Goes up by one each time the window's size changes (a resize, fullscreen on or off), so a
 // behaviour that measured the view keeps the version it measured at and re-measures when it moves.
 std::uint64_t windowShapeVersion();

@@ -1,8 +1,9 @@
-// The contrast of everything the play scene and the screens around it draw, in every colour set:
+// The contrast of everything the play scene and the screens around it draw, in every colour set
+// of both looks (light and dark):
 // each number and text against what lies behind it (4.5:1, or 3:1 for text of 24 px and more or
 // bold from 18.7 px, at the layouts' sizes; the board's numbers are held to 4.5:1 at any size),
 // and the marks and the parts of controls against their neighbours (3:1). The colours come from
-// the tables (game/play_colours.h, kit's palette); where a colour lives in art, it is read back
+// the tables (game/play_colours.h, kit's palette of each look); where a colour lives in art, it is read back
 // from the sprite as drawn, so a table cannot drift from its art. Prints the table.
 #include <cmath>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "board/board_fixture.h"
 #include "game/game.h"
 #include "game/play_colours.h"
+#include "kit/look.h"
 #include "kit/scene_kit.h"
 #include "platform/ui.h"
 #include "platform/world.h"
@@ -24,7 +26,6 @@ namespace {
 using contrast::hex;
 using platform::Color;
 namespace pc = play_colours;
-namespace palette = kit::palette;
 
 // A point of a sprite's art, in its 100 x 100 units from the top left.
 struct Probe {
@@ -39,7 +40,12 @@ struct Layer {
 
 constexpr float kSwatch = 400;
 
-class PlayContrast : public BoardTest, public ::testing::WithParamInterface<int> {
+struct LookCase {
+  Theme theme;
+  int set;
+};
+
+class PlayContrast : public BoardTest, public ::testing::WithParamInterface<LookCase> {
  protected:
   // The colour at `probe` of `layers` drawn bottom first over the paper.
   Color drawnAt(const std::vector<Layer>& layers, Probe probe) {
@@ -71,14 +77,17 @@ struct Pair {
   double needed;
 };
 
-void check(int set, const std::vector<Pair>& pairs) {
-  std::printf("colour set %d: part, colours, contrast\n", set);
+const char* nameOf(Theme theme) { return theme == Theme::Dark ? "dark" : "light"; }
+
+void check(const LookCase& look, const std::vector<Pair>& pairs) {
+  const int set = look.set;
+  std::printf("%s look, colour set %d: part, colours, contrast\n", nameOf(look.theme), set);
   for (const Pair& p : pairs) {
     const Color fg = contrast::over(p.fg, p.bg);
     const double ratio = contrast::ratio(fg, p.bg);
     std::printf("  %d  %-38s %s on %s  %5.2f:1  (needs %.1f)%s\n", set, p.what.c_str(), hex(fg).c_str(),
                 hex(p.bg).c_str(), ratio, p.needed, ratio < p.needed ? "  SHORT" : "");
-    EXPECT_GE(ratio, p.needed) << "set " << set << ", " << p.what;
+    EXPECT_GE(ratio, p.needed) << nameOf(look.theme) << " look, set " << set << ", " << p.what;
   }
 }
 
@@ -91,9 +100,13 @@ Color focusLineOn(Color bg) {
 const std::string kSuffix[] = {"", "_1", "_2", "_3", "_4", "_5"};
 
 TEST_P(PlayContrast, EveryPartReadsOnWhatLiesBehindIt) {
-  const int set = GetParam();
+  const LookCase look = GetParam();
+  const int set = look.set;
   startHarness();
-  const pc::SetColours c = pc::setColours(set);
+  Game::Instance().setThemeChoice(look.theme == Theme::Dark ? ThemeChoice::Dark : ThemeChoice::Light);
+  kit::applyLook();
+  const pc::SetColours c = pc::setColours(look.theme, set);
+  const kit::Palette& palette = kit::paletteOf(look.theme);
   const std::string base = "base" + kSuffix[set], given = "grid" + kSuffix[set], free = "grid_a" + kSuffix[set],
                     lit = "grid_on" + kSuffix[set];
   // The art against the tables.
@@ -106,12 +119,14 @@ TEST_P(PlayContrast, EveryPartReadsOnWhatLiesBehindIt) {
   expectArt({{"focus_ring", "grid"}}, {50, 7.5f}, pc::kFocusInner, "focus ring, inner");
   const SumMark marks[] = {SumMark::Smaller, SumMark::Equal, SumMark::Larger};
   for (SumMark mark : marks) {
-    expectArt({{markSpriteName(mark), "main"}}, {14, 48}, pc::badgeFace(mark), markSpriteName(mark));
+    expectArt({{markSpriteName(mark), "main"}}, {14, 48}, pc::badgeFace(look.theme, mark), markSpriteName(mark));
   }
-  expectArt({{"back", "icons"}}, {50, 50}, palette::kText, "command icon");
-  expectArt({{"round", "common"}}, {50, 40}, palette::kCard, "round button");
+  expectArt({{"back", "icons"}}, {50, 50}, palette.text, "command icon");
+  expectArt({{"round", "common"}}, {50, 40}, palette.button, "round button");
+  expectArt({{"card", "common"}}, {50, 50}, palette.card, "card");
+  expectArt({{"bg", "common"}}, {50, 50}, palette.paper, "paper");
   const Color primaryFace = drawnAt({{"button_primary", "common"}}, {50, 6});
-  expectArt({{"music_off", "start"}}, {28.1f, 72.7f}, play_colours::rgb(0x7D, 0x84, 0x8F), "switched-off toggle");
+  expectArt({{"music_off", "start"}}, {28.1f, 72.7f}, palette.switchedOff, "switched-off toggle");
 
   // The board as drawn: the numbers' colours on tiles and badges, in both badge modes.
   openLevel(3, 1);
@@ -129,7 +144,8 @@ TEST_P(PlayContrast, EveryPartReadsOnWhatLiesBehindIt) {
     }
   }
   logic().hint();  // the hint button lit while the solution shows
-  const Color hintFace = logic().HintButton->get<platform::UiImage>()->color;
+  const Color hintTint = logic().HintButton->get<platform::UiImage>()->color;
+  const Color hintFace{hintTint.r * palette.button.r, hintTint.g * palette.button.g, hintTint.b * palette.button.b, 1};
   logic().hint();
 
   std::vector<Pair> pairs = {
@@ -138,31 +154,41 @@ TEST_P(PlayContrast, EveryPartReadsOnWhatLiesBehindIt) {
       {"lit cell on the base", c.lit, c.base, 3},
       {"empty cell's outline on the base", c.emptyLine, c.base, 3},
       {"given tile on the base", c.given, c.base, 3},
-      {"command icon on its button", palette::kText, palette::kCard, 3},
-      {"command icon on the lit hint button", palette::kText, hintFace, 3},
-      {"command icon on the paper", palette::kText, palette::kPaper, 3},
-      {"switched-off toggle on its button", play_colours::rgb(0x7D, 0x84, 0x8F), palette::kCard, 3},
-      {"card text, 22 px", palette::kText, palette::kCard, contrast::neededForText(22, false)},
-      {"card secondary text, 22 px", palette::kTextSecondary, palette::kCard, contrast::neededForText(22, false)},
-      {"help text, 24 px", palette::kText, palette::kCard, contrast::neededForText(24, false)},
-      {"screen text on the paper, 22 px", palette::kText, palette::kPaper, contrast::neededForText(22, false)},
-      {"secondary text on the paper, 22 px", palette::kTextSecondary, palette::kPaper,
+      {"command icon on its button", palette.text, palette.button, 3},
+      {"command icon on the lit hint button", palette.text, hintFace, 3},
+      {"command icon on the paper", palette.text, palette.paper, 3},
+      {"switched-off toggle on its button", palette.switchedOff, palette.button, 3},
+      {"card text, 22 px", palette.text, palette.card, contrast::neededForText(22, false)},
+      {"card secondary text, 22 px", palette.textSecondary, palette.card, contrast::neededForText(22, false)},
+      {"help text, 24 px", palette.text, palette.card, contrast::neededForText(24, false)},
+      {"screen text on the paper, 22 px", palette.text, palette.paper, contrast::neededForText(22, false)},
+      {"secondary text on the paper, 22 px", palette.textSecondary, palette.paper,
        contrast::neededForText(22, false)},
       {"primary button's caption, bold 28 px", play_colours::rgb(0xFF, 0xFF, 0xFF), primaryFace,
        contrast::neededForText(28, true)},
   };
   for (SumMark mark : marks) {
-    pairs.push_back({std::string(markSpriteName(mark)) + " badge's digits", pc::kBadgeDigit, pc::badgeFace(mark), 4.5});
-    pairs.push_back({std::string(markSpriteName(mark)) + " badge on the paper", pc::badgeFace(mark), palette::kPaper, 3});
+    pairs.push_back({std::string(markSpriteName(mark)) + " badge's digits", pc::kBadgeDigit, pc::badgeFace(look.theme, mark), 4.5});
+    pairs.push_back({std::string(markSpriteName(mark)) + " badge on the paper", pc::badgeFace(look.theme, mark), palette.paper, 3});
   }
   for (const auto& [name, face] : {std::pair{"base", c.base}, std::pair{"given tile", c.given},
                                    std::pair{"free tile", c.free}, std::pair{"empty cell", c.emptyLine}}) {
     pairs.push_back({std::string("focus ring on the ") + name, focusLineOn(face), face, 3});
   }
-  check(set, pairs);
+  check(look, pairs);
 }
 
-INSTANTIATE_TEST_SUITE_P(ColourSets, PlayContrast, ::testing::Range(1, 6));
+std::vector<LookCase> everyLook() {
+  std::vector<LookCase> looks;
+  for (Theme theme : {Theme::Light, Theme::Dark}) {
+    for (int set = 1; set <= 5; ++set) looks.push_back({theme, set});
+  }
+  return looks;
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, PlayContrast, ::testing::ValuesIn(everyLook()), [](const auto& info) {
+  return std::string(nameOf(info.param.theme)) + "Set" + std::to_string(info.param.set);
+});
 
 }  // namespace
 }  // namespace board_test
