@@ -14,7 +14,7 @@ target_link_options(velmora PRIVATE -Oz -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/velmora-lib.js"
-  "-sEXPORTED_FUNCTIONS=_main,_velmora_back,_velmora_question,_velmora_log,_velmora_tell_storage_lost" -sEXPORTED_RUNTIME_METHODS=FS
+  "-sEXPORTED_FUNCTIONS=_main,_velmora_back,_velmora_question,_velmora_log,_velmora_prefers_dark,_velmora_tell_storage_lost" -sEXPORTED_RUNTIME_METHODS=FS
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/velmora-pre.js"
   "SHELL:--preload-file ${VELMORA_WEB_DATA_DIR}@/data")
 # Relinked when the pre-js, the JS library or the desktop build's data folder changes (its stamp beside it).
