@@ -140,6 +140,7 @@ int main(int argc, char** argv) {
   platform::debugLog("start: player's folder locked");
   scenes::registerAllScenes(destination);
   if (!platform::startEngine(options)) return 1;
+  platform::readSystemAppearance();
   const int status = platform::runEngine();
   platform::stopEngine();
   return status;

@@ -130,6 +130,10 @@ void refreshWindowSize() {
   setWindowSize({static_cast<float>(w), static_cast<float>(h), ratio});
 }
 
+void setPaper(Color paper) {
+  if (engine) engine->paper = paper;
+}
+
 bool startEngine(const EngineOptions& options) {
   if (engine) return engine->running;
   engine = std::make_unique<EngineState>();

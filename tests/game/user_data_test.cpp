@@ -17,18 +17,21 @@ struct Stored {
   int coin, grid;
   bool music, sound, rating, guided, eye;
   bool deadEndWarning = false;
+  std::string theme = "system";  // a file from before the choice existed follows the system
   bool operator==(const Stored&) const = default;
 };
 
 void PrintTo(const Stored& s, std::ostream* os) {
   *os << "coin " << s.coin << " grid " << s.grid << " music " << s.music << " sound " << s.sound << " rating "
-      << s.rating << " guided " << s.guided << " eye " << s.eye << " dead-end warning " << s.deadEndWarning;
+      << s.rating << " guided " << s.guided << " eye " << s.eye << " dead-end warning " << s.deadEndWarning
+      << " theme " << s.theme;
 }
 
 Stored fields() {
   return {Game::Instance().mUserCoins, Game::Instance().mGridType, Game::Instance().mMusicStatus, Game::Instance().mSoundStatus,
           Game::Instance().mRating,    Game::Instance().mGuided,   Game::Instance().mEyeOpen,
-          Game::Instance().mDeadEndWarning};
+          Game::Instance().mDeadEndWarning,
+          themeChoiceName(Game::Instance().mThemeChoice)};
 }
 
 // The stored values as written, in the writer's element order.
@@ -46,7 +49,8 @@ std::vector<std::pair<std::string, std::string>> written(const Stored& s) {
   auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
   return {{"coin", std::to_string(s.coin)}, {"grid", std::to_string(s.grid)}, {"music", flag(s.music)},
           {"sound", flag(s.sound)},         {"rating", flag(s.rating)},       {"guided", flag(s.guided)},
-          {"eye", flag(s.eye)},             {"dead_end_warning", flag(s.deadEndWarning)}};
+          {"eye", flag(s.eye)},             {"dead_end_warning", flag(s.deadEndWarning)},
+          {"theme", s.theme}};
 }
 
 const Stored kNewPlayer{5, 1, true, true, false, false, false, false};
@@ -97,6 +101,13 @@ const ReadCase kReadCases[] = {
     {"grid not a number", "<root><coin>3</coin><grid>2.5</grid><sound>1</sound></root>",
      {3, 1, false, true, false, false, false, false}, true},
     {"empty coin", "<root><coin/><eye>1</eye></root>", {5, 1, false, false, false, false, true, false}, true},
+    {"dark look", "<root><theme>dark</theme></root>", {5, 1, false, false, false, false, false, false, "dark"}, false},
+    {"light look, trimmed", "<root><theme> light\n</theme></root>",
+     {5, 1, false, false, false, false, false, false, "light"}, false},
+    {"following the system", "<root><theme>system</theme><eye>1</eye></root>",
+     {5, 1, false, false, false, false, true, false, "system"}, false},
+    {"a look of no name", "<root><theme>Dark</theme><eye>1</eye></root>", {5, 1, false, false, false, false, true, false},
+     true},
 };
 
 // Each case is loaded in the same run, after a start that found no file.
@@ -305,6 +316,7 @@ TEST_F(UserData, EveryChangeIsInTheFileAtOnce) {
       {"eye off again", [] { Game::Instance().changeEye(); }},
       {"dead-end warning on", [] { Game::Instance().changeDeadEndWarning(); }},
       {"colour set", [] { Game::Instance().changeGridType(); }},
+      {"dark look", [] { Game::Instance().setThemeChoice(ThemeChoice::Dark); }},
       {"number shown (not stored)", [] { Game::Instance().changeNumber(); }},
       {"coins spent", [&] { game.ConsumeCoins(2); }},
       {"coins rewarded", [&] { game.RewardVideoCoins(4); }},
@@ -318,7 +330,7 @@ TEST_F(UserData, EveryChangeIsInTheFileAtOnce) {
     change();
     EXPECT_EQ(fileValues(userDataPath()), written(fields())) << what;
   }
-  EXPECT_EQ(fields(), (Stored{7, 2, true, true, false, true, false, true}));
+  EXPECT_EQ(fields(), (Stored{7, 2, true, true, false, true, false, true, "dark"}));
 }
 
 TEST_F(UserData, AFailedWriteIsLoggedAndTheGameKeepsItsValues) {
