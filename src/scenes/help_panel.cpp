@@ -79,6 +79,11 @@ constexpr HelpShape kTall{{500, 940}, 34, 64, 1.25f, anchor::kBottom, {-140, 60}
 constexpr HelpShape kTallSmall{{500, 940}, 34, 64, 1.5f, anchor::kBottom, {-140, 64}, anchor::kBottom, {140, 64},
                                {0, 64}, 26, {0, 4}, {468, 720}, {400, 300}, {468, 404}, true, 48, 30, 22,
                                KeysTable{48, 24, 6, 22, {190, 144, 124}}};
+// The narrowest phone upright (320 x 480): a shorter card with a smaller picture, so that the
+// scale the window leaves it keeps the text and the buttons at their least.
+constexpr HelpShape kPhone{{500, 780}, 34, 64, 1.4f, anchor::kBottom, {-140, 56}, anchor::kBottom, {140, 56},
+                           {0, 56}, 25, {0, 2}, {468, 576}, {160, 120}, {468, 444}, true, 48, 30, 25,
+                           KeysTable{48, 28, 6, 25, {190, 144, 124}}};
 
 // The heading on top of the text column and the paragraphs sharing the height below.
 void textPlaces(std::vector<Place>& out, const std::string& page, const PageText& content, const HelpShape& s) {
@@ -188,7 +193,7 @@ platform::SceneObject& buildHelpPanel(platform::SceneObject& canvas, int order, 
   buildControls(dialog, controller, std::move(onBack));
   auto& fitter = dialog.add<CardFitter>();
   fitter.wide = {arrangement(kWide, pages, keys), arrangement(kCompact, pages, keys)};
-  fitter.tall = {arrangement(kTall, pages, keys), arrangement(kTallSmall, pages, keys)};
+  fitter.tall = {arrangement(kTall, pages, keys), arrangement(kTallSmall, pages, keys), arrangement(kPhone, pages, keys)};
   fitter.fit();
 
   helpPanel.setActive(false);

@@ -40,6 +40,7 @@ constexpr float kWinCaption = 22;  // the font of the more-games caption, the ca
 constexpr float kWinButtonsUp = 24 + 2 * kWinCaption;  // the buttons' bottom edge above the card's
 constexpr Vec2 kRateCard{640, 400};
 constexpr Vec2 kRateCardTall{440, 580};
+constexpr Vec2 kRateCardPhone{400, 600};  // the narrowest phones: taller buttons on a narrower card
 constexpr Vec2 kRateButton{220, 72};
 constexpr float kRateText = 28;
 
@@ -125,6 +126,22 @@ void hintStrip(SceneObject& canvas, GameLogic& logic) {
   strip.setActive(false);
 }
 
+// The win card's arrangement: `card` wide, its buttons `spacing` apart; the narrowest phones take
+// a narrower card with closer buttons, so that the window's width leaves the caption readable.
+card_fit::Arrangement winArrangement(Vec2 card, float spacing) {
+  const float y = kWinButtonsUp + kWinButton / 2;
+  const Vec2 button{kWinButton, kWinButton};
+  return {card,
+          {{"Title", anchor::kTop, {0, -156}, {card.x - 48, 64}},
+           {"Stats", anchor::kTop, {0, -216}, {card.x - 48, 40}},
+           {"Best", anchor::kTop, {0, -254}, {card.x - 48, 36}},
+           {"Help", anchor::kTop, {0, -288}, {card.x - 48, 32}},
+           {"ReplayButton", anchor::kBottom, {-spacing, y}, button},
+           {"NextButton", anchor::kBottom, {spacing, y}, button},
+           {"MoreCaption", anchor::kBottom, {0, kWinButtonsUp / 2 + 4}, {spacing + kWinButton / 2, 2 * kWinCaption}}},
+          kWinButton, kWinCaption, {}};
+}
+
 // The dimmed win overlay with its popping card: "well done", replay, more games and next.
 void winOverlay(SceneObject& canvas, GameLogic& logic, PlayCards& cards, MoreApps& links) {
   SceneObject& overlay = platform::createUiObject("WinUI", &canvas);
@@ -156,16 +173,18 @@ void winOverlay(SceneObject& canvas, GameLogic& logic, PlayCards& cards, MoreApp
   cards.NextButton = &iconButton(dialog, "NextButton", sprite("next", "icons"), anchor::kBottom,
                                  {kWinButtonSpacing, y}, kWinButton, [&logic] { logic.NextLevel(); })
                           .object();
-  dialog.add<CardFitter>().wide = {{kWinCard, {}, kWinButton, kWinCaption, {}}};
+  auto& fitter = dialog.add<CardFitter>();
+  fitter.wide = {winArrangement(kWinCard, kWinButtonSpacing)};
+  fitter.tall = {fitter.wide.front(), winArrangement({400, kWinCard.y}, 130)};
   cards.WinUI = &overlay;
   cards.WinDialog = &dialog;
   overlay.setActive(false);
 }
 
 // The rate card: its text over rate and cancel side by side, or standing upright a narrower card
-// with the buttons one over the other, rate on top.
-card_fit::Arrangement rateArrangement(bool tall) {
-  const float y = 40 + kRateButton.y / 2;
+// (`tallCard`) with the buttons one over the other, rate on top, `buttonHeight` high.
+card_fit::Arrangement rateArrangement(bool tall, Vec2 tallCard = kRateCardTall, float buttonHeight = kRateButton.y) {
+  const float y = 40 + buttonHeight / 2;
   if (!tall) {
     const Vec2 caption{kRateButton.x - 24, kRateButton.y};
     return {kRateCard,
@@ -176,15 +195,15 @@ card_fit::Arrangement rateArrangement(bool tall) {
              {"CancelButton/Text", anchor::kCenter, {0, 2}, caption}},
             kRateButton.y, kRateText, {}};
   }
-  const Vec2 button{kRateCardTall.x - 60, kRateButton.y};
-  const Vec2 caption{button.x - 24, button.y};
-  return {kRateCardTall,
-          {{"RatePanelContent", anchor::kTop, {0, -250}, {kRateCardTall.x - 60, 220}},
-           {"RateButton", anchor::kBottom, {0, y + kRateButton.y + 16}, button},
+  const Vec2 button{tallCard.x - 60, buttonHeight};
+  const Vec2 caption{button.x - 24, kRateButton.y};
+  return {tallCard,
+          {{"RatePanelContent", anchor::kTop, {0, -250}, {tallCard.x - 60, 220}},
+           {"RateButton", anchor::kBottom, {0, y + buttonHeight + 16}, button},
            {"RateButton/Text", anchor::kCenter, {0, 2}, caption},
            {"CancelButton", anchor::kBottom, {0, y}, button},
            {"CancelButton/Text", anchor::kCenter, {0, 2}, caption}},
-          kRateButton.y, kRateText, {}};
+          buttonHeight, kRateText, {}};
 }
 
 // The rate prompt: its text (with the time played) and rate / cancel; rating records the choice,
@@ -207,7 +226,7 @@ void ratePanel(SceneObject& canvas, PlayCards& cards, MoreApps& links) {
   localised(*cancel.object().findChild("Text")->get<platform::UiText>(), Text::cancel);
   auto& fitter = dialog.add<CardFitter>();
   fitter.wide = {rateArrangement(false)};
-  fitter.tall = {rateArrangement(true)};
+  fitter.tall = {rateArrangement(true), rateArrangement(true, kRateCardPhone, 80)};
   cards.RatePanel = &panelRoot;
   cards.RatePanelContent = &content.object();
   cards.RateButton = &rate.object();

@@ -5,6 +5,7 @@
 
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "rules/play_layout.h"
 
 namespace card_fit {
 namespace {
@@ -18,8 +19,13 @@ float fitScale(platform::Vec2 window, const Arrangement& a) {
   return std::min((window.x - 2 * kWindowMargin) / a.size.x, (window.y - 2 * kWindowMargin) / a.size.y);
 }
 
-float neededScale(const Arrangement& a) {
-  const float target = a.smallestTarget > 0 ? kMinTarget / kFaceShare / a.smallestTarget : 0;
+// What a button must be seen at: kMinTarget, less on the narrowest phones (320 wide).
+float leastTarget(platform::Vec2 window) {
+  return window.x < play_layout::kNarrowPhone ? play_layout::kNarrowTarget : kMinTarget;
+}
+
+float neededScale(platform::Vec2 window, const Arrangement& a) {
+  const float target = a.smallestTarget > 0 ? leastTarget(window) / kFaceShare / a.smallestTarget : 0;
   const float text = a.smallestText > 0 ? kMinTextSize / a.smallestText : 0;
   return std::max(target, text);
 }
@@ -43,11 +49,11 @@ void put(platform::SceneObject& card, const Place& place) {
 }  // namespace
 
 float pixelsPerUnit(platform::Vec2 window, const Arrangement& a) {
-  return std::min(fitScale(window, a), std::max(designScale(window), neededScale(a)));
+  return std::min(fitScale(window, a), std::max(designScale(window), neededScale(window, a)));
 }
 
 bool keepsMinimums(platform::Vec2 window, const Arrangement& a) {
-  return pixelsPerUnit(window, a) >= neededScale(a);
+  return pixelsPerUnit(window, a) >= neededScale(window, a);
 }
 
 std::size_t choose(platform::Vec2 window, const std::vector<Arrangement>& candidates) {

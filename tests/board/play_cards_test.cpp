@@ -30,7 +30,7 @@ struct Shape {
 };
 
 const Shape kShapes[] = {{360, 640}, {640, 360}, {720, 405}, {480, 854}, {720, 1280}, {1280, 720},
-                         {2560, 1080}, {360, 800}, {390, 844}, {412, 915}, {844, 390}};
+                         {2560, 1080}, {360, 800}, {390, 844}, {412, 915}, {844, 390}, {320, 480}};
 constexpr int kHelpPages = 6;
 
 std::string nameOf(const Shape& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
@@ -229,6 +229,33 @@ TEST_F(PlayCardsTest, ACardFollowsTheWindowWhileItShows) {
   const Rect rate = rectOf(*rateCard().buttons[0]);
   const Rect cancel = rectOf(*rateCard().buttons[1]);
   EXPECT_LT(rate.y + rate.h, cancel.y);
+}
+
+// The narrowest phone's win card puts its parts closer; turned back, the card is laid out as
+// before it stood upright.
+TEST_F(PlayCardsTest, TheWinCardComesBackWholeFromTheNarrowestPhone) {
+  open({1280, 720});
+  cards().showWinUI(true);
+  settle();
+  auto rects = [&] {
+    std::vector<Rect> out;
+    for (SceneObject* part : winCard().parts) out.push_back(rectOf(*part));
+    return out;
+  };
+  const std::vector<Rect> wide = rects();
+  harness->resize(320, 480);
+  settle();
+  expectFits(winCard());
+  harness->resize(1280, 720);
+  settle();
+  const std::vector<Rect> back = rects();
+  for (size_t i = 0; i < wide.size(); ++i) {
+    SCOPED_TRACE(winCard().parts[i]->name());
+    EXPECT_NEAR(back[i].x, wide[i].x, 0.01f);
+    EXPECT_NEAR(back[i].y, wide[i].y, 0.01f);
+    EXPECT_NEAR(back[i].w, wide[i].w, 0.01f);
+    EXPECT_NEAR(back[i].h, wide[i].h, 0.01f);
+  }
 }
 
 // The middle button of the win card leaves for the maker's other games, and says so.
