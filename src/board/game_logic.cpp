@@ -109,6 +109,7 @@ void GameLogic::LoadLevel(int n) {
   CreateLevelUI();
   game.mGameStatus = Game::GS_Running;
   show(mSession->settle());
+  showHint();
   if (dialogs) dialogs->boardShown();
 }
 
@@ -127,6 +128,7 @@ void GameLogic::ResetLevelData() {
   mLiftedTile.reset();
   destroyAll(solutionlist);
   destroyAll(sumlist);
+  destroyAll(mHintMarks);
   suspendSession();
   mSession.reset();
   mStore.reset();

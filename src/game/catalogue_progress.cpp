@@ -16,6 +16,7 @@ KeptProgress CatalogueProgress::load(const Puzzle& puzzle) {
   if (const std::optional<PlayFigures> figures = game_.mStats.playing(puzzle.identity)) {
     kept.playSeconds = static_cast<double>(figures->playMs) / 1000.0;
     kept.moves = figures->moves;
+    kept.help = {figures->hints, figures->solutionViews};
   }
   return kept;
 }
@@ -26,7 +27,7 @@ void CatalogueProgress::keepBoardText(Level& level, const std::string& current) 
 
 // A board with nothing placed is kept as the puzzle itself, as a solved or cleared level is.
 void CatalogueProgress::keep(const Puzzle& puzzle, const KeptProgress& progress) {
-  game_.mStats.keepPlaying(puzzle.identity, order_, progress.playSeconds, progress.moves);
+  game_.mStats.keepPlaying(puzzle.identity, order_, progress.playSeconds, progress.moves, progress.help);
   if (Level* level = record()) {
     keepBoardText(*level, progress.cells.empty() ? level->mPuzzle.value_or("") : boardText(progress.cells));
   }
@@ -37,13 +38,14 @@ void CatalogueProgress::forget(const Puzzle& puzzle) {
   if (Level* level = record()) keepBoardText(*level, level->mPuzzle.value_or(""));
 }
 
-WinRecord CatalogueProgress::recordWin(const Puzzle& puzzle, double seconds, int moves) {
+WinRecord CatalogueProgress::recordWin(const Puzzle& puzzle, double seconds, int moves, const HelpUsed& help) {
   Level::completeLevel(record(), order_);
   Level::unlockLevel(game_.catalogueRecord(number_ + 1, order_), order_);
-  const NewBests news = game_.mStats.recordWin(puzzle.identity, order_, seconds, moves);
-  WinRecord win{seconds, moves, news.time, news.moves, std::nullopt};
+  const NewBests news = game_.mStats.recordWin(puzzle.identity, order_, seconds, moves, help.any());
+  WinRecord win{seconds, moves, news.time, news.moves, std::nullopt, help, false};
   if (const std::optional<LevelStats> best = game_.mStats.best(puzzle.identity)) {
     win.bestSeconds = static_cast<double>(best->bestTimeMs) / 1000.0;
+    win.bestTimeWithHelp = best->bestTimeHelped;
   }
   return win;
 }

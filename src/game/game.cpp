@@ -72,6 +72,11 @@ void Game::changeEye() {
   saveUserData();
 }
 
+void Game::changeDeadEndWarning() {
+  mDeadEndWarning = !mDeadEndWarning;
+  saveUserData();
+}
+
 void Game::changeGridType() {
   mGridType = mGridType > 4 ? 1 : mGridType + 1;
   saveUserData();

@@ -59,6 +59,7 @@ class Game {
   std::int32_t mGridType = 0;  // the board's colour set, 1 to 5 (not the cells of GameLogic::gridlist)
   bool mNumberShown = false;  // flipped by changeNumber; nothing shows it
   bool mEyeOpen = false;      // eye mode: each line sum shows as its difference from the magic sum
+  bool mDeadEndWarning = false;  // a move into a dead end marks the lines that can no longer be completed
   bool mMusicStatus = false;
   bool mSoundStatus = false;
   bool mRating = false;                  // the player has pressed the rate button
@@ -95,6 +96,7 @@ class Game {
   // Accepts 1 to the bound of the current order (levelBound).
   bool setCurrentLevel(int n);
   void changeEye();
+  void changeDeadEndWarning();
   void changeGridType();  // 1, 2, 3, 4, 5, 1, ...
   void ResumeGameFromInterstitialAd();
 

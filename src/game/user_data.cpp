@@ -69,6 +69,7 @@ void Game::setNewPlayerDefaults() {
   mRating = false;
   mGuided = false;
   mEyeOpen = false;
+  mDeadEndWarning = false;
   mRateDialogAlreadyShown = false;
 }
 
@@ -139,6 +140,7 @@ std::string Game::readUserData(const std::string& bytes) {
   mRateDialogAlreadyShown = mRating;
   mGuided = readSwitch(root, "guided");
   mEyeOpen = readSwitch(root, "eye");
+  mDeadEndWarning = readSwitch(root, "dead_end_warning");
   return faults;
 }
 
@@ -153,5 +155,6 @@ void Game::saveUserData() const {
   appendValue(root, "rating", flag(mRating));
   appendValue(root, "guided", flag(mGuided));
   appendValue(root, "eye", flag(mEyeOpen));
+  appendValue(root, "dead_end_warning", flag(mDeadEndWarning));
   if (!platform::writeFileAtomicLogged(userDataPath(), doc.toString())) noteProgressNotKept();
 }

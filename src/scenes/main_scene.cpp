@@ -88,7 +88,8 @@ void topStrip(SceneObject& canvas, GameLogic& logic) {
   logic.HowToPlayButton = &help.object();
 }
 
-// Hint (peek at the solution), eye, colour, clear, undo and redo, centred under the free panel.
+// Hint (peek at the solution), step, eye, colour, clear, undo and redo, centred under the free
+// panel.
 void bottomStrip(SceneObject& canvas, GameLogic& logic) {
   SceneObject& bottom = strip(canvas, "BottomStrip");
   struct Command {
@@ -100,6 +101,7 @@ void bottomStrip(SceneObject& canvas, GameLogic& logic) {
   };
   const Command commands[] = {
       {"HintButton", "hint", "icons", &GameLogic::hint, &GameLogic::HintButton},
+      {"StepButton", "step", "icons", &GameLogic::stepHint, &GameLogic::StepButton},
       {"EyeButton", "eye_closed", "main", &GameLogic::changeEyeMode, &GameLogic::EyeButton},
       {"ColorButton", "colour", "icons", &GameLogic::changeColor, &GameLogic::ColorButton},
       {"ClearButton", "clear", "icons", &GameLogic::moveFreeGridsBackToFreePanel, &GameLogic::ClearButton},
@@ -112,6 +114,15 @@ void bottomStrip(SceneObject& canvas, GameLogic& logic) {
                                             kCommandButton, [&logic, handler] { (logic.*handler)(); });
     logic.*(c.field) = &button.object();
   }
+}
+
+// The step hint's sentence on a card of its own above the commands; GameLogic puts it in its box.
+void hintStrip(SceneObject& canvas, GameLogic& logic) {
+  SceneObject& strip = card(canvas, "HintStrip", anchor::kCenter, {0, 0}, {400, 64});
+  platform::UiText& text = label(strip, "Text", "", 24, anchor::kCenter, {0, 0}, {400, 64});
+  text.object().get<platform::UiRect>()->stretch(6);
+  logic.HintStrip = &strip;
+  strip.setActive(false);
 }
 
 // The dimmed win overlay with its popping card: "well done", replay, more games and next.
@@ -128,6 +139,8 @@ void winOverlay(SceneObject& canvas, GameLogic& logic, PlayCards& cards, MoreApp
       true;
   cards.WinStats = &label(dialog, "Stats", "", 28, anchor::kTop, {0, -216}, {kWinCard.x - 48, 40}).object();
   cards.WinBest = &label(dialog, "Best", "", 24, anchor::kTop, {0, -254}, {kWinCard.x - 48, 36}, palette::kTextSecondary)
+                       .object();
+  cards.WinHelp = &label(dialog, "Help", "", 22, anchor::kTop, {0, -288}, {kWinCard.x - 48, 32}, palette::kTextSecondary)
                        .object();
   const float y = kWinButtonsUp + kWinButton / 2;
   cards.ReplayButton = &iconButton(dialog, "ReplayButton", sprite("replay", "icons"), anchor::kBottom,
@@ -220,6 +233,7 @@ void buildMainScene() {
   SceneObject& root = canvas("MainCanvas");
   topStrip(root, logic);
   bottomStrip(root, logic);
+  hintStrip(root, logic);
   winOverlay(root, logic, cards, links);
   ratePanel(root, cards, links);
   cards.HelpPanel = &buildHelpPanel(root, Game::Instance().mOrder, [&cards] {

@@ -54,11 +54,17 @@ void PlayCards::showSolveFigures(const WinRecord& win) {
     stats->text = platform::text::format(texts.getStringByKey("win_stats"),
                                          {platform::text::clockText(win.seconds), std::to_string(win.moves)});
   }
+  if (auto* help = WinHelp ? WinHelp->get<platform::UiText>() : nullptr) {
+    help->text = win.help.any() ? platform::text::format(texts.getStringByKey("win_help"),
+                                                         {std::to_string(win.help.hints),
+                                                          std::to_string(win.help.solutionViews)})
+                                : texts.getStringByKey("win_no_help");
+  }
   auto* best = WinBest ? WinBest->get<platform::UiText>() : nullptr;
   if (!best) return;
   best->text = win.newBestTime || !win.bestSeconds
                    ? texts.getStringByKey("new_best")
-                   : platform::text::format(texts.getStringByKey("best_time"),
+                   : platform::text::format(texts.getStringByKey(win.bestTimeWithHelp ? "best_time_helped" : "best_time"),
                                             {platform::text::clockText(*win.bestSeconds)});
 }
 
