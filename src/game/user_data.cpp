@@ -70,6 +70,7 @@ void Game::setNewPlayerDefaults() {
   mGuided = false;
   mEyeOpen = false;
   mDeadEndWarning = false;
+  mDisplay = {};
   mRateDialogAlreadyShown = false;
 }
 
@@ -141,6 +142,9 @@ std::string Game::readUserData(const std::string& bytes) {
   mGuided = readSwitch(root, "guided");
   mEyeOpen = readSwitch(root, "eye");
   mDeadEndWarning = readSwitch(root, "dead_end_warning");
+  mDisplay.language = languageChoiceOf(platform::text::trim(root.child("language").text()));
+  mDisplay.motion = motionChoiceOf(platform::text::trim(root.child("motion").text()));
+  mDisplay.textSize = textSizeOf(readWholeNumber(root, "text_size", 100, faults));
   return faults;
 }
 
@@ -156,5 +160,8 @@ void Game::saveUserData() const {
   appendValue(root, "guided", flag(mGuided));
   appendValue(root, "eye", flag(mEyeOpen));
   appendValue(root, "dead_end_warning", flag(mDeadEndWarning));
+  appendValue(root, "language", storedWord(mDisplay.language));
+  appendValue(root, "motion", storedWord(mDisplay.motion));
+  appendValue(root, "text_size", std::to_string(mDisplay.textSize));
   if (!platform::writeFileAtomicLogged(userDataPath(), doc.toString())) noteProgressNotKept();
 }

@@ -80,6 +80,10 @@ std::string languageNameOfLocale(const std::string& locale);
 // lookup).
 void setSystemLanguageOverride(const std::string& name);
 
+// Whether the system asks for as little motion as can be: the browser's prefers-reduced-motion. On
+// the desktop no such setting is read (a desktop's animation switch lies behind D-Bus), so false.
+bool systemPrefersReducedMotion();
+
 // Whether the player is with the game: the window has the focus and the app is not in the
 // background.
 bool windowFocused();

@@ -43,7 +43,15 @@ FontRef font(const std::string& name) {
   return loaded;
 }
 
-FontRef interfaceFont() { return font(systemLanguage() == "ChineseTraditional" ? "ui-tc" : "ui"); }
+FontRef interfaceFont() {
+  const EngineState* engine = currentEngine();
+  const std::string shown = engine && !engine->interfaceLanguage.empty() ? engine->interfaceLanguage : systemLanguage();
+  return font(shown == "ChineseTraditional" ? "ui-tc" : "ui");
+}
+
+void setInterfaceLanguage(const std::string& language) {
+  if (EngineState* engine = currentEngine()) engine->interfaceLanguage = language;
+}
 
 bool fontShipped(const std::string& name) { return fontFile(fontBase(name)).has_value(); }
 

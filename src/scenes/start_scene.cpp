@@ -42,7 +42,8 @@ struct StartScreen {
   std::array<SceneObject*, 3> titleParts{};  // both pictures and the hold area over them
   std::array<SceneObject*, 3> orders{};
   std::array<SceneObject*, 3> captions{};
-  std::array<SceneObject*, 4> switches{};  // from the top-right corner: sound, music, dead-end warning, share
+  // From the top-right corner: sound, music, dead-end warning, share, settings.
+  std::array<SceneObject*, 5> switches{};
   SceneObject* exit = nullptr;
 };
 
@@ -105,13 +106,15 @@ void switches(SceneObject& frame, StartUIController& ui, MoreApps& links, StartS
   screen.switches[1] = corner("MusicButton", nullptr, anchor::kTopRight, [&ui] { ui.OnMusicButtonClicked(); });
   screen.switches[2] = corner("DeadEndButton", nullptr, anchor::kTopRight, [&ui] { ui.OnDeadEndButtonClicked(); });
   screen.switches[3] = corner("ShareButton", sprite("share", "icons"), anchor::kTopRight, [&links] { links.share(); });
+  screen.switches[4] =
+      corner("SettingsButton", sprite("settings", "icons"), anchor::kTopRight, [&ui] { ui.OnSettingsClicked(); });
   screen.exit = corner("ExitButton", sprite("exit", "icons"), anchor::kTopLeft, [&ui] { ui.Exit(); });
   ui.SoundButton = &iconOf(*screen.switches[0]->get<platform::UiButton>());
   ui.MusicButton = &iconOf(*screen.switches[1]->get<platform::UiButton>());
   ui.DeadEndButton = &iconOf(*screen.switches[2]->get<platform::UiButton>());
 }
 
-// Exit in the top-left corner; sound, music, the dead-end warning and share in a row from the top-right one. Returns
+// Exit in the top-left corner; sound, music, the dead-end warning, share and settings in a row from the top-right one. Returns
 // the height the corner row takes from the top.
 float layOutCorners(const StartScreen& screen, const ScreenShape& shape) {
   const float side = shape.touch(kCornerButton);

@@ -5,6 +5,7 @@
 #include "audio/audio_manager.h"
 #include "game/game.h"
 #include "i18n/language_manager.h"
+#include "kit/display_settings.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/persistent_behaviour.h"
@@ -20,6 +21,7 @@ void LoadGame::start() { startRoutine("loadGame", loadGame()); }
 platform::Routine LoadGame::loadGame() {
   LanguageManager::Instance();
   Game::Instance();
+  kit::applyDisplayChoices();
   platform::createPersistentBehaviour<UnkeptProgressNotice>("UnkeptProgressNotice");
   co_await platform::wait(kFirstWait);
   if (!Game::Instance().mSeeding.done()) {

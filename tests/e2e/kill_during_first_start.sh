@@ -30,8 +30,8 @@ for n in (3, 4, 5):
 data = folder / "user_data.xml"
 if data.exists():
     root = ET.parse(data).getroot()
-    if root.tag != "root" or len(root) != 7:
-        sys.exit(f"{data}: not the seven stored values")
+    if root.tag != "root" or len(root) != 11:
+        sys.exit(f"{data}: not the eleven stored values")
 if (folder / "user_data.xml.bad").exists():
     sys.exit("a whole user data file was taken for a broken one")
 print(count)

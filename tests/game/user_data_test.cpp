@@ -17,18 +17,21 @@ struct Stored {
   int coin, grid;
   bool music, sound, rating, guided, eye;
   bool deadEndWarning = false;
+  DisplayChoices display{};
   bool operator==(const Stored&) const = default;
 };
 
 void PrintTo(const Stored& s, std::ostream* os) {
   *os << "coin " << s.coin << " grid " << s.grid << " music " << s.music << " sound " << s.sound << " rating "
-      << s.rating << " guided " << s.guided << " eye " << s.eye << " dead-end warning " << s.deadEndWarning;
+      << s.rating << " guided " << s.guided << " eye " << s.eye << " dead-end warning " << s.deadEndWarning
+      << " language " << storedWord(s.display.language) << " motion " << storedWord(s.display.motion) << " text size "
+      << s.display.textSize;
 }
 
 Stored fields() {
   return {Game::Instance().mUserCoins, Game::Instance().mGridType, Game::Instance().mMusicStatus, Game::Instance().mSoundStatus,
           Game::Instance().mRating,    Game::Instance().mGuided,   Game::Instance().mEyeOpen,
-          Game::Instance().mDeadEndWarning};
+          Game::Instance().mDeadEndWarning, Game::Instance().mDisplay};
 }
 
 // The stored values as written, in the writer's element order.
@@ -46,7 +49,9 @@ std::vector<std::pair<std::string, std::string>> written(const Stored& s) {
   auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
   return {{"coin", std::to_string(s.coin)}, {"grid", std::to_string(s.grid)}, {"music", flag(s.music)},
           {"sound", flag(s.sound)},         {"rating", flag(s.rating)},       {"guided", flag(s.guided)},
-          {"eye", flag(s.eye)},             {"dead_end_warning", flag(s.deadEndWarning)}};
+          {"eye", flag(s.eye)},             {"dead_end_warning", flag(s.deadEndWarning)},
+          {"language", storedWord(s.display.language)}, {"motion", storedWord(s.display.motion)},
+          {"text_size", std::to_string(s.display.textSize)}};
 }
 
 const Stored kNewPlayer{5, 1, true, true, false, false, false, false};
@@ -75,6 +80,15 @@ const ReadCase kReadCases[] = {
     {"the dead-end warning on",
      "<root><eye>1</eye><dead_end_warning>1</dead_end_warning></root>", {5, 1, false, false, false, false, true, true},
      false},
+    {"the display choices",
+     "<root><language>ChineseTraditional</language><motion> reduced </motion><text_size>150</text_size></root>",
+     {5, 1, false, false, false, false, false, false, {LanguageChoice::TraditionalChinese, MotionChoice::Reduced, 150}},
+     false},
+    {"display words of another version read as following the system",
+     "<root><language>Klingon</language><motion>sideways</motion><text_size>130</text_size><music>1</music></root>",
+     {5, 1, true, false, false, false, false, false}, false},
+    {"a text size that is not a number", "<root><text_size>large</text_size><sound>1</sound></root>",
+     {5, 1, false, true, false, false, false, false}, true},
     {"only root", "<root/>", kMissingElements, false},
     {"trimmed switches", "<root><music> 1 </music><sound>\n1\t</sound><eye>  1</eye></root>",
      {5, 1, true, true, false, false, true, false}, false},

@@ -52,6 +52,9 @@ struct EngineState {
   bool focused = true;  // the window has the focus and the app is in the foreground
   Uint64 startCounter = 0;
   bool frameRequested = true;  // another frame is due soon
+  float textScale = 1;          // see setTextScale
+  bool reducedMotion = false;   // see setReducedMotion
+  std::string interfaceLanguage;  // see setInterfaceLanguage
   WindowSize windowSize;
   std::uint64_t windowShapeVersion = 0;  // up by one with each change of windowSize
   CachedLayer layer;  // the still part of the last frame
