@@ -106,6 +106,7 @@ void buildSettingsScene() {
   screen.title = &title.object();
   screen.card = &card(frame, "SettingsCard", anchor::kTop, {0, 0}, {0, 0});
   rows(*screen.card, ui, screen);
+  ui.showTexts();
   root.add<WindowShapeFollower>().follow([screen] { layOutSettings(screen, currentScreenShape()); });
 }
 

@@ -72,11 +72,7 @@ void stepDisplayChoice(Setting setting, int by) {
 
 }  // namespace
 
-void SettingsUIController::start() {
-  Game::Instance();
-  AudioManager::Instance();
-  showTexts();
-}
+void SettingsUIController::start() { AudioManager::Instance(); }
 
 void SettingsUIController::Step(std::size_t row, int direction) {
   if (row >= kSettings.size()) return;

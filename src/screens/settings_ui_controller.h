@@ -31,12 +31,14 @@ class SettingsUIController : public platform::Behaviour {
   void Step(std::size_t row, int direction);
   void Back();
   std::size_t focusedRow() const { return mFocus; }
+  // Every text of the screen from the current settings, in the language shown now; the scene
+  // calls it once it is built, so the first frame shows them.
+  void showTexts();
 
   void start() override;
   void update() override;
 
  private:
-  void showTexts();
   void moveFocus(int by);
 
   std::size_t mFocus = 0;
