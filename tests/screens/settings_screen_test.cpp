@@ -176,6 +176,29 @@ TEST(SettingsScreen, ANewLanguageShowsAtOnceOnThisScreenAndTheNext) {
   EXPECT_TRUE(platform::findObject("TitleImage2")->activeSelf());
 }
 
+// Following the system takes its wish; a choice of the player's overrides it either way.
+TEST(SettingsScreen, MotionFollowsTheSystemUntilThePlayerChooses) {
+  for (const bool systemReduced : {false, true}) {
+    SCOPED_TRACE(systemReduced ? "the system asks for reduced motion" : "the system asks for full motion");
+    platform::HarnessOptions options;
+    options.systemReducedMotion = systemReduced;
+    platform::Harness harness(options);
+    registerScenes();
+    scenes::registerBootScene({.scene = "settings"});
+    harness.loadScene("boot");
+    harness.advance(1);
+    ASSERT_EQ(platform::currentSceneName(), "settings");
+    EXPECT_EQ(platform::reducedMotion(), systemReduced) << "a new player follows the system";
+    step(harness, Setting::Motion);
+    EXPECT_FALSE(platform::reducedMotion()) << "full";
+    step(harness, Setting::Motion);
+    EXPECT_TRUE(platform::reducedMotion()) << "reduced";
+    step(harness, Setting::Motion);
+    EXPECT_EQ(platform::reducedMotion(), systemReduced) << "the system's again";
+    EXPECT_EQ(valueOf(Setting::Motion), "Follow the system");
+  }
+}
+
 // The pop-ins of the start screen's order buttons and of the help card, one frame after they began.
 TEST(SettingsScreen, ReducedMotionShowsTheEndOfEveryPopInAtOnce) {
   struct Case {
