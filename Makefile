@@ -23,14 +23,19 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The browser build in build-web/; web-run serves it on 127.0.0.1 and prints the address.
+# The browser build in build-web/, its site in build-web/site/; web-run serves the site on HOST
+# (127.0.0.1 unless given; HOST=0.0.0.0 for a phone on the same network) and PORT, and prints
+# the address.
+HOST ?= 127.0.0.1
+PORT ?= 8080
+
 web: deps
 	@bash scripts/install-deps --web
 	@BUILD=$(BUILD) JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" bash scripts/build-web
 
 web-run: web
 	@echo "Velmora in the browser (Ctrl+C stops the server):"
-	@python3 scripts/serve-web build-web $${PORT:-8080}
+	@python3 scripts/serve-web build-web/site $(PORT) $(HOST)
 
 bench: build
 	@bash scripts/bench

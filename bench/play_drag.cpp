@@ -2,7 +2,8 @@
 // the software renderer on the dummy video driver: the pointer moves each frame, the whole frame
 // is drawn and presented. scripts/bench sets it beside the bare SDL floor (render_floor.cpp). The
 // worst frame of a drag across every cell of the board (where the marked cell changes and the
-// cached layer is drawn again). And the cost of drawing that scene whole.
+// cached layer is drawn again). And the cost of drawing that scene whole: afresh, and as the game
+// does after a change of the colour set or a resize (the cached layer drawn again whole, and shown).
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -27,19 +28,19 @@ platform::HarnessOptions sized(const benchmark::State& state) {
   return play_scene_bench::sizedWindow(state, "velmora-bench-drag");
 }
 
-// Level 1 of order 5 at rest; false when it cannot be opened.
-bool openPlayScene(platform::Harness& h) {
-  if (!play_scene_bench::openLevelOne(h, 5)) return false;
+// Level 1 of order 5 at rest; false, the benchmark skipped, when it cannot be opened.
+bool openPlayScene(platform::Harness& h, benchmark::State& state) {
+  if (!play_scene_bench::openLevelOne(h, 5)) {
+    state.SkipWithError("no level 1 of order 5");
+    return false;
+  }
   h.advance(1);
   return true;
 }
 
 void BM_PlayDrag(benchmark::State& state) {
   platform::Harness h(sized(state));
-  if (!openPlayScene(h)) {
-    state.SkipWithError("no level 1 of order 5");
-    return;
-  }
+  if (!openPlayScene(h, state)) return;
   GameLogic* logic = play_scene::board();
   auto tiles = logic ? logic->freeTiles() : std::vector<platform::SceneObject*>{};
   if (tiles.empty()) {
@@ -82,10 +83,7 @@ std::vector<platform::Vec3> everyCell(const GameLogic& logic, int order) {
 // to the next, and back; its time is the CPU time of the slowest of those frames.
 void BM_PlayDragWorstFrame(benchmark::State& state) {
   platform::Harness h(sized(state));
-  if (!openPlayScene(h)) {
-    state.SkipWithError("no level 1 of order 5");
-    return;
-  }
+  if (!openPlayScene(h, state)) return;
   GameLogic* logic = play_scene::board();
   if (!logic || logic->freeTiles().empty()) {
     state.SkipWithError("no free tile");
@@ -126,16 +124,43 @@ BENCHMARK(BM_PlayDragWorstFrame)
 
 void BM_PlayFrameDrawnWhole(benchmark::State& state) {
   platform::Harness h(sized(state));
-  if (!openPlayScene(h)) {
-    state.SkipWithError("no level 1 of order 5");
-    return;
-  }
+  if (!openPlayScene(h, state)) return;
   for (auto _ : state) {
     platform::drawFrame(platform::LayerUse::Afresh);
     SDL_RenderPresent(platform::engineState().renderer);
   }
   state.SetLabel("the play scene at rest drawn without its cached layer, software");
 }
+// One iteration: the next colour set and the frame that shows it. The five sets come round again,
+// so most iterations find the board's pictures of the set already drawn, as a player who cycles
+// through them does; the first of each is the slowest (its pictures rasterised).
+void BM_PlayColourSetFrame(benchmark::State& state) {
+  platform::Harness h(sized(state));
+  if (!openPlayScene(h, state)) return;
+  GameLogic* logic = play_scene::board();
+  for (auto _ : state) {
+    logic->changeColor();
+    h.step(1);
+  }
+  state.SetLabel("the play scene in the next colour set, drawn and shown, software");
+}
+BENCHMARK(BM_PlayColourSetFrame)->ArgNames({"w", "h"})->Args({1024, 576})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
+// One iteration: the window resized to the other of two sizes a tenth apart, and the frame that
+// shows it (the board's pictures rasterised at their new size, the layer drawn whole).
+void BM_PlayResizeFrame(benchmark::State& state) {
+  platform::Harness h(sized(state));
+  if (!openPlayScene(h, state)) return;
+  const int w = static_cast<int>(state.range(0)), h0 = static_cast<int>(state.range(1));
+  bool smaller = false;
+  for (auto _ : state) {
+    smaller = !smaller;
+    h.resize(smaller ? w * 9 / 10 : w, smaller ? h0 * 9 / 10 : h0);
+  }
+  state.SetLabel("the play scene resized by a tenth and shown, software");
+}
+BENCHMARK(BM_PlayResizeFrame)->ArgNames({"w", "h"})->Args({1024, 576})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_PlayFrameDrawnWhole)->ArgNames({"w", "h"})->Args({1024, 576})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
 }  // namespace

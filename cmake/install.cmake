@@ -40,6 +40,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calm number puzzle built on magic squares
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The game maps SDL_image and SDL_mixer itself when it first needs them, so dpkg-shlibdeps
+# cannot see them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-image-2.0-0 (>= 2.6), libsdl2-mixer-2.0-0 (>= 2.6)")
 # The package carries the programs without their debugging symbols, compressed with xz: it stays
 # under 2 MB.
 set(CPACK_STRIP_FILES ON)

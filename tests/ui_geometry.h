@@ -107,20 +107,40 @@ inline void expectTouchable(const std::vector<Labelled>& parts, float minimum, f
 }
 
 // Whether the desktop window can take the window's shape now; a browser's may be smaller (a
-// phone's), and there the targets keep only their boxes at a finger's width.
+// phone's), and there the board's tiles keep only their boxes at a finger's width.
 inline bool desktopShape() {
   const platform::Vec2 points = platform::windowPoints();
   return points.x >= play_layout::kMinWindowWidth && points.y >= play_layout::kMinWindowHeight;
 }
 
-// Each UI target seen at `minimum` points or more where the desktop window can take the shape,
-// else its box at least that large.
+// What a player must see of a target, in window points: `minimum`, but 44 where a phone's
+// browser is narrower than 360 points (320 wide, the smallest phones).
+inline float leastTarget(float minimum) {
+  return platform::windowPoints().x < play_layout::kNarrowPhone ? std::min(minimum, play_layout::kNarrowTarget)
+                                                                : minimum;
+}
+
+// Each UI target seen at leastTarget(minimum) points or more where the desktop window can take the
+// shape or a phone stands upright; a phone's browser lying on its side keeps the boxes at that.
 inline void expectTargets(const std::vector<platform::SceneObject*>& targets, float minimum) {
-  expectTouchable(desktopShape() ? faces(targets) : labelled(targets), minimum);
+  const platform::Vec2 points = platform::windowPoints();
+  const bool seen = desktopShape() || points.y > points.x;
+  expectTouchable(seen ? faces(targets) : labelled(targets), leastTarget(minimum));
 }
 
 inline void expectTargets(const std::vector<std::string>& names, float minimum) {
-  expectTouchable(desktopShape() ? faces(names) : labelled(names), minimum);
+  std::vector<platform::SceneObject*> objects;
+  for (const std::string& name : names) {
+    platform::SceneObject* object = platform::findObject(name);
+    EXPECT_NE(object, nullptr) << name;
+    if (object) objects.push_back(object);
+  }
+  expectTargets(objects, minimum);
+}
+
+// Each UI target seen at leastTarget(minimum) points or more, at every window shape.
+inline void expectSeenTargets(const std::vector<std::string>& names, float minimum) {
+  expectTouchable(faces(names), leastTarget(minimum));
 }
 
 // The whole window, in the points the UI is laid out in.

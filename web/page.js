@@ -1,16 +1,26 @@
 // The page around the game: checks what the browser can do, shows the download's progress, loads
 // the module, and gives the game the page's services (back button, clipboard, share sheet,
-// fullscreen, the notice that progress will not be kept).
+// fullscreen, sound on the first touch, the notice that progress will not be kept). Its texts are
+// velmoraPageTexts' (page-texts.js); one window at a time plays (one-game.js). The build's file
+// names come with the page's script tag (scripts/assemble-site writes them into index.html).
 'use strict';
 
 (function () {
+  const texts = velmoraPageTexts;
+  const files = document.currentScript.dataset;
+  texts.apply();
   const loading = document.getElementById('loading');
   const bar = document.querySelector('#bar div');
   const message = document.getElementById('message');
   const notice = document.getElementById('notice');
   const canvas = document.getElementById('canvas');
 
+  let failed = false;
+
+  // The first fault is the one the player is told of: what follows from it says less.
   function fail(text) {
+    if (failed) return;
+    failed = true;
     loading.style.display = 'none';
     canvas.style.display = 'none';
     message.textContent = text;
@@ -24,24 +34,26 @@
     setTimeout(function () { notice.style.display = 'none'; }, 4000);
   }
 
-  const noWebGL = 'Velmora needs WebGL, which this browser has turned off or does not have.';
+  const noWebGL = texts.text('noWebGL');
 
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
-    fail('Velmora needs a browser with WebAssembly. Please open it in a current browser.');
+    fail(texts.text('noWasm'));
     return;
   }
 
   // The history: [page, game]. The browser's back leaves the game's entry; the page puts it back
-  // and hands the game its back key. When the game ends (back on the start screen), both go. A
-  // reload stands on the game's entry already and keeps the two it has.
+  // and hands the game its back key. When the game ends (back on the start screen), both go, or,
+  // in a tab opened on the game with nothing behind it, the page says the game is closed and
+  // offers it again. A reload stands on the game's entry already and keeps the two it has.
   let leaving = false;
+  const historyBehind = history.state && history.state.velmora ? history.state.behind : history.length > 1;
   if (!history.state || history.state.velmora !== 'game') {
-    history.replaceState({ velmora: 'page' }, '');
-    history.pushState({ velmora: 'game' }, '');
+    history.replaceState({ velmora: 'page', behind: historyBehind }, '');
+    history.pushState({ velmora: 'game', behind: historyBehind }, '');
   }
   window.addEventListener('popstate', function (e) {
     if (leaving || !e.state || e.state.velmora !== 'page') return;
-    history.pushState({ velmora: 'game' }, '');
+    history.pushState({ velmora: 'game', behind: historyBehind }, '');
     if (Module.calledRun) Module._velmora_back();
   });
   // A "?" opens the help: which key types it is the keyboard layout's, and the page knows it.
@@ -66,27 +78,88 @@
     // Told before the game runs; the game says it in its own language once its start screen is up.
     storageLost: function (reason) {
       console.log('velmora page: progress is not kept (' + reason + ')');
-      storageLostUntold = true;
+      tellStorageLost();
     },
     showNotice: showNotice,
+    fullscreenOffered: fullscreenOffered,
+    setFullscreen: setFullscreen,
     // The game found its data damaged (it logged what) and does not start.
     cannotStart: function () {
-      fail('Velmora\'s data arrived damaged, so the game cannot start. Reloading the page downloads it again.');
+      fail(texts.text('damaged'));
     },
   };
-  let storageLostUntold = false;
+  let startScreenShown = false;
+  const onStartScreen = [];  // what waits for the start screen: the notices
+  let handedOver = false;  // another window plays: this one's game stopped for good
+
+  function whenStartScreen(f) {
+    if (startScreenShown) f();
+    else onStartScreen.push(f);
+  }
+
+  // The game says it in its own language once its start screen is up.
+  function tellStorageLost() {
+    whenStartScreen(function () { Module._velmora_tell_storage_lost(); });
+  }
+
+  // The game draws its own fullscreen control where the browser has fullscreen (a phone's may not).
+  function fullscreenOffered() {
+    return !!(document.fullscreenEnabled && document.documentElement.requestFullscreen);
+  }
+
+  // Called from the game's frame right after a tap, within the tap's user activation.
+  function setFullscreen(on) {
+    const done = on ? document.documentElement.requestFullscreen() : document.exitFullscreen();
+    done.catch(function (e) { console.log('velmora page: no fullscreen: ' + e.message); });
+    canvas.focus();
+  }
+
+  // A browser lets sound start at a touch's end (or a click), not at its start, where the game's
+  // module listens: the sound device resumes at the first touchend or pointerup that finds it
+  // suspended. What the game plays on it follows the player's music and sound switches.
+  function resumeSoundOnTouch() {
+    function resume() {
+      const context = Module.SDL2 && Module.SDL2.audioContext;
+      if (context && context.state === 'suspended') context.resume();
+    }
+    ['touchend', 'pointerup'].forEach(function (name) {
+      document.addEventListener(name, resume, { capture: true, passive: true });
+    });
+  }
+
+  // The game ended (back on its start screen) and the page had nothing to go back to: it says so
+  // and offers the game again.
+  function showClosed() {
+    fail(texts.text('closed'));
+    const again = document.createElement('button');
+    again.id = 'play-again';
+    again.textContent = texts.text('playAgain');
+    again.addEventListener('click', function () { location.reload(); });
+    message.appendChild(again);
+  }
 
   function firstFramePresented() {
     loading.style.display = 'none';
     canvas.focus();
   }
 
+  // The service worker keeps this build for offline play; registered once the game and its music
+  // are in, so that they do not share the line with it (it takes them from the HTTP cache, and
+  // downloads the other languages' fonts).
+  function keepForOffline() {
+    if (!navigator.serviceWorker) return;
+    navigator.serviceWorker.register('service-worker.js').then(function () {
+      console.log('velmora page: build ' + files.build + ' kept for offline play');
+    }, function (e) { console.log('velmora page: no offline copy: ' + e.message); });
+  }
+
   function onLine(text) {
     console.log(text);
     if (text.indexOf('first frame presented') >= 0) firstFramePresented();
-    if (storageLostUntold && /scene start$/.test(text)) {
-      storageLostUntold = false;
-      Module._velmora_tell_storage_lost();
+    if (!startScreenShown && /scene start$/.test(text)) {
+      startScreenShown = true;
+      performance.mark('velmora-start-screen');
+      onStartScreen.splice(0).forEach(function (f) { f(); });
     }
   }
 
@@ -98,13 +171,16 @@
     velmoraLeave: function () {
       leaving = true;
       if (Module.velmoraStorage) Module.velmoraStorage.flush();
-      history.go(-2);
-      setTimeout(function () { fail('Thanks for playing Velmora.'); }, 300);
+      if (historyBehind) history.go(-2);
+      // Still here: nothing to go back to, or the browser kept the page.
+      setTimeout(showClosed, historyBehind ? 300 : 0);
     },
-    onAbort: function (what) { fail('Velmora stopped: ' + what + '. Reloading the page starts it again.'); },
+    onAbort: function (what) {
+      if (!handedOver) fail(texts.text('stopped', what));
+    },
   };
 
-  const downloadFailed = 'Velmora could not download its data. Check the connection and reload the page.';
+  const downloadFailed = texts.text('downloadFailed');
 
   function fetched(name) {
     return fetch(name).then(function (response) {
@@ -113,10 +189,11 @@
     });
   }
 
-  // The data pack, read as it arrives so the bar shows its progress.
+  // The data pack, read as it arrives so the bar shows its progress. Its size comes with the page:
+  // a server that compresses it announces the compressed length.
   function downloadPack(name) {
     return fetched(name).then(function (response) {
-      const total = Number(response.headers.get('Content-Length')) || 0;
+      const total = Number(files.packSize) || 0;
       if (!response.body || !total) return response.arrayBuffer();
       const reader = response.body.getReader();
       const bytes = new Uint8Array(total);
@@ -158,11 +235,11 @@
     };
     Module.instantiateWasm = function (imports, receive) {
       WebAssembly.instantiate(wasm, imports).then(function (instance) { receive(instance, wasm); },
-        function (e) { fail('Velmora could not start: ' + e.message + '.'); });
+        function (e) { fail(texts.text('cannotStart', e.message)); });
       return {};
     };
     const script = document.createElement('script');
-    script.src = 'velmora.js';
+    script.src = files.module;
     script.onerror = function () { fail(downloadFailed); };
     document.body.appendChild(script);
   }
@@ -173,26 +250,86 @@
     fail(noWebGL);
     return;
   }
+  // Without WebGL, SDL would play on in software under the message. The browser tells of the
+  // failed context only later, so the canvas itself answers: once a WebGL 1 context (the least the
+  // game takes) is refused, the game is stopped inside that call, and the canvas gives no other.
+  function refuseSoftwareCanvas() {
+    const getContext = canvas.getContext.bind(canvas);
+    let refused = false;
+    canvas.getContext = function (kind, options) {
+      if (refused) return null;
+      const context = getContext(kind, options);
+      if (!context && (kind === 'webgl' || kind === 'experimental-webgl')) {
+        refused = true;
+        fail(noWebGL);
+        if (Module.velmoraStop) Module.velmoraStop('no WebGL');  // throws into the game's call
+      }
+      return context;
+    };
+  }
+
+  // The interface fonts of the game's language (scripts/stage-web-data): [[path under /data, size],
+  // ...] and their bytes one after another, written into /data before the game starts.
+  function downloadFonts() {
+    const fonts = JSON.parse(files.fontPacks)[texts.language];
+    return fetched(fonts[0]).then(function (response) { return response.arrayBuffer(); }).then(function (bytes) {
+      return { listing: fonts[1], bytes: bytes };
+    });
+  }
+
+  function downloadAndStart() {
+    Promise.all([downloadPack(files.pack), compileModule(files.wasm), downloadFonts()]).then(function (parts) {
+      Module.velmoraFonts = parts[2];
+      if (!handedOver) startGame(parts[0], parts[1]);
+    }, function (e) {
+      console.log('velmora page: ' + e.message);
+      fail(downloadFailed);
+    });
+  }
+
+  // The music and most effects come after the start screen (scripts/stage-web-data): written into
+  // the game's /data once they are all here, then the game takes them and starts the music.
+  function bringLateData() {
+    const listing = JSON.parse(files.lateFiles);
+    fetched(files.late).then(function (response) { return response.arrayBuffer(); }).then(function (bytes) {
+      if (handedOver) return;
+      Module.velmoraWriteData(listing, bytes);
+      Module._velmora_late_data_arrived();
+      console.log('velmora page: the music has arrived');
+    }).catch(function (e) {
+      console.log('velmora page: the game plays without its music: ' + e.message);
+    }).then(keepForOffline);
+  }
+
+  // Another window takes the game over: everything written goes to IndexedDB, and this game stops.
+  function handOver(done) {
+    handedOver = true;
+    loading.style.display = 'none';
+    canvas.style.display = 'none';
+    if (Module.velmoraStorage) Module.velmoraStorage.handOver(done);
+    else done();
+  }
+
+  refuseSoftwareCanvas();
+  whenStartScreen(bringLateData);
   canvas.addEventListener('webglcontextcreationerror', function () { fail(noWebGL); });
-  Promise.all([downloadPack('velmora.data'), compileModule('velmora.wasm')]).then(function (parts) {
-    startGame(parts[0], parts[1]);
-  }, function (e) {
-    console.log('velmora page: ' + e.message);
-    fail(downloadFailed);
+  velmoraOneGame.guard({ run: downloadAndStart, handOver: handOver, stopped: function () { return handedOver; } }, texts);
+  velmoraLastingStorage.check(function (reason) {
+    console.log('velmora page: progress may not last (' + reason + ')');
+    whenStartScreen(function () {
+      if (!Module.velmoraStorage || !Module.velmoraStorage.lost) showNotice(texts.text('mayNotLast'));  // else the game says more
+    });
   });
 
   document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden' && Module.velmoraStorage) Module.velmoraStorage.flush();
   });
 
-  document.getElementById('fullscreen').addEventListener('click', function () {
-    if (document.fullscreenElement) document.exitFullscreen();
-    else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen();
-    canvas.focus();
-  });
+  resumeSoundOnTouch();
 
-  // One finger plays; the page never scrolls, zooms or selects under the game.
-  ['touchmove', 'gesturestart', 'dblclick'].forEach(function (name) {
-    document.addEventListener(name, function (e) { e.preventDefault(); }, { passive: false });
-  });
+  // One finger plays; the page never scrolls or selects under the game. Two fingers zoom.
+  document.addEventListener('touchmove', function (e) {
+    if (e.touches.length < 2) e.preventDefault();
+  }, { passive: false });
+  document.addEventListener('dblclick', function (e) { e.preventDefault(); }, { passive: false });
 })();

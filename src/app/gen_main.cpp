@@ -1,5 +1,6 @@
 // velmora-gen: prints the magic squares of one order as a square list, the text the level
-// editor reads from ms3.txt, ms4.txt and ms5.txt.
+// editor reads from ms3.txt, ms4.txt and ms5.txt; or a board (the daily board of a date, the
+// board of a code) as a level file line and its code; or the grade of a level file.
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <variant>
 
+#include "app/gen_boards.h"
 #include "generator/magic_square_generator.h"
 #include "generator/seeded_random_source.h"
 #include "platform/core/context.h"
@@ -27,6 +29,7 @@ constexpr int kMaxSeed = std::numeric_limits<int>::max();
 
 constexpr const char* kUsage =
     "usage: velmora-gen 3|4|5 [--single] [--seed N] [-o FILE]\n"
+    "       velmora-gen --daily 3|4|5 YYYY-MM-DD | --code CODE | --grade FILE\n"
     "       velmora-gen --help | --version\n";
 
 constexpr const char* kHelp =
@@ -40,10 +43,23 @@ constexpr const char* kHelp =
     "  --seed N   order 5 only: draw from seed N (0 to 2147483647), so the output repeats\n"
     "  -o FILE    write the list to FILE, replacing it atomically, instead of printing it;\n"
     "             a link is followed to its file, a device, pipe, socket or folder is refused\n"
+    "  --daily ORDER YYYY-MM-DD\n"
+    "             the daily board of that order and date: its level file line, then its code\n"
+    "  --code CODE\n"
+    "             the board of a code (letters and digits; case, spaces and dashes do not\n"
+    "             matter): its level file line, then its code\n"
+    "  --grade FILE\n"
+    "             the grade, 1 (easiest) to 5, of the puzzle of a level file\n"
     "  --help     show this text\n"
     "  --version  show the version\n";
 
+// A board command: --daily, --code or --grade, and what it takes.
+enum class BoardCommand { None, Daily, Code, Grade };
+
 struct Options {
+  BoardCommand board = BoardCommand::None;
+  generator::CalendarDate date;
+  std::string boardArgument;  // the code or the level file
   int order = 0;
   bool single = false;
   std::optional<int> seed;
@@ -67,9 +83,45 @@ std::optional<std::string> takeValue(int& i, int argc, char** argv) {
 
 std::optional<std::string> checkCombination(const Options& o) {
   if (o.help || o.version) return std::nullopt;
+  if (o.board != BoardCommand::None) {
+    const bool daily = o.board == BoardCommand::Daily;
+    if ((!daily && o.order != 0) || o.single || o.seed || !o.outPath.empty()) {
+      return "--daily, --code and --grade take no other options";
+    }
+    return std::nullopt;
+  }
   if (o.order == 0) return "missing order (3, 4 or 5)";
   if (o.single && o.order != 5) return "--single works with order 5 only";
   if (o.seed && o.order != 5) return "--seed works with order 5 only";
+  return std::nullopt;
+}
+
+// --daily ORDER DATE: the order and the date after argv[i], stepping i past them.
+std::optional<std::string> takeDaily(Options& o, int& i, int argc, char** argv) {
+  const auto order = takeValue(i, argc, argv);
+  const auto date = takeValue(i, argc, argv);
+  if (!order || !date) return "--daily needs an order and a date (YYYY-MM-DD)";
+  const auto parsedOrder = parseOrder(*order);
+  if (!parsedOrder) return "bad order '" + *order + "' (expected 3, 4 or 5)";
+  const auto parsedDate = generator::parseCalendarDate(*date);
+  if (!parsedDate) return "bad date '" + *date + "' (expected YYYY-MM-DD from 2000-01-01)";
+  o.order = *parsedOrder;
+  o.date = *parsedDate;
+  return std::nullopt;
+}
+
+// One board command per run.
+std::optional<std::string> takeBoardCommand(Options& o, std::string_view arg, int& i, int argc, char** argv) {
+  if (o.board != BoardCommand::None) return "--daily, --code and --grade take no other options";
+  if (arg == "--daily") {
+    o.board = BoardCommand::Daily;
+    if (o.order != 0) return std::string("--daily takes its order after it");
+    return takeDaily(o, i, argc, argv);
+  }
+  o.board = arg == "--code" ? BoardCommand::Code : BoardCommand::Grade;
+  const auto value = takeValue(i, argc, argv);
+  if (!value || value->empty()) return std::string(arg) + (arg == "--code" ? " needs a code" : " needs a level file");
+  o.boardArgument = *value;
   return std::nullopt;
 }
 
@@ -77,7 +129,9 @@ ParseResult parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
+    if (arg == "--daily" || arg == "--code" || arg == "--grade") {
+      if (auto error = takeBoardCommand(o, arg, i, argc, argv)) return *error;
+    } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--version") {
       o.version = true;
@@ -164,6 +218,17 @@ int emit(const Options& o, const std::string& file, const std::string& list, boo
   return kExitWriteFailed;
 }
 
+int runBoardCommand(const Options& o, bool outputClosed) {
+  const gen_boards::Output output = o.board == BoardCommand::Daily ? gen_boards::dailyBoardText(o.order, o.date)
+                                    : o.board == BoardCommand::Code ? gen_boards::codeBoardText(o.boardArgument)
+                                                                    : gen_boards::levelGradeText(o.boardArgument);
+  if (const auto* failure = std::get_if<gen_boards::Failure>(&output)) {
+    std::fprintf(stderr, "velmora-gen: %s\n", failure->line.c_str());
+    return failure->status;
+  }
+  return emit(o, "", std::get<std::string>(output), outputClosed);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -186,6 +251,7 @@ int main(int argc, char** argv) {
     std::puts("velmora-gen " VELMORA_VERSION);
     return 0;
   }
+  if (o.board != BoardCommand::None) return runBoardCommand(o, (*closed)[STDOUT_FILENO]);
   // The file is checked before the squares are made, which for order 5 takes a while.
   const OutputFile out = o.outPath.empty() ? OutputFile{} : resolveOutput(o.outPath);
   if (!out.refusal.empty()) {

@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
   if (!platform::openMissingStandardStreams()) return 1;
   platform::surviveBrokenPipes();  // a log read through a pipe may go before the game does
   const platform::Context context;  // the log, the data folders and the run's objects, until the game ends
+  platform::debugLog("start: main");
   BootDestination destination;
   const Exit parsed = parse(std::vector<std::string>(argv + 1, argv + argc), destination);
   if (parsed != Exit::Run) return statusOf(parsed);
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
   auto indexes = std::make_unique<platform::PackIndexes>();
   if (!checkShippedData(*indexes)) return 1;
   platform::keepForRun(std::move(indexes));  // the pack loaders take the checked lists from it
+  platform::debugLog("start: shipped data checked");
   // Held until the game ends, from before the levels are read: a second game on the same folder
   // would write its older copy of a level over the progress made in this one.
   const platform::DataFolderLock lock(platform::persistentDataPath(), "velmora.lock");
@@ -135,6 +137,7 @@ int main(int argc, char** argv) {
   } else if (!lock.reason().empty()) {
     platform::log(lock.reason());
   }
+  platform::debugLog("start: player's folder locked");
   scenes::registerAllScenes(destination);
   if (!platform::startEngine(options)) return 1;
   const int status = platform::runEngine();

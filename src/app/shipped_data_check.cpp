@@ -13,7 +13,7 @@
 namespace {
 
 constexpr const char* kPacks[] = {"atlas", "language", "music", "ms3", "ms4", "ms5"};
-constexpr const char* kFonts[] = {"ui", "ui-tc", "numbers"};
+
 
 void addFault(std::string& faults, const std::string& fault) {
   if (!faults.empty()) faults += "; ";
@@ -29,8 +29,9 @@ std::string shippedDataFaults(platform::PackIndexes& indexes) {
       addFault(faults, std::string(pack) + ": " + *fault);
     }
   }
-  for (const char* font : kFonts) {
-    if (!platform::fontShipped(font)) addFault(faults, std::string("font ") + font + " is missing");
+  // The fonts this run draws with: a browser brings only its language's interface font.
+  for (const std::string& font : {platform::interfaceFontName(), std::string("numbers")}) {
+    if (!platform::fontShipped(font)) addFault(faults, "font " + font + " is missing");
   }
   return faults;
 }

@@ -1,6 +1,11 @@
 #include "audio/audio_manager.h"
 
+#include <string>
+#include <utility>
+
 #include "game/game.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
 #include "platform/persistent_behaviour.h"
 
 AudioManager& AudioManager::Instance() {
@@ -74,4 +79,30 @@ void AudioManager::SetSoundStatus(bool status) {
   Game& game = Game::Instance();  // loaded first, or its load would undo the change
   Game::Instance().mSoundStatus = status;
   game.saveUserData();
+}
+
+namespace {
+
+// The clip `name` as the music pack's folder holds it now (Ogg Vorbis or WAV), or none.
+std::shared_ptr<const platform::AudioClip> clipInFolder(const std::string& name) {
+  for (const char* extension : {".ogg", ".wav"}) {
+    const std::string path = platform::shippedDataPath() + "/music/" + name + extension;
+    if (platform::fileExists(path)) return std::make_shared<const platform::AudioClip>(platform::AudioClip{name, path});
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void AudioManager::clipsArrived() {
+  const bool musicWaited = !source_music->clip;
+  for (auto [player, name] : {std::pair{source_music, "music"}, std::pair{source_click, "click"},
+                              std::pair{source_correct, "correct"}, std::pair{source_win, "win"},
+                              std::pair{source_error, "error"}}) {
+    if (!player->clip) player->clip = clipInFolder(name);
+  }
+  if (musicWaited && source_music->clip && Game::Instance().mMusicStatus) {
+    platform::log("music starts: it has arrived");
+    source_music->play();
+  }
 }

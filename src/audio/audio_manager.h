@@ -20,6 +20,10 @@ class AudioManager : public platform::Behaviour {
   // Each stores its switch in Game and rewrites the user data file.
   void SetMusicStatus(bool status);
   void SetSoundStatus(bool status);
+  // Clips that came after the players were made (the browser's first download leaves the music
+  // and most effects for after the start screen): each player without a clip takes its file from
+  // the music pack's folder now, and the music starts if it was waiting and is switched on.
+  void clipsArrived();
 
   void onDestroy() override;
 

@@ -4,6 +4,7 @@
 // can no longer complete crossed on their badges, and the sentence in its strip above the
 // commands. Every mark is a shape as well as a colour.
 #include <algorithm>
+#include <cmath>
 
 #include "board/board_draw_order.h"
 #include "board/board_sprites.h"
@@ -16,11 +17,12 @@
 
 namespace {
 
-// The sentence's largest and smallest font in reference units; it shrinks until it fits its strip.
-constexpr float kSentenceFont = 24;
-constexpr float kSmallestSentenceFont = 11;
+// The sentence's font at most this share of its strip's height (two lines), at least
+// kSmallestSentencePixels; it shrinks until the sentence fits the strip.
+constexpr float kSentenceFontShare = 0.37f;
+constexpr float kSmallestSentencePixels = 11;
 constexpr float kBadgeRingShare = 0.85f;  // of a cell: just round a badge
-constexpr float kDeadMarkShare = 0.4f;    // of a cell: on a badge's corner
+constexpr float kDeadMarkShare = 0.34f;   // of a cell: on a badge's corner
 constexpr platform::Color kGhostText{0, 0, 0, 0.38f};
 constexpr int kGhostFontSize = 70;
 constexpr float kGhostCharacterSize = 0.1f;
@@ -94,7 +96,7 @@ GameLogic::SceneObject& GameLogic::markCell(int k, const char* sprite) {
 // Both of the line's badges; a dead line's mark sits on the badge's upper left corner (its tab holds the upper right).
 void GameLogic::markBadges(int line, const char* sprite, float share, bool onCorner) {
   const int side = order() + 2;
-  const float corner = onCorner ? block_width * 0.22f : 0;
+  const float corner = onCorner ? block_width * 0.27f : 0;
   for (size_t slot = 0; slot < sumlist.size(); ++slot) {
     if (!sumlist[slot]) continue;
     const int i = static_cast<int>(slot) / side;
@@ -132,8 +134,9 @@ void GameLogic::showSentence(const std::string& sentence) {
   rect->size = {box.size.x / ui, box.size.y / ui};
   text->text = sentence;
   const float inner = box.size.x * 0.94f;
-  text->fontSize = kSentenceFont;
-  while (text->fontSize > kSmallestSentenceFont && platform::textBlockSize(*text, inner, ui).y > box.size.y * 0.9f) {
+  const float smallest = kSmallestSentencePixels / ui;
+  text->fontSize = std::max(smallest, std::floor(kSentenceFontShare * box.size.y / ui));
+  while (text->fontSize > smallest && platform::textBlockSize(*text, inner, ui).y > box.size.y * 0.9f) {
     text->fontSize -= 1;
   }
 }

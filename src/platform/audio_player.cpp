@@ -1,7 +1,6 @@
 #include "platform/audio_player.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <memory>
@@ -13,6 +12,8 @@
 #include "audio_mixer.h"
 #include "engine_state.h"
 #include "frame_pass.h"
+#include "gamepads.h"
+#include "mixer_library.h"
 
 namespace platform {
 namespace {
@@ -28,13 +29,19 @@ AudioMixer* runningMixer() {
 
 AudioMixer& mixer() { return engineState().mixer; }
 
+const MixerCalls& mix() { return mixerCalls(); }
+
+// A short clip asked for while the device was opening still sounds once it is open, unless it
+// waited longer than this: then it would come too late after what it answers.
+constexpr Uint64 kLatestShortClipMs = 500;
+
 int takeChannel() {
   AudioMixer& m = mixer();
   auto free = std::find(m.channelInUse.begin(), m.channelInUse.end(), false);
   int channel = static_cast<int>(free - m.channelInUse.begin());
   if (free == m.channelInUse.end()) {
     m.channelInUse.push_back(true);
-    if (m.open) Mix_AllocateChannels(static_cast<int>(m.channelInUse.size()));
+    if (m.open) mix().AllocateChannels(static_cast<int>(m.channelInUse.size()));
   } else {
     *free = true;
   }
@@ -44,8 +51,8 @@ int takeChannel() {
 void releaseChannel(int channel) {
   AudioMixer& m = mixer();
   if (channel < 0 || channel >= static_cast<int>(m.channelInUse.size())) return;
-  if (m.open) Mix_HaltChannel(channel);
-  m.waitingLoops.erase(channel);
+  if (m.open) mix().HaltChannel(channel);
+  m.waiting.erase(channel);
   m.channelInUse[channel] = false;
 }
 
@@ -53,8 +60,8 @@ Mix_Chunk* chunkFor(const AudioClip& clip) {
   AudioMixer& m = mixer();
   auto it = m.chunks.find(clip.path);
   if (it != m.chunks.end()) return it->second;
-  Mix_Chunk* chunk = Mix_LoadWAV(clip.path.c_str());
-  if (!chunk) logOnce("clip:" + clip.path, "cannot decode audio clip " + clip.name + " (" + clip.path + "): " + Mix_GetError());
+  Mix_Chunk* chunk = mix().LoadWAV(clip.path.c_str());
+  if (!chunk) logOnce("clip:" + clip.path, "cannot decode audio clip " + clip.name + " (" + clip.path + "): " + SDL_GetError());
   m.chunks[clip.path] = chunk;
   return chunk;
 }
@@ -63,28 +70,29 @@ Mix_Music* streamFor(const AudioClip& clip) {
   AudioMixer& m = mixer();
   auto it = m.streams.find(clip.path);
   if (it != m.streams.end()) return it->second;
-  Mix_Music* music = Mix_LoadMUS(clip.path.c_str());
-  if (!music) logOnce("clip:" + clip.path, "cannot decode audio clip " + clip.name + " (" + clip.path + "): " + Mix_GetError());
+  Mix_Music* music = mix().LoadMUS(clip.path.c_str());
+  if (!music) logOnce("clip:" + clip.path, "cannot decode audio clip " + clip.name + " (" + clip.path + "): " + SDL_GetError());
   m.streams[clip.path] = music;
   return music;
 }
 
 void pauseMixer(bool paused) {
   if (paused) {
-    Mix_Pause(-1);
-    Mix_PauseMusic();
+    mix().Pause(-1);
+    mix().PauseMusic();
   } else {
-    Mix_Resume(-1);
-    Mix_ResumeMusic();
+    mix().Resume(-1);
+    mix().ResumeMusic();
   }
 }
 
-// Runs on the opening thread: touches nothing but SDL's audio and the mixer. SDL keeps its error
-// text per thread, so it is read here.
+// Runs on the opening thread: touches nothing but SDL's audio and the mixer, which it maps first.
+// SDL keeps its error text per thread, so it is read here.
 std::string openOnThisThread() {
+  if (!loadMixer()) return std::string("cannot load SDL_mixer: ") + SDL_GetError();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return {};
-  std::string error = Mix_GetError();
+  if (mix().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return {};
+  std::string error = SDL_GetError();
   // Blocks for about 100 ms after a failed open on some systems: never on the frame loop's thread.
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return error;
@@ -104,31 +112,58 @@ int openAndTell(void* data) {
 }
 #endif
 
-// The opening's outcome, taken on the main thread once it is there.
+// Plays what was asked for while the device opened: every loop, and the short clips that are
+// still in time.
+void playWaiting(AudioMixer& m) {
+  const Uint64 now = SDL_GetTicks64();
+  for (const auto& [channel, waiting] : std::exchange(m.waiting, {})) {
+    if (waiting.player->loop || now - waiting.askedAtMs <= kLatestShortClipMs) waiting.player->play();
+  }
+}
+
+// The opening's outcome, taken on the main thread once it is there. After a failure the run stays
+// silent, and the mixer's libraries are unmapped again.
 bool takeOpening() {
   AudioMixer& m = mixer();
   const std::unique_ptr<AudioOpening> opening = std::move(m.opening);
   if (opening->thread) SDL_WaitThread(opening->thread, nullptr);
   const std::string error = opening->error;
   if (!error.empty()) {
-    m.waitingLoops.clear();
+    m.waiting.clear();
+    m.failed = true;
+    unloadMixer();
     log("no sound device, playing silently: " + error);
     return false;
   }
   m.open = true;
-  Mix_AllocateChannels(static_cast<int>(m.channelInUse.size()));
+  debugLog("sound device open");
+  mix().AllocateChannels(static_cast<int>(m.channelInUse.size()));
   if (m.paused) pauseMixer(true);
-  for (const auto& [channel, player] : std::exchange(m.waitingLoops, {})) player->play();
+  playWaiting(m);
   return true;
+}
+
+// A player's first play opens the device: at once where the engine opens it inline (headless runs
+// and tests), else on its thread, and the player sounds when that is done (as does one asked to
+// play while an opening is under way).
+bool openForFirstPlay(AudioPlayer& player, int channel) {
+  AudioMixer& m = mixer();
+  if (m.failed) return false;
+  if (m.opensInline && !m.opening) return openAudioDevice();
+  m.waiting[channel] = {&player, SDL_GetTicks64()};
+  beginOpeningAudioDevice();
+  return false;
 }
 
 }  // namespace
 
 void beginOpeningAudioDevice() {
   AudioMixer& m = mixer();
-  if (m.open || m.opening) return;
+  if (m.open || m.opening || m.failed) return;
+  debugLog("opening the sound device");
   m.opening = std::make_unique<AudioOpening>();
 #ifndef __EMSCRIPTEN__
+  openGamepads();  // SDL counts its subsystems without locks: that one is up before the thread runs
   m.opening->thread = SDL_CreateThread(openAndTell, "sound device", m.opening.get());
   if (m.opening->thread) return;
 #endif
@@ -153,21 +188,24 @@ bool openAudioDevice() {
 void closeAudioDevice() {
   AudioMixer& m = mixer();
   if (m.opening) takeOpening();
-  m.waitingLoops.clear();
+  m.waiting.clear();
+  m.failed = false;
   if (!m.open) return;
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
+  mix().HaltChannel(-1);
+  mix().HaltMusic();
   for (auto& [path, chunk] : m.chunks) {
-    if (chunk) Mix_FreeChunk(chunk);
+    if (chunk) mix().FreeChunk(chunk);
   }
   m.chunks.clear();
   for (auto& [path, music] : m.streams) {
-    if (music) Mix_FreeMusic(music);
+    if (music) mix().FreeMusic(music);
   }
   m.streams.clear();
   m.streaming = nullptr;
-  Mix_CloseAudio();
+  mix().CloseAudio();
+  mix().Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  unloadMixer();
   m.open = false;
   m.paused = false;
 }
@@ -197,47 +235,43 @@ AudioPlayer::~AudioPlayer() {
   releaseChannel(channel_);
 }
 
-// A short clip asked for before the device is open is dropped (it would sound late); a loop waits.
 void AudioPlayer::play() {
   AudioMixer& m = mixer();
   if (!clip) return;
-  if (!m.open) {
-    if (m.opening && loop) m.waitingLoops[channel_] = this;
-    return;
-  }
+  if (!m.open && !openForFirstPlay(*this, channel_)) return;
   if (loop) {
     playStream();
     return;
   }
   Mix_Chunk* chunk = chunkFor(*clip);
   if (!chunk) return;
-  Mix_Volume(channel_, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-  Mix_PlayChannel(channel_, chunk, 0);
-  if (m.paused) Mix_Pause(channel_);
+  mix().Volume(channel_, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  mix().PlayChannel(channel_, chunk, 0);
+  if (m.paused) mix().Pause(channel_);
 }
 
 void AudioPlayer::playStream() {
   Mix_Music* music = streamFor(*clip);
   if (!music) return;
-  Mix_VolumeMusic(static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-  if (Mix_PlayMusic(music, -1) != 0) return;
+  mix().VolumeMusic(static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  if (mix().PlayMusic(music, -1) != 0) return;
   mixer().streaming = this;
-  if (mixer().paused) Mix_PauseMusic();
+  if (mixer().paused) mix().PauseMusic();
 }
 
 bool AudioPlayer::streaming() const { return mixer().streaming == this; }
 
 void AudioPlayer::stop() {
   AudioMixer& m = mixer();
-  m.waitingLoops.erase(channel_);
+  m.waiting.erase(channel_);
   if (!m.open) return;
-  Mix_HaltChannel(channel_);
-  if (streaming()) Mix_HaltMusic();
+  mix().HaltChannel(channel_);
+  if (streaming()) mix().HaltMusic();
 }
 
 bool AudioPlayer::isPlaying() const {
   if (!mixer().open) return false;
-  return Mix_Playing(channel_) != 0 || (streaming() && Mix_PlayingMusic() != 0);
+  return mix().Playing(channel_) != 0 || (streaming() && mix().PlayingMusic() != 0);
 }
 
 }  // namespace platform

@@ -152,7 +152,7 @@ bool captureScreen(const std::string& path) {
   std::string png;
   bool encoded = read && encodePng(shot, png);
   if (shot) SDL_FreeSurface(shot);
-  SDL_RenderPresent(s.renderer);
+  presentFrame();
   if (!encoded) {
     log("cannot capture the screen to " + target + ": " + SDL_GetError());
     return false;

@@ -18,6 +18,7 @@
 #include "platform/scene.h"
 
 #include "audio_device.h"
+#include "compose_table.h"
 #include "contacts.h"
 #include "engine_state.h"
 #include "frame.h"
@@ -32,6 +33,9 @@
 #include "window_creation.h"
 #include "window_fit.h"
 #include "window_size.h"
+#ifdef __EMSCRIPTEN__
+#include "browser_page.h"
+#endif
 
 namespace platform {
 namespace {
@@ -82,22 +86,22 @@ void drawAndPresent() {
   EngineState& s = engineState();
   if (!s.renderer) return;
   drawFrame();
-  SDL_RenderPresent(s.renderer);
+  presentFrame();
   if (s.presentedScene != currentSceneName()) {
     s.presentedScene = currentSceneName();  // scripts/measure-first-frame times these lines
     log("scene " + s.presentedScene + " presented");
   }
   if (s.presentedFrames >= 2) return;
   if (++s.presentedFrames == 1) {
+    debugLog("start: first frame presented");
     log("first frame presented");
     return;
   }
   // Probing for gamepads takes a few milliseconds: the window shows something first, and the
   // first scene has begun what it does after its first frame (the boot's wait counts from the
-  // second). The sound device opens on a thread of its own (it can take 100 ms), after the
-  // gamepads' subsystem, since SDL counts its subsystems without locks.
+  // second). The sound device opens with the first sound (audio_player.cpp).
   openGamepads();
-  beginOpeningAudioDevice();
+  debugLog("gamepads open");
 }
 
 }  // namespace
@@ -141,11 +145,13 @@ bool startEngine(const EngineOptions& options) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");            // the click that focuses the window counts
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");                  // touches are read as touches
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+  debugLog("start: SDL starting");
+  if (EmptyComposeTable compose; SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     log(std::string("cannot start SDL: ") + SDL_GetError());
     engine.reset();
     return false;
   }
+  debugLog("start: SDL video up");
   int w = options.width, h = options.height;
   if (w <= 0 || h <= 0) defaultWindowSize(w, h);
   if (!openWindowAndRenderer(options.title, w, h, options.headless || dummyVideo())) {
@@ -153,6 +159,7 @@ bool startEngine(const EngineOptions& options) {
     SDL_Quit();
     return false;
   }
+  debugLog("start: window and renderer made");
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
   s.x11 = X11Connection::of(s.window);
   if (s.x11) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // for the text of key presses
@@ -163,15 +170,24 @@ bool startEngine(const EngineOptions& options) {
     s.raiseCalls = listenForRaiseCalls(options.secondStartFolder, s.x11.has_value());
   }
 #endif
-  if (options.minimumWidth > 0 && options.minimumHeight > 0) {
+#ifdef __EMSCRIPTEN__
+  s.browserPage = true;
+  s.fullscreenOffered = options.fullscreenOffered && pageOffersFullscreen();
+#else
+  s.browserPage = options.browserPage;
+  s.fullscreenOffered = options.fullscreenOffered;
+#endif
+  if (!s.browserPage && options.minimumWidth > 0 && options.minimumHeight > 0) {
     SDL_SetWindowMinimumSize(s.window, options.minimumWidth, options.minimumHeight);
   }
   limitWindowToTheLargestTexture();
   SDL_StopTextInput();
-  IMG_Init(IMG_INIT_PNG);
+  debugLog("start: frame loop's sleep and raise calls ready");
+  // The PNG writer starts itself with the first screenshot; the SVG reader needs no start.
   TTF_Init();
+  debugLog("start: font library up");
   if (options.headless || dummyVideo()) {
-    openAudioDevice();
+    s.mixer.opensInline = true;
     openGamepads();
   }
 
@@ -182,6 +198,7 @@ bool startEngine(const EngineOptions& options) {
   refreshWindowSize();
   installSdlLog();
   if (!options.firstScene.empty()) loadScene(options.firstScene);
+  debugLog("start: engine running");
   requestFrame();
   guardExitWhileRunning();
   return true;
@@ -200,11 +217,12 @@ FramePass runFramePass(FrameLoop& loop) {
     requestFrame();  // still due once the cap allows it
     return {FramePass::Next::Delay, loop.minInterval - (now - loop.lastFrame)};
   }
-  loop.lastFrame = now;
+  loop.lastFrame = loop.frameTimeFor(now);
   beginFrame(static_cast<float>(now), now);
   runFrameLogic();
   drawAndPresent();
-  return {s.quit ? FramePass::Next::Quit : FramePass::Next::Again, 0};
+  if (s.quit) return {FramePass::Next::Quit, 0};
+  return loop.afterFrame(secondsSinceStart());
 }
 
 #ifndef __EMSCRIPTEN__
@@ -282,18 +300,28 @@ int windowHeight() {
 }
 
 void setFullscreen(bool on) {
-  if (!engine || !engine->window) return;
-  EngineState& s = *engine;
-  SDL_SetWindowFullscreen(s.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!engine || !engine->window || !engine->fullscreenOffered) return;
+#ifdef __EMSCRIPTEN__
+  askPageForFullscreen(on);  // the page's resize event brings the new size
+  log(std::string("fullscreen asked ") + (on ? "on" : "off"));
+#else
+  SDL_SetWindowFullscreen(engine->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   settleWindowSize();
   const WindowSize size = windowSizeInPoints();
   log(std::string("fullscreen ") + (fullscreen() ? "on" : "off") + ", layout " + std::to_string(std::lround(size.width)) +
       "x" + std::to_string(std::lround(size.height)));
   requestFrame();
+#endif
 }
 
 bool fullscreen() {
+#ifdef __EMSCRIPTEN__
+  return pageIsFullscreen();
+#else
   return engine && engine->window && (SDL_GetWindowFlags(engine->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+#endif
 }
+
+bool fullscreenAvailable() { return engine && engine->fullscreenOffered; }
 
 }  // namespace platform

@@ -24,6 +24,13 @@ struct EngineOptions {
   int height = 0;
   int minimumWidth = 0;  // the window shrinks no further than this (0: no minimum)
   int minimumHeight = 0;
+  // The window is a browser page's canvas: it takes whatever box the page gives it, a phone's
+  // upright included, so the minimum size does not apply. Always so in the browser build; a
+  // harness may stand in for a page.
+  bool browserPage = false;
+  // False where the window cannot go fullscreen (a browser without the Fullscreen API, which the
+  // browser build asks the page about itself).
+  bool fullscreenOffered = true;
   bool headless = false;  // dummy video and audio drivers, software renderer (tests)
   // The folder this game holds (its lock): a later start on it that finds the folder held calls
   // this game to bring its window forward (platform/core/raise_call.h). Empty: nobody can call.
@@ -94,8 +101,11 @@ bool windowFocused();
 // Window size in pixels (render output pixels on hi-DPI screens).
 int windowWidth();
 int windowHeight();
+// In the browser the page's fullscreen (the canvas keeps following its box); elsewhere SDL's.
 void setFullscreen(bool on);
 bool fullscreen();
+// Whether the window can go fullscreen at all: the fullscreen control shows only where it can.
+bool fullscreenAvailable();
 // Goes up by one each time the window's size changes (a resize, fullscreen on or off), so a
 // behaviour that measured the view keeps the version it measured at and re-measures when it moves.
 std::uint64_t windowShapeVersion();

@@ -43,11 +43,13 @@ FontRef font(const std::string& name) {
   return loaded;
 }
 
-FontRef interfaceFont() {
+std::string interfaceFontName() {
   const EngineState* engine = currentEngine();
   const std::string shown = engine && !engine->interfaceLanguage.empty() ? engine->interfaceLanguage : systemLanguage();
-  return font(shown == "ChineseTraditional" ? "ui-tc" : "ui");
+  return shown == "ChineseTraditional" ? "ui-tc" : "ui";
 }
+
+FontRef interfaceFont() { return font(interfaceFontName()); }
 
 void setInterfaceLanguage(const std::string& language) {
   if (EngineState* engine = currentEngine()) engine->interfaceLanguage = language;

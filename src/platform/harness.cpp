@@ -51,6 +51,10 @@ Harness::Harness(HarnessOptions options) {
   engine.width = options.width;
   engine.height = options.height;
   engine.secondStartFolder = options.secondStartFolder;
+  engine.minimumWidth = options.minimumWidth;
+  engine.minimumHeight = options.minimumHeight;
+  engine.browserPage = options.browserPage;
+  engine.fullscreenOffered = options.fullscreenOffered;
   engine.firstScene.clear();
   // The dummy video driver never gives the window keyboard focus, and SDL drops pad input
   // while no window has it.

@@ -27,6 +27,10 @@ struct HarnessOptions {
   Color paper;                                   // the engine's background colour
   std::string tempFolderPrefix = "engine-test";  // the temporary folder: <prefix>-XXXXXX
   std::string secondStartFolder;                 // EngineOptions::secondStartFolder
+  int minimumWidth = 0;                          // EngineOptions::minimumWidth and minimumHeight
+  int minimumHeight = 0;
+  bool browserPage = false;                      // EngineOptions::browserPage
+  bool fullscreenOffered = true;                 // EngineOptions::fullscreenOffered
 };
 
 class Harness {

@@ -7,7 +7,10 @@
 
 #include "platform/core/log.h"
 #include "platform/engine.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
 
+#include "browser_page.h"
 #include "frame_pass.h"
 #include "input_queue.h"
 
@@ -30,6 +33,22 @@ EMSCRIPTEN_KEEPALIVE void velmora_question() {
 // A line for the game's log from the page (storage, downloads).
 EMSCRIPTEN_KEEPALIVE void velmora_log(const char* line) { platform::log(line); }
 
+// For the browser test: every button the player can press now, one a line, its name and its rect
+// as laid out last (left, top, width, height in window points: the page's CSS pixels).
+EMSCRIPTEN_KEEPALIVE const char* velmora_buttons() {
+  static std::string lines;
+  lines.clear();
+  for (const platform::UiButton* button : platform::findAll<platform::UiButton>()) {
+    const platform::SceneObject& object = button->object();
+    const platform::UiRect* rect = object.get<platform::UiRect>();
+    if (!rect || !object.activeInHierarchy()) continue;
+    const platform::Rect r = rect->screenRect();
+    lines += object.name() + ' ' + std::to_string(r.x) + ' ' + std::to_string(r.y) + ' ' + std::to_string(r.w) + ' ' +
+             std::to_string(r.h) + '\n';
+  }
+  return lines.c_str();
+}
+
 }  // extern "C"
 
 namespace platform {
@@ -46,6 +65,18 @@ bool showErrorMessage(const std::string&, const std::string&) {
   });
   return true;
 }
+
+bool pageOffersFullscreen() {
+  return EM_ASM_INT({ return Module.velmoraPage && Module.velmoraPage.fullscreenOffered() ? 1 : 0; }) != 0;
+}
+
+void askPageForFullscreen(bool on) {
+  EM_ASM({
+    if (Module.velmoraPage) Module.velmoraPage.setFullscreen($0 !== 0);
+  }, on ? 1 : 0);
+}
+
+bool pageIsFullscreen() { return EM_ASM_INT({ return document.fullscreenElement ? 1 : 0; }) != 0; }
 
 bool shareText(const std::string& text) {
   return EM_ASM_INT({ return Module.velmoraPage && Module.velmoraPage.shareOrCopy(UTF8ToString($0)) ? 1 : 0; },

@@ -13,8 +13,8 @@ constexpr float kSideMargin = 16;  // beside the board standing upright
 constexpr float kSpacing = 12;
 constexpr float kHelpWidthShare = 176.0f / 64.0f;  // the help button with its caption
 constexpr float kTouch = 56;  // the design's smallest touch target
-constexpr float kRounding = 0.01f;
-constexpr float kTightGap = 2;  // what float arithmetic may lose of a size that fits exactly
+constexpr float kRounding = 0.01f;  // what float arithmetic may lose of a size that fits exactly
+constexpr float kTightGap = 1;
 // The step hint's strip: two lines of its text.
 constexpr float kHintStrip = 64;
 constexpr float kSmallestHintStrip = 36;
@@ -35,7 +35,7 @@ struct Sizes {
 };
 
 Sizes sizesFor(float scale, float margin) {
-  return {scale, std::max(kMinTarget / kFaceShare, kButton * scale), std::max(kSmallest, margin * scale),
+  return {scale, std::max(kMinTarget / kButtonFaceShare, kButton * scale), std::max(kSmallest, margin * scale),
           std::max(kSmallestSpacing, kSpacing * scale)};
 }
 
@@ -74,21 +74,11 @@ int rowCapacity(float width, const Sizes& s) {
   return std::max(1, static_cast<int>(std::floor((width + s.spacing) / (s.button + s.spacing))));
 }
 
-// The buttons' side, made smaller where `count` commands in a line would not fit `room` (a row
-// standing upright, the column at the window's edge lying on its side): that happens only in a
-// window smaller than the desktop's (a phone's browser), and there the buttons' boxes keep
-// kMinTarget.
-float fittingButton(const Sizes& s, float room, int count = kCommandCount) {
-  if (rowWidth(count, s) <= room) return s.button;
-  const float fitting = (room - static_cast<float>(count - 1) * s.spacing) / static_cast<float>(count);
-  return std::max(kMinTarget, fitting);
-}
-
 // Lying on its side, the commands share the right column's width: the buttons give up size down
 // to the design's touch target to keep them in one row.
 float buttonInColumn(const Sizes& s, float column) {
   const float inRow = (column - static_cast<float>(kCommandCount - 1) * s.spacing) / static_cast<float>(kCommandCount);
-  const float smallest = std::max(kMinTarget / kFaceShare, kTouch * s.scale) - kRounding;
+  const float smallest = std::max(kMinTarget / kButtonFaceShare, kTouch * s.scale) - kRounding;
   return inRow < s.button && inRow >= smallest ? inRow : s.button;
 }
 
@@ -97,12 +87,17 @@ float hintStripHeight(const Sizes& s, float width) {
   return std::max(kSmallestHintStrip, kHintStrip * s.scale) * (width < kNarrowHintStrip ? 2.0f : 1.0f);
 }
 
-// Back and the level header from the left of [left, right] (`onTheLeft` buttons in all, the step
-// hint's beside them when it sits there), help at the right; with its caption when there is room
-// for it.
-void topRow(PlayLayout& p, float left, float right, float y, const Sizes& s, int onTheLeft = 2) {
+// Standing upright the buttons keep their seen size (kNarrowTarget on the narrowest phones); the
+// commands take as many rows of equal length as that needs.
+float uprightButton(const Sizes& s, float width) {
+  return width < kNarrowPhone ? std::max(kNarrowTarget / kButtonFaceShare, kButton * s.scale) : s.button;
+}
+
+// Back and the level header from the left of [left, right], help at the right; with its caption
+// when there is room for it beside `commands` more buttons after the header.
+void topRow(PlayLayout& p, float left, float right, float y, const Sizes& s, int commands = 0) {
   const float captionWidth = s.button * kHelpWidthShare;
-  p.helpCaption = rowWidth(onTheLeft, s) + s.spacing + captionWidth <= right - left;
+  p.helpCaption = rowWidth(2 + commands, s) + s.spacing + captionWidth <= right - left;
   const float helpWidth = p.helpCaption ? captionWidth : s.button;
   p.back = {{left + s.button / 2, y}, {s.button, s.button}};
   p.header = {{left + s.button * 1.5f + s.spacing, y}, {s.button, s.button}};
@@ -134,33 +129,32 @@ Box spanning(float left, float top, float right, float bottom) {
   return {{(left + right) / 2, (top + bottom) / 2}, {std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)}};
 }
 
-// The commands in a column at the right edge `right`, from the bottom up, and the top row over
-// [left, right] beside it. A column too short for every command sends the step hint (the second)
-// into the top row after the level header when there is room, else into a column of its own.
-// Returns the width the columns take with the space left of them.
+// The commands in columns at the right edge `right`, from the bottom up, and the top row over
+// [left, right] beside them. Where that saves a column, the step hint (the second command) goes
+// into the top row after the level header, its gaps closed down to kTightGap if need be. Returns
+// the width the columns take with the space left of them.
 float commandColumns(PlayLayout& p, float left, float right, float bottomY, float room, float topY, const Sizes& s) {
   const float step = s.button + s.spacing;
   const int perColumn = std::min(kCommandCount, rowCapacity(room, s));
-  // The top row may close its gaps down to kTightGap to take the step hint.
-  const float topWidth = right - step - left;
+  const int withoutStep = rowsOf(kCommandCount - 1, perColumn);
   Sizes top = s;
-  top.spacing = std::min(s.spacing, (topWidth - 4 * s.button) / 3);
-  const bool stepOnTop = perColumn < kCommandCount && top.spacing >= kTightGap;
-  const int columns = stepOnTop ? 1 : rowsOf(kCommandCount, perColumn);
+  top.spacing = std::min(s.spacing, (right - static_cast<float>(withoutStep) * step - left - 4 * s.button) / 3);
+  const bool stepOnTop = withoutStep < rowsOf(kCommandCount, perColumn) && top.spacing >= kTightGap;
+  const int inColumns = stepOnTop ? kCommandCount - 1 : kCommandCount;
+  const int columns = rowsOf(inColumns, perColumn);
   const float taken = static_cast<float>(columns) * step;
-  int placed = 0;
-  for (int i = 0; i < kCommandCount; ++i) {
+  for (int i = 0, placed = 0; i < kCommandCount; ++i) {
     if (stepOnTop && i == 1) {
       p.commands[i] = {{left + s.button * 2.5f + 2 * top.spacing, topY}, {s.button, s.button}};
       continue;
     }
     const int column = placed / perColumn;
-    const int inColumn = std::min(perColumn, (stepOnTop ? kCommandCount - 1 : kCommandCount) - column * perColumn);
+    const int inColumn = std::min(perColumn, inColumns - column * perColumn);
     const float x = right - s.button / 2 - static_cast<float>(columns - 1 - column) * step;
     p.commands[i] = {{x, bottomY - static_cast<float>(inColumn - 1 - placed % perColumn) * step}, {s.button, s.button}};
     ++placed;
   }
-  topRow(p, left, right - taken + s.spacing / 2, topY, stepOnTop ? top : s, stepOnTop ? 3 : 2);
+  topRow(p, left, right - taken + s.spacing / 2, topY, stepOnTop ? top : s, stepOnTop ? 1 : 0);
   return taken;
 }
 
@@ -181,9 +175,9 @@ PlayLayout landscape(float w, float h, int order, int freeTiles) {
   const bool inRow = rowCapacity(right - left, s) >= kCommandCount;
   // Beside the board, the top row with the step hint in it and the commands' column must fit.
   // Only a window smaller than the desktop's (a phone's browser) takes the buttons down to the
-  // boxes of kMinTarget, as fittingButton does.
+  // boxes of kMinTarget.
   const bool phone = w < static_cast<float>(kMinWindowWidth) || h < static_cast<float>(kMinWindowHeight);
-  const float smallest = phone ? kMinTarget : kMinTarget / kFaceShare;
+  const float smallest = phone ? kMinTarget : kMinTarget / kButtonFaceShare;
   if (!inRow) s.button = std::min(s.button, std::max(smallest, (right - boardRight - 4.5f * s.spacing) / 5));
   p.button = s.button;
   const float topY = s.margin + s.button / 2;
@@ -193,18 +187,23 @@ PlayLayout landscape(float w, float h, int order, int freeTiles) {
     row(p.commands, kCommandCount, left + (right - left - rowWidth(kCommandCount, s)) / 2, bottomY, s);
     topRow(p, left, right, topY, s);
   } else {
+    // The column keeps the least margin to the window's edge, to leave the top row room.
     left = boardRight;
+    right = w - kSmallest;
     right -= commandColumns(p, left, right, bottomY, h - 2 * s.margin, topY, s) - s.spacing / 2;
     roomBottom = h - s.margin;
   }
   const float freeLeft = std::max(left, boardRight);
   p.hintStrip = spanning(freeLeft, roomBottom - hintStripHeight(s, right - freeLeft), right, roomBottom);
-  // Lying on its side in a small window the free panel has no room to spare: the sentence lies
-  // over the panel's foot while it shows.
-  if (inRow) roomBottom = p.hintStrip.top() - s.spacing;
-  p.freeRoom = spanning(freeLeft, topY + s.button / 2 + s.spacing, right, roomBottom);
+  // The sentence takes room of its own unless that leaves the free tiles too small to hit (a
+  // small window with many tiles); then it lies over the free panel's foot while it shows.
   const Grid rule{p.cell, std::max(static_cast<int>(kFreeShare * w / p.cell), 1)};
-  placeFreePanel(p, freeTiles, &rule, {kFreeCentre * w, h / 2});
+  auto fitAbove = [&](float bottom) {
+    p.freeRoom = spanning(freeLeft, topY + s.button / 2 + s.spacing, right, bottom);
+    placeFreePanel(p, freeTiles, &rule, {kFreeCentre * w, h / 2});
+  };
+  fitAbove(p.hintStrip.top() - s.spacing);
+  if (p.freeSlot < std::min(p.cell, kMinTarget / (kFaceShare * kTileShare))) fitAbove(roomBottom);
   return p;
 }
 
@@ -232,35 +231,30 @@ float boardCell(float largest, SlotAt slotAt) {
 // free panel needs to keep its tiles at the smallest a finger can hit.
 PlayLayout portrait(float w, float h, int order, int freeTiles) {
   Sizes s = sizesFor(std::min(w / 720, h / 1280), kMargin);
-  const float width = w - 2 * s.margin;
-  s.button = fittingButton(s, width);
-  // A row too narrow for every command (a phone's browser) sends the step hint into the top row.
-  Sizes six = s;
-  six.button = fittingButton(s, width, kCommandCount - 1);
-  const bool stepOnTop = rowCapacity(width, s) < kCommandCount && rowCapacity(width, six) >= kCommandCount - 1 &&
-                         rowWidth(4, six) <= width;
-  if (stepOnTop) s = six;
+  s.button = uprightButton(s, w);
+  // Buttons larger than the design's scale leave the margins at their least.
+  if (s.button > kButton * s.scale) s.margin = kSmallest;
   const float side = std::max(kSmallest, kSideMargin * s.scale);
   PlayLayout p;
   p.portrait = true;
   p.scale = s.scale;
   p.button = s.button;
   const float topY = s.margin + s.button / 2;
-  topRow(p, s.margin, w - s.margin, topY, s, stepOnTop ? 3 : 2);
-  const int inRows = stepOnTop ? kCommandCount - 1 : kCommandCount;
-  const int perRow = std::min(inRows, rowCapacity(width, s));
-  const int rows = rowsOf(inRows, perRow);
+  // A window too narrow for the commands in one row puts the first of them in the top row, after
+  // the level header, so the rest make one row; failing that they take rows of equal length.
+  const int capacity = rowCapacity(w - 2 * s.margin, s);
+  const int up = capacity < kCommandCount && kCommandCount - (capacity - 3) <= capacity ? capacity - 3 : 0;
+  topRow(p, s.margin, w - s.margin, topY, s, up);
+  row(p.commands, up, s.margin + 2 * (s.button + s.spacing), topY, s);
+  const int below = kCommandCount - up;
+  const int rows = rowsOf(below, std::min(below, capacity));
+  const int perRow = rowsOf(below, rows);
   const float step = s.button + s.spacing;
   const float bottomY = h - s.margin - s.button / 2;
-  Box boxes[kCommandCount];
   for (int r = 0; r < rows; ++r) {
-    const int first = r * perRow;
-    const int count = std::min(perRow, inRows - first);
-    row(boxes + first, count, (w - rowWidth(count, s)) / 2, bottomY - step * static_cast<float>(rows - 1 - r), s);
-  }
-  for (int i = 0, b = 0; i < kCommandCount; ++i) {
-    p.commands[i] = stepOnTop && i == 1 ? Box{{s.margin + s.button * 2.5f + 2 * s.spacing, topY}, {s.button, s.button}}
-                                        : boxes[b++];
+    const int first = up + r * perRow;
+    const int count = std::min(perRow, kCommandCount - first);
+    row(p.commands + first, count, (w - rowWidth(count, s)) / 2, bottomY - step * static_cast<float>(rows - 1 - r), s);
   }
   const float boardTop = topY + s.button / 2 + s.spacing;
   const float commandsTop = bottomY - s.button / 2 - step * static_cast<float>(rows - 1);

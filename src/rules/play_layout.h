@@ -15,9 +15,16 @@ namespace play_layout {
 
 // The smallest a player sees of a button or a tile, in window pixels.
 inline constexpr float kMinTarget = 48;
-// The picture of a button or a tile covers at least this share of its box on each side; the rest
-// is its soft shadow. A box is at least kMinTarget / kFaceShare, so what is seen is kMinTarget.
+// On the narrowest phones' browsers (under kNarrowPhone wide, 320 upright) a button is seen at
+// kNarrowTarget or more.
+inline constexpr float kNarrowTarget = 44;
+inline constexpr float kNarrowPhone = 360;
+// The picture of a tile covers at least this share of its box on each side, a button's at least
+// kButtonFaceShare (the help button's face, the lowest, covers 0.866 of its height); the rest is
+// their soft shadow. A button's box is at least kMinTarget / kButtonFaceShare, so what is seen is
+// kMinTarget.
 inline constexpr float kFaceShare = 0.9f;
+inline constexpr float kButtonFaceShare = 0.86f;
 // A tile or a cell is drawn at this share of its slot; the rest shows the base (or the paper)
 // between them.
 inline constexpr float kTileShare = 0.95f;

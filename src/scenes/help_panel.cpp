@@ -68,12 +68,17 @@ constexpr HelpShape kWide{{1040, 600}, 40, 64, 1, anchor::kBottom, {-150, 56}, a
                           KeysTable{48, 24, 0, 20, {500, 260, 190}}};
 // A small window on its side: the arrows at the card's sides, the counter at the bottom.
 constexpr HelpShape kCompact{{800, 433}, 32, 56, 1, anchor::kLeft, {44, -20}, anchor::kRight, {-44, -20},
-                             {0, 24}, 22, {0, -18}, {616, 303}, {232, 174}, {372, 303}, false, 40, 26, 19,
+                             {0, 24}, 22, {0, -18}, {616, 303}, {232, 174}, {372, 303}, false, 36, 26, 19,
                              KeysTable{36, 20, 5, 19, {300, 176, 130}}};
 // Standing upright: the picture over the text, larger arrows under them.
 constexpr HelpShape kTall{{500, 940}, 34, 64, 1.25f, anchor::kBottom, {-140, 60}, anchor::kBottom, {140, 60},
                           {0, 60}, 26, {0, 4}, {468, 720}, {400, 300}, {468, 404}, true, 48, 30, 22,
                           KeysTable{48, 24, 6, 22, {190, 144, 124}}};
+// A small phone upright: the same with the arrows and the close button larger still, so the card
+// can keep them at a finger's width at the scale its text needs.
+constexpr HelpShape kTallSmall{{500, 940}, 34, 64, 1.5f, anchor::kBottom, {-140, 64}, anchor::kBottom, {140, 64},
+                               {0, 64}, 26, {0, 4}, {468, 720}, {400, 300}, {468, 404}, true, 48, 30, 22,
+                               KeysTable{48, 24, 6, 22, {190, 144, 124}}};
 
 // The heading on top of the text column and the paragraphs sharing the height below.
 void textPlaces(std::vector<Place>& out, const std::string& page, const PageText& content, const HelpShape& s) {
@@ -183,7 +188,7 @@ platform::SceneObject& buildHelpPanel(platform::SceneObject& canvas, int order, 
   buildControls(dialog, controller, std::move(onBack));
   auto& fitter = dialog.add<CardFitter>();
   fitter.wide = {arrangement(kWide, pages, keys), arrangement(kCompact, pages, keys)};
-  fitter.tall = {arrangement(kTall, pages, keys)};
+  fitter.tall = {arrangement(kTall, pages, keys), arrangement(kTallSmall, pages, keys)};
   fitter.fit();
 
   helpPanel.setActive(false);

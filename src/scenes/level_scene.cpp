@@ -25,6 +25,10 @@ constexpr int kLandscapeColumns = 5;
 constexpr int kPortraitColumns = 4;
 constexpr float kEntry = 96;
 constexpr float kNumberSize = 38;  // of the level numbers, in an entry of kEntry
+// The grade's pips under the number, in an entry of kEntry: their size, their centre's height
+// over the entry's bottom.
+constexpr Vec2 kEntryGrade{56, 11.2f};
+constexpr float kEntryGradeLift = 20;
 constexpr float kLargestPortraitEntry = 136;
 constexpr float kGridPadding = 8;
 constexpr float kBarWidth = 8;
@@ -37,6 +41,11 @@ constexpr float kBuiltBoard = 320;
 constexpr float kLargestBoard = 360;
 constexpr float kTitleHeight = 56;
 constexpr float kBestTimeHeight = 36;
+// The preview's grade: a line of text over the pips.
+constexpr float kGradeTextSize = 24;
+constexpr float kGradeTextHeight = 32;
+constexpr Vec2 kPreviewPips{90, 18};
+constexpr float kGradeHeight = kGradeTextHeight + kPreviewPips.y + 6;
 constexpr Vec2 kPlayButton{280, 80};
 constexpr float kHeadingHeight = 64;
 
@@ -53,14 +62,19 @@ struct LevelScreen {
   SceneObject* title = nullptr;
   SceneObject* boards[2] = {nullptr, nullptr};  // the preview panel and the holder of the hidden boards
   SceneObject* bestTime = nullptr;
+  SceneObject* grade = nullptr;
   SceneObject* play = nullptr;
 };
 
 std::string text(Text id) { return LanguageManager::Instance().getStringByEnumValue(id); }
 
-// The level number grows with its entry.
-void fitNumber(SceneObject& entry, float cell) {
-  if (SceneObject* number = entry.findChild("Number")) number->get<platform::UiText>()->fontSize = kNumberSize * cell / kEntry;
+// The level number and the grade's pips grow with their entry.
+void fitEntry(SceneObject& entry, float cell) {
+  const float scale = cell / kEntry;
+  if (SceneObject* number = entry.findChild("Number")) number->get<platform::UiText>()->fontSize = kNumberSize * scale;
+  if (SceneObject* grade = entry.findChild(LevelSelectUIController::kGradeMark)) {
+    place(*grade, {0, kEntryGradeLift * scale}, {kEntryGrade.x * scale, kEntryGrade.y * scale});
+  }
 }
 
 // One list entry: the state badge as the button's face, the number in the middle, and the ring
@@ -78,7 +92,11 @@ SceneObject& levelEntry(SceneObject& parent) {
   mark.object().get<platform::UiRect>()->stretch(-kSpacing / 2);
   mark.raycastTarget = false;
   mark.object().setActive(false);
-  if (const auto* grid = parent.get<platform::GridLayout>()) fitNumber(entry, grid->cellSize.x);
+  platform::UiImage& grade =
+      image(entry, LevelSelectUIController::kGradeMark, nullptr, anchor::kBottom, {0, kEntryGradeLift}, kEntryGrade);
+  grade.raycastTarget = false;
+  grade.object().setActive(false);
+  if (const auto* grid = parent.get<platform::GridLayout>()) fitEntry(entry, grid->cellSize.x);
   return entry;
 }
 
@@ -91,6 +109,24 @@ void levelList(SceneObject& frame, LevelSelectUIController& ui, LevelScreen& scr
   screen.list = &list.scroll.object();
   screen.grid = list.content.get<platform::GridLayout>();
   screen.bar = &addScrollBar(frame, list.scroll, kBarWidth);
+}
+
+// The grade's text over its pips, both centred; placeGrade sizes them.
+SceneObject& previewGrade(SceneObject& column) {
+  SceneObject& grade = panel(column, "PreviewGrade", anchor::kTopLeft, {0, 0}, {0, 0});
+  label(grade, "GradeText", "", kGradeTextSize, anchor::kTop, {0, 0}, {0, 0}, palette::kTextSecondary);
+  platform::UiImage& pips = image(grade, LevelSelectUIController::kGradeMark, nullptr, anchor::kBottom,
+                                  {0, kPreviewPips.y / 2}, kPreviewPips);
+  pips.raycastTarget = false;
+  grade.setActive(false);
+  return grade;
+}
+
+void placeGrade(const LevelScreen& screen, float left, float top, float width) {
+  placeTopLeft(*screen.grade, left, top, {width, kGradeHeight});
+  if (SceneObject* text = screen.grade->findChild("GradeText")) {
+    place(*text, {0, -kGradeTextHeight / 2}, {width, kGradeTextHeight});
+  }
 }
 
 // The three mini boards wait, hidden, in a holder; the preview moves the one of the order into
@@ -119,6 +155,7 @@ void preview(SceneObject& frame, LevelSelectUIController& ui, LevelScreen& scree
   ui.LevelIcon5 = boards[2];
   ui.PreviewBestTime =
       &label(column, "PreviewBestTime", "", 26, anchor::kTopLeft, {0, 0}, {0, 0}, palette::kTextSecondary).object();
+  ui.PreviewGrade = &previewGrade(column);
   screen.play = &textButton(column, "PlayButton", text(Text::play), anchor::kTopLeft, {0, 0}, kPlayButton, true,
                             [&ui] { ui.Play(); })
                      .object();
@@ -127,6 +164,7 @@ void preview(SceneObject& frame, LevelSelectUIController& ui, LevelScreen& scree
   screen.boards[0] = ui.PreviewPanel;
   screen.boards[1] = &holder;
   screen.bestTime = ui.PreviewBestTime;
+  screen.grade = ui.PreviewGrade;
 }
 
 void placeBoard(const LevelScreen& screen, float left, float top, float side) {
@@ -141,35 +179,37 @@ void placePlay(const LevelScreen& screen, const ScreenShape& shape, float left, 
   placeTextButton(*screen.play, {left + size.x / 2, -(top + size.y / 2)}, size);
 }
 
-// The card as a column: title, mini board, best time and play button, as one block in the
-// middle of the card; the board as large as the card's width and height allow.
+// The card as a column: title, grade, mini board, best time and play button, as one block in
+// the middle of the card; the board as large as the card's width and height allow.
 void layOutCardColumn(const LevelScreen& screen, const ScreenShape& shape, Vec2 card) {
   const float inner = card.x - 2 * kCardPadding;
   const float playHeight = shape.touch(kPlayButton.y);
-  const float around = kTitleHeight + kSpacing + kBestTimeHeight + kCardPadding + playHeight;
+  const float around = kTitleHeight + kGradeHeight + kSpacing + kBestTimeHeight + kCardPadding + playHeight;
   const float side =
       std::max(0.0f, std::min({kLargestBoard, inner - 2 * kCardPadding, card.y - 2 * kCardPadding - around}));
   const float top = std::max(kCardPadding, (card.y - side - around) / 2);
   placeTopLeft(*screen.title, kCardPadding, top, {inner, kTitleHeight});
-  const float boardTop = top + kTitleHeight + kSpacing;
+  placeGrade(screen, kCardPadding, top + kTitleHeight, inner);
+  const float boardTop = top + kTitleHeight + kGradeHeight + kSpacing;
   placeBoard(screen, (card.x - side) / 2, boardTop, side);
   placeTopLeft(*screen.bestTime, kCardPadding, boardTop + side, {inner, kBestTimeHeight});
   placePlay(screen, shape, (card.x - kPlayButton.x) / 2, boardTop + side + kBestTimeHeight + kCardPadding);
 }
 
-// The card as a row: the mini board on the left; title, best time and a play button as wide as
-// the column on the right, as one block in the column's middle.
+// The card as a row: the mini board on the left; title, grade, best time and a play button as
+// wide as the column on the right, as one block in the column's middle.
 void layOutCardRow(const LevelScreen& screen, const ScreenShape& shape, Vec2 card) {
   const float side = card.y - 2 * kCardPadding;
   placeBoard(screen, kCardPadding, kCardPadding, side);
   const float left = 2 * kCardPadding + side;
   const float width = card.x - left - kCardPadding;
   const Vec2 play{width, shape.touch(kPlayButton.y)};
-  const float block = kTitleHeight + kBestTimeHeight + kCardPadding + play.y;
+  const float block = kTitleHeight + kGradeHeight + kBestTimeHeight + kCardPadding + play.y;
   const float top = std::max(kCardPadding, (card.y - block) / 2);
   placeTopLeft(*screen.title, left, top, {width, kTitleHeight});
-  placeTopLeft(*screen.bestTime, left, top + kTitleHeight, {width, kBestTimeHeight});
-  const float playTop = top + kTitleHeight + kBestTimeHeight + kCardPadding;
+  placeGrade(screen, left, top + kTitleHeight, width);
+  placeTopLeft(*screen.bestTime, left, top + kTitleHeight + kGradeHeight, {width, kBestTimeHeight});
+  const float playTop = top + kTitleHeight + kGradeHeight + kBestTimeHeight + kCardPadding;
   placeTextButton(*screen.play, {left + play.x / 2, -(playTop + play.y / 2)}, play);
 }
 
@@ -182,7 +222,7 @@ void placeList(const LevelScreen& screen, float left, float top, Vec2 size, int 
   screen.grid->columns = columns;
   screen.grid->cellSize = {cell, cell};
   SceneObject& content = screen.grid->object();
-  for (size_t i = 0; i < content.childCount(); ++i) fitNumber(*content.child(i), cell);
+  for (size_t i = 0; i < content.childCount(); ++i) fitEntry(*content.child(i), cell);
   screen.grid->object().get<platform::UiRect>()->size.x = size.x;
   placeTopLeft(*screen.list, left, top, size);
   placeTopLeft(*screen.bar, left + size.x + kBarGap, top + kGridPadding, {kBarWidth, size.y - 2 * kGridPadding});

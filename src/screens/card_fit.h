@@ -16,7 +16,7 @@
 namespace card_fit {
 
 inline constexpr float kMinTarget = 48;    // window pixels, the smallest side a button is seen at
-inline constexpr float kFaceShare = 0.9f;  // of a button's box its picture covers (the rest: its shadow)
+inline constexpr float kFaceShare = 0.86f;  // of a button's box its picture covers (the rest: its shadow)
 inline constexpr float kMinTextSize = 14;  // window pixels, the smallest font size
 inline constexpr float kWindowMargin = 16;  // window pixels kept clear around a card
 

@@ -1,10 +1,13 @@
 #include "screens/level_select_ui_controller.h"
 
+#include <algorithm>
+#include <chrono>
 #include <tuple>
 
 #include "editor/level_icon_controller.h"
 #include "game/level_puzzle.h"
 #include "game/level_state_colours.h"
+#include "game/puzzle_grades.h"
 #include "i18n/language_manager.h"
 #include "platform/core/text.h"
 #include "platform/input.h"
@@ -20,13 +23,18 @@ int highestLevelNumber(const std::vector<Game::Level>& levels) {
 
 }  // namespace
 
-LevelSelectUIController::EntryLook LevelSelectUIController::entryLookFor(Game::UnlockType type) {
-  switch (type) {
-    case Game::UT_Unlocked:
-    case Game::UT_InProgress: return {type, true, true, levelNumberColour(type)};
-    default: return {Game::UT_Locked, false, false, std::nullopt};
+LevelSelectUIController::EntryLook LevelSelectUIController::entryLookFor(LevelState state) {
+  const std::optional<platform::Color> number = levelStateColours(state).number;
+  switch (state) {
+    case LevelState::Open: return {state, "entry_open", true, true, number};
+    case LevelState::HalfDone: return {state, "entry_half_done", true, true, number};
+    case LevelState::Solved: return {state, "entry_solved", true, true, number};
+    case LevelState::Locked: break;
   }
+  return {LevelState::Locked, "entry_locked", false, false, std::nullopt};
 }
+
+std::string LevelSelectUIController::gradeSpriteName(int grade) { return "grade_" + std::to_string(grade); }
 
 std::optional<float> LevelSelectUIController::scrollOffsetFor(int n, float cellHeight, float spacing, int columns,
                                                               float contentHeight, float viewHeight) {
@@ -57,6 +65,7 @@ void LevelSelectUIController::update() {
     return;
   }
   followKeys();
+  gradeEntriesInView();
 }
 
 void LevelSelectUIController::followKeys() {
@@ -117,11 +126,19 @@ void LevelSelectUIController::addEntry(int n, const Game::Level* level) {
   if (!ScrollContent || !LevelIconPref) return;
   platform::SceneObject& entry = LevelIconPref(*ScrollContent);
   entry.setName("Level_" + std::to_string(n));
-  const EntryLook look = entryLookFor(level ? Game::unlockTypeOf(*level) : Game::UT_Locked);
-  if (auto* image = entry.get<platform::UiImage>()) image->sprite = Game::Instance().getLevelIconSprite(look.type);
+  const EntryLook look = entryLookFor(levelStateOf(level, Game::Instance().mOrder));
+  if (auto* image = entry.get<platform::UiImage>()) {
+    image->sprite = Game::Instance().GetSpriteByName(look.sprite, "levels");
+  }
   auto* button = entry.get<platform::UiButton>();
-  if (button) button->interactable = look.enabled;
+  // A locked entry's button is switched off whole, so its face is drawn as the art paints it
+  // (the padlock says it is locked) instead of faded to half, where the padlock would not read.
+  if (button) {
+    button->interactable = look.enabled;
+    button->setEnabled(look.enabled);
+  }
   mOpenLevels.push_back(button && level && look.enabled);
+  mUngraded.push_back(mOpenLevels.back());
   if (auto* text = entry.getInChildren<platform::UiText>(true)) {
     text->text = look.showsNumber ? level->mName.value_or("") : "";
     if (look.textColor) text->color = *look.textColor;
@@ -161,6 +178,7 @@ void LevelSelectUIController::onLevelIconClick(const std::string& name) {
   mSelectedLevelName = name;
   markSelection();
   showBestTime(*level);
+  showGrade(*level);
   if (PreviewTitle) {
     if (auto* title = PreviewTitle->getInChildren<platform::UiText>(true)) {
       title->text = LanguageManager::Instance().getStringByEnumValue(LanguageManager::GameLanguageString::preview) +
@@ -183,6 +201,55 @@ void LevelSelectUIController::markSelection() {
   }
 }
 
+namespace {
+
+// Grading takes at most this much of a frame (past its first entry), so a page of order-5 boards
+// fills in over a few frames rather than holding up the one that opens the screen.
+constexpr auto kGradingPerFrame = std::chrono::milliseconds(4);
+
+}  // namespace
+
+// The open entries in the rows the view shows get their grade, once; none while the list waits
+// for its first scroll, which would take it elsewhere.
+void LevelSelectUIController::gradeEntriesInView() {
+  auto* grid = ScrollContent ? ScrollContent->get<platform::GridLayout>() : nullptr;
+  auto* view = mScrollView ? mScrollView->get<platform::ScrollView>() : nullptr;
+  const float row = grid ? grid->cellSize.y + grid->spacing.y : 0;
+  if (mFirstScrollPending || !view || row <= 0 || grid->columns <= 0) return;
+  const int first = std::max(0, static_cast<int>((view->offset() - grid->padding) / row)) * grid->columns;
+  const int end =
+      (static_cast<int>((view->offset() + view->viewportHeight() - grid->padding) / row) + 1) * grid->columns;
+  const int count = std::min({end, static_cast<int>(mUngraded.size()), static_cast<int>(ScrollContent->childCount())});
+  const auto began = std::chrono::steady_clock::now();
+  for (int i = first; i < count && std::chrono::steady_clock::now() - began < kGradingPerFrame; ++i) {
+    if (!mUngraded[static_cast<size_t>(i)]) continue;
+    mUngraded[static_cast<size_t>(i)] = false;
+    const Game::Level* level = Game::Instance().getLevel(i + 1, Game::Instance().mOrder);
+    platform::SceneObject* mark = ScrollContent->child(static_cast<size_t>(i))->findChild(kGradeMark);
+    showGradeMark(mark, level ? PuzzleGrades::Instance().gradeOf(*level, Game::Instance().mOrder) : std::nullopt);
+  }
+}
+
+// Shows the pips of `grade` on `mark`'s image; hides the mark when there is no grade.
+void LevelSelectUIController::showGradeMark(platform::SceneObject* mark, std::optional<int> grade) {
+  if (!mark) return;
+  mark->setActive(grade.has_value());
+  if (auto* image = mark->get<platform::UiImage>(); image && grade) {
+    image->sprite = Game::Instance().GetSpriteByName(gradeSpriteName(*grade), "levels");
+  }
+}
+
+void LevelSelectUIController::showGrade(const Game::Level& level) {
+  if (!PreviewGrade) return;
+  const std::optional<int> grade = PuzzleGrades::Instance().gradeOf(level, Game::Instance().mOrder);
+  PreviewGrade->setActive(grade.has_value());
+  showGradeMark(PreviewGrade->findChild(kGradeMark), grade);
+  auto* text = PreviewGrade->getInChildren<platform::UiText>(true);
+  if (!grade || !text) return;
+  text->text =
+      platform::text::format(LanguageManager::Instance().getStringByKey("difficulty"), {std::to_string(*grade)});
+}
+
 // A level that cannot be played has no puzzle, so no best time either.
 void LevelSelectUIController::showBestTime(const Game::Level& level) {
   if (!PreviewBestTime) return;
@@ -197,12 +264,14 @@ void LevelSelectUIController::showBestTime(const Game::Level& level) {
 }
 
 void LevelSelectUIController::ScrollContentListToCurrentLevel() {
+  mFirstScrollPending = true;
   startRoutine("ScrollContentListLater", ScrollContentListLater());
 }
 
 // One frame later, once the grid has laid out the new entries.
 platform::Routine LevelSelectUIController::ScrollContentListLater() {
   co_await platform::nextFrame();
+  mFirstScrollPending = false;
   std::optional<int> n = platform::text::parseInt(mSelectedLevelName);
   if (!n || !ScrollContent || !mScrollView) co_return;
   auto* grid = ScrollContent->get<platform::GridLayout>();

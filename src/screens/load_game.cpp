@@ -20,7 +20,9 @@ void LoadGame::start() { startRoutine("loadGame", loadGame()); }
 // screen are left once it is over.
 platform::Routine LoadGame::loadGame() {
   LanguageManager::Instance();
+  platform::debugLog("start: language tables read");
   Game::Instance();
+  platform::debugLog("start: game state read");
   kit::applyDisplayChoices();
   platform::createPersistentBehaviour<UnkeptProgressNotice>("UnkeptProgressNotice");
   co_await platform::wait(kFirstWait);
@@ -30,6 +32,7 @@ platform::Routine LoadGame::loadGame() {
     seeds.keepAcrossScenes();
   }
   AudioManager::Instance();
+  platform::debugLog("start: sound players made");
   if (!platform::writesRefusal().empty()) noteProgressNotKept();
   openDestination();
 }

@@ -79,6 +79,8 @@ void StartUIController::OnDeadEndButtonClicked() {
                                                                                              : "dead_end_warning_off"));
 }
 
+void StartUIController::OnFullscreenButtonClicked() { platform::setFullscreen(!platform::fullscreen()); }
+
 void StartUIController::OnSettingsClicked() { platform::loadScene("settings"); }
 
 void StartUIController::Exit() { platform::quitApp(); }

@@ -141,11 +141,60 @@ TEST_F(AudioTest, MusicStoredOffStaysSilentAtStartAndStaysOff) {
   EXPECT_FALSE(storedMusic());
 }
 
+// With the music off nothing sounds at start, so the device waits for the first effect, which
+// must still be heard (the first move's chime), and the music switched on later plays.
+TEST_F(AudioTest, WithTheMusicOffTheFirstEffectOpensTheDeviceAndSounds) {
+  Game::Instance();
+  Game::Instance().mMusicStatus = false;
+  Game::Instance().mSoundStatus = true;
+  AudioManager& audio = AudioManager::Instance();
+  harness_.step(3);
+  ASSERT_FALSE(platform::audioAvailable()) << "nothing has sounded: no device is open";
+
+  audio.Play(GameSoundType::correct);
+  EXPECT_TRUE(platform::audioAvailable());
+  EXPECT_TRUE(audio.source_correct->isPlaying());
+  audio.PlayMusic(true);
+  EXPECT_TRUE(audio.source_music->isPlaying());
+}
+
 TEST_F(AudioTest, MusicStoredOnStartsWithTheManager) {
   Game::Instance();
   Game::Instance().mMusicStatus = true;
 
   EXPECT_TRUE(AudioManager::Instance().source_music->isPlaying());
+}
+
+// The browser's first download leaves clips for later: players made without them are silent, and
+// take them when they arrive; the music then starts if it is on, and only then.
+TEST_F(AudioTest, ClipsThatArriveLaterFillThePlayersThatLackedThem) {
+  struct Case {
+    const char* name;
+    bool musicOn;
+    bool musicMissing;
+    bool musicPlays;
+  };
+  for (const Case& c : {Case{"music on, music late", true, true, true}, Case{"music off, music late", false, true, false},
+                        Case{"music on, effects late", true, false, true}}) {
+    SCOPED_TRACE(c.name);
+    AudioManager& audio = AudioManager::Instance();
+    audio.PlayMusic(c.musicOn);
+    if (c.musicMissing) {
+      audio.source_music->stop();
+      audio.source_music->clip = nullptr;
+    }
+    audio.source_win->clip = nullptr;
+    auto kept = audio.source_click->clip;
+
+    audio.clipsArrived();
+
+    ASSERT_TRUE(audio.source_music->clip);
+    EXPECT_EQ(audio.source_music->clip->name, "music");
+    EXPECT_EQ(audio.source_music->isPlaying(), c.musicPlays);
+    ASSERT_TRUE(audio.source_win->clip);
+    EXPECT_EQ(audio.source_win->clip->name, "win");
+    EXPECT_EQ(audio.source_click->clip, kept);  // a player that had its clip keeps it
+  }
 }
 
 TEST_F(AudioTest, MusicPlaysOnThroughSceneLoadsWithTheSamePlayers) {

@@ -4,6 +4,7 @@
 
 #include "board/board_fixture.h"
 #include "game/game.h"
+#include "game/level_state_colours.h"
 #include "i18n/language_manager.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -80,7 +81,7 @@ TEST_F(BoardTest, HeaderShowsTheLevelNumberAndHelpCaption) {
   auto* text = logic().LevelNumber->getInChildren<platform::UiText>(true);
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->text, "1");
-  EXPECT_EQ(text->color, (platform::Color{89 / 255.f, 176 / 255.f, 0, 1}));  // the level list's green
+  EXPECT_EQ(text->color, levelStateColours(LevelState::Open).number.value());  // as on the level list
   EXPECT_EQ(logic().LevelNumber->get<platform::UiImage>()->sprite,
             Game::Instance().getLevelIconSprite(Game::UT_InProgress));
   EXPECT_EQ(logic().HowToPlayButton->getInChildren<platform::UiText>(true)->text,

@@ -12,6 +12,7 @@
 #include "board/board_fixture.h"
 #include "board/board_sprites.h"
 #include "game/game.h"
+#include "platform/audio_player.h"
 #include "platform/ui.h"
 #include "platform/world.h"
 
@@ -112,6 +113,18 @@ TEST_F(BoardTest, ClearReturnsPlacedTilesInOrderAndKeepsGivens) {
   logic().moveFreeGridsBackToFreePanel();
   EXPECT_EQ(boardNumbers(), kGivens);
   EXPECT_EQ(freePanelNumbers(), (std::vector<int>{4, 5, 7, 8}));
+}
+
+// With the music off nothing sounds before the first move, so the sound device opens with its
+// chime, which is still heard.
+TEST_F(BoardTest, TheFirstMovesChimeSoundsWhenNothingSoundedBefore) {
+  Game::Instance().mMusicStatus = false;
+  Game::Instance().mSoundStatus = true;
+  Game::Instance().saveUserData();
+  openLevel(3, 1);
+  ASSERT_FALSE(platform::audioAvailable()) << "nothing has sounded yet";
+  place(7, 1);
+  EXPECT_TRUE(correctSounded());
 }
 
 // Tiles are handed the board that builds them: a board under another name still takes drops.

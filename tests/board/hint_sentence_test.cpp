@@ -88,7 +88,7 @@ TEST(HintSentence, EnglishSentencesByRuleAndStage) {
        "No rule settles a cell now: try the numbers that fit the ringed cell one by one; only one leads on. 13 goes "
        "here."},
       {"a dead end", {HintStage::DeadEnd, {}}, 3, true,
-       "The free numbers can no longer complete every line. Press step again to go back to the last board that "
+       "The free numbers can no longer complete every line. Press step to go back to the last board that "
        "could."},
       {"a dead end with nothing to undo", {HintStage::DeadEnd, {}}, 3, false,
        "The free numbers can no longer complete every line. Clear the board to start again."},

@@ -29,7 +29,8 @@ struct Shape {
   int width, height;
 };
 
-const Shape kShapes[] = {{360, 640}, {640, 360}, {720, 405}, {480, 854}, {720, 1280}, {1280, 720}, {2560, 1080}};
+const Shape kShapes[] = {{360, 640}, {640, 360}, {720, 405}, {480, 854}, {720, 1280}, {1280, 720},
+                         {2560, 1080}, {360, 800}, {390, 844}, {412, 915}, {844, 390}};
 constexpr int kHelpPages = 6;
 
 std::string nameOf(const Shape& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }

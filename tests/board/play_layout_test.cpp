@@ -31,7 +31,8 @@ struct Level {
 };
 
 // The desktop's smallest window, and phones' browsers held either way.
-const Shape kShapes[] = {{1280, 720}, {720, 1280}, {2560, 1080}, {720, 405}, {480, 854}, {360, 640}, {640, 360}};
+const Shape kShapes[] = {{1280, 720}, {720, 1280}, {2560, 1080}, {720, 405}, {480, 854}, {360, 640},
+                         {640, 360},  {360, 800},  {390, 844},   {412, 915}, {844, 390}};
 const Level kLevels[] = {{3, 3}, {4, 1}, {5, 5}};
 
 // A named box in window pixels, (x, y) its top left corner.
@@ -121,7 +122,7 @@ TEST_F(PlayLayoutTest, ATallWindowStacksBoardFreePanelAndCommands) {
         freeTop = std::min(freeTop, r.y);
         freeBottom = std::max(freeBottom, r.y + r.h);
       }
-      for (SceneObject* c : {logic().HintButton, logic().RedoButton}) {
+      for (SceneObject* c : {logic().UndoButton, logic().RedoButton}) {  // a narrow one puts hint and eye up top
         commandsTop = std::min(commandsTop, c->get<platform::UiRect>()->screenRect().y);
       }
       EXPECT_LT(boardBottom, freeTop);

@@ -2,8 +2,10 @@
 // three stages (the step's cell and line ringed with a sentence, then the number as a ghost, then
 // placed as a move), a move takes the hint away, a dead end is said and undone back from, the
 // dead-end warning marks the lines that can no longer be completed, and the win card names the
-// help used. The level is 2 . 6 / 9 . 1 / . 3 . (order 3, level 1).
+// help used. The level is 2 . 6 / 9 . 1 / . 3 . (order 3, level 1). The dead-end warning's picture
+// lands in the build folder's "screens/board" for review.
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -154,6 +156,9 @@ TEST_F(StepHintTest, TheDeadEndWarningMarksAMoveIntoADeadEndAndOnePressUndoesBac
     EXPECT_EQ(marksOf("dead_line"), c.deadMarks) << "rows 2 and 3, columns 1 and 2, the diagonal from top left";
     EXPECT_EQ(stripText().empty(), !c.warning);
     if (!c.warning) continue;
+    const std::filesystem::path folder = std::filesystem::path(VELMORA_BINARY_DIR) / "screens" / "board";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(harness->screenshot((folder / "dead_end_warning.png").string()));  // for review
     harness->tapKey(platform::Key::S);
     harness->step();
     EXPECT_EQ(boardNumbers()[4], 0);

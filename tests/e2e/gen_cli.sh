@@ -31,17 +31,23 @@ help=$("$gen" --help)
 version=$("$gen" --version)
 [[ "$version" == "velmora-gen "* ]] || fail "version: $version"
 
+# Runs velmora-gen with the words of $1 and expects status 2, an error line first on stderr and
+# nothing on stdout.
+refused() {
+  set +e
+  # shellcheck disable=SC2086
+  "$gen" $1 > "$work/out" 2> "$work/err"
+  local status=$?
+  set -e
+  [ "$status" -eq 2 ] || fail "'$1' exited with $status"
+  [ ! -s "$work/out" ] || fail "'$1' printed to stdout"
+  [[ "$(sed -n 1p "$work/err")" == "velmora-gen: "* ]] || fail "'$1' error line"
+}
+
 # Bad arguments: status 2, one error line and the usage on stderr, nothing on stdout.
 for args in "" "6" "3 4" "3 --single" "4 --seed 1" "5 --seed" "5 --seed -1" "5 --seed +1" "5 --seed x" \
             "5 --seed 99999999999" "5 -o" "--frobnicate"; do
-  set +e
-  # shellcheck disable=SC2086
-  "$gen" $args > "$work/out" 2> "$work/err"
-  status=$?
-  set -e
-  [ "$status" -eq 2 ] || fail "'$args' exited with $status"
-  [ ! -s "$work/out" ] || fail "'$args' printed to stdout"
-  [[ "$(sed -n 1p "$work/err")" == "velmora-gen: "* ]] || fail "'$args' error line"
+  refused "$args"
   [[ "$(sed -n 2p "$work/err")" == "usage: velmora-gen"* ]] || fail "'$args' usage"
 done
 
@@ -109,4 +115,42 @@ set -e
 grep '^velmora-gen: cannot write the list: ' "$work/err" >/dev/null || fail "closed standard output message"
 "$gen" 3 -o "$work/closed.txt" >&- 2>&- || fail "-o with the standard streams closed"
 [ "$(cat "$work/closed.txt")" = "$("$gen" 3)" ] || fail "-o with the standard streams closed: not the list"
+# The daily board of a fixed date: a level file line and its code, the same on every run; the
+# code prints the same board back, typed in lower case with dashes too; the board's file grades
+# as the day asks (2027-01-09 is a Saturday: 5).
+daily=$("$gen" --daily 4 2027-01-09)
+[ "$(printf '%s\n' "$daily" | wc -l)" -eq 2 ] || fail "daily: not two lines: $daily"
+line=$(printf '%s\n' "$daily" | sed -n 1p)
+code=$(printf '%s\n' "$daily" | sed -n 2p)
+[ "$code" = 4T1Z467WFFZRJ ] || fail "daily code of 2027-01-09: $code"
+[[ "$line" =~ ^SOLUTION=([0-9]+,){15}[0-9]+\;PUZZLE=([0-9]+,){15}[0-9]+\;CURRENT=([0-9]+,){15}[0-9]+\;UNLOCKED=1\;SLTUNLOCKED=0\;$ ]] \
+  || fail "daily line: $line"
+[ "$("$gen" --daily 4 2027-01-09)" = "$daily" ] || fail "daily board differs between runs"
+[ "$("$gen" --code "$code")" = "$daily" ] || fail "--code does not give the daily board back"
+[ "$("$gen" --code "$(printf '%s' "$code" | tr 'A-Z' 'a-z' | sed 's/.\{4\}/&-/g')")" = "$daily" ] \
+  || fail "--code in lower case with dashes"
+printf '%s' "$line" > "$work/daily.txt"
+[ "$("$gen" --grade "$work/daily.txt")" = 5 ] || fail "grade of the Saturday board: $("$gen" --grade "$work/daily.txt")"
+# A shipped level grades as the solver grades it: level 1 of order 3 is easy.
+[ "$("$gen" --grade "$1/data/ms3/level_1.txt")" = 1 ] || fail "grade of ms3 level 1"
+
+# Bad board commands: one line on stderr and status 2, nothing on stdout (the grade of a file
+# that cannot be read: status 1).
+head -c $((64 * 1024 + 1)) /dev/zero | tr '\0' 'S' > "$work/huge.txt"
+printf 'SOLUTION=1,2,3;PUZZLE=0,2,3;' > "$work/short.txt"
+printf 'SOLUTION=2,7,6,9,5,1,4,3,8;PUZZLE=2,7,6,9,5,1,4,3,8;' > "$work/full.txt"
+for args in "--daily" "--daily 4" "--daily 6 2027-01-09" "--daily 4 2027-02-29" "--daily 4 27-01-09" \
+            "--daily 4 2027-01-09 --seed 1" "3 --daily 4 2027-01-09" "--code" "--code 4T1Z467WFFZRK" \
+            "--code 4T1Z467WFFZR" "--code 4T1Z467WFFZRJ0" "--code 4T1Z_67WFFZRJ" "--code $(printf '3%.0s' {1..70})" \
+            "--code 4T1Z467WFFZRJ --grade x" "--grade" "--grade $work/huge.txt" "--grade $work/short.txt" \
+            "--grade $work/full.txt"; do
+  refused "$args"
+done
+set +e
+"$gen" --grade "$work/missing.txt" > "$work/out" 2> "$work/err"
+status=$?
+set -e
+[ "$status" -eq 1 ] && [ "$(wc -l < "$work/err")" -eq 1 ] || fail "unreadable level file: status $status"
+help=$("$gen" --help)
+[[ "$help" == *--daily* && "$help" == *--code* && "$help" == *--grade* ]] || fail "help text of the board commands"
 echo "gen_cli: ok"

@@ -14,7 +14,7 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$work/data
 folder=$XDG_DATA_HOME/velmora
 
 # Every level file holds n*n numbers in SOLUTION and PUZZLE for its folder's n; the user data,
-# when there, is XML with its seven stored values. Prints how many level files there are.
+# when there, is XML with its eight stored values. Prints how many level files there are.
 check_files() {
   python3 - "$folder" <<'PY'
 import pathlib, sys, xml.etree.ElementTree as ET

@@ -46,4 +46,22 @@ expect_refusal "a damaged pack on the dummy driver" "ms4: index.txt lists level_
 if grep -q "atlas:" "$work/dummy.log"; then fail "a whole pack was called damaged"; fi
 
 [ ! -e "$XDG_DATA_HOME/velmora/ms3" ] || fail "a refused start wrote level files"
+
+# Only the fonts a run draws with are needed (a browser brings its language's alone): without the
+# traditional Chinese font, a game in that language is refused and an English one starts.
+no_tc=$work/no-tc
+mkdir -p "$no_tc/fonts"
+for pack in "$build"/data/*; do [ "$(basename "$pack")" = fonts ] || ln -s "$pack" "$no_tc/$(basename "$pack")"; done
+for font in "$build"/data/fonts/*; do
+  case $(basename "$font") in ui-tc*) ;; *) ln -s "$font" "$no_tc/fonts/" ;; esac
+done
+start_game "$work/no-tc.log" env SDL_VIDEODRIVER=dummy LANG=zh_TW.UTF-8 VELMORA_DATA_DIR="$no_tc" "$build/velmora"
+expect_refusal "traditional Chinese without its font" "font ui-tc is missing"
+start_game "$work/no-tc-english.log" env SDL_VIDEODRIVER=dummy XDG_DATA_HOME="$work/home-english" \
+  VELMORA_DATA_DIR="$no_tc" "$build/velmora"
+wait_for_log "first frame presented" 10
+kill -TERM "$game"
+wait_for_exit 10
+echo "missing_data: an English game starts without the traditional Chinese font"
+
 echo "missing_data: ok"

@@ -1,5 +1,5 @@
-// Audio players on SDL's dummy sound driver: one channel each, play restarts, missing clips are
-// silent and logged once.
+// Audio players on SDL's dummy sound driver: the device and SDL_mixer come with the first play,
+// one channel each, play restarts, missing clips are silent and logged once.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -7,8 +7,10 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <thread>
 
 #include "audio_device.h"
+#include "mixer_library.h"
 #include "platform/audio_player.h"
 #include "platform/core/files.h"
 #include "platform/harness.h"
@@ -48,14 +50,18 @@ class AudioPlayers : public ::testing::Test {
   platform::AudioPlayer& player() { return platform::createObject("player").add<platform::AudioPlayer>(); }
 };
 
-TEST_F(AudioPlayers, PlayStopAndIndependentChannels) {
-  ASSERT_TRUE(platform::audioAvailable());
+TEST_F(AudioPlayers, TheFirstPlayOpensTheDeviceAndPlayersKeepTheirChannels) {
   auto& music = player();
   auto& click = player();
   music.clip = clip("music", 2.0f);
   music.loop = true;
   click.clip = clip("click", 2.0f);
+  h.step(3);
+  EXPECT_FALSE(platform::audioAvailable()) << "nothing has sounded yet";
+  EXPECT_FALSE(platform::mixerLoaded());
   music.play();
+  ASSERT_TRUE(platform::audioAvailable());
+  EXPECT_TRUE(platform::mixerLoaded());
   click.play();
   EXPECT_TRUE(music.isPlaying());
   EXPECT_TRUE(click.isPlaying());
@@ -116,8 +122,8 @@ TEST_F(AudioPlayers, AMissingOrBrokenClipIsSilentAndLoggedOnce) {
 }
 
 // The device opening on its own thread, as in a windowed start: the frames go on meanwhile, the
-// music asked for in between starts once the device is there, a short clip asked for then is
-// dropped, and a loop stopped or a player gone before then stays silent.
+// music and a short clip asked for in between sound once the device is there, a short clip that
+// waited too long is dropped, and a loop stopped or a player gone before then stays silent.
 class AudioOpeningLater : public AudioPlayers {
  protected:
   void SetUp() override { platform::closeAudioDevice(); }
@@ -136,7 +142,7 @@ class AudioOpeningLater : public AudioPlayers {
   }
 };
 
-TEST_F(AudioOpeningLater, ALoopAskedForMeanwhileStartsAndAShortClipIsDropped) {
+TEST_F(AudioOpeningLater, WhatIsAskedForMeanwhileSoundsOnceTheDeviceIsThere) {
   ASSERT_FALSE(platform::audioAvailable());
   // The player that goes comes first: should the device open before it is deleted, its loop starts
   // before the music's, and the music, started last, keeps the one music stream.
@@ -162,9 +168,21 @@ TEST_F(AudioOpeningLater, ALoopAskedForMeanwhileStartsAndAShortClipIsDropped) {
   stepUntilOpened();
   ASSERT_TRUE(platform::audioAvailable());
   EXPECT_TRUE(music.isPlaying());
-  EXPECT_FALSE(click.isPlaying()) << "a click asked for before the device was there would sound late";
+  EXPECT_TRUE(click.isPlaying()) << "the first move's sound is not lost to the opening";
   EXPECT_FALSE(stopped.isPlaying());
   EXPECT_FALSE(player().isPlaying()) << "the destroyed player's loop sounds on the channel it left";
+}
+
+TEST_F(AudioOpeningLater, AShortClipThatWaitedTooLongIsDropped) {
+  auto& click = player();
+  click.clip = clip("click", 2.0f);
+  platform::beginOpeningAudioDevice();
+  click.play();
+  // Longer than a short clip may wait (the opening is taken in the next frame, not before).
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  stepUntilOpened();
+  ASSERT_TRUE(platform::audioAvailable());
+  EXPECT_FALSE(click.isPlaying()) << "it would sound long after what it answers";
 }
 
 TEST_F(AudioOpeningLater, NoDeviceLeavesEveryPlayerSilent) {
@@ -181,8 +199,10 @@ TEST_F(AudioOpeningLater, NoDeviceLeavesEveryPlayerSilent) {
   else setenv("SDL_AUDIODRIVER", was.c_str(), 1);
   EXPECT_TRUE(logged("no sound device, playing silently"));
   EXPECT_FALSE(platform::audioAvailable());
+  EXPECT_FALSE(platform::mixerLoaded()) << "a silent run does not keep SDL_mixer mapped";
   music.play();
   EXPECT_FALSE(music.isPlaying());
+  EXPECT_FALSE(platform::mixerLoaded()) << "a later play does not try the device again";
 }
 
 }  // namespace

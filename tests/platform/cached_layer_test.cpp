@@ -1,6 +1,9 @@
 // The cached layer of the still part of the frame, on the real screens of the game: it gives the
 // same pixels as drawing everything afresh, it is drawn again when what it holds changes (the
 // colour set, the window's size, a tile placed) and not on a frame where only a dragged tile moves.
+// The window shows only what changed: a drag, an animation or a key presents a few rectangles of
+// it, and what the window then holds is what drawing everything afresh gives, in both window
+// shapes; a resize, a scene switch or an uncovered window presents it whole.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -34,7 +37,23 @@ std::vector<Uint32> backBufferPixels() {
   return pixels;
 }
 
+// The frame drawn afresh into a texture of the window's pixel format: the window keeps what it holds.
+std::vector<Uint32> afreshPixels() {
+  SDL_Renderer* renderer = platform::engineState().renderer;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  const Uint32 format = SDL_GetWindowSurface(platform::engineState().window)->format->format;
+  SDL_Texture* target = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  SDL_SetRenderTarget(renderer, target);
+  platform::drawFrame(platform::LayerUse::Afresh);
+  std::vector<Uint32> pixels = backBufferPixels();
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_DestroyTexture(target);
+  return pixels;
+}
+
 std::vector<Uint32> framePixels(platform::LayerUse use) {
+  if (use == platform::LayerUse::Afresh) return afreshPixels();
   platform::drawFrame(use);
   return backBufferPixels();
 }
@@ -60,6 +79,8 @@ std::string presentedDifferenceFromAfresh() {
   const std::vector<Uint32> presented = backBufferPixels();
   return difference(presented, framePixels(platform::LayerUse::Afresh));
 }
+
+const platform::WindowDamage& damage() { return platform::engineState().damage; }
 
 std::uint64_t redraws() { return platform::engineState().layer.redraws(); }
 std::int64_t redrawnPixels() { return platform::engineState().layer.redrawnPixels(); }
@@ -191,17 +212,22 @@ TEST_F(CachedLayer, ChangesWithinTheLayerRedrawOnlyWhereTheyReach) {
   const platform::Vec3 from = logic().freeTiles().front()->position();
   const platform::Vec3 to = world(logic().geometry().cellCentre(k));
   const std::int64_t window = 1280 * 720;
+  // A cell's side in pixels (72 pixels a world unit at 720 high), and the area of two cells: the
+  // cell marked and the one that lost the mark.
+  const float side = logic().geometry().blockWidth * 72;
+  const auto twoCells = static_cast<std::int64_t>(2 * side * side);
   struct Step {
     const char* what;
     std::function<void()> make;
+    std::int64_t most;  // pixels the layer may draw again
   };
   const Step steps[] = {
-      {"a tile picked up", [&] { harness->pressWorld(from); }},
-      {"the tile moved once", [&] { harness->moveWorld(from + (to - from) * 0.3f); }},
-      {"the tile carried", [&] { harness->moveWorld(from + (to - from) * 0.6f); }},
-      {"a cell marked under the tile", [&] { harness->moveWorld(to); }},
-      {"the tile at rest over the cell", [&] { harness->step(2); }},
-      {"the tile placed", [&] { harness->releaseWorld(to); }},
+      {"a tile picked up", [&] { harness->pressWorld(from); }, window / 4},
+      {"the tile moved once", [&] { harness->moveWorld(from + (to - from) * 0.3f); }, window / 4},
+      {"the tile carried", [&] { harness->moveWorld(from + (to - from) * 0.6f); }, window / 4},
+      {"a cell marked under the tile", [&] { harness->moveWorld(to); }, twoCells},
+      {"the tile at rest over the cell", [&] { harness->step(2); }, window / 4},
+      {"the tile placed", [&] { harness->releaseWorld(to); }, window / 4},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
@@ -209,7 +235,7 @@ TEST_F(CachedLayer, ChangesWithinTheLayerRedrawOnlyWhereTheyReach) {
     step.make();
     EXPECT_EQ(presentedDifferenceFromAfresh(), "");
     if (redraws() > before) {
-      EXPECT_LT(redrawnPixels(), window / 4);
+      EXPECT_LE(redrawnPixels(), step.most);
     }
   }
   EXPECT_NE(logic().model()->tileOn(k), BoardModel::kNone) << "the tile stayed on cell " << k;
@@ -231,6 +257,119 @@ TEST_F(CachedLayer, CellsAtTheBoardsEdgeRedrawAsWhenDrawnAfresh) {
     harness->step(1);
     EXPECT_EQ(presentedDifferenceFromAfresh(), "");
   }
+  harness->releaseWorld(from);
+}
+
+// Frames of a level's start (the tiles arriving), a drag across the board and its drop (the tile
+// settling), in a wide and a tall window: each shows only the rectangles it changed, the carry a
+// small part of the window, and the window then holds what drawing afresh gives.
+TEST_F(CachedLayer, PartialPresentsLookAsWhenDrawnAfreshInBothShapes) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    start(width, height);
+    ASSERT_NE(play_scene::openPlayLevel(*harness, 5, 1), nullptr);
+    harness->step(2);  // the scene's first frames: whole
+    const std::int64_t window = static_cast<std::int64_t>(width) * height;
+    const std::uint64_t partialBefore = damage().partialPresents();
+    for (int i = 0; i < 12; ++i) {
+      SCOPED_TRACE("arrival frame " + std::to_string(i));
+      harness->step(1);
+      EXPECT_EQ(presentedDifferenceFromAfresh(), "");
+    }
+    EXPECT_GT(damage().partialPresents(), partialBefore) << "the tiles' arrival shows in part";
+    harness->advance(1);
+    const int k = emptyCell();
+    ASSERT_GE(k, 0);
+    const platform::Vec3 from = logic().freeTiles().front()->position();
+    const platform::Vec3 to = world(logic().geometry().cellCentre(k));
+    harness->pressWorld(from);
+    const std::uint64_t wholeBefore = damage().wholePresents();
+    for (int i = 1; i <= 10; ++i) {
+      SCOPED_TRACE("carried " + std::to_string(i));
+      const std::int64_t shown = damage().presentedPixels();
+      harness->moveWorld(from + (to - from) * (i / 10.0f));
+      EXPECT_LT(damage().presentedPixels() - shown, window / 8);
+      EXPECT_EQ(presentedDifferenceFromAfresh(), "");
+    }
+    harness->releaseWorld(to);
+    for (int i = 0; i < 12; ++i) {
+      SCOPED_TRACE("settling frame " + std::to_string(i));
+      harness->step(1);
+      EXPECT_EQ(presentedDifferenceFromAfresh(), "");
+    }
+    EXPECT_EQ(damage().wholePresents(), wholeBefore) << "a drag and its drop show in part";
+    EXPECT_NE(logic().model()->tileOn(k), BoardModel::kNone) << "the tile stayed on cell " << k;
+  }
+}
+
+TEST_F(CachedLayer, AFrameAtRestShowsNothingAndAKeyShowsLittle) {
+  start(1280, 720);
+  openLevel(4);
+  harness->step(2);
+  std::int64_t shown = damage().presentedPixels();
+  harness->step(3);
+  EXPECT_EQ(damage().presentedPixels(), shown) << "nothing changed";
+  harness->tapKey(platform::Key::Right);  // the focus ring shows
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE("key " + std::to_string(i));
+    shown = damage().presentedPixels();
+    harness->tapKey(i == 1 ? platform::Key::Left : platform::Key::Right);
+    EXPECT_GT(damage().presentedPixels(), shown) << "the ring moved";
+    EXPECT_LT(damage().presentedPixels() - shown, 1280 * 720 / 8);
+    EXPECT_EQ(presentedDifferenceFromAfresh(), "");
+  }
+}
+
+TEST_F(CachedLayer, ResizesSceneSwitchesAndAnUncoveredWindowShowItWhole) {
+  start(1280, 720);
+  openLevel(4);
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"a resize", [this] { harness->resize(1000, 800); }},
+      {"a scene switch", [this] { harness->loadScene("level"); }},
+      {"the window uncovered", [] {
+         SDL_Event e{};
+         e.type = SDL_WINDOWEVENT;
+         e.window.event = SDL_WINDOWEVENT_EXPOSED;
+         e.window.windowID = SDL_GetWindowID(platform::engineState().window);
+         SDL_PushEvent(&e);
+       }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    harness->advance(1);
+    const std::uint64_t before = damage().wholePresents();
+    c.make();
+    harness->step(1);
+    EXPECT_GT(damage().wholePresents(), before);
+    EXPECT_EQ(presentedDifferenceFromAfresh(), "");
+  }
+}
+
+// Where the layer's texture cannot be made, there is no layer: a drag still shows only its
+// rectangles, each filled with paper and drawn afresh, as when the whole frame is drawn afresh.
+TEST_F(CachedLayer, WithoutALayerADragStillShowsOnlyItsRectangles) {
+  start(1280, 720);
+  openLevel(5);
+  platform::engineState().layer.setPixelFormat(SDL_PIXELFORMAT_INDEX8);  // no texture of it is made
+  harness->resize(1200, 700);  // the layer is made again, and cannot be
+  harness->advance(1);
+  ASSERT_EQ(platform::engineState().layer.textureSize().width, 0) << "no layer";
+  const platform::Vec3 from = logic().freeTiles().front()->position();
+  harness->pressWorld(from);
+  harness->step(2);
+  const std::uint64_t whole = damage().wholePresents();
+  for (int i = 1; i <= 6; ++i) {
+    SCOPED_TRACE("carried " + std::to_string(i));
+    const std::int64_t shown = damage().presentedPixels();
+    harness->moveWorld({from.x + 0.3f * i, from.y + 0.1f * i, from.z});
+    EXPECT_LT(damage().presentedPixels() - shown, 1200 * 700 / 8);
+    EXPECT_EQ(presentedDifferenceFromAfresh(), "");
+  }
+  EXPECT_EQ(damage().wholePresents(), whole);
   harness->releaseWorld(from);
 }
 

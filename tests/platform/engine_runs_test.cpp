@@ -2,8 +2,10 @@
 // window's shape) is gone with stopEngine, while the scenes registered in the context serve every
 // start. An engine started with no context current brings its own and ends it when it stops.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/audio_player.h"
 #include "platform/core/context.h"
@@ -82,3 +84,19 @@ TEST(EngineRuns, TheSoundStopsBeforeTheRunsObjectsGo) {
 }
 
 }  // namespace
+
+// SDL starts over an empty table of compose sequences, but only for its start: a browser or a
+// process the game runs later sees the player's XCOMPOSEFILE, set or not, as it was.
+TEST(EngineRuns, ThePlayersComposeTableIsTheirsAgainOnceSdlIsUp) {
+  for (const char* players : {static_cast<const char*>(nullptr), "/home/player/.XCompose"}) {
+    SCOPED_TRACE(players ? players : "unset");
+    if (players) setenv("XCOMPOSEFILE", players, 1);
+    else unsetenv("XCOMPOSEFILE");
+    {
+      platform::Harness h;
+      const char* seen = getenv("XCOMPOSEFILE");
+      EXPECT_EQ(seen ? std::string(seen) : "", players ? players : "");
+    }
+  }
+  unsetenv("XCOMPOSEFILE");
+}

@@ -1,7 +1,9 @@
 // The window changing shape: the camera follows the new size and behaviours learn of each real
-// change exactly once, however many window events SDL sends for it.
+// change exactly once, however many window events SDL sends for it; the desktop window keeps its
+// smallest size, a browser page's canvas takes any box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -44,6 +46,34 @@ TEST(WindowShape, EachRealChangeIsSeenOnceAndTheCameraFollows) {
     EXPECT_EQ(platform::windowWidth(), c.width);
     EXPECT_EQ(platform::windowHeight(), c.height);
     EXPECT_NEAR(platform::mainCamera().worldWidth(), 10.0f * c.width / c.height, 1e-4);
+  }
+}
+
+// A phone's browser held upright, then turned: the desktop window stays at its smallest size,
+// a browser page's canvas lays out at the page's box (a minimum there would be drawn squeezed).
+TEST(WindowShape, OnlyTheDesktopWindowKeepsItsSmallestSize) {
+  struct Case {
+    bool browserPage;
+    int width, height;
+    int laidOutWidth, laidOutHeight;
+  };
+  const Case cases[] = {{false, 390, 844, 720, 844}, {true, 390, 844, 390, 844}, {true, 320, 480, 320, 480}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.browserPage ? "page " : "desktop ") + std::to_string(c.width) + "x" +
+                 std::to_string(c.height));
+    platform::HarnessOptions options;
+    options.width = c.width;
+    options.height = c.height;
+    options.minimumWidth = 720;
+    options.minimumHeight = 405;
+    options.browserPage = c.browserPage;
+    platform::Harness h(options);
+    h.step();
+    EXPECT_EQ(platform::windowWidth(), c.laidOutWidth);
+    EXPECT_EQ(platform::windowHeight(), c.laidOutHeight);
+    h.resize(c.height, c.width);
+    EXPECT_EQ(platform::windowWidth(), c.browserPage ? c.height : std::max(c.height, 720));
+    EXPECT_EQ(platform::windowHeight(), c.browserPage ? c.width : std::max(c.width, 405));
   }
 }
 

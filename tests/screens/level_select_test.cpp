@@ -1,4 +1,4 @@
-// The level select screen: entry looks by lock mark, the first preview and the scroll to it,
+// The level select screen: entry looks by state, the first preview and the scroll to it,
 // the preview title, the play button, and the selection moved and played with keys and the pad.
 #include <gtest/gtest.h>
 
@@ -19,32 +19,27 @@ namespace {
 using platform::SceneObject;
 using Look = LevelSelectUIController::EntryLook;
 
-constexpr platform::Color kSolved{176 / 255.f, 73 / 255.f, 60 / 255.f, 1};
-constexpr platform::Color kInProgress{89 / 255.f, 176 / 255.f, 0, 1};
-
-TEST(EntryLook, FollowsTheLockState) {
+// Each state's own shape: the entry's sprite, and whether it takes clicks and shows its number.
+TEST(EntryLook, EachStateHasAShapeOfItsOwn) {
   struct Case {
-    UnlockType given;
-    UnlockType type;
+    LevelState state;
+    std::string sprite;
     bool enabled;
-    std::optional<platform::Color> color;
   };
   const Case cases[] = {
-      {Game::UT_Unlocked, Game::UT_Unlocked, true, kSolved},
-      {Game::UT_InProgress, Game::UT_InProgress, true, kInProgress},
-      {Game::UT_Locked, Game::UT_Locked, false, std::nullopt},
-      {static_cast<UnlockType>(3), Game::UT_Locked, false, std::nullopt},  // no such state
+      {LevelState::Locked, "entry_locked", false},
+      {LevelState::Open, "entry_open", true},
+      {LevelState::HalfDone, "entry_half_done", true},
+      {LevelState::Solved, "entry_solved", true},
+      {static_cast<LevelState>(9), "entry_locked", false},  // no such state
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.given));
-    const Look look = LevelSelectUIController::entryLookFor(c.given);
-    EXPECT_EQ(look.type, c.type);
+    SCOPED_TRACE(c.sprite);
+    const Look look = LevelSelectUIController::entryLookFor(c.state);
+    EXPECT_EQ(look.sprite, c.sprite);
     EXPECT_EQ(look.enabled, c.enabled);
     EXPECT_EQ(look.showsNumber, c.enabled);
-    EXPECT_EQ(look.textColor.has_value(), c.color.has_value());
-    if (c.color && look.textColor) {
-      EXPECT_EQ(*look.textColor, *c.color);
-    }
+    EXPECT_EQ(look.textColor.has_value(), c.enabled);
   }
 }
 
@@ -70,17 +65,21 @@ TEST(ScrollOffset, BringsTheRowToTheTopWithinWhatTheListCanScroll) {
   }
 }
 
+// A level whose odd cells are blank; the mark "1+" is an open level half done (its kept board
+// fills cell 1).
 std::string levelText(int order, const std::string& mark) {
-  std::string solution, puzzle;
+  std::string solution, puzzle, current;
   for (int k = 0; k < order * order; ++k) {
     if (k) {
       solution += ',';
       puzzle += ',';
+      current += ',';
     }
     solution += std::to_string(k + 1);
     puzzle += k % 2 ? "0" : std::to_string(k + 1);
+    current += k % 2 && (k != 1 || mark != "1+") ? "0" : std::to_string(k + 1);
   }
-  return "SOLUTION=" + solution + ";PUZZLE=" + puzzle + ";CURRENT=" + puzzle + ";UNLOCKED=" + mark +
+  return "SOLUTION=" + solution + ";PUZZLE=" + puzzle + ";CURRENT=" + current + ";UNLOCKED=" + mark.substr(0, 1) +
          ";SLTUNLOCKED=0;";
 }
 
@@ -122,23 +121,27 @@ class LevelScreen : public ::testing::Test {
 };
 
 TEST_F(LevelScreen, EntriesShowTheirState) {
-  open(3, {"2", "2", "2", "2", "1", "0", "0", "0"});
-  for (int n = 1; n <= 8; ++n) {
-    SCOPED_TRACE(n);
-    platform::UiText* text = entry(n).getInChildren<platform::UiText>(true);
-    auto* button = entry(n).get<platform::UiButton>();
-    if (n <= 4) {
-      EXPECT_EQ(text->text, std::to_string(n));
-      EXPECT_EQ(text->color, kSolved);
-      EXPECT_EQ(entry(n).get<platform::UiImage>()->sprite, Game::Instance().getLevelIconSprite(Game::UT_Unlocked));
-    } else if (n == 5) {
-      EXPECT_EQ(text->color, kInProgress);
-      EXPECT_EQ(entry(n).get<platform::UiImage>()->sprite, Game::Instance().getLevelIconSprite(Game::UT_InProgress));
-    } else {
-      EXPECT_EQ(text->text, "");
-      EXPECT_EQ(entry(n).get<platform::UiImage>()->sprite, Game::Instance().getLevelIconSprite(Game::UT_Locked));
+  open(3, {"2", "2", "1+", "1", "0", "0", "0", "0"});
+  struct Case {
+    int level;
+    LevelState state;
+  };
+  const Case cases[] = {{1, LevelState::Solved},
+                        {2, LevelState::Solved},
+                        {3, LevelState::HalfDone},
+                        {4, LevelState::Open},
+                        {5, LevelState::Locked},
+                        {8, LevelState::Locked}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    const Look look = LevelSelectUIController::entryLookFor(c.state);
+    platform::UiText* text = entry(c.level).getInChildren<platform::UiText>(true);
+    EXPECT_EQ(entry(c.level).get<platform::UiImage>()->sprite, Game::Instance().GetSpriteByName(look.sprite, "levels"));
+    EXPECT_EQ(entry(c.level).get<platform::UiButton>()->interactable, look.enabled);
+    EXPECT_EQ(text->text, look.showsNumber ? std::to_string(c.level) : "");
+    if (look.textColor) {
+      EXPECT_EQ(text->color, *look.textColor);
     }
-    EXPECT_EQ(button->interactable, n <= 5);
   }
 }
 
@@ -201,7 +204,7 @@ TEST_F(LevelScreen, AnUnreadableLevelFileLeavesTheLaterLevelsListed) {
   for (int n : {3, 8}) ASSERT_NE(platform::findObject("Level_" + std::to_string(n)), nullptr) << n;
   EXPECT_EQ(entryText(3), "");
   EXPECT_FALSE(entry(3).get<platform::UiButton>()->interactable);
-  EXPECT_EQ(entry(3).get<platform::UiImage>()->sprite, Game::Instance().getLevelIconSprite(Game::UT_Locked));
+  EXPECT_EQ(entry(3).get<platform::UiImage>()->sprite, Game::Instance().GetSpriteByName("entry_locked", "levels"));
   EXPECT_EQ(platform::findObject("Level_9"), nullptr);
 }
 

@@ -1,6 +1,6 @@
 // The start screen and the level select at every window shape the game supports, phones held
-// either way included: nothing overlaps or leaves the window, every button is at least 48 window
-// points on each side, portrait stacks what landscape puts side by side, and a change of the
+// either way included: nothing overlaps or leaves the window, every button is seen at least 48
+// window points on each side (44 on a phone 320 points wide), portrait stacks what landscape puts side by side, and a change of the
 // window's shape lays the screen out again in place.
 #include <gtest/gtest.h>
 
@@ -33,7 +33,8 @@ struct Size {
 
 // Phones held both ways, small and large desktop windows, 4:3, 21:9, square and 4K.
 const Size kSizes[] = {{640, 360},  {360, 640},  {720, 405},  {800, 480},   {480, 854},   {600, 768}, {1024, 768},
-                       {1280, 720}, {720, 1280}, {2560, 1080}, {3840, 2160}, {1000, 1000}};
+                       {1280, 720}, {720, 1280}, {2560, 1080}, {3840, 2160}, {1000, 1000}, {320, 480},
+                       {360, 800},  {390, 844},  {412, 915},  {844, 390}};
 
 std::string nameOf(Size s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
@@ -42,7 +43,7 @@ void expectApart(const std::vector<std::string>& names, const Rect& within) {
 }
 
 void expectTouchable(const std::vector<std::string>& buttons) {
-  ui_geometry::expectTargets(buttons, kMinTouch);
+  ui_geometry::expectSeenTargets(buttons, kMinTouch);
 }
 
 class MenuGeometry : public ::testing::TestWithParam<Size> {
@@ -76,8 +77,8 @@ class MenuGeometry : public ::testing::TestWithParam<Size> {
 
 TEST_P(MenuGeometry, StartScreenFitsAndEveryButtonCanBeTouched) {
   openStart();
-  const std::vector<std::string> buttons = {"ExitButton", "ShareButton", "MusicButton", "SoundButton",
-                                            "Order3",     "Order4",      "Order5"};
+  const std::vector<std::string> buttons = {"ExitButton", "FullscreenButton", "ShareButton", "MusicButton",
+                                            "SoundButton", "Order3",          "Order4",      "Order5"};
   std::vector<std::string> parts = buttons;
   parts.insert(parts.end(), {"TitleImage", "Order3Caption", "Order4Caption", "Order5Caption"});
   expectApart(parts, ui_geometry::windowRect());

@@ -227,7 +227,8 @@ TEST(SettingsScreen, ReducedMotionShowsTheEndOfEveryPopInAtOnce) {
   }
 }
 
-// The size of `text`'s block (its lines as wrapped to `width`) and of one of its lines, drawn at `size`.
+// The size of `text`'s block (its lines as wrapped to `width` window points) and of one of its
+// lines, drawn at `size` as the renderer draws it.
 struct Measured {
   float height;
   float lineHeight;
@@ -237,11 +238,12 @@ struct Measured {
 
 Measured measure(platform::UiText& text, float size, float width) {
   const platform::UiText own = text;
+  const float pixelsPerUnit = platform::uiScale() * std::fabs(text.object().get<platform::UiRect>()->drawScale.y);
   text.fontSize = size;
   text.followsTextSize = false;
-  const platform::Vec2 block = platform::textBlockSize(text, width, platform::uiScale());
+  const platform::Vec2 block = platform::textBlockSize(text, width, pixelsPerUnit);
   text.text = "M";
-  const float line = platform::textBlockSize(text, width, platform::uiScale()).y;
+  const float line = platform::textBlockSize(text, width, pixelsPerUnit).y;
   text = own;
   return {block.y, line, block.x};
 }

@@ -6,6 +6,7 @@
 
 #include "game/game.h"
 #include "platform/core/files.h"
+#include "platform/engine.h"
 #include "platform/harness.h"
 #include "platform/ui.h"
 #include "scenes/start_scene.h"
@@ -77,6 +78,26 @@ TEST(StartScreen, MusicButtonTogglesPictureAndStoredSwitch) {
   EXPECT_EQ(imageOf("MusicButton"), Game::Instance().GetGameMusicSprite(true));
 }
 
+// Off for a new player; the switch's picture, the stored value and a notice follow each click.
+TEST(StartScreen, DeadEndWarningButtonTogglesPictureStoredSwitchAndSaysWhich) {
+  platform::Harness harness;
+  openStart(harness);
+  ASSERT_FALSE(Game::Instance().mDeadEndWarning);
+  EXPECT_EQ(imageOf("DeadEndButton"), Game::Instance().GetSpriteByName("dead_end_off", "start"));
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    harness.click(*platform::findObject("DeadEndButton"));
+    harness.step();
+    EXPECT_EQ(Game::Instance().mDeadEndWarning, on);
+    EXPECT_EQ(imageOf("DeadEndButton"), Game::Instance().GetSpriteByName(on ? "dead_end_on" : "dead_end_off", "start"));
+    EXPECT_NE(userData(harness).find(on ? "<dead_end_warning>1</dead_end_warning>" : "<dead_end_warning>0</dead_end_warning>"),
+              std::string::npos);
+    const SceneObject* notice = platform::findObject("Notice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getInChildren<platform::UiText>(true)->text, on ? "Dead-end warning on" : "Dead-end warning off");
+  }
+}
+
 TEST(StartScreen, TitlePictureFollowsTheSystemLanguage) {
   platform::HarnessOptions options;
   options.systemLanguage = "ChineseTraditional";
@@ -133,6 +154,26 @@ TEST(StartScreen, ShareButtonCopiesTheLinkWithANotice) {
   SceneObject* notice = platform::findObject("Notice");
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(notice->getInChildren<platform::UiText>()->text, "連結已複製");
+}
+
+// The fullscreen button sits in the corner row where the window can go fullscreen and turns it on
+// and off; where it cannot (a phone's browser without fullscreen) the row has no such button.
+TEST(StartScreen, FullscreenButtonOnlyWhereTheWindowCanGoFullscreen) {
+  for (const bool offered : {true, false}) {
+    SCOPED_TRACE(offered ? "offered" : "not offered");
+    platform::HarnessOptions options;
+    options.fullscreenOffered = offered;
+    platform::Harness harness(options);
+    openStart(harness);
+    SceneObject& button = *platform::findObject("FullscreenButton");
+    EXPECT_EQ(button.activeInHierarchy(), offered);
+    if (!offered) continue;
+    for (const bool on : {true, false}) {
+      harness.click(button);
+      harness.step();
+      EXPECT_EQ(platform::fullscreen(), on);
+    }
+  }
 }
 
 // Holding the title a while shows the frame-rate counter; a short press does not.

@@ -4,6 +4,7 @@ is handled as a damaged file on the desktop (kept aside, logged, the game goes o
 to IndexedDB that fails once is tried again; a window
 without IndexedDB plays and says so in the game's language; back on the start screen leaves; a
 browser without WebGL gets a message too."""
+import glob
 import os
 import re
 import shutil
@@ -12,14 +13,21 @@ import xml.etree.ElementTree as ElementTree
 from devtools import DevTools
 from game_tab import ROOT, fail, open_tab, serve, start_browser
 
-PAGE_FILES = ("index.html", "page.js", "velmora.js", "velmora.wasm", "velmora.svg")
 NOT_DOWNLOADED = "could not download its data"
 DAMAGED = "data arrived damaged"
 
 
-def packed_span(build, path):
-    """Where `path` lies in velmora.data, from the file list velmora.js was built with."""
-    with open(os.path.join(build, "velmora.js"), encoding="utf-8") as f:
+def site_file(site, pattern):
+    """The site's one file named like `pattern` (velmora.*.data): its names carry a content hash."""
+    found = [p for p in glob.glob(os.path.join(site, pattern)) if not p.endswith((".gz", ".br"))]
+    if len(found) != 1:
+        fail(f"{site} holds {len(found)} files named {pattern}")
+    return found[0]
+
+
+def packed_span(site, path):
+    """Where `path` lies in the data pack, from the file list the module's script was built with."""
+    with open(site_file(site, "velmora.*.js"), encoding="utf-8") as f:
         m = re.search(r'\{"filename":"%s","start":(\d+),"end":(\d+)' % re.escape(path), f.read())
     if not m:
         fail(f"velmora.js packs no {path}")
@@ -38,26 +46,30 @@ def garbled_language_index(pack, build):
 
 # (case, the pack served or None for none, the page's console line, the message's words)
 PACK_CASES = [
-    ("missing", lambda pack, build: None, r"velmora page: velmora\.data: 404", NOT_DOWNLOADED),
+    ("missing", lambda pack, site: None, r"velmora page: velmora\.[0-9a-f]+\.data: 404", NOT_DOWNLOADED),
     ("cut-short", cut_short, r"velmora\.data holds \d+ bytes, the game expects \d+", DAMAGED),
     ("garbled", garbled_language_index, r"cannot start: .*language: ", DAMAGED),
-    ("connection-reset", lambda pack, build: pack, r"velmora page: Failed to fetch", NOT_DOWNLOADED),
+    ("connection-reset", lambda pack, site: pack, r"velmora page: Failed to fetch", NOT_DOWNLOADED),
 ]
 
 
-def serve_pack_cases(build, scratch):
-    """One folder per case beside the build's own page files, served together."""
-    with open(os.path.join(build, "velmora.data"), "rb") as f:
+def serve_pack_cases(site, scratch):
+    """One folder per case beside the site's other files, served together; the pack is the case's
+    own, with no compressed copy of the real one beside it."""
+    pack_path = site_file(site, "velmora.*.data")
+    pack_name = os.path.basename(pack_path)
+    with open(pack_path, "rb") as f:
         pack = f.read()
     root = os.path.join(scratch, "packs")
     for case, make, _, _ in PACK_CASES:
         folder = os.path.join(root, case)
         os.makedirs(folder)
-        for name in PAGE_FILES:
-            os.symlink(os.path.join(build, name), os.path.join(folder, name))
-        served = make(pack, build)
+        for name in os.listdir(site):
+            if not name.startswith(pack_name):
+                os.symlink(os.path.join(site, name), os.path.join(folder, name))
+        served = make(pack, site)
         if served is not None:
-            with open(os.path.join(folder, "velmora.data"), "wb") as f:
+            with open(os.path.join(folder, pack_name), "wb") as f:
                 f.write(served)
     return serve(root)
 
@@ -79,7 +91,7 @@ def bad_packs(dt, build, scratch):
         for case, _, line, words in PACK_CASES:
             game = open_tab(dt)
             if case == "connection-reset":
-                game.call("Fetch.enable", patterns=[{"urlPattern": "*velmora.data"}])
+                game.call("Fetch.enable", patterns=[{"urlPattern": "*.data"}])
             game.call("Page.navigate", url=f"{address}{case}/")
             if case == "connection-reset":
                 paused = game.wait_for_event("Fetch.requestPaused")

@@ -5,9 +5,15 @@ drags, level 1 of order 4 with mouse drags and level 1 of order 5 with taps alon
 ? (Shift+/) opened its help; after a reload level 2 of the three orders is open
 (the progress came back from IndexedDB); Escape and the history's back each go back one screen.
 Screenshots of each screen at 1280x720 and 844x390 land in the build folder. Prints the budgets:
-gzip download size, navigation to start screen, idle main-thread time, drag frames per second.
+gzip download size (all, and before the start screen), navigation to the start screen (cold on
+loopback, from the service worker, cold on an emulated 3G line), idle main-thread time, drag
+frames per second.
 Then the bad input of bad_input.py: damaged files in IndexedDB, back from the start screen, a
-private window, and packs missing, cut short, garbled or cut off in transit.
+private window, and packs missing, cut short, garbled or cut off in transit; two tabs and a
+private window (tabs_test.py), installability, offline and a new build (offline_test.py), the
+page's language, zoom and the page without WebGL (page_test.py), and emulated phones played by
+touch alone, in browsers launched without the autoplay flag (phone_test.py). The site served is
+BUILD_WEB_DIR/site.
 Usage: browser_test.py BUILD_WEB_DIR [--bench-rows]   (the budgets as rows of `make bench`'s table)"""
 import os
 import shutil
@@ -19,9 +25,14 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
 from board_moves import board_moves as tools_board_moves  # noqa: E402
 from bad_input import run_bad_input  # noqa: E402
-from budgets import gzip_size, measure_drag, measure_idle, measure_round_trip_drag  # noqa: E402
+from budgets import (downloaded_before_start, gzip_size, measure_drag, measure_idle,  # noqa: E402
+                     measure_round_trip_drag, start_on_slow_line)
+from offline_test import run_offline  # noqa: E402
 from devtools import DevTools  # noqa: E402
+from page_test import run_page  # noqa: E402
+from tabs_test import run_tabs  # noqa: E402
 from game_tab import WAIT, fail, open_tab, start_processes  # noqa: E402
+from phone_test import run_phone_tests  # noqa: E402
 
 
 def layout_tool():
@@ -98,17 +109,18 @@ def main():
     if len(sys.argv) != 2 and not rows:
         fail(__doc__)
     folder = os.path.abspath(sys.argv[1])
+    site = os.path.join(folder, "site")
     scratch = tempfile.mkdtemp(prefix="velmora-browser-")
-    server, browser, address, ws = start_processes(folder, scratch)
+    server, browser, address, ws = start_processes(site, scratch)
     try:
         dt = DevTools(ws)
         game = open_tab(dt)
         started = time.monotonic()
         game.call("Page.navigate", url=address)
-        game.wait_for(r"first frame presented$")
+        game.wait_for(r"scene start presented$")
         to_start = time.monotonic() - started
-        game.wait_for(r"scene start$")
-        game.seen -= 1  # win_level waits for it too
+        wire, before_start = downloaded_before_start(game, site)
+        game.seen = max(i for i, line in enumerate(game.lines[:game.seen]) if line.endswith("scene start"))
         game.screenshot(folder, "start")
 
         win_level(game, 3, game.touch_drag, folder)
@@ -132,14 +144,20 @@ def main():
         game.key("Escape", 27)
         game.wait_for(r"scene start$")
         idle, idle_frames, idle_asked = measure_idle(game)  # also gives the write-back to IndexedDB its second
+        slow = start_on_slow_line(dt, address)
+        warm = run_offline(folder, site, scratch)
         game.call("Page.reload")
         game.wait_for(r"scene start$")
         for order in (3, 4, 5):
             if "UNLOCKED=1;" not in game.read_file_once_written(f"/persistent/velmora/ms{order}/level_2.txt"):
                 fail(f"after the reload level 2 of order {order} is not open: IndexedDB lost the progress")
         figures = [
-            ("browser download, gzip: page, script, module and data", gzip_size(folder) / 1e6, "MB (budget 3)"),
-            ("browser navigation to the start screen", to_start * 1000, "ms (goal 1500)"),
+            ("browser download, gzip: page, script, module and data", gzip_size(site) / 1e6, "MB"),
+            ("browser download before the start screen, gzip", before_start / 1e6, "MB (budget 1.2)"),
+            ("browser download before the start screen, as served", wire / 1e6, "MB"),
+            ("browser navigation to the start screen, loopback, cold", to_start * 1000, "ms (budget 700)"),
+            ("browser navigation to the start screen, service worker", warm * 1000, "ms (budget 350)"),
+            ("browser navigation to the start screen, 3G, cold", slow * 1000, "ms (budget 8000)"),
             ("browser main-thread time at rest over 10 s", idle * 1000, "ms"),
             ("browser frames drawn at rest over 10 s", idle_frames, "frames (budget 0)"),
             ("browser animation frames asked for at rest over 10 s", idle_asked, "frames"),
@@ -149,7 +167,10 @@ def main():
         ]
         for label, value, unit in figures:
             print(f"%-58s %14.3f %s" % (label, value, unit) if rows else f"browser_test: {label}: {value:.1f} {unit}")
-        run_bad_input(dt, game, address, folder, scratch)
+        run_bad_input(dt, game, address, site, scratch)
+        run_tabs(address, scratch, win_level)
+        run_page(address, scratch)
+        run_phone_tests(address, scratch)
         if not rows:
             print("browser_test: 1 passed, 0 failed")
     finally:

@@ -1,16 +1,51 @@
-"""The browser build's budgets as the browser test measures them: the download's gzip size,
-frames drawn and main-thread time at rest, and the frame rate of a drag."""
-import gzip
+"""The browser build's budgets as the browser test measures them: the download's gzip size (all of
+it, and what comes before the start screen), the navigation to the start screen on an emulated
+slow line, frames drawn and main-thread time at rest, and the frame rate of a drag."""
 import os
 import time
 
-from game_tab import WAIT, fail
+from game_tab import WAIT, fail, open_tab
 
-def gzip_size(folder):
+# Chrome's "3G" preset as the budget names it: 1.6 Mbit/s down, 750 kbit/s up, 562 ms latency.
+SLOW_LINE = {"offline": False, "latency": 562, "downloadThroughput": 1.6e6 / 8, "uploadThroughput": 750e3 / 8}
+# What the page asked for before its start screen (web/page.js marks it), with the bytes of each.
+DOWNLOADED = """(start => [performance.getEntriesByType('navigation')[0], ...performance.getEntriesByType('resource')]
+  .filter(e => e.startTime <= start)
+  .map(e => [e.name.split('/').pop().split('?')[0] || 'index.html', e.encodedBodySize])
+)(performance.getEntriesByName('velmora-start-screen')[0].startTime)"""
+
+def downloaded_before_start(game, site):
+    """What the page has downloaded by the start screen: bytes as they came over the wire (the
+    server's best encoding), and the same files' gzip copies in the site."""
+    wire = gzipped = 0
+    for name, body in dict(game.evaluate(DOWNLOADED)).items():  # the icon's later uses come from memory
+        wire += body
+        path = os.path.join(site, name)
+        gzipped += os.path.getsize(path + ".gz") if os.path.exists(path + ".gz") else body
+    return wire, gzipped
+
+
+def start_on_slow_line(dt, address):
+    """Seconds from the navigation to the start screen's first frame for a first visit (a fresh
+    incognito context: no cache, no service worker) over SLOW_LINE."""
+    context = dt.call("Target.createBrowserContext")["browserContextId"]
+    game = open_tab(dt, context=context)
+    game.call("Network.enable")
+    game.call("Network.emulateNetworkConditions", **SLOW_LINE)
+    begun = time.monotonic()
+    game.call("Page.navigate", url=address)
+    game.wait_for(r"scene start presented$", seconds=60)
+    seconds = time.monotonic() - begun
+    game.close()
+    dt.call("Target.disposeBrowserContext", browserContextId=context)
+    return seconds
+
+
+def gzip_size(site):
     total = 0
-    for name in ("index.html", "page.js", "velmora.js", "velmora.wasm", "velmora.data", "velmora.svg"):
-        with open(os.path.join(folder, name), "rb") as f:
-            total += len(gzip.compress(f.read(), 6))
+    for name in os.listdir(site):
+        if name.endswith(".gz") and name != "service-worker.js.gz":
+            total += os.path.getsize(os.path.join(site, name))
     return total
 
 

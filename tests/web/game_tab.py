@@ -176,13 +176,15 @@ def serve(folder):
     return server, server.stdout.readline().strip()
 
 
-def start_browser(profile, flags=()):
-    """Headless Chromium on a profile folder of its own: the process and its DevTools address."""
+def start_browser(profile, flags=(), autoplay_flag=True):
+    """Headless Chromium on a profile folder of its own: the process and its DevTools address.
+    Without `autoplay_flag` sound waits for the player's gesture, as in a browser as it ships."""
     chromium = shutil.which("chromium") or "/usr/bin/chromium"
     browser = subprocess.Popen(
         [chromium, "--headless=new", "--no-sandbox", "--remote-debugging-port=0", f"--user-data-dir={profile}",
          "--no-first-run", "--no-default-browser-check", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-         "--autoplay-policy=no-user-gesture-required", "--window-size=1280,720", "--lang=en-US", *flags,
+         *(["--autoplay-policy=no-user-gesture-required"] if autoplay_flag else []),
+         "--window-size=1280,720", "--lang=en-US", *flags,
          "about:blank"],
         stderr=subprocess.PIPE, text=True)
     ws = None
@@ -204,9 +206,13 @@ def start_processes(folder, scratch):
     return server, browser, address, ws
 
 
-def open_tab(dt, before_page=None):
-    """A new tab on about:blank; `before_page` is a script run in every page before its own."""
-    target = dt.call("Target.createTarget", url="about:blank")["targetId"]
+def open_tab(dt, before_page=None, context=None, new_window=False, target=None):
+    """A new tab on about:blank (or the `target` made already); `before_page` is a script run in
+    every page before its own; `context` a browser context (Target.createBrowserContext) for it,
+    else the profile's own; `new_window` puts it in a window of its own (the other windows' pages
+    stay visible)."""
+    options = {**({"newWindow": True} if new_window else {}), **({"browserContextId": context} if context else {})}
+    target = target or dt.call("Target.createTarget", url="about:blank", **options)["targetId"]
     session = dt.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
     game = Game(dt, target, session)
     for domain in ("Runtime", "Page", "Performance"):

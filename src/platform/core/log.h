@@ -23,4 +23,12 @@ void forgetLoggedOnce();
 // Replaces where lines go; an empty sink restores standard error.
 void setLogSink(LogSink sink);
 
+// The debug level: the steps of the start and what opens late, each line
+// "debug <monotonic ms> +<ms since the program began> <line>" (CLOCK_MONOTONIC, as a measuring
+// script reads it before it starts the game). Written only while debug logging is on: from the
+// start when VELMORA_DEBUG is set to anything but "" or "0", else after setDebugLogging(true).
+void debugLog(std::string_view line);
+bool debugLogging();
+void setDebugLogging(bool on);
+
 }  // namespace platform

@@ -10,7 +10,8 @@ namespace platform {
 inline constexpr std::uint32_t kAudioOpeningDone = 0x8000;
 
 // Starts opening the mixer on a thread of its own, so a missing or slow device never holds up a
-// frame. Nothing else may init or quit an SDL subsystem until the opening is finished.
+// frame (an audio player's first play calls it). Nothing else may init or quit an SDL subsystem
+// until the opening is finished; the gamepads' subsystem is started before the thread.
 void beginOpeningAudioDevice();
 // Takes the outcome once the opening thread is done (nothing while it runs): the players can
 // sound, and a loop asked for meanwhile starts; or one line is logged and every player stays
@@ -19,7 +20,7 @@ void finishOpeningAudioDevice();
 // Opens the mixer and waits for it; false (and silence) when no device can be opened.
 bool openAudioDevice();
 // Waits for an opening still under way, stops every channel, frees the decoded clips, closes the
-// mixer.
+// mixer and unmaps it; a later play opens it again.
 void closeAudioDevice();
 
 }  // namespace platform

@@ -26,13 +26,22 @@ struct AudioOpening {
   std::atomic<bool> done = false;
 };
 
+// A player asked to play while the device was opening, and when (SDL_GetTicks64).
+struct WaitingPlayer {
+  AudioPlayer* player = nullptr;
+  Uint64 askedAtMs = 0;
+};
+
+// The device opens with the first play: a run that never sounds never opens it.
 struct AudioMixer {
   bool open = false;
+  bool failed = false;  // no device could be opened: the run stays silent
+  bool opensInline = false;  // the first play opens the device before it returns (headless runs)
   bool paused = false;
   std::unique_ptr<AudioOpening> opening;  // while the device is being opened
-  // Looping players asked to play while the device was still opening, by channel: they start once
-  // it is open, so the music of a start screen that comes up first is not lost.
-  std::map<int, AudioPlayer*> waitingLoops;
+  // Players asked to play while the device was still opening, by channel: they start once it is
+  // open, so neither the start screen's music nor the first move's sound is lost.
+  std::map<int, WaitingPlayer> waiting;
   std::map<std::string, Mix_Chunk*> chunks;  // decoded clips by path; nullptr when unreadable
   std::map<std::string, _Mix_Music*> streams;  // looping clips by path, read as they play; nullptr when unreadable
   const AudioPlayer* streaming = nullptr;    // the player the mixer's one music stream plays for

@@ -8,10 +8,6 @@
 namespace platform {
 namespace {
 
-// More changes than this between two frames (a new scene, a page of a list scrolled) and the
-// frames are taken as having nothing in common.
-constexpr size_t kMaxEdits = 256;
-
 void clear(SDL_Renderer* renderer, SDL_Color paper) {
   SDL_SetRenderDrawColor(renderer, paper.r, paper.g, paper.b, paper.a);
   SDL_RenderClear(renderer);
@@ -24,6 +20,7 @@ CachedLayer::~CachedLayer() { release(); }
 CachedLayer& CachedLayer::operator=(CachedLayer&& other) noexcept {
   if (this == &other) return *this;
   release();
+  format_ = other.format_;
   target_ = std::exchange(other.target_, nullptr);
   width_ = other.width_;
   height_ = other.height_;
@@ -56,7 +53,7 @@ bool CachedLayer::redrawWhole(SDL_Renderer* renderer, SDL_Color paper, const Dra
   if (!target_ || width_ != w || height_ != h) {
     dropTexture();  // first, so the old texture and the new are never held at once
     if (!largest.holds(w, h)) return false;
-    target_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    target_ = SDL_CreateTexture(renderer, format_, SDL_TEXTUREACCESS_TARGET, w, h);
     width_ = w;
     height_ = h;
     if (target_) SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
@@ -72,17 +69,11 @@ bool CachedLayer::redrawWhole(SDL_Renderer* renderer, SDL_Color paper, const Dra
 // Draws again only where the commands that left the layer or came into it reach.
 bool CachedLayer::redrawChanged(SDL_Renderer* renderer, SDL_Color paper, const DrawCommands& layer, int w, int h) {
   CommandMatch match;
-  if (!matchCommands(kept_, layer, kMaxEdits, match)) return false;
+  if (!matchCommands(kept_, layer, kMaxFrameEdits, match)) return false;
   DirtyRegion dirty(w, h);
-  for (size_t i = 0; i < kept_.size(); ++i) {
-    if (!match.inA[i]) dirty.add(kept_[i]);
-  }
-  for (size_t j = 0; j < layer.size(); ++j) {
-    if (!match.inB[j]) dirty.add(layer[j]);
-  }
+  dirty.addChanges(kept_, layer, match);
   dirty.takeStretchedWhole(layer);
-  // Beyond half the window, one pass over it all costs less than the pieces.
-  if (dirty.area() * 2 > static_cast<std::int64_t>(w) * h) return false;
+  if (dirty.mostOfTheWindow()) return false;
   if (SDL_SetRenderTarget(renderer, target_) != 0) return false;
   for (const SDL_Rect& r : dirty.rects()) issueWithin(renderer, layer, paper, r);
   SDL_SetRenderTarget(renderer, nullptr);
@@ -101,19 +92,39 @@ void CachedLayer::update(SDL_Renderer* renderer, SDL_Color paper, DrawCommands l
   kept_ = std::move(layer);
 }
 
-void CachedLayer::draw(SDL_Renderer* renderer, SDL_Color paper, DrawCommands commands, TextureBound largest) {
+// Within each of `rects`: the layer (or the paper, without one), then `over` clipped to it.
+void CachedLayer::drawOver(SDL_Renderer* renderer, SDL_Color paper, const DrawCommands& over,
+                           const std::vector<SDL_Rect>& rects) {
+  for (const SDL_Rect& r : rects) {
+    if (!valid_) {
+      issueWithin(renderer, over, paper, r);
+      continue;
+    }
+    SDL_RenderCopy(renderer, target_, &r, &r);
+    issueClipped(renderer, over, r);
+  }
+}
+
+void CachedLayer::draw(SDL_Renderer* renderer, SDL_Color paper, DrawCommands commands, TextureBound largest,
+                       WindowDamage& damage) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);
   CommandMatch match;
-  matchCommands(previous_, commands, kMaxEdits, match);  // past the limit, nothing is matched
+  matchCommands(previous_, commands, kMaxFrameEdits, match);  // past the limit, nothing is matched
   FrameSplit split = splitFrame(previous_, previousMotion_, commands, match);
   DrawCommands layer, over;
   for (size_t j = 0; j < commands.size(); ++j) (split.inLayer[j] ? layer : over).push_back(commands[j]);
   update(renderer, paper, std::move(layer), w, h, largest);
   const DrawCommands& rest = valid_ ? over : commands;
-  if (valid_) SDL_RenderCopy(renderer, target_, nullptr, nullptr);
-  else clear(renderer, paper);
-  issue(renderer, rest.data(), rest.data() + rest.size());
+  const std::optional<std::vector<SDL_Rect>> changed = damage.changes(commands, rest, paper, w, h);
+  if (changed) {
+    drawOver(renderer, paper, rest, *changed);
+  } else {
+    if (valid_) SDL_RenderCopy(renderer, target_, nullptr, nullptr);
+    else clear(renderer, paper);
+    issue(renderer, rest.data(), rest.data() + rest.size());
+  }
+  damage.drawn(commands, paper, w, h, changed ? &*changed : nullptr);
   previous_ = std::move(commands);
   previousMotion_ = std::move(split.motion);
 }

@@ -5,7 +5,10 @@
 // or picked up), only the rectangles the changed commands reach are drawn again; the whole layer
 // only when the window's size or the paper changes, or most of it changed. Its texture is the
 // window's size, made again when that changes: a window larger than the renderer's largest
-// texture has no layer, and every frame is drawn whole.
+// texture has no layer, and every frame is drawn whole. The texture has the pixel format of what
+// it is copied to (the window's surface in software), so the copy converts nothing. Where the
+// window keeps its pixels (window_damage.h), only the rectangles that changed since the last frame
+// are copied and drawn over.
 #pragma once
 
 #include <SDL.h>
@@ -16,6 +19,7 @@
 #include "draw_commands.h"
 #include "layer_split.h"
 #include "texture_bound.h"
+#include "window_damage.h"
 
 namespace platform {
 
@@ -27,9 +31,11 @@ class CachedLayer {
   CachedLayer& operator=(CachedLayer&& other) noexcept;
   ~CachedLayer();
 
+  // The pixel format of the texture (that of the renderer's output), from the next one made.
+  void setPixelFormat(Uint32 format) { format_ = format; }
   // Draws the frame `commands` over `paper` into the renderer's current output, whose size the
-  // layer's texture takes when `largest` holds it.
-  void draw(SDL_Renderer* renderer, SDL_Color paper, DrawCommands commands, TextureBound largest);
+  // layer's texture takes when `largest` holds it: all of it, or where `damage` says it changed.
+  void draw(SDL_Renderer* renderer, SDL_Color paper, DrawCommands commands, TextureBound largest, WindowDamage& damage);
   // Frees the texture (the renderer is going away).
   void release();
   // How many times the layer was drawn again, whole or in part.
@@ -47,7 +53,9 @@ class CachedLayer {
   bool redrawWhole(SDL_Renderer* renderer, SDL_Color paper, const DrawCommands& layer, int w, int h,
                    TextureBound largest);
   void dropTexture();
+  void drawOver(SDL_Renderer* renderer, SDL_Color paper, const DrawCommands& over, const std::vector<SDL_Rect>& rects);
 
+  Uint32 format_ = SDL_PIXELFORMAT_ARGB8888;
   SDL_Texture* target_ = nullptr;
   int width_ = 0, height_ = 0;
   SDL_Color paper_{};

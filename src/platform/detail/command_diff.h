@@ -10,6 +10,10 @@
 
 namespace platform {
 
+// More changes than this between two frames (a new scene, a page of a list scrolled) and the
+// frames are taken as having nothing in common.
+constexpr size_t kMaxFrameEdits = 256;
+
 struct CommandMatch {
   std::vector<bool> inA;  // per command of `a`: it is also in `b`
   std::vector<bool> inB;  // per command of `b`: it is also in `a`

@@ -19,6 +19,15 @@ SDL_Rect DirtyRegion::inWindow(const SDL_Rect& r) const {
 
 void DirtyRegion::add(const DrawCommand& c) { addRect(reachOf(c)); }
 
+void DirtyRegion::addChanges(const DrawCommands& a, const DrawCommands& b, const CommandMatch& match) {
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (!match.inA[i]) add(a[i]);
+  }
+  for (size_t j = 0; j < b.size(); ++j) {
+    if (!match.inB[j]) add(b[j]);
+  }
+}
+
 void DirtyRegion::addRect(const SDL_Rect& r) {
   const SDL_Rect in = inWindow(r);
   if (in.w <= 0 || in.h <= 0) return;

@@ -57,11 +57,7 @@ bool stretches(const DrawCommand& c) {
   return static_cast<int>(c.dst.w) != w || static_cast<int>(c.dst.h) != h;
 }
 
-void issueWithin(SDL_Renderer* renderer, const DrawCommands& commands, SDL_Color paper, const SDL_Rect& region) {
-  SDL_RenderSetClipRect(renderer, &region);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, paper.r, paper.g, paper.b, paper.a);
-  SDL_RenderFillRect(renderer, &region);
+void issueClipped(SDL_Renderer* renderer, const DrawCommands& commands, const SDL_Rect& region) {
   for (const DrawCommand& c : commands) {
     const SDL_Rect reach = reachOf(c);
     SDL_Rect clip{};
@@ -71,6 +67,14 @@ void issueWithin(SDL_Renderer* renderer, const DrawCommands& commands, SDL_Color
   }
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void issueWithin(SDL_Renderer* renderer, const DrawCommands& commands, SDL_Color paper, const SDL_Rect& region) {
+  SDL_RenderSetClipRect(renderer, &region);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, paper.r, paper.g, paper.b, paper.a);
+  SDL_RenderFillRect(renderer, &region);
+  issueClipped(renderer, commands, region);
 }
 
 void issue(SDL_Renderer* renderer, const DrawCommand* begin, const DrawCommand* end) {

@@ -33,6 +33,8 @@ bool sameColor(const SDL_Color& a, const SDL_Color& b);
 
 // Issues `commands` to `renderer` in order; it leaves the draw colour blending, as the engine sets it.
 void issue(SDL_Renderer* renderer, const DrawCommand* begin, const DrawCommand* end);
+// Issues, each clipped to `region` as well as its own clip, those of `commands` that reach into it.
+void issueClipped(SDL_Renderer* renderer, const DrawCommands& commands, const SDL_Rect& region);
 // Fills `region` with `paper` and issues, clipped to it, those of `commands` that reach into it:
 // the same pixels there as issuing them all over paper, when no stretched copy crosses its edge.
 void issueWithin(SDL_Renderer* renderer, const DrawCommands& commands, SDL_Color paper, const SDL_Rect& region);

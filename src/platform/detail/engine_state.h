@@ -28,6 +28,7 @@
 #include "texture_bound.h"
 #include "texture_caches.h"
 #include "ui_layout.h"
+#include "window_damage.h"
 #include "window_size.h"
 #include "x11_window.h"
 #ifndef __EMSCRIPTEN__
@@ -50,6 +51,8 @@ struct EngineState {
   int presentedFrames = 0;  // counted up to the second, after which the input and sound devices open
   std::string presentedScene;  // the scene the last presented frame showed
   bool focused = true;  // the window has the focus and the app is in the foreground
+  bool browserPage = false;        // EngineOptions::browserPage
+  bool fullscreenOffered = true;   // EngineOptions::fullscreenOffered, and the page's answer
   Uint64 startCounter = 0;
   bool frameRequested = true;  // another frame is due soon
   float textScale = 1;          // see setTextScale
@@ -59,6 +62,7 @@ struct EngineState {
   WindowSize windowSize;
   std::uint64_t windowShapeVersion = 0;  // up by one with each change of windowSize
   CachedLayer layer;  // the still part of the last frame
+  WindowDamage damage;  // what the window's surface holds and has yet to show
   std::optional<X11Connection> x11;  // when the window is an X window
 #ifndef __EMSCRIPTEN__
   std::unique_ptr<LoopSleep> sleep;  // the frame loop's sleep between passes

@@ -272,17 +272,27 @@ void drawFrame(LayerUse use) {
   }
   drawUi(v);
   if (use == LayerUse::Cached) {
-    s.layer.draw(v.renderer, sdlColor(s.paper), std::move(out.commands), s.largestTexture);
+    s.layer.draw(v.renderer, sdlColor(s.paper), std::move(out.commands), s.largestTexture, s.damage);
   } else {
     const SDL_Color paper = sdlColor(s.paper);
     SDL_SetRenderDrawColor(v.renderer, paper.r, paper.g, paper.b, paper.a);
     SDL_RenderClear(v.renderer);
     issue(v.renderer, out.commands.data(), out.commands.data() + out.commands.size());
+    // Drawn into the window, not into a target of the caller's.
+    if (!SDL_GetRenderTarget(v.renderer)) {
+      s.damage.drawn(out.commands, paper, static_cast<int>(v.outW), static_cast<int>(v.outH), nullptr);
+    }
   }
   trimTextureCaches(static_cast<int>(v.outW), static_cast<int>(v.outH));
 }
 
+void presentFrame() {
+  EngineState& s = engineState();
+  if (s.renderer) s.damage.present(s.renderer, s.window);
+}
+
 void releaseRenderCaches() {
+  engineState().damage.forget();
   engineState().layer.release();
   releaseTextureCaches();
 }

@@ -49,6 +49,9 @@ void handleWindow(const SDL_WindowEvent& w) {
       break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
+      engineState().damage.showWhole();  // uncovered: what the window showed there is gone
+      requestFrame();
+      break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: requestFrame(); break;
     default: break;

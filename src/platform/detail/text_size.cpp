@@ -18,8 +18,7 @@ bool fits(const UiText& text, int pixels, float boxWidth, float boxHeight, int b
   const TextBlock block = textBlock(text.text, *text.font, pixels, text.bold, wrap);
   if (static_cast<float>(block.width) > boxWidth + 1) return false;
   if (block.lines <= baseLines) return true;
-  const float lineHeight = static_cast<float>(block.height) / static_cast<float>(std::max(block.lines, 1));
-  return static_cast<float>(block.lines) * lineHeight <= boxHeight + 1;
+  return static_cast<float>(block.height) <= boxHeight + 1;
 }
 
 }  // namespace

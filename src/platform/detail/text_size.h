@@ -8,7 +8,7 @@ namespace platform {
 // `basePixels` is the text's own size in output pixels, its rect `boxWidth` x `boxHeight` output
 // pixels (it wraps to the width when the text wraps). Under a text scale above 1 the largest size
 // up to base x scale at which the text neither runs wider than its rect nor takes more lines than
-// its rect holds (or than it takes at its own size); the base size otherwise.
+// it takes at its own size, unless its rect is tall enough for them; the base size otherwise.
 int fittedTextPixels(const UiText& text, int basePixels, float boxWidth, float boxHeight);
 
 }  // namespace platform

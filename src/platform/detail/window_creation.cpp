@@ -58,6 +58,15 @@ SDL_Renderer* accelerated(SDL_Window* window, const char* override, bool headles
   return nullptr;
 }
 
+// The software renderer draws into the window's surface, which keeps its pixels: the cached layer
+// takes the surface's format, and a frame shows only what changed.
+void keepToTheWindowsPixels(EngineState& s, const SDL_RendererInfo& info) {
+  const bool software = info.name && std::strcmp(info.name, "software") == 0;
+  const SDL_Surface* surface = software ? SDL_GetWindowSurface(s.window) : nullptr;
+  s.layer.setPixelFormat(surface ? surface->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888));
+  s.damage.setKeepsPixels(surface != nullptr);
+}
+
 }  // namespace
 
 bool openWindowAndRenderer(const std::string& title, int width, int height, bool headless) {
@@ -88,6 +97,7 @@ bool openWindowAndRenderer(const std::string& title, int width, int height, bool
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(s.renderer, &info);
+  keepToTheWindowsPixels(s, info);
   s.largestTexture = largestTexture(s.renderer);
   log(std::string("drawing with the ") + (info.name ? info.name : "?") + " renderer, textures up to " +
       std::to_string(s.largestTexture.width) + "x" + std::to_string(s.largestTexture.height));
