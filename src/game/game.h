@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/display_choices.h"
 #include "game/level.h"
 #include "game/level_seeding.h"
 #include "game/player_stats.h"
@@ -64,6 +65,7 @@ class Game {
   bool mNumberShown = false;  // flipped by changeNumber; nothing shows it
   bool mEyeOpen = false;      // eye mode: each line sum shows as its difference from the magic sum
   bool mDeadEndWarning = false;  // a move into a dead end marks the lines that can no longer be completed
+  DisplayChoices mDisplay;  // language, motion and text size
   bool mMusicStatus = false;
   bool mSoundStatus = false;
   bool mRating = false;                  // the player has pressed the rate button

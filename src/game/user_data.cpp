@@ -79,6 +79,7 @@ void Game::setNewPlayerDefaults() {
   mGuided = false;
   mEyeOpen = false;
   mDeadEndWarning = false;
+  mDisplay = {};
   mRateDialogAlreadyShown = false;
   mThemeChoice = ThemeChoice::System;
 }
@@ -152,6 +153,9 @@ std::string Game::readUserData(const std::string& bytes) {
   mEyeOpen = readSwitch(root, "eye");
   mDeadEndWarning = readSwitch(root, "dead_end_warning");
   mThemeChoice = readThemeChoice(root, faults);
+  mDisplay.language = languageChoiceOf(platform::text::trim(root.child("language").text()));
+  mDisplay.motion = motionChoiceOf(platform::text::trim(root.child("motion").text()));
+  mDisplay.textSize = textSizeOf(readWholeNumber(root, "text_size", 100, faults));
   return faults;
 }
 
@@ -168,5 +172,8 @@ void Game::saveUserData() const {
   appendValue(root, "eye", flag(mEyeOpen));
   appendValue(root, "dead_end_warning", flag(mDeadEndWarning));
   appendValue(root, "theme", themeChoiceName(mThemeChoice));
+  appendValue(root, "language", storedWord(mDisplay.language));
+  appendValue(root, "motion", storedWord(mDisplay.motion));
+  appendValue(root, "text_size", std::to_string(mDisplay.textSize));
   if (!platform::writeFileAtomicLogged(userDataPath(), doc.toString())) noteProgressNotKept();
 }

@@ -87,6 +87,13 @@ std::string languageNameOfLocale(const std::string& locale);
 // lookup).
 void setSystemLanguageOverride(const std::string& name);
 
+// Whether the system asks for as little motion as can be: the browser's prefers-reduced-motion, or
+// the desktop's animations switched off (asked once a run of the freedesktop settings portal,
+// waiting at most 1.5 s; no answer counts as full motion).
+bool systemPrefersReducedMotion();
+// What the system is taken to ask for the rest of the engine's run (the harness fixes it).
+void setSystemPrefersReducedMotion(bool reduced);
+
 // Whether the player is with the game: the window has the focus and the app is not in the
 // background.
 bool windowFocused();

@@ -43,9 +43,17 @@ FontRef font(const std::string& name) {
   return loaded;
 }
 
-std::string interfaceFontName() { return systemLanguage() == "ChineseTraditional" ? "ui-tc" : "ui"; }
+std::string interfaceFontName() {
+  const EngineState* engine = currentEngine();
+  const std::string shown = engine && !engine->interfaceLanguage.empty() ? engine->interfaceLanguage : systemLanguage();
+  return shown == "ChineseTraditional" ? "ui-tc" : "ui";
+}
 
 FontRef interfaceFont() { return font(interfaceFontName()); }
+
+void setInterfaceLanguage(const std::string& language) {
+  if (EngineState* engine = currentEngine()) engine->interfaceLanguage = language;
+}
 
 bool fontShipped(const std::string& name) { return fontFile(fontBase(name)).has_value(); }
 

@@ -33,11 +33,14 @@ using FontRef = std::shared_ptr<const Font>;
 // it is stopped). A missing font is logged once; texts in it draw nothing.
 FontRef font(const std::string& name);
 
-// The interface font for the system language's script: "ui-tc" for traditional Chinese, "ui" for
+// The interface font for the shown language's script: "ui-tc" for traditional Chinese, "ui" for
 // every other language (simplified and traditional Chinese share code points whose glyphs differ).
 FontRef interfaceFont();
 // Its name: "ui-tc" or "ui".
 std::string interfaceFontName();
+// The language the game's texts are shown in, when the player chose one over the system's ("" follows
+// the system language again); kept while the engine runs.
+void setInterfaceLanguage(const std::string& language);
 
 // Whether the shipped data folder holds the font file of `name`.
 bool fontShipped(const std::string& name);

@@ -23,6 +23,7 @@ struct HarnessOptions {
   std::string dataPath;         // shipped data folder; empty: the build's data folder
   std::string persistentPath;   // empty: a new temporary folder, removed afterwards
   std::string systemLanguage = "English";
+  bool systemReducedMotion = false;  // what the system is taken to ask for, never asked of it
   Color paper;                                   // the engine's background colour
   std::string tempFolderPrefix = "engine-test";  // the temporary folder: <prefix>-XXXXXX
   std::string secondStartFolder;                 // EngineOptions::secondStartFolder

@@ -7,6 +7,8 @@
 #include "platform/core/clock.h"
 #include "platform/engine.h"
 
+#include "engine_state.h"
+#include "text_size.h"
 #include "texture_cache.h"
 #include "ui_layout.h"
 #include "window_size.h"
@@ -72,8 +74,20 @@ float easeOutBack(float u) {
 }
 }  // namespace
 
+void setReducedMotion(bool reduced) {
+  if (EngineState* engine = currentEngine()) {
+    engine->reducedMotion = reduced;
+    engine->frameRequested = true;
+  }
+}
+
+bool reducedMotion() {
+  const EngineState* engine = currentEngine();
+  return engine && engine->reducedMotion;
+}
+
 bool Animator::playing() const {
-  if (!isActiveAndEnabled()) return false;
+  if (!isActiveAndEnabled() || reducedMotion()) return false;
   float t = gameTime() - startedAt;
   switch (clip) {
     case Clip::Pop: return t < kPopLength;
@@ -84,7 +98,7 @@ bool Animator::playing() const {
 }
 
 float Animator::factor() const {
-  if (!isActiveAndEnabled()) return 1;
+  if (!isActiveAndEnabled() || reducedMotion()) return 1;
   float t = std::max(gameTime() - startedAt, 0.0f);
   constexpr float pi = std::numbers::pi_v<float>;
   switch (clip) {
@@ -115,10 +129,23 @@ Vec2 textBlockSize(const UiText& text, float width, float pixelsPerUnit) {
   if (!text.font) return {};
   // Measured in output pixels, as the renderer draws it.
   const float ratio = windowSizeInPoints().pixelRatio;
-  const int px = static_cast<int>(std::lround(text.fontSize * pixelsPerUnit * ratio));
+  const float scale = text.followsTextSize ? textScale() : 1;
+  const int px = static_cast<int>(std::lround(text.fontSize * scale * pixelsPerUnit * ratio));
   const int wrap = text.wrap ? static_cast<int>(std::lround(width * ratio)) : 0;
   const TextBlock block = textBlock(text.text, *text.font, px, text.bold, wrap);
   return {static_cast<float>(block.width) / ratio, static_cast<float>(block.height) / ratio};
+}
+
+float shownFontSize(const SceneObject& object) {
+  const auto* text = object.get<UiText>();
+  const auto* rect = object.get<UiRect>();
+  if (!text || !rect) return 0;
+  const float ratio = windowSizeInPoints().pixelRatio;
+  const float pixelsPerUnit = uiScale() * ratio * std::fabs(rect->drawScale.y);
+  if (pixelsPerUnit <= 0) return 0;
+  const Rect box = rect->screenRect();
+  const int base = static_cast<int>(std::lround(text->fontSize * pixelsPerUnit));
+  return static_cast<float>(fittedTextPixels(*text, base, box.w * ratio, box.h * ratio)) / pixelsPerUnit;
 }
 
 float uiScale() {

@@ -87,7 +87,23 @@ class UiText final : public Component {
   bool wrap = true;  // break lines to the rect's width (between words, or anywhere in CJK text)
   bool bold = false;
   bool raycastTarget = false;
+  bool followsTextSize = true;  // false for the numbers of a board, which keep their size
 };
+
+// The player's text size: every UI text that follows it is drawn `scale` times as large (1, 1.25,
+// 1.5), but never so large that it would overflow its rect, where it is drawn just as large as
+// fits (and never below its own size). 1 while the engine is not running.
+void setTextScale(float scale);
+float textScale();
+
+// Reduced motion: every Animator ends at once (its object at its own scale from the start), so
+// nothing pops, pulses or waves. Off while the engine is not running.
+void setReducedMotion(bool reduced);
+bool reducedMotion();
+
+// The size in reference units that the UI text on `object` is drawn at as last laid out: its own
+// font size under the player's text size, fitted to its rect (0 without a text).
+float shownFontSize(const SceneObject& object);
 
 // The size in window pixels of the lines `text` is drawn in when its font is drawn at
 // `pixelsPerUnit` window pixels per reference unit and, if it wraps, its rect is `width` window

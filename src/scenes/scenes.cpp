@@ -6,6 +6,7 @@
 #endif
 #include "scenes/level_scene.h"
 #include "scenes/main_scene.h"
+#include "scenes/settings_scene.h"
 #include "scenes/start_scene.h"
 
 namespace scenes {
@@ -15,6 +16,7 @@ void registerAllScenes(const BootDestination& destination) {
   registerStartScene();
   registerLevelScene();
   registerMainScene();
+  registerSettingsScene();
 #ifndef __EMSCRIPTEN__
   registerEditorScene();
 #endif

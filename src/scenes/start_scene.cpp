@@ -43,9 +43,9 @@ struct StartScreen {
   std::array<SceneObject*, 3> titleParts{};  // both pictures and the hold area over them
   std::array<SceneObject*, 3> orders{};
   std::array<SceneObject*, 3> captions{};
-  // From the top-right corner: sound, music, the dead-end warning, share, and fullscreen where
-  // the window can go fullscreen (else it stays hidden and the row has four).
-  std::array<SceneObject*, 5> switches{};
+  // From the top-right corner: sound, music, the dead-end warning, share, fullscreen where the
+  // window can go fullscreen (else it stays hidden), and settings.
+  std::array<SceneObject*, 6> switches{};
   SceneObject* exit = nullptr;
 };
 
@@ -111,15 +111,17 @@ void switches(SceneObject& frame, StartUIController& ui, MoreApps& links, StartS
   screen.switches[4] = corner("FullscreenButton", sprite("fullscreen", "icons"), anchor::kTopRight,
                               [&ui] { ui.OnFullscreenButtonClicked(); });
   screen.switches[4]->setActive(platform::fullscreenAvailable());
+  screen.switches[5] =
+      corner("SettingsButton", sprite("settings", "icons"), anchor::kTopRight, [&ui] { ui.OnSettingsClicked(); });
   screen.exit = corner("ExitButton", sprite("exit", "icons"), anchor::kTopLeft, [&ui] { ui.Exit(); });
   ui.SoundButton = &iconOf(*screen.switches[0]->get<platform::UiButton>());
   ui.MusicButton = &iconOf(*screen.switches[1]->get<platform::UiButton>());
   ui.DeadEndButton = &iconOf(*screen.switches[2]->get<platform::UiButton>());
 }
 
-// Exit in the top-left corner; sound, music, the dead-end warning, share and fullscreen in a row
-// from the top-right one, in as many rows as the width needs. Returns the height the corner rows
-// take from the top.
+// Exit in the top-left corner; sound, music, the dead-end warning, share, fullscreen and settings
+// in a row from the top-right one, in as many rows as the width needs. Returns the height the
+// corner rows take from the top.
 float layOutCorners(const StartScreen& screen, const ScreenShape& shape) {
   const float side = shape.touch(kCornerButton);
   const float step = side + kSpacing;

@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "i18n/language_manager.h"
 #include "kit/look.h"
+#include "kit/display_settings.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/persistent_behaviour.h"
@@ -24,6 +25,7 @@ platform::Routine LoadGame::loadGame() {
   Game::Instance();
   platform::debugLog("start: game state read");
   kit::applyLook();
+  kit::applyDisplayChoices();
   platform::createPersistentBehaviour<UnkeptProgressNotice>("UnkeptProgressNotice");
   co_await platform::wait(kFirstWait);
   if (!Game::Instance().mSeeding.done()) {

@@ -39,6 +39,9 @@ void StartUIController::showSwitches() {
 
 void StartUIController::update() {
   if (platform::keyReleased(platform::Key::Back)) Exit();
+  if (platform::keyPressed(platform::Key::O) || platform::padPressed(platform::PadButton::Start)) {
+    return OnSettingsClicked();
+  }
   // As a click on the order button; one order a frame, the lowest of the keys pressed.
   if (platform::keyPressed(platform::Key::Digit3)) {
     OnOrder3Clicked();
@@ -77,5 +80,7 @@ void StartUIController::OnDeadEndButtonClicked() {
 }
 
 void StartUIController::OnFullscreenButtonClicked() { platform::setFullscreen(!platform::fullscreen()); }
+
+void StartUIController::OnSettingsClicked() { platform::loadScene("settings"); }
 
 void StartUIController::Exit() { platform::quitApp(); }

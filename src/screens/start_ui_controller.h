@@ -1,6 +1,7 @@
 // The start screen: the three order buttons (or the keys 3, 4 and 5) open the level list, music,
 // sound and dead-end warning toggles show the stored switches, the fullscreen button turns
-// fullscreen on or off, the title picture follows the system language, and the back key quits.
+// fullscreen on or off, the settings button (the key O, the pad's Start) opens the settings
+// screen, the title picture follows the shown language, and the back key quits.
 #pragma once
 
 #include "platform/scene.h"
@@ -22,6 +23,7 @@ class StartUIController : public platform::Behaviour {
   // The dead-end warning of the play scene, on or off; a notice says which.
   void OnDeadEndButtonClicked();
   void OnFullscreenButtonClicked();
+  void OnSettingsClicked();
   void Exit();
 
   void start() override;

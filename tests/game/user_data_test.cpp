@@ -17,6 +17,7 @@ struct Stored {
   int coin, grid;
   bool music, sound, rating, guided, eye;
   bool deadEndWarning = false;
+  DisplayChoices display{};
   std::string theme = "system";  // a file from before the choice existed follows the system
   bool operator==(const Stored&) const = default;
 };
@@ -24,13 +25,14 @@ struct Stored {
 void PrintTo(const Stored& s, std::ostream* os) {
   *os << "coin " << s.coin << " grid " << s.grid << " music " << s.music << " sound " << s.sound << " rating "
       << s.rating << " guided " << s.guided << " eye " << s.eye << " dead-end warning " << s.deadEndWarning
-      << " theme " << s.theme;
+      << " language " << storedWord(s.display.language) << " motion " << storedWord(s.display.motion) << " text size "
+      << s.display.textSize << " theme " << s.theme;
 }
 
 Stored fields() {
   return {Game::Instance().mUserCoins, Game::Instance().mGridType, Game::Instance().mMusicStatus, Game::Instance().mSoundStatus,
           Game::Instance().mRating,    Game::Instance().mGuided,   Game::Instance().mEyeOpen,
-          Game::Instance().mDeadEndWarning,
+          Game::Instance().mDeadEndWarning, Game::Instance().mDisplay,
           themeChoiceName(Game::Instance().mThemeChoice)};
 }
 
@@ -50,7 +52,9 @@ std::vector<std::pair<std::string, std::string>> written(const Stored& s) {
   return {{"coin", std::to_string(s.coin)}, {"grid", std::to_string(s.grid)}, {"music", flag(s.music)},
           {"sound", flag(s.sound)},         {"rating", flag(s.rating)},       {"guided", flag(s.guided)},
           {"eye", flag(s.eye)},             {"dead_end_warning", flag(s.deadEndWarning)},
-          {"theme", s.theme}};
+          {"theme", s.theme},
+          {"language", storedWord(s.display.language)}, {"motion", storedWord(s.display.motion)},
+          {"text_size", std::to_string(s.display.textSize)}};
 }
 
 const Stored kNewPlayer{5, 1, true, true, false, false, false, false};
@@ -79,6 +83,15 @@ const ReadCase kReadCases[] = {
     {"the dead-end warning on",
      "<root><eye>1</eye><dead_end_warning>1</dead_end_warning></root>", {5, 1, false, false, false, false, true, true},
      false},
+    {"the display choices",
+     "<root><language>ChineseTraditional</language><motion> reduced </motion><text_size>150</text_size></root>",
+     {5, 1, false, false, false, false, false, false, {LanguageChoice::TraditionalChinese, MotionChoice::Reduced, 150}},
+     false},
+    {"display words of another version read as following the system",
+     "<root><language>Klingon</language><motion>sideways</motion><text_size>130</text_size><music>1</music></root>",
+     {5, 1, true, false, false, false, false, false}, false},
+    {"a text size that is not a number", "<root><text_size>large</text_size><sound>1</sound></root>",
+     {5, 1, false, true, false, false, false, false}, true},
     {"only root", "<root/>", kMissingElements, false},
     {"trimmed switches", "<root><music> 1 </music><sound>\n1\t</sound><eye>  1</eye></root>",
      {5, 1, true, true, false, false, true, false}, false},
@@ -101,11 +114,11 @@ const ReadCase kReadCases[] = {
     {"grid not a number", "<root><coin>3</coin><grid>2.5</grid><sound>1</sound></root>",
      {3, 1, false, true, false, false, false, false}, true},
     {"empty coin", "<root><coin/><eye>1</eye></root>", {5, 1, false, false, false, false, true, false}, true},
-    {"dark look", "<root><theme>dark</theme></root>", {5, 1, false, false, false, false, false, false, "dark"}, false},
+    {"dark look", "<root><theme>dark</theme></root>", {5, 1, false, false, false, false, false, false, {}, "dark"}, false},
     {"light look, trimmed", "<root><theme> light\n</theme></root>",
-     {5, 1, false, false, false, false, false, false, "light"}, false},
+     {5, 1, false, false, false, false, false, false, {}, "light"}, false},
     {"following the system", "<root><theme>system</theme><eye>1</eye></root>",
-     {5, 1, false, false, false, false, true, false, "system"}, false},
+     {5, 1, false, false, false, false, true, false, {}, "system"}, false},
     {"a look of no name", "<root><theme>Dark</theme><eye>1</eye></root>", {5, 1, false, false, false, false, true, false},
      true},
 };
@@ -330,7 +343,7 @@ TEST_F(UserData, EveryChangeIsInTheFileAtOnce) {
     change();
     EXPECT_EQ(fileValues(userDataPath()), written(fields())) << what;
   }
-  EXPECT_EQ(fields(), (Stored{7, 2, true, true, false, true, false, true, "dark"}));
+  EXPECT_EQ(fields(), (Stored{7, 2, true, true, false, true, false, true, {}, "dark"}));
 }
 
 TEST_F(UserData, AFailedWriteIsLoggedAndTheGameKeepsItsValues) {

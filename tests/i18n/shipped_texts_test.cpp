@@ -24,7 +24,18 @@ const std::vector<std::string> kNamedKeys = {
     "keys_undo",   "keys_win",    "keys_help",
     "tip_title_order_4", "tip_order_4_content_1", "tip_order_4_content_2", "tip_order_4_content_3",
     "tip_title_order_5", "tip_order_5_content_1", "tip_order_5_content_2", "tip_order_5_content_3",
-    "keys_step", "win_help", "win_no_help", "best_time_helped", "dead_end_warning_on", "dead_end_warning_off"};
+    "keys_step", "win_help", "win_no_help", "best_time_helped", "dead_end_warning_on", "dead_end_warning_off",
+    "settings_title", "setting_language", "setting_motion", "setting_text_size", "setting_music", "setting_sound",
+    "setting_dead_end", "choice_system", "choice_english", "choice_simplified_chinese", "choice_traditional_chinese",
+    "choice_full", "choice_reduced", "choice_on", "choice_off", "choice_percent"};
+// Named keys whose text is written alike in every language: a language's own name, a percentage.
+const std::vector<std::string> kAlikeInEveryLanguage = {"choice_english", "choice_simplified_chinese",
+                                                        "choice_traditional_chinese", "choice_percent"};
+
+bool alikeInEveryLanguage(size_t text) {
+  return text >= kIdCount && text - kIdCount < kNamedKeys.size() &&
+         std::ranges::find(kAlikeInEveryLanguage, kNamedKeys[text - kIdCount]) != kAlikeInEveryLanguage.end();
+}
 
 // The tables of this run's language manager.
 std::map<std::string, const Table*> shippedTables() {
@@ -71,7 +82,7 @@ TEST(ShippedTextsTest, EveryLanguageHasItsOwnTextForEveryIdAndNamedKey) {
       EXPECT_FALSE(texts[i].empty());
       EXPECT_FALSE(looksLikeAKey(texts[i])) << texts[i];
       EXPECT_TRUE(holdsText(*table, texts[i])) << texts[i] << " comes from another language";
-      if (language != "English") {
+      if (language != "English" && !alikeInEveryLanguage(i)) {
         EXPECT_TRUE(hasNonAscii(texts[i])) << texts[i] << " is not translated";
       }
     }
@@ -87,7 +98,9 @@ TEST(ShippedTextsTest, EnglishDiffersFromBothChineseTexts) {
   for (const std::string language : {"Chinese", "ChineseTraditional"}) {
     const std::vector<std::string> chinese = textsIn(language);
     for (size_t i = 0; i < english.size(); ++i) {
-      EXPECT_NE(english[i], chinese[i]) << language << " text " << i;
+      if (!alikeInEveryLanguage(i)) {
+        EXPECT_NE(english[i], chinese[i]) << language << " text " << i;
+      }
     }
   }
 }

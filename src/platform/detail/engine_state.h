@@ -55,6 +55,10 @@ struct EngineState {
   bool fullscreenOffered = true;   // EngineOptions::fullscreenOffered, and the page's answer
   Uint64 startCounter = 0;
   bool frameRequested = true;  // another frame is due soon
+  float textScale = 1;          // see setTextScale
+  bool reducedMotion = false;   // see setReducedMotion
+  std::string interfaceLanguage;  // see setInterfaceLanguage
+  std::optional<bool> systemReducedMotion;  // the system's wish, once asked
   WindowSize windowSize;
   std::uint64_t windowShapeVersion = 0;  // up by one with each change of windowSize
   CachedLayer layer;  // the still part of the last frame

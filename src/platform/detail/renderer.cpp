@@ -7,6 +7,7 @@
 
 #include "draw_list.h"
 #include "engine_state.h"
+#include "text_size.h"
 #include "texture_cache.h"
 #include "ui_layout.h"
 #include "window_size.h"
@@ -206,8 +207,9 @@ void drawUiImage(const View& v, const SceneObject& o, const UiImage& img, const 
 void drawUiText(const View& v, const UiText& txt, const UiRect& r, SDL_FRect dst, float anim) {
   if (!txt.font || txt.text.empty()) return;
   int align = static_cast<int>(txt.align);
-  int px = rounded(txt.fontSize * v.uiScale * v.ratio * std::fabs(r.drawScale.y));
   int wrap = txt.wrap ? rounded(dst.w / anim) : 0;
+  int px = fittedTextPixels(txt, rounded(txt.fontSize * v.uiScale * v.ratio * std::fabs(r.drawScale.y)), dst.w / anim,
+                            dst.h / anim);
   CachedTexture t = textTexture(txt.text, *txt.font, px, txt.bold, wrap, alignOfColumn(columnOf(align)));
   if (!t.texture) return;
   float w = t.width * anim, h = t.height * anim;

@@ -298,6 +298,8 @@ TextBlock textBlock(const std::string& text, const Font& font, int pixelSize, bo
   const auto width = [&](std::string_view s) { return textWidth(f, s); };
   const std::vector<std::string> lines = wrapText(text, wrapWidth, width);
   TextBlock block;
+  block.lines = static_cast<int>(lines.size());
+
   for (const std::string& line : lines) block.width = std::max(block.width, width(line));
   block.height = std::max(1, TTF_FontLineSkip(f) * static_cast<int>(lines.size() - 1) + TTF_FontHeight(f));
   return block;

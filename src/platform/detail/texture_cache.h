@@ -42,6 +42,7 @@ CachedTexture textTexture(const std::string& text, const Font& font, int pixelSi
 struct TextBlock {
   int width = 0;
   int height = 0;
+  int lines = 0;
 };
 TextBlock textBlock(const std::string& text, const Font& font, int pixelSize, bool bold, int wrapWidth);
 

@@ -1,0 +1,14 @@
+// Puts the player's display choices (Game::mDisplay) into effect: the texts' language and font,
+// reduced or full motion, and the text size. Screens built afterwards show them; the screen that
+// changed one redraws its own texts.
+#pragma once
+
+namespace kit {
+
+void applyDisplayChoices();
+
+// Whether the motion is reduced now: the player's choice, or the system's wish where it follows
+// the system.
+bool motionReduced();
+
+}  // namespace kit
