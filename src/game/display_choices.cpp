@@ -39,7 +39,7 @@ LanguageChoice languageChoiceOf(const std::string& word) { return choiceOf(kLang
 MotionChoice motionChoiceOf(const std::string& word) { return choiceOf(kMotionWords, word); }
 
 std::int32_t textSizeOf(std::int32_t percent) {
-  return std::ranges::find(kTextSizes, percent) != kTextSizes.end() ? percent : 100;
+  return std::find(kTextSizes.begin(), kTextSizes.end(), percent) != kTextSizes.end() ? percent : 100;
 }
 
 std::string languageNameOf(LanguageChoice choice, const std::string& system) {

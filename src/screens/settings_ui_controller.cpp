@@ -55,7 +55,7 @@ std::string valueText(Setting setting) {
 }
 
 std::int32_t steppedTextSize(std::int32_t size, int by) {
-  const auto found = std::ranges::find(kTextSizes, size);
+  const auto found = std::find(kTextSizes.begin(), kTextSizes.end(), size);
   const int at = found == kTextSizes.end() ? 0 : static_cast<int>(found - kTextSizes.begin());
   return kTextSizes[static_cast<std::size_t>(wrapped(at, by, static_cast<int>(kTextSizes.size())))];
 }

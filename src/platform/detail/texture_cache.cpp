@@ -83,6 +83,7 @@ CachedTexture cached(const TextureKeyView& key, Make make) {
   return use(it->second);
 }
 
+#ifndef __EMSCRIPTEN__  // the browser build has no threads, so no picture is drawn aside
 // Whether the frame being drawn is the first at a new render output size.
 bool atNewOutputSize() {
   const TextureCaches& c = caches();
@@ -131,6 +132,8 @@ CachedTexture stretched(const CachedTexture& from, int w, int h) {
   t.id = ++caches().made;
   return t;
 }
+
+#endif
 
 // A sprite first drawn at `key`'s size in the first frame at a new output size, while a picture
 // of it at another size is at hand: that picture stretched stands in while the new one is
