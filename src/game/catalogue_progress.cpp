@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "game/level_puzzle.h"
+#include "game/stats_win.h"
 #include "rules/kept_board.h"
 
 Level* CatalogueProgress::record() const { return game_.catalogueRecord(number_, order_); }
@@ -40,10 +41,5 @@ void CatalogueProgress::forget(const Puzzle& puzzle) {
 WinRecord CatalogueProgress::recordWin(const Puzzle& puzzle, double seconds, int moves) {
   Level::completeLevel(record(), order_);
   Level::unlockLevel(game_.catalogueRecord(number_ + 1, order_), order_);
-  const NewBests news = game_.mStats.recordWin(puzzle.identity, order_, seconds, moves);
-  WinRecord win{seconds, moves, news.time, news.moves, std::nullopt};
-  if (const std::optional<LevelStats> best = game_.mStats.best(puzzle.identity)) {
-    win.bestSeconds = static_cast<double>(best->bestTimeMs) / 1000.0;
-  }
-  return win;
+  return recordWinInStats(game_.mStats, puzzle, seconds, moves);
 }

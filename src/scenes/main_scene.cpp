@@ -8,6 +8,7 @@
 #include "i18n/local_language_controller.h"
 #include "platform/ui.h"
 #include "platform/world.h"
+#include "rules/board_code.h"
 #include "scenes/help_panel.h"
 #include "kit/scene_kit.h"
 #include "scenes/screen_kit.h"
@@ -33,7 +34,8 @@ constexpr float kCommandButton = 64;
 constexpr int kBaseDrawOrder = -6;
 
 // The cards in their own design units; CardFitter scales them to the window.
-constexpr Vec2 kWinCard{500, 480};
+constexpr Vec2 kWinCard{500, 540};
+constexpr float kCodeRow = 48;  // the board code and its share button
 constexpr float kWinButton = 96;
 constexpr float kWinButtonSpacing = 140;
 constexpr float kWinCaption = 22;  // the font of the more-games caption, the card's smallest text
@@ -114,6 +116,20 @@ void bottomStrip(SceneObject& canvas, GameLogic& logic) {
   }
 }
 
+// The board's code under the figures, with a share button that hands it on (on the desktop, to
+// the clipboard).
+void codeRow(SceneObject& dialog, GameLogic& logic, PlayCards& cards, MoreApps& links) {
+  cards.WinCode = &label(dialog, "Code", "", 26, anchor::kTop, {-kCodeRow / 2, -308}, {kWinCard.x - 48 - kCodeRow, kCodeRow})
+                       .object();
+  cards.ShareCodeButton = &iconButton(dialog, "ShareCodeButton", sprite("share", "icons"), anchor::kTop,
+                                      {kWinCard.x / 2 - 24 - kCodeRow / 2, -308}, kCodeRow, [&logic, &links] {
+                                        if (const PlaySession* session = logic.session()) {
+                                          links.shareCode(encodeBoardCode(session->puzzle()).value_or(""));
+                                        }
+                                      })
+                               .object();
+}
+
 // The dimmed win overlay with its popping card: "well done", replay, more games and next.
 void winOverlay(SceneObject& canvas, GameLogic& logic, PlayCards& cards, MoreApps& links) {
   SceneObject& overlay = platform::createUiObject("WinUI", &canvas);
@@ -129,6 +145,7 @@ void winOverlay(SceneObject& canvas, GameLogic& logic, PlayCards& cards, MoreApp
   cards.WinStats = &label(dialog, "Stats", "", 28, anchor::kTop, {0, -216}, {kWinCard.x - 48, 40}).object();
   cards.WinBest = &label(dialog, "Best", "", 24, anchor::kTop, {0, -254}, {kWinCard.x - 48, 36}, palette::kTextSecondary)
                        .object();
+  codeRow(dialog, logic, cards, links);
   const float y = kWinButtonsUp + kWinButton / 2;
   cards.ReplayButton = &iconButton(dialog, "ReplayButton", sprite("replay", "icons"), anchor::kBottom,
                                    {-kWinButtonSpacing, y}, kWinButton, [&logic] { logic.Replay(); })

@@ -8,6 +8,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/text.h"
 #include "platform/ui.h"
+#include "rules/board_code.h"
 #include "screens/help_ui_controller.h"
 
 namespace {
@@ -53,6 +54,10 @@ void PlayCards::showSolveFigures(const WinRecord& win) {
   if (auto* stats = WinStats ? WinStats->get<platform::UiText>() : nullptr) {
     stats->text = platform::text::format(texts.getStringByKey("win_stats"),
                                          {platform::text::clockText(win.seconds), std::to_string(win.moves)});
+  }
+  if (auto* code = WinCode ? WinCode->get<platform::UiText>() : nullptr; code && board && board->session()) {
+    code->text = platform::text::format(texts.getStringByKey("board_code"),
+                                        {encodeBoardCode(board->session()->puzzle()).value_or("")});
   }
   auto* best = WinBest ? WinBest->get<platform::UiText>() : nullptr;
   if (!best) return;
