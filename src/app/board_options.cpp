@@ -1,5 +1,6 @@
 #include "app/board_options.h"
 
+#include <cstdio>
 #include <ctime>
 #include <random>
 

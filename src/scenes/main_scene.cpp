@@ -34,10 +34,9 @@ constexpr float kCommandButton = 64;
 constexpr int kBaseDrawOrder = -6;
 
 // The cards in their own design units; CardFitter scales them to the window.
-constexpr Vec2 kWinCard{500, 540};
-constexpr float kCodeRow = 48;  // the board code and its share button
+constexpr Vec2 kWinCard{500, 480};
 constexpr float kWinButton = 96;
-constexpr float kWinButtonSpacing = 140;
+constexpr float kWinButtonSpacing = 120;  // between the centres of the four buttons
 constexpr float kWinCaption = 22;  // the font of the more-games caption, the card's smallest text
 constexpr float kWinButtonsUp = 24 + 2 * kWinCaption;  // the buttons' bottom edge above the card's
 constexpr Vec2 kRateCard{640, 400};
@@ -116,13 +115,14 @@ void bottomStrip(SceneObject& canvas, GameLogic& logic) {
   }
 }
 
-// The board's code under the figures, with a share button that hands it on (on the desktop, to
-// the clipboard).
-void codeRow(SceneObject& dialog, GameLogic& logic, PlayCards& cards, MoreApps& links) {
-  cards.WinCode = &label(dialog, "Code", "", 26, anchor::kTop, {-kCodeRow / 2, -308}, {kWinCard.x - 48 - kCodeRow, kCodeRow})
-                       .object();
-  cards.ShareCodeButton = &iconButton(dialog, "ShareCodeButton", sprite("share", "icons"), anchor::kTop,
-                                      {kWinCard.x / 2 - 24 - kCodeRow / 2, -308}, kCodeRow, [&logic, &links] {
+// The board's code under the figures, and the button that shares it (on the desktop, to the
+// clipboard), second of the four.
+void codeRow(SceneObject& dialog, GameLogic& logic, PlayCards& cards, MoreApps& links, float y) {
+  cards.WinCode =
+      &label(dialog, "Code", "", kWinCaption, anchor::kTop, {0, -294}, {kWinCard.x - 48, 36}, palette::kTextSecondary)
+           .object();
+  cards.ShareCodeButton = &iconButton(dialog, "ShareCodeButton", sprite("share", "icons"), anchor::kBottom,
+                                      {-kWinButtonSpacing / 2, y}, kWinButton, [&logic, &links] {
                                         if (const PlaySession* session = logic.session()) {
                                           links.shareCode(encodeBoardCode(session->puzzle()).value_or(""));
                                         }
@@ -130,7 +130,8 @@ void codeRow(SceneObject& dialog, GameLogic& logic, PlayCards& cards, MoreApps& 
                                .object();
 }
 
-// The dimmed win overlay with its popping card: "well done", replay, more games and next.
+// The dimmed win overlay with its popping card: "well done", the figures, the board's code, and
+// replay, share the code, more games and next.
 void winOverlay(SceneObject& canvas, GameLogic& logic, PlayCards& cards, MoreApps& links) {
   SceneObject& overlay = platform::createUiObject("WinUI", &canvas);
   overlay.get<platform::UiRect>()->stretch();
@@ -145,20 +146,22 @@ void winOverlay(SceneObject& canvas, GameLogic& logic, PlayCards& cards, MoreApp
   cards.WinStats = &label(dialog, "Stats", "", 28, anchor::kTop, {0, -216}, {kWinCard.x - 48, 40}).object();
   cards.WinBest = &label(dialog, "Best", "", 24, anchor::kTop, {0, -254}, {kWinCard.x - 48, 36}, palette::kTextSecondary)
                        .object();
-  codeRow(dialog, logic, cards, links);
   const float y = kWinButtonsUp + kWinButton / 2;
+  codeRow(dialog, logic, cards, links, y);
   cards.ReplayButton = &iconButton(dialog, "ReplayButton", sprite("replay", "icons"), anchor::kBottom,
-                                   {-kWinButtonSpacing, y}, kWinButton, [&logic] { logic.Replay(); })
+                                   {-1.5f * kWinButtonSpacing, y}, kWinButton, [&logic] { logic.Replay(); })
                             .object();
-  cards.MoreButton = &iconButton(dialog, "MoreButton", sprite("more_games", "icons"), anchor::kBottom, {0, y},
+  cards.MoreButton = &iconButton(dialog, "MoreButton", sprite("more_games", "icons"), anchor::kBottom,
+                                 {kWinButtonSpacing / 2, y},
                                  kWinButton, [&links] { links.GoToMoreApps(); })
                           .object();
   // The arrow out of the tiles says the button leaves the game; the caption says for what.
-  localised(label(dialog, "MoreCaption", "", kWinCaption, anchor::kBottom, {0, kWinButtonsUp / 2 + 4},
+  localised(label(dialog, "MoreCaption", "", kWinCaption, anchor::kBottom,
+                  {kWinButtonSpacing / 2, kWinButtonsUp / 2 + 4},
                   {kWinButtonSpacing + kWinButton / 2, 2 * kWinCaption}, palette::kTextSecondary),
             Text::more_apps);
   cards.NextButton = &iconButton(dialog, "NextButton", sprite("next", "icons"), anchor::kBottom,
-                                 {kWinButtonSpacing, y}, kWinButton, [&logic] { logic.NextLevel(); })
+                                 {1.5f * kWinButtonSpacing, y}, kWinButton, [&logic] { logic.NextLevel(); })
                           .object();
   dialog.add<CardFitter>().wide = {{kWinCard, {}, kWinButton, kWinCaption, {}}};
   cards.WinUI = &overlay;
