@@ -88,7 +88,9 @@ class NoStore : public ProgressStore {
   KeptProgress load(const Puzzle&) override { return {}; }
   void keep(const Puzzle&, const KeptProgress& progress) override { benchmark::DoNotOptimize(progress.moves); }
   void forget(const Puzzle&) override {}
-  WinRecord recordWin(const Puzzle&, double seconds, int moves) override { return {seconds, moves, false, false, std::nullopt}; }
+  WinRecord recordWin(const Puzzle&, double seconds, int moves, const HelpUsed& help) override {
+    return {seconds, moves, false, false, std::nullopt, help, false};
+  }
 };
 
 // The cycle of drops through a play session: each also counts the move and hands the

@@ -146,20 +146,46 @@ void BM_PlayColourSetFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayColourSetFrame)->ArgNames({"w", "h"})->Args({1024, 576})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
-// One iteration: the window resized to the other of two sizes a tenth apart, and the frame that
-// shows it (the board's pictures rasterised at their new size, the layer drawn whole).
+// The window resized to the other of two sizes a tenth apart (the benchmark's size and nine
+// tenths of it), and the frame that shows it.
+void resizeToTheOtherSize(platform::Harness& h, const benchmark::State& state, bool& smaller) {
+  const int w = static_cast<int>(state.range(0)), h0 = static_cast<int>(state.range(1));
+  smaller = !smaller;
+  h.resize(smaller ? w * 9 / 10 : w, smaller ? h0 * 9 / 10 : h0);
+}
+
+// One iteration: a resize and its frame: the layer drawn whole, the board's pictures of the last
+// size drawn stretched while those of the new size are rasterised on the engine's worker threads.
+// Then, untimed, the frame that shows those (BM_PlayResizeSettleFrame times it).
 void BM_PlayResizeFrame(benchmark::State& state) {
   platform::Harness h(sized(state));
   if (!openPlayScene(h, state)) return;
-  const int w = static_cast<int>(state.range(0)), h0 = static_cast<int>(state.range(1));
   bool smaller = false;
   for (auto _ : state) {
-    smaller = !smaller;
-    h.resize(smaller ? w * 9 / 10 : w, smaller ? h0 * 9 / 10 : h0);
+    resizeToTheOtherSize(h, state, smaller);
+    state.PauseTiming();
+    h.step();
+    state.ResumeTiming();
   }
-  state.SetLabel("the play scene resized by a tenth and shown, software");
+  state.SetLabel("the play scene resized by a tenth and shown, the old pictures stretched, software");
 }
 BENCHMARK(BM_PlayResizeFrame)->ArgNames({"w", "h"})->Args({1024, 576})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
+// One iteration: untimed, a resize and its frame; then the next frame, which takes the pictures
+// rasterised at the new size (waiting for any not yet done: real time) and shows them.
+void BM_PlayResizeSettleFrame(benchmark::State& state) {
+  platform::Harness h(sized(state));
+  if (!openPlayScene(h, state)) return;
+  bool smaller = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    resizeToTheOtherSize(h, state, smaller);
+    state.ResumeTiming();
+    h.step();
+  }
+  state.SetLabel("the frame after a resize: the pictures of the new size shown, software");
+}
+BENCHMARK(BM_PlayResizeSettleFrame)->ArgNames({"w", "h"})->Args({1024, 576})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_PlayFrameDrawnWhole)->ArgNames({"w", "h"})->Args({1024, 576})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 

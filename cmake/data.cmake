@@ -57,8 +57,11 @@ endif()
 add_custom_command(OUTPUT ${VELMORA_DATA_STAMP}
   COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/assets -DDST=${VELMORA_DATA_DIR}
           -P ${CMAKE_SOURCE_DIR}/cmake/copy_assets.cmake
+  COMMAND ${VELMORA_FONT_PYTHON} ${CMAKE_SOURCE_DIR}/tools/theme/dark_atlas.py ${CMAKE_SOURCE_DIR}/assets/atlas
+          ${VELMORA_DATA_DIR}/atlas_dark
   COMMAND ${CMAKE_COMMAND} -E touch ${VELMORA_DATA_STAMP}
   DEPENDS ${VELMORA_ASSET_FILES} ${VELMORA_MADE_DATA} ${CMAKE_SOURCE_DIR}/cmake/copy_assets.cmake
+          ${CMAKE_SOURCE_DIR}/tools/theme/dark_atlas.py
   COMMENT "Assembling the shipped data folder")
 add_custom_target(velmora_data ALL DEPENDS ${VELMORA_DATA_STAMP})
 add_dependencies(velmora_data velmora_fonts)

@@ -61,6 +61,16 @@
     if ((e.key === '?' || e.key === '\uff1f') && Module.calledRun) Module._velmora_question();
   });
 
+  // The system's colour scheme for the game's look that follows it: told when the game asks, and
+  // again on each change.
+  function followColourScheme() {
+    const dark = window.matchMedia && window.matchMedia('(prefers-color-scheme: dark)');
+    if (!dark) return;
+    const tell = function () { Module._velmora_prefers_dark(dark.matches ? 1 : 0); };
+    if (dark.addEventListener) dark.addEventListener('change', tell);
+    tell();
+  }
+
   const page = {
     copy: function (text) {
       if (!navigator.clipboard || !navigator.clipboard.writeText) return false;
@@ -178,6 +188,7 @@
     onAbort: function (what) {
       if (!handedOver) fail(texts.text('stopped', what));
     },
+    velmoraFollowColourScheme: followColourScheme,
   };
 
   const downloadFailed = texts.text('downloadFailed');

@@ -165,6 +165,7 @@ int main(int argc, char** argv) {
   }
   scenes::registerAllScenes(destination);
   if (!platform::startEngine(options)) return 1;
+  platform::readSystemAppearance();
   const int status = platform::runEngine();
   platform::stopEngine();
   return status;

@@ -16,5 +16,7 @@ inline constexpr int kHeldTile = -1;
 inline constexpr int kHeldTileLabel = 0;
 // The keys' focus ring lies around a tile's number, behind a held tile.
 inline constexpr int kFocusRing = -2;
+// The step hint's rings and ghost number lie over the tiles and badges, behind a held tile.
+inline constexpr int kHintMark = -2;
 
 }  // namespace draw_order

@@ -35,6 +35,7 @@ struct Command {
 constexpr Command kPeek{&GameLogic::hint, true};
 constexpr Command kUndo{&GameLogic::undoMove, false};
 constexpr Command kRedo{&GameLogic::redoMove, false};
+constexpr Command kStep{&GameLogic::stepHint, false};
 
 struct KeyCommand {
   Key key;
@@ -45,6 +46,7 @@ struct KeyCommand {
 // C stays the screenshot key.
 constexpr KeyCommand kKeyCommands[] = {
     {Key::H, kPlain, kPeek},
+    {Key::S, kPlain, kStep},
     {Key::E, kPlain, {&GameLogic::changeEyeMode, false}},
     {Key::K, kPlain, {&GameLogic::changeColor, false}},
     {Key::X, kPlain, {&GameLogic::moveFreeGridsBackToFreePanel, false}},
@@ -62,6 +64,7 @@ constexpr PadCommand kPadCommands[] = {
     {PadButton::LeftShoulder, kUndo},
     {PadButton::RightShoulder, kRedo},
     {PadButton::Y, kPeek},
+    {PadButton::X, kStep},
 };
 
 struct PadStep {

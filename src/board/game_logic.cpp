@@ -8,6 +8,7 @@
 #include "game/catalogue_progress.h"
 #include "game/level_puzzle.h"
 #include "game/level_state_colours.h"
+#include "game/play_colours.h"
 #include "i18n/language_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
@@ -29,8 +30,6 @@ constexpr int kTileFontSize = 70;
 // Small enough to leave the badge's chevron its own space with three digits beside it.
 constexpr int kSumFontSize = 44;
 constexpr float kCharacterSize = 0.1f;
-constexpr platform::Color kTileText{0, 0, 0, 0.65f};
-constexpr platform::Color kSumText{1, 1, 1, 0.8f};
 
 void scaleUniformly(platform::SceneObject& o, float drawnWidth, const platform::Sprite* sprite) {
   const float s = drawnWidth / board_sprites::widthOf(sprite);
@@ -130,6 +129,7 @@ void GameLogic::showBoard() {
   CreateLevelUI();
   Game::Instance().mGameStatus = Game::GS_Running;
   show(mSession->settle());
+  showHint();
   if (dialogs) dialogs->boardShown();
 }
 
@@ -148,6 +148,7 @@ void GameLogic::ResetLevelData() {
   mLiftedTile.reset();
   destroyAll(solutionlist);
   destroyAll(sumlist);
+  destroyAll(mHintMarks);
   suspendSession();
   mSession.reset();
   mStore.reset();
@@ -224,7 +225,7 @@ void GameLogic::CreateSumGrids() {
         continue;
       }
       SceneObject& indicator = platform::createObject("");
-      createNumberLabel(indicator, "", kSumFontSize, kSumText, draw_order::kIndicatorLabel);
+      createNumberLabel(indicator, "", kSumFontSize, play_colours::kBadgeDigit, draw_order::kIndicatorLabel);
       auto& renderer = indicator.add<platform::SpriteRenderer>();
       renderer.sprite = board_sprites::named("smaller", "main");
       renderer.sortingOrder = draw_order::kIndicator;
@@ -275,7 +276,7 @@ GameLogic::SceneObject& GameLogic::createTile(int index, int spriteOrder, int la
   const size_t k = static_cast<size_t>(index);
   SceneObject& tile = platform::createObject("");
   const Puzzle& puzzle = mSession->puzzle();
-  createNumberLabel(tile, std::to_string(toFill ? puzzle.solution[k] : puzzle.givens[k]), kTileFontSize, kTileText,
+  createNumberLabel(tile, std::to_string(toFill ? puzzle.solution[k] : puzzle.givens[k]), kTileFontSize, play_colours::kTileNumber,
                     labelOrder);
   auto& renderer = tile.add<platform::SpriteRenderer>();
   renderer.sprite = board_sprites::tile(toFill, Game::Instance().mGridType);

@@ -41,6 +41,8 @@ class GameLogic : public platform::Behaviour {
   SceneObject* ColorButton = nullptr;
   SceneObject* EyeButton = nullptr;
   SceneObject* HintButton = nullptr;
+  SceneObject* StepButton = nullptr;  // the step hint
+  SceneObject* HintStrip = nullptr;   // the step hint's sentence: a UI panel with a UI text
   SceneObject* LevelNumber = nullptr;  // the level header: lock badge image and number text
   SceneObject* HowToPlayButton = nullptr;
   SceneObject* UndoButton = nullptr;
@@ -130,6 +132,13 @@ class GameLogic : public platform::Behaviour {
 
   // --- commands
   void hint();  // switches the solution view on or off
+  // The step hint: the next step's line or cell, then its number, then it is placed; at a dead
+  // end it says so, and the next press undoes back to the last board that could be completed.
+  void stepHint();
+  // The step hint's sentence as the strip shows it; empty while no hint shows.
+  std::string hintSentence() const;
+  // The marks of the step hint and of a dead end, as drawn.
+  const std::vector<SceneObject*>& hintMarks() const { return mHintMarks; }
   void ShowSolution(bool show);
   bool solutionShown() const { return mSession && mSession->solutionShown(); }
   void changeEyeMode();
@@ -219,6 +228,14 @@ class GameLogic : public platform::Behaviour {
   void onBoardWon();
   bool backKeyIsTheAdvertsThisFrame() const;
 
+  // the step hint
+  void showHint();
+  SceneObject& hintMark(const char* sprite, const char* sheet, float side, platform::Vec3 at);
+  SceneObject& markCell(int k, const char* sprite);
+  void markBadges(int line, const char* sprite, float share, bool onCorner);
+  void addGhost(SceneObject& ring, int number);
+  void showSentence(const std::string& sentence);
+
   // commands
   platform::Routine hideSolutionLater();
   void setTilesShown(bool shown);
@@ -233,6 +250,7 @@ class GameLogic : public platform::Behaviour {
   std::vector<SceneObject*> mTiles;       // the free tiles by tile id
   std::vector<SceneObject*> solutionlist;  // the solution tile of each cell to fill, by cell index
   std::vector<SceneObject*> sumlist;       // the sum ring's (n + 2) x (n + 2) slots; only the outer ones hold one
+  std::vector<SceneObject*> mHintMarks;    // the step hint's and a dead end's marks, drawn afresh with each change
   std::pair<float, float> cameraSize{0, 0};  // the play area's width and height in world units
   const Level* mLevel = nullptr;
   float block_width = 0;       // the side of one cell in world units

@@ -60,7 +60,7 @@ void GameLogic::setTilesShown(bool shown) {
 // While the solution is on show the hint button lights up (it switches the view off again) and
 // the commands the view blocks fade out, their icons too.
 void GameLogic::setCommandsEnabled(bool enabled) {
-  for (SceneObject* control : {ClearButton, ColorButton, EyeButton}) {
+  for (SceneObject* control : {ClearButton, ColorButton, EyeButton, StepButton}) {
     if (auto* button = control ? control->get<platform::UiButton>() : nullptr) button->interactable = enabled;
   }
   if (auto* face = HintButton ? HintButton->get<platform::UiImage>() : nullptr) face->color = enabled ? kFaceOff : kHintOn;
@@ -68,7 +68,7 @@ void GameLogic::setCommandsEnabled(bool enabled) {
 }
 
 void GameLogic::fadeBlockedIcons() {
-  for (SceneObject* control : {ClearButton, ColorButton, EyeButton, UndoButton, RedoButton}) {
+  for (SceneObject* control : {ClearButton, ColorButton, EyeButton, StepButton, UndoButton, RedoButton}) {
     const auto* button = control ? control->get<platform::UiButton>() : nullptr;
     SceneObject* iconObject = control ? control->findChild("Icon") : nullptr;
     auto* icon = iconObject ? iconObject->get<platform::UiImage>() : nullptr;

@@ -38,6 +38,7 @@ void GameLogic::redoMove() {
 // A released tile that changed nothing still goes back to its slot.
 void GameLogic::show(const SessionChange& change) {
   updateAllPanels();
+  if (change.hint || change.won) showHint();
   if (change.won) onBoardWon();
   updateHistoryButtons();
 }
@@ -47,6 +48,7 @@ void GameLogic::show(const SessionChange& change) {
 void GameLogic::openSession(const Puzzle& puzzle, std::unique_ptr<ProgressStore> store, const std::string& name) {
   mStore = std::move(store);
   mSession.emplace(puzzle, *mStore);
+  mSession->warnAtDeadEnd(Game::Instance().mDeadEndWarning);
   mSession->tick(platform::gameTime(), platform::windowFocused());
   if (mSession->keptBoardRefused()) {
     platform::log(name + ": its saved board does not fit the level; it opens from the puzzle");

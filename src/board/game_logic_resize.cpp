@@ -60,7 +60,7 @@ void GameLogic::placeControls() {
   placeSquare(BackButton, mLayout.back);
   placeSquare(LevelNumber, mLayout.header);
   placeHelp(HowToPlayButton, mLayout);
-  SceneObject* const commands[play_layout::kCommandCount] = {HintButton, EyeButton, ColorButton,
+  SceneObject* const commands[play_layout::kCommandCount] = {HintButton,  StepButton, EyeButton, ColorButton,
                                                               ClearButton, UndoButton, RedoButton};
   for (int i = 0; i < play_layout::kCommandCount; ++i) placeSquare(commands[i], mLayout.commands[i]);
 }
@@ -79,6 +79,7 @@ void GameLogic::fitBoardToPlayArea() {
     if (sumlist[slot]) fitIndicator(*sumlist[slot], static_cast<int>(slot / side), static_cast<int>(slot % side));
   }
   layOutTiles();
+  showHint();
 }
 
 // A tile held across the change would follow the pointer from where it was picked up in the old

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/player_stats.h"
-#include "game/stats_win.h"
+#include "game/stats_progress.h"
 #include "game/unkept_progress.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
@@ -54,10 +54,7 @@ KeptProgress BoardFileProgress::load(const Puzzle& puzzle) {
       setAside(path, bytes.tooLarge() ? "is " + platform::largerThan(kMaxFileBytes) : "holds no board");
     }
   }
-  if (const std::optional<PlayFigures> figures = stats_.playing(puzzle.identity)) {
-    kept.playSeconds = static_cast<double>(figures->playMs) / 1000.0;
-    kept.moves = figures->moves;
-  }
+  loadPlayFigures(stats_, puzzle, kept);
   return kept;
 }
 
@@ -85,7 +82,7 @@ void BoardFileProgress::removeBoard(const Puzzle& puzzle) {
 
 // A board with nothing placed is kept as the puzzle itself.
 void BoardFileProgress::keep(const Puzzle& puzzle, const KeptProgress& progress) {
-  stats_.keepPlaying(puzzle.identity, puzzle.order, progress.playSeconds, progress.moves);
+  stats_.keepPlaying(puzzle.identity, puzzle.order, progress.playSeconds, progress.moves, progress.help);
   writeBoard(puzzle, boardText(progress.cells.empty() ? puzzle.givens : progress.cells));
 }
 
@@ -94,8 +91,8 @@ void BoardFileProgress::forget(const Puzzle& puzzle) {
   removeBoard(puzzle);
 }
 
-WinRecord BoardFileProgress::recordWin(const Puzzle& puzzle, double seconds, int moves) {
-  const WinRecord win = recordWinInStats(stats_, puzzle, seconds, moves);
+WinRecord BoardFileProgress::recordWin(const Puzzle& puzzle, double seconds, int moves, const HelpUsed& help) {
+  const WinRecord win = recordWinInStats(stats_, puzzle, seconds, moves, help);
   removeBoard(puzzle);
   if (!namedBy_.empty()) remove(namedBy_);
   return win;

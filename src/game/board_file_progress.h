@@ -34,7 +34,7 @@ class BoardFileProgress : public ProgressStore {
   void keep(const Puzzle& puzzle, const KeptProgress& progress) override;
   void forget(const Puzzle& puzzle) override;
   // The win goes to the stats file first; only then is the kept board removed.
-  WinRecord recordWin(const Puzzle& puzzle, double seconds, int moves) override;
+  WinRecord recordWin(const Puzzle& puzzle, double seconds, int moves, const HelpUsed& help) override;
 
  private:
   void writeBoard(const Puzzle& puzzle, const std::string& text);

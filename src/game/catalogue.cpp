@@ -77,6 +77,11 @@ void Game::loadAssets() {
   for (auto& sheet : platform::loadSpriteSheets(shipped + "/atlas")) {
     if (sheet && sheet->spriteCount() >= 1) mAtlasList.push_back(std::move(sheet));
   }
+  if (platform::folderExists(shipped + "/atlas_dark")) {
+    for (auto& sheet : platform::loadSpriteSheets(shipped + "/atlas_dark")) {
+      if (sheet && sheet->spriteCount() >= 1) mDarkAtlasList.push_back(std::move(sheet));
+    }
+  }
   appendAll(mAllMS3Assets, platform::loadTextResources(shipped + "/ms3", Level::kMaxFileBytes));
   appendAll(mAllMS4Assets, platform::loadTextResources(shipped + "/ms4", Level::kMaxFileBytes));
   appendAll(mAllMS5Assets, platform::loadTextResources(shipped + "/ms5", Level::kMaxFileBytes));
@@ -160,12 +165,16 @@ Game::UnlockType Game::unlockTypeOf(const Level& level) {
   return UT_Locked;
 }
 
+const std::vector<std::shared_ptr<const platform::SpriteSheet>>& Game::atlas() const {
+  return theme() == Theme::Dark && !mDarkAtlasList.empty() ? mDarkAtlasList : mAtlasList;
+}
+
 const platform::Sprite* Game::GetSpriteByName(const std::string& name, const std::string& atlas) const {
-  return spriteOfSheet(mAtlasList, name, atlas);
+  return spriteOfSheet(this->atlas(), name, atlas);
 }
 
 const platform::Sprite* Game::getGridSpriteByName(const std::string& name, int bundle_number) const {
-  return spriteOfSheet(mAtlasList, name + "_" + std::to_string(bundle_number), "grid");
+  return spriteOfSheet(atlas(), name + "_" + std::to_string(bundle_number), "grid");
 }
 
 const platform::Sprite* Game::getGridSprite(bool active, int bundle_number) const {
@@ -173,19 +182,19 @@ const platform::Sprite* Game::getGridSprite(bool active, int bundle_number) cons
 }
 
 const platform::Sprite* Game::GetGameMusicSprite(bool active) const {
-  return spriteOfSheet(mAtlasList, active ? "music_on" : "music_off", "start");
+  return spriteOfSheet(atlas(), active ? "music_on" : "music_off", "start");
 }
 
 const platform::Sprite* Game::GetGameSoundSprite(bool active) const {
-  return spriteOfSheet(mAtlasList, active ? "sound_on" : "sound_off", "start");
+  return spriteOfSheet(atlas(), active ? "sound_on" : "sound_off", "start");
 }
 
 const platform::Sprite* Game::getLevelIconSprite(UnlockType t) const {
   switch (t) {
-    case UT_Locked: return spriteOfSheet(mAtlasList, "level_locked", "main");
-    case UT_InProgress: return spriteOfSheet(mAtlasList, "level_in_progress", "main");
-    case UT_Unlocked: return spriteOfSheet(mAtlasList, "level_unlocked", "main");
-    default: return spriteOfSheet(mAtlasList, "", "main");
+    case UT_Locked: return spriteOfSheet(atlas(), "level_locked", "main");
+    case UT_InProgress: return spriteOfSheet(atlas(), "level_in_progress", "main");
+    case UT_Unlocked: return spriteOfSheet(atlas(), "level_unlocked", "main");
+    default: return spriteOfSheet(atlas(), "", "main");
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/game.h"
 #include "game/level_puzzle.h"
-#include "game/stats_win.h"
+#include "game/stats_progress.h"
 #include "rules/kept_board.h"
 
 Level* CatalogueProgress::record() const { return game_.catalogueRecord(number_, order_); }
@@ -14,10 +14,7 @@ KeptProgress CatalogueProgress::load(const Puzzle& puzzle) {
     kept.unreadable = !cells;
     kept.cells = cells.value_or(std::vector<int>{});
   }
-  if (const std::optional<PlayFigures> figures = game_.mStats.playing(puzzle.identity)) {
-    kept.playSeconds = static_cast<double>(figures->playMs) / 1000.0;
-    kept.moves = figures->moves;
-  }
+  loadPlayFigures(game_.mStats, puzzle, kept);
   return kept;
 }
 
@@ -27,7 +24,7 @@ void CatalogueProgress::keepBoardText(Level& level, const std::string& current) 
 
 // A board with nothing placed is kept as the puzzle itself, as a solved or cleared level is.
 void CatalogueProgress::keep(const Puzzle& puzzle, const KeptProgress& progress) {
-  game_.mStats.keepPlaying(puzzle.identity, order_, progress.playSeconds, progress.moves);
+  game_.mStats.keepPlaying(puzzle.identity, order_, progress.playSeconds, progress.moves, progress.help);
   if (Level* level = record()) {
     keepBoardText(*level, progress.cells.empty() ? level->mPuzzle.value_or("") : boardText(progress.cells));
   }
@@ -38,8 +35,8 @@ void CatalogueProgress::forget(const Puzzle& puzzle) {
   if (Level* level = record()) keepBoardText(*level, level->mPuzzle.value_or(""));
 }
 
-WinRecord CatalogueProgress::recordWin(const Puzzle& puzzle, double seconds, int moves) {
+WinRecord CatalogueProgress::recordWin(const Puzzle& puzzle, double seconds, int moves, const HelpUsed& help) {
   Level::completeLevel(record(), order_);
   Level::unlockLevel(game_.catalogueRecord(number_ + 1, order_), order_);
-  return recordWinInStats(game_.mStats, puzzle, seconds, moves);
+  return recordWinInStats(game_.mStats, puzzle, seconds, moves, help);
 }

@@ -19,7 +19,7 @@ class CatalogueProgress : public ProgressStore {
   KeptProgress load(const Puzzle& puzzle) override;
   void keep(const Puzzle& puzzle, const KeptProgress& progress) override;
   void forget(const Puzzle& puzzle) override;
-  WinRecord recordWin(const Puzzle& puzzle, double seconds, int moves) override;
+  WinRecord recordWin(const Puzzle& puzzle, double seconds, int moves, const HelpUsed& help) override;
 
  private:
   Level* record() const;

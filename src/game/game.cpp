@@ -7,6 +7,7 @@
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/run_objects.h"
+#include "platform/core/system_appearance.h"
 
 // Kept for the run only once it is loaded whole, so a lookup during loading cannot see half of it.
 Game& Game::Instance() {
@@ -72,9 +73,25 @@ void Game::changeEye() {
   saveUserData();
 }
 
+void Game::changeDeadEndWarning() {
+  mDeadEndWarning = !mDeadEndWarning;
+  saveUserData();
+}
+
 void Game::changeGridType() {
   mGridType = mGridType > 4 ? 1 : mGridType + 1;
   saveUserData();
+}
+
+Theme Game::theme() const {
+  return themeFor(mThemeChoice, platform::systemPrefersDark() ? Theme::Dark : Theme::Light);
+}
+
+void Game::setThemeChoice(ThemeChoice choice) {
+  const Theme before = theme();
+  mThemeChoice = choice;
+  saveUserData();
+  if (theme() != before && mOnLookChange) mOnLookChange();
 }
 
 void Game::ResumeGameFromInterstitialAd() { mGameStatus = GS_Over_Ad_Closed; }

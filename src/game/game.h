@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "game/level.h"
 #include "game/level_seeding.h"
 #include "game/player_stats.h"
+#include "game/theme.h"
 #include "platform/core/assets.h"
 
 class Game {
@@ -46,6 +48,8 @@ class Game {
 
   // --- the catalogue and the loaded assets
   std::vector<std::shared_ptr<const platform::SpriteSheet>> mAtlasList;  // every sprite sheet of the art
+  // The same sheets drawn for the dark look (tools/theme); empty when the data folder has none.
+  std::vector<std::shared_ptr<const platform::SpriteSheet>> mDarkAtlasList;
   std::vector<std::shared_ptr<const platform::AudioClip>> mAllMusicAssets;  // the music and every effect
   std::vector<Level> mAllLevelDatas3;  // the catalogue of order 3, by level number
   std::vector<Level> mAllLevelDatas4;
@@ -61,11 +65,15 @@ class Game {
   std::int32_t mGridType = 0;  // the board's colour set, 1 to 5 (not the cells of GameLogic::gridlist)
   bool mNumberShown = false;  // flipped by changeNumber; nothing shows it
   bool mEyeOpen = false;      // eye mode: each line sum shows as its difference from the magic sum
+  bool mDeadEndWarning = false;  // a move into a dead end marks the lines that can no longer be completed
   bool mMusicStatus = false;
   bool mSoundStatus = false;
   bool mRating = false;                  // the player has pressed the rate button
   bool mGuided = false;                  // the player has closed the first help dialog
   bool mRateDialogAlreadyShown = false;  // the rate panel was shown in this run (not stored)
+  ThemeChoice mThemeChoice = ThemeChoice::System;  // stored as "theme": "system", "light", "dark"
+  // Called after the look changed (the scenes redraw the screen); empty until a screen listens.
+  std::function<void()> mOnLookChange;
 
   // The level file's keys and separators (the format's own, kept with its reader in Level).
   static inline const std::string& LEVEL_FILE_STRING_SOLUTION = Level::LEVEL_FILE_STRING_SOLUTION;
@@ -99,7 +107,12 @@ class Game {
   // Accepts 1 to the bound of the current order (levelBound).
   bool setCurrentLevel(int n);
   void changeEye();
+  void changeDeadEndWarning();
   void changeGridType();  // 1, 2, 3, 4, 5, 1, ...
+  // The look in use: the player's choice, or the system's preference while the choice follows it.
+  Theme theme() const;
+  // Keeps the choice in the settings file; when the look changes, mOnLookChange redraws.
+  void setThemeChoice(ThemeChoice choice);
   void ResumeGameFromInterstitialAd();
 
   // --- catalogue and lookups (nothing = nullptr)
@@ -155,6 +168,8 @@ class Game {
   // Reads the stored fields from a document's "root" (without one, a new player's values);
   // returns what could not be read, empty when everything could.
   std::string readUserData(const std::string& bytes);
+  // The sheets of the look in use (the light ones where the dark look has none).
+  const std::vector<std::shared_ptr<const platform::SpriteSheet>>& atlas() const;
   void setNewPlayerDefaults();
   void keepDamagedUserData(const std::string& path, const std::string& bytes, const std::string& faults);
   void keepSettingsForThisRunOnly();

@@ -95,10 +95,10 @@ void PlayerStats::leaveAlone(const std::string& reason) {
   noteProgressNotKept();
 }
 
-NewBests PlayerStats::recordWin(const std::string& identity, int order, double seconds, int moves) {
+NewBests PlayerStats::recordWin(const std::string& identity, int order, double seconds, int moves, bool helped) {
   const bool wasPlaying = mRecords.playing.erase(identity) > 0;
   const std::optional<std::int32_t> ms = storableMs(seconds);
-  const BoardBest win{order, {ms.value_or(0), moves}};
+  const BoardBest win{order, {ms.value_or(0), moves, helped}};
   const NewBests news = ms && stats_file::isStorable(identity, win) ? keepBetter(identity, win) : NewBests{};
   if (wasPlaying || news.time || news.moves) save();
   return news;
@@ -109,7 +109,10 @@ NewBests PlayerStats::keepBetter(const std::string& identity, const BoardBest& w
   const auto [kept, first] = mRecords.boards.try_emplace(identity, win);
   LevelStats& best = kept->second.best;
   const NewBests news{first || win.best.bestTimeMs < best.bestTimeMs, first || win.best.fewestMoves < best.fewestMoves};
-  if (news.time) best.bestTimeMs = win.best.bestTimeMs;
+  if (news.time) {
+    best.bestTimeMs = win.best.bestTimeMs;
+    best.bestTimeHelped = win.best.bestTimeHelped;
+  }
   if (news.moves) best.fewestMoves = win.best.fewestMoves;
   return news;
 }
@@ -120,9 +123,10 @@ std::optional<LevelStats> PlayerStats::best(const std::string& identity) const {
   return found->second.best;
 }
 
-void PlayerStats::keepPlaying(const std::string& identity, int order, double seconds, int moves) {
+void PlayerStats::keepPlaying(const std::string& identity, int order, double seconds, int moves,
+                              const HelpUsed& help) {
   const std::optional<std::int32_t> ms = storableMs(seconds);
-  const BoardPlay play{order, {ms.value_or(0), moves}};
+  const BoardPlay play{order, {ms.value_or(0), moves, help.hints, help.solutionViews}};
   if (!ms || !stats_file::isStorable(identity, play)) return;
   const auto [kept, first] = mRecords.playing.try_emplace(identity, play);
   if (!first && kept->second == play) return;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "game/stats_file.h"
+#include "session/progress_store.h"
 
 // Which figures a win improved; both on a board's first win.
 struct NewBests {
@@ -47,15 +48,16 @@ class PlayerStats {
   // failed write is logged and the records stay. Seconds of game time are stored in whole
   // milliseconds. A win outside the storable range (an identity that is not 16 lower-case
   // hexadecimal digits, an order other than 3, 4 or 5, a time that is negative, not a number or
-  // beyond stats_file::kMaxTimeMs, moves beyond stats_file::kMaxMoves) is not recorded.
-  NewBests recordWin(const std::string& identity, int order, double seconds, int moves);
+  // beyond stats_file::kMaxTimeMs, moves beyond stats_file::kMaxMoves) is not recorded. A new
+  // best time made `helped` (with step hints or the solution view) is marked as such.
+  NewBests recordWin(const std::string& identity, int order, double seconds, int moves, bool helped = false);
 
   // The record of a board won before; nothing for a board never won.
   std::optional<LevelStats> best(const std::string& identity) const;
 
   // Replaces the figures of a board in play, rewriting the file when they changed; figures outside
   // the storable range (as for recordWin) are not kept.
-  void keepPlaying(const std::string& identity, int order, double seconds, int moves);
+  void keepPlaying(const std::string& identity, int order, double seconds, int moves, const HelpUsed& help = {});
 
   // The figures kept of a board in play; nothing for a board that has none.
   std::optional<PlayFigures> playing(const std::string& identity) const;

@@ -41,6 +41,12 @@ std::optional<int> readNumber(platform::XmlNode entry, const char* name, int low
   return std::nullopt;
 }
 
+// An attribute written only when it is not 0: missing, it reads as 0.
+std::optional<int> readCount(platform::XmlNode entry, const char* name, int high, std::string& fault) {
+  if (!entry.attribute(name)) return 0;
+  return readNumber(entry, name, 0, high, fault);
+}
+
 // The "id" attribute, taken exactly as it is written; otherwise no value and the fault is noted.
 std::optional<std::string> readIdentity(platform::XmlNode entry, std::string& fault) {
   std::optional<std::string> id = entry.attribute("id");
@@ -55,8 +61,9 @@ std::optional<std::pair<std::string, BoardBest>> readBoard(platform::XmlNode ent
   std::optional<int> order = readNumber(entry, "order", 3, 5, fault);
   std::optional<int> time = readNumber(entry, "best_time_ms", 0, stats_file::kMaxTimeMs, fault);
   std::optional<int> moves = readNumber(entry, "fewest_moves", 0, stats_file::kMaxMoves, fault);
-  if (!id || !order || !time || !moves) return std::nullopt;
-  return std::pair{*id, BoardBest{*order, {*time, *moves}}};
+  std::optional<int> helped = readCount(entry, "best_time_helped", 1, fault);
+  if (!id || !order || !time || !moves || !helped) return std::nullopt;
+  return std::pair{*id, BoardBest{*order, {*time, *moves, *helped == 1}}};
 }
 
 std::optional<std::pair<std::string, BoardPlay>> readPlaying(platform::XmlNode entry, std::string& fault) {
@@ -64,8 +71,10 @@ std::optional<std::pair<std::string, BoardPlay>> readPlaying(platform::XmlNode e
   std::optional<int> order = readNumber(entry, "order", 3, 5, fault);
   std::optional<int> time = readNumber(entry, "play_ms", 0, stats_file::kMaxTimeMs, fault);
   std::optional<int> moves = readNumber(entry, "moves", 0, stats_file::kMaxMoves, fault);
-  if (!id || !order || !time || !moves) return std::nullopt;
-  return std::pair{*id, BoardPlay{*order, {*time, *moves}}};
+  std::optional<int> hints = readCount(entry, "hints", stats_file::kMaxMoves, fault);
+  std::optional<int> views = readCount(entry, "solution_views", stats_file::kMaxMoves, fault);
+  if (!id || !order || !time || !moves || !hints || !views) return std::nullopt;
+  return std::pair{*id, BoardPlay{*order, {*time, *moves, *hints, *views}}};
 }
 
 std::optional<std::pair<LevelKey, LevelStats>> readLevel(platform::XmlNode entry, std::string& fault) {
@@ -105,6 +114,8 @@ std::string attribute(const char* name, const std::string& value) {
 
 std::string attribute(const char* name, std::int64_t value) { return attribute(name, std::to_string(value)); }
 
+std::string countAttribute(const char* name, std::int64_t value) { return value == 0 ? "" : attribute(name, value); }
+
 }  // namespace
 
 namespace stats_file {
@@ -121,7 +132,8 @@ bool isStorable(const std::string& identity, const BoardBest& board) {
 
 bool isStorable(const std::string& identity, const BoardPlay& board) {
   return isIdentity(identity) && isOrder(board.order) && isFigure(board.play.playMs, kMaxTimeMs) &&
-         isFigure(board.play.moves, kMaxMoves);
+         isFigure(board.play.moves, kMaxMoves) && isFigure(board.play.hints, kMaxMoves) &&
+         isFigure(board.play.solutionViews, kMaxMoves);
 }
 
 bool isStorable(LevelKey key, const LevelStats& stats) {
@@ -155,11 +167,13 @@ std::string write(const StatsRecords& records) {
   for (const auto& [id, board] : records.boards) {
     text += "  <board" + attribute("id", id) + attribute("order", board.order) +
             attribute("best_time_ms", board.best.bestTimeMs) + attribute("fewest_moves", board.best.fewestMoves) +
-            "/>\n";
+            countAttribute("best_time_helped", board.best.bestTimeHelped ? 1 : 0) + "/>\n";
   }
   for (const auto& [id, board] : records.playing) {
     text += "  <playing" + attribute("id", id) + attribute("order", board.order) +
-            attribute("play_ms", board.play.playMs) + attribute("moves", board.play.moves) + "/>\n";
+            attribute("play_ms", board.play.playMs) + attribute("moves", board.play.moves) +
+            countAttribute("hints", board.play.hints) + countAttribute("solution_views", board.play.solutionViews) +
+            "/>\n";
   }
   for (const auto& [key, stats] : records.levels) {
     text += "  <level" + attribute("order", key.order) + attribute("number", key.number) +

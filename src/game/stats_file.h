@@ -2,13 +2,15 @@
 // figures so far of every board left half done, each board named by its puzzle's identity
 // (puzzleIdentity), with the order of the puzzle:
 //   <stats>
-//     <board id="0123456789abcdef" order="4" best_time_ms="65400" fewest_moves="9"/>
-//     <playing id="fedcba9876543210" order="3" play_ms="12345" moves="7"/>
+//     <board id="0123456789abcdef" order="4" best_time_ms="65400" fewest_moves="9" best_time_helped="1"/>
+//     <playing id="fedcba9876543210" order="3" play_ms="12345" moves="7" hints="2" solution_views="1"/>
 //     <level order="3" number="1" best_time_ms="65400" fewest_moves="9"/>
 //   </stats>
 // A <level> entry is the older form of a best, named by the level's number; it stays only while
 // that level has no puzzle to carry it over to (see PlayerStats::load). Times are whole
-// milliseconds of game time. The reader takes every entry it can read and names what it could
+// milliseconds of game time. "best_time_helped" (the best time was made with step hints or the
+// solution view), "hints" and "solution_views" are written only when they are not 0, and read as
+// 0 when they are missing, so files of either form read both ways. The reader takes every entry it can read and names what it could
 // not; the writer produces the same form, one entry per line: the boards, the boards in play and
 // the older entries, each kind in the order of its key.
 #pragma once
@@ -30,13 +32,16 @@ struct LevelKey {
 struct LevelStats {
   std::int32_t bestTimeMs = 0;
   std::int32_t fewestMoves = 0;
+  bool bestTimeHelped = false;  // the best time was made with help
   bool operator==(const LevelStats&) const = default;
 };
 
-// The game time and the moves a board not yet won has had so far, over every visit.
+// The game time, the moves and the help a board not yet won has had so far, over every visit.
 struct PlayFigures {
   std::int64_t playMs = 0;
   int moves = 0;
+  int hints = 0;
+  int solutionViews = 0;
   bool operator==(const PlayFigures&) const = default;
 };
 

@@ -26,6 +26,15 @@ bool readSwitch(platform::XmlNode root, const char* name) {
   return element && platform::text::trim(element.text()) == "1";
 }
 
+// The look the player chose; a file from before the choice existed follows the system.
+ThemeChoice readThemeChoice(platform::XmlNode root, std::string& faults) {
+  platform::XmlNode element = root.child("theme");
+  if (!element) return ThemeChoice::System;
+  if (std::optional<ThemeChoice> choice = themeChoiceNamed(platform::text::trim(element.text()))) return *choice;
+  faults += std::string(faults.empty() ? "" : ", ") + "\"theme\" is not system, light or dark";
+  return ThemeChoice::System;
+}
+
 void appendValue(platform::XmlNode root, const char* name, const std::string& value) {
   root.appendChild(name).setText(value);
 }
@@ -69,7 +78,9 @@ void Game::setNewPlayerDefaults() {
   mRating = false;
   mGuided = false;
   mEyeOpen = false;
+  mDeadEndWarning = false;
   mRateDialogAlreadyShown = false;
+  mThemeChoice = ThemeChoice::System;
 }
 
 // A file that cannot be read whole (not XML, no "root", a number that is not one) is kept beside
@@ -139,6 +150,8 @@ std::string Game::readUserData(const std::string& bytes) {
   mRateDialogAlreadyShown = mRating;
   mGuided = readSwitch(root, "guided");
   mEyeOpen = readSwitch(root, "eye");
+  mDeadEndWarning = readSwitch(root, "dead_end_warning");
+  mThemeChoice = readThemeChoice(root, faults);
   return faults;
 }
 
@@ -153,5 +166,7 @@ void Game::saveUserData() const {
   appendValue(root, "rating", flag(mRating));
   appendValue(root, "guided", flag(mGuided));
   appendValue(root, "eye", flag(mEyeOpen));
+  appendValue(root, "dead_end_warning", flag(mDeadEndWarning));
+  appendValue(root, "theme", themeChoiceName(mThemeChoice));
   if (!platform::writeFileAtomicLogged(userDataPath(), doc.toString())) noteProgressNotKept();
 }

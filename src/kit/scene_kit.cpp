@@ -4,6 +4,7 @@
 
 #include "audio/audio_controller.h"
 #include "game/sprite_lookup.h"
+#include "kit/look.h"
 
 namespace kit {
 namespace {
@@ -51,7 +52,7 @@ platform::SceneObject& background(platform::SceneObject& canvas) {
   image.raycastTarget = false;
   if (!image.sprite) {
     image.fill = true;
-    image.color = palette::kPaper;
+    image.color = themed(palette::kPaper);
   }
   return object;
 }
@@ -77,7 +78,7 @@ platform::UiText& label(platform::SceneObject& parent, const std::string& name, 
   t.text = text;
   t.font = uiFont();
   t.fontSize = fontSize;
-  t.color = color;
+  t.color = themed(color);
   t.align = align;
   return t;
 }

@@ -30,6 +30,7 @@
 #include "renderer.h"
 #include "scene_store.h"
 #include "sdl_events.h"
+#include "texture_cache.h"
 #include "window_creation.h"
 #include "window_fit.h"
 #include "window_size.h"
@@ -130,6 +131,10 @@ void refreshWindowSize() {
   setWindowSize({static_cast<float>(w), static_cast<float>(h), ratio});
 }
 
+void setPaper(Color paper) {
+  if (engine) engine->paper = paper;
+}
+
 bool startEngine(const EngineOptions& options) {
   if (engine) return engine->running;
   engine = std::make_unique<EngineState>();
@@ -211,7 +216,7 @@ FramePass runFramePass(FrameLoop& loop) {
   double now = secondsSinceStart();
   const float wake = earliestRoutineWake();  // walks the scene: once per pass
   bool due = takeFrameRequest() || hasQueuedInput() || Scene::hasPendingScene() || anyAnimationPlaying() ||
-             wake <= static_cast<float>(now);
+             picturesArrived() || wake <= static_cast<float>(now);
   if (!due) return {FramePass::Next::WaitForEvent, static_cast<double>(wake) - now};  // endless with no deadline
   if (loop.lastFrame >= 0 && now - loop.lastFrame < loop.minInterval) {
     requestFrame();  // still due once the cap allows it
@@ -250,6 +255,7 @@ int runEngine() {
 
 void stepFrame(float dt) {
   if (!engineRunning()) return;
+  awaitPicturesDrawnAside();  // a stepped frame comes a frame's time after the last
   pumpSdlEvents();
   takeFrameRequest();
   beginFrame(gameTime() + dt, realTime() + dt);

@@ -99,6 +99,14 @@ void setFullscreen(bool on);
 bool fullscreen();
 // Whether the window can go fullscreen at all: the fullscreen control shows only where it can.
 bool fullscreenAvailable();
+// Asks the system whether it prefers dark colours and reports the answer to
+// platform/core/system_appearance.h. In the browser the page answers now and again on each change
+// of prefers-color-scheme; on the desktop the freedesktop portal's org.freedesktop.appearance
+// color-scheme is read once through /usr/bin/gdbus (a fixed argument list, no shell, at most
+// about a second), and nothing is reported where nothing answers.
+void readSystemAppearance();
+// The colour behind the world and the UI from the next frame on (a change of the game's look).
+void setPaper(Color paper);
 // Goes up by one each time the window's size changes (a resize, fullscreen on or off), so a
 // behaviour that measured the view keeps the version it measured at and re-measures when it moves.
 std::uint64_t windowShapeVersion();

@@ -154,6 +154,7 @@ void SceneObject::attach(std::unique_ptr<Component> c) {
 void SceneObject::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
+  Scene::objectDestroyed();
   for (auto& c : children_) c->destroy();
   requestFrame();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
@@ -140,7 +141,12 @@ void Scene::retire(SceneObject& o) {
   for (size_t i = 0; i < o.children_.size(); ++i) retire(*o.children_[i]);
 }
 
+void Scene::objectDestroyed() {
+  if (EngineState* engine = currentEngine()) engine->scenes.anyDestroyed = true;
+}
+
 bool Scene::deleteDestroyed() {
+  if (!std::exchange(state().anyDestroyed, false)) return false;
   bool any = false;
   // onDestroy may destroy more objects: repeat until nothing is left marked.
   for (int round = 0; round < 16; ++round) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/core/system_appearance.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -27,6 +28,13 @@ EMSCRIPTEN_KEEPALIVE void velmora_back() {
 // A "?" typed, as the page reads it from the key pressed (SDL's text input is off).
 EMSCRIPTEN_KEEPALIVE void velmora_question() {
   platform::queueTypedText("?");
+  platform::wakeFrameLoop();
+}
+
+// The page's answer to readSystemAppearance(), and again on each change of prefers-color-scheme.
+EMSCRIPTEN_KEEPALIVE void velmora_prefers_dark(int dark) {
+  platform::reportSystemPrefersDark(dark != 0);
+  platform::requestFrame();
   platform::wakeFrameLoop();
 }
 

@@ -12,6 +12,13 @@ constexpr float kMargin = 24;
 constexpr float kSideMargin = 16;  // beside the board standing upright
 constexpr float kSpacing = 12;
 constexpr float kHelpWidthShare = 176.0f / 64.0f;  // the help button with its caption
+constexpr float kTouch = 56;  // the design's smallest touch target
+constexpr float kRounding = 0.01f;  // what float arithmetic may lose of a size that fits exactly
+constexpr float kTightGap = 1;
+// The step hint's strip: two lines of its text.
+constexpr float kHintStrip = 64;
+constexpr float kSmallestHintStrip = 36;
+constexpr float kNarrowHintStrip = 320;
 constexpr float kSmallest = 8;
 constexpr float kSmallestSpacing = 6;
 // The ring's badges reach this far beyond the board's outer cells, in cells.
@@ -67,13 +74,17 @@ int rowCapacity(float width, const Sizes& s) {
   return std::max(1, static_cast<int>(std::floor((width + s.spacing) / (s.button + s.spacing))));
 }
 
-// The buttons' side lying on its side, made smaller where the commands in a column at the
-// window's edge would not fit `room`: that happens only in a window lower than the desktop's (a
-// phone's browser), and there the buttons' boxes keep kMinTarget.
-float fittingButton(const Sizes& s, float room) {
-  if (rowWidth(kCommandCount, s) <= room) return s.button;
-  const float fitting = (room - static_cast<float>(kCommandCount - 1) * s.spacing) / static_cast<float>(kCommandCount);
-  return std::max(kMinTarget, fitting);
+// Lying on its side, the commands share the right column's width: the buttons give up size down
+// to the design's touch target to keep them in one row.
+float buttonInColumn(const Sizes& s, float column) {
+  const float inRow = (column - static_cast<float>(kCommandCount - 1) * s.spacing) / static_cast<float>(kCommandCount);
+  const float smallest = std::max(kMinTarget / kButtonFaceShare, kTouch * s.scale) - kRounding;
+  return inRow < s.button && inRow >= smallest ? inRow : s.button;
+}
+
+// A strip narrower than kNarrowHintStrip pixels holds twice the lines.
+float hintStripHeight(const Sizes& s, float width) {
+  return std::max(kSmallestHintStrip, kHintStrip * s.scale) * (width < kNarrowHintStrip ? 2.0f : 1.0f);
 }
 
 // Standing upright the buttons keep their seen size (kNarrowTarget on the narrowest phones); the
@@ -118,40 +129,81 @@ Box spanning(float left, float top, float right, float bottom) {
   return {{(left + right) / 2, (top + bottom) / 2}, {std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)}};
 }
 
+// The commands in columns at the right edge `right`, from the bottom up, and the top row over
+// [left, right] beside them. Where that saves a column, the step hint (the second command) goes
+// into the top row after the level header, its gaps closed down to kTightGap if need be. Returns
+// the width the columns take with the space left of them.
+float commandColumns(PlayLayout& p, float left, float right, float bottomY, float room, float topY, const Sizes& s) {
+  const float step = s.button + s.spacing;
+  const int perColumn = std::min(kCommandCount, rowCapacity(room, s));
+  const int withoutStep = rowsOf(kCommandCount - 1, perColumn);
+  Sizes top = s;
+  top.spacing = std::min(s.spacing, (right - static_cast<float>(withoutStep) * step - left - 4 * s.button) / 3);
+  const bool stepOnTop = withoutStep < rowsOf(kCommandCount, perColumn) && top.spacing >= kTightGap;
+  const int inColumns = stepOnTop ? kCommandCount - 1 : kCommandCount;
+  const int columns = rowsOf(inColumns, perColumn);
+  const float taken = static_cast<float>(columns) * step;
+  for (int i = 0, placed = 0; i < kCommandCount; ++i) {
+    if (stepOnTop && i == 1) {
+      p.commands[i] = {{left + s.button * 2.5f + 2 * top.spacing, topY}, {s.button, s.button}};
+      continue;
+    }
+    const int column = placed / perColumn;
+    const int inColumn = std::min(perColumn, inColumns - column * perColumn);
+    const float x = right - s.button / 2 - static_cast<float>(columns - 1 - column) * step;
+    p.commands[i] = {{x, bottomY - static_cast<float>(inColumn - 1 - placed % perColumn) * step}, {s.button, s.button}};
+    ++placed;
+  }
+  topRow(p, left, right - taken + s.spacing / 2, topY, stepOnTop ? top : s, stepOnTop ? 1 : 0);
+  return taken;
+}
+
 // Wider than tall: the board where its rules put it, the rest in a column on the right: the top
 // row, the free panel and the commands in a row at the bottom. A column too narrow for that row
-// puts the commands in a column of their own at the window's right edge, from the bottom up.
+// puts the commands in columns of their own at the window's right edge, from the bottom up.
 PlayLayout landscape(float w, float h, int order, int freeTiles) {
   Sizes s = sizesFor(std::min(w / 1280, h / 720), kMargin);
-  s.button = fittingButton(s, h - 2 * s.margin);
+  s.button = buttonInColumn(s, (w - s.margin) - (kBoardShare * w + s.margin));
   PlayLayout p;
   p.scale = s.scale;
-  p.button = s.button;
   p.cell = std::min(kBoardShare * w, h) / static_cast<float>(order + 2);
   p.boardCentre = {kBoardCentre * w, h / 2};
   // The tiles' own share of their slots keeps them clear of the ring and the buttons besides.
   const float boardRight = p.boardExtent(order).right() + s.spacing / 2;
   float left = kBoardShare * w + s.margin;
   float right = w - s.margin;
+  const bool inRow = rowCapacity(right - left, s) >= kCommandCount;
+  // Beside the board, the top row with the step hint in it and the commands' column must fit.
+  // Only a window smaller than the desktop's (a phone's browser) takes the buttons down to the
+  // boxes of kMinTarget.
+  const bool phone = w < static_cast<float>(kMinWindowWidth) || h < static_cast<float>(kMinWindowHeight);
+  const float smallest = phone ? kMinTarget : kMinTarget / kButtonFaceShare;
+  if (!inRow) s.button = std::min(s.button, std::max(smallest, (right - boardRight - 4.5f * s.spacing) / 5));
+  p.button = s.button;
   const float topY = s.margin + s.button / 2;
   const float bottomY = h - s.margin - s.button / 2;
   float roomBottom = bottomY - s.button / 2 - s.spacing;
-  if (rowCapacity(right - left, s) >= kCommandCount) {
+  if (inRow) {
     row(p.commands, kCommandCount, left + (right - left - rowWidth(kCommandCount, s)) / 2, bottomY, s);
+    topRow(p, left, right, topY, s);
   } else {
+    // The column keeps the least margin to the window's edge, to leave the top row room.
     left = boardRight;
-    const float columnX = right - s.button / 2;
-    for (int i = 0; i < kCommandCount; ++i) {
-      const float y = bottomY - static_cast<float>(kCommandCount - 1 - i) * (s.button + s.spacing);
-      p.commands[i] = {{columnX, y}, {s.button, s.button}};
-    }
-    right -= s.button + s.spacing / 2;
+    right = w - kSmallest;
+    right -= commandColumns(p, left, right, bottomY, h - 2 * s.margin, topY, s) - s.spacing / 2;
     roomBottom = h - s.margin;
   }
-  topRow(p, left, right, topY, s);
-  p.freeRoom = spanning(std::max(left, boardRight), topY + s.button / 2 + s.spacing, right, roomBottom);
+  const float freeLeft = std::max(left, boardRight);
+  p.hintStrip = spanning(freeLeft, roomBottom - hintStripHeight(s, right - freeLeft), right, roomBottom);
+  // The sentence takes room of its own unless that leaves the free tiles too small to hit (a
+  // small window with many tiles); then it lies over the free panel's foot while it shows.
   const Grid rule{p.cell, std::max(static_cast<int>(kFreeShare * w / p.cell), 1)};
-  placeFreePanel(p, freeTiles, &rule, {kFreeCentre * w, h / 2});
+  auto fitAbove = [&](float bottom) {
+    p.freeRoom = spanning(freeLeft, topY + s.button / 2 + s.spacing, right, bottom);
+    placeFreePanel(p, freeTiles, &rule, {kFreeCentre * w, h / 2});
+  };
+  fitAbove(p.hintStrip.top() - s.spacing);
+  if (p.freeSlot < std::min(p.cell, kMinTarget / (kFaceShare * kTileShare))) fitAbove(roomBottom);
   return p;
 }
 
@@ -205,15 +257,23 @@ PlayLayout portrait(float w, float h, int order, int freeTiles) {
     row(p.commands + first, count, (w - rowWidth(count, s)) / 2, bottomY - step * static_cast<float>(rows - 1 - r), s);
   }
   const float boardTop = topY + s.button / 2 + s.spacing;
-  const float roomBottom = bottomY - s.button / 2 - step * static_cast<float>(rows - 1) - s.spacing;
+  const float commandsTop = bottomY - s.button / 2 - step * static_cast<float>(rows - 1);
+  p.hintStrip = spanning(s.margin, commandsTop - s.spacing - hintStripHeight(s, w - 2 * s.margin), w - s.margin,
+                         commandsTop - s.spacing);
+  // The sentence takes room of its own unless that leaves the free tiles too small to hit; then it
+  // lies over the free panel's foot while it shows.
   const float span = static_cast<float>(order) + 2 * kRingReach;
   const int count = std::max(freeTiles, 1);
-  auto roomBelow = [&](float cell) { return spanning(side, boardTop + span * cell + s.spacing, w - side, roomBottom); };
-  p.cell = boardCell(std::min(w - 2 * side, roomBottom - boardTop) / span,
-                     [&](float cell) { return fitGrid(roomBelow(cell).size, count, cell).slot; });
-  p.freeRoom = roomBelow(p.cell);
-  p.boardCentre = {w / 2, boardTop + span * p.cell / 2};
-  placeFreePanel(p, freeTiles, nullptr, {});
+  auto fitBelow = [&](float roomBottom) {
+    auto roomBelow = [&](float cell) { return spanning(side, boardTop + span * cell + s.spacing, w - side, roomBottom); };
+    p.cell = boardCell(std::min(w - 2 * side, roomBottom - boardTop) / span,
+                       [&](float cell) { return fitGrid(roomBelow(cell).size, count, cell).slot; });
+    p.freeRoom = roomBelow(p.cell);
+    p.boardCentre = {w / 2, boardTop + span * p.cell / 2};
+    placeFreePanel(p, freeTiles, nullptr, {});
+  };
+  fitBelow(p.hintStrip.top() - s.spacing);
+  if (std::min(p.cell, p.freeSlot) < kMinTarget / (kFaceShare * kTileShare)) fitBelow(commandsTop - s.spacing);
   return p;
 }
 

@@ -34,7 +34,7 @@ inline constexpr float kTileShare = 0.95f;
 inline constexpr int kMinWindowWidth = 720;
 inline constexpr int kMinWindowHeight = 405;
 // The command buttons, in the order they are laid out.
-inline constexpr int kCommandCount = 6;
+inline constexpr int kCommandCount = 7;
 
 // A box by its centre and size, in window pixels.
 struct Box {
@@ -53,6 +53,7 @@ struct PlayLayout {
   Box back, header, help;
   bool helpCaption = true;  // false: the help button shows its icon only
   Box commands[kCommandCount];
+  Box hintStrip;  // the step hint's sentence, above the commands, clear of the board and the tiles
   rules::Vec2 boardCentre;
   float cell = 0;  // the side of one cell
   Box freeRoom;    // where the free panel may put tiles

@@ -30,6 +30,7 @@ const std::vector<KeyRow>& keyRows() {
       {"keys_back", "Esc", "B"},
       {"keys_remove", "Backspace, Delete", ""},
       {"keys_peek", "H", "Y"},
+      {"keys_step", "S", "X"},
       {"keys_board", "E, K, X", ""},
       {"keys_undo", "Ctrl+Z, Ctrl+Y", "LB, RB"},
       {"keys_win", "Enter, R", "A, X"},

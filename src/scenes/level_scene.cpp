@@ -4,6 +4,7 @@
 
 #include "i18n/language_manager.h"
 #include "platform/ui.h"
+#include "kit/look.h"
 #include "kit/scene_kit.h"
 #include "scenes/screen_kit.h"
 #include "scenes/screen_shape.h"
@@ -138,7 +139,7 @@ void preview(SceneObject& frame, LevelSelectUIController& ui, LevelScreen& scree
   t.font = uiFont();
   t.fontSize = 34;
   t.bold = true;
-  t.color = palette::kText;
+  t.color = themed(palette::kText);
   ui.PreviewTitle = &title;
   const Vec2 boardSize{kBuiltBoard, kBuiltBoard};
   ui.PreviewPanel = &panel(column, "PreviewPanel", anchor::kTopLeft, {0, 0}, boardSize);

@@ -89,7 +89,8 @@ void topStrip(SceneObject& canvas, GameLogic& logic) {
   logic.HowToPlayButton = &help.object();
 }
 
-// Hint (peek at the solution), eye, colour, clear, undo and redo, centred under the free panel.
+// Hint (peek at the solution), step, eye, colour, clear, undo and redo, centred under the free
+// panel.
 void bottomStrip(SceneObject& canvas, GameLogic& logic) {
   SceneObject& bottom = strip(canvas, "BottomStrip");
   struct Command {
@@ -101,6 +102,7 @@ void bottomStrip(SceneObject& canvas, GameLogic& logic) {
   };
   const Command commands[] = {
       {"HintButton", "hint", "icons", &GameLogic::hint, &GameLogic::HintButton},
+      {"StepButton", "step", "icons", &GameLogic::stepHint, &GameLogic::StepButton},
       {"EyeButton", "eye_closed", "main", &GameLogic::changeEyeMode, &GameLogic::EyeButton},
       {"ColorButton", "colour", "icons", &GameLogic::changeColor, &GameLogic::ColorButton},
       {"ClearButton", "clear", "icons", &GameLogic::moveFreeGridsBackToFreePanel, &GameLogic::ClearButton},
@@ -115,11 +117,20 @@ void bottomStrip(SceneObject& canvas, GameLogic& logic) {
   }
 }
 
+// The step hint's sentence on a card of its own above the commands; GameLogic puts it in its box.
+void hintStrip(SceneObject& canvas, GameLogic& logic) {
+  SceneObject& strip = card(canvas, "HintStrip", anchor::kCenter, {0, 0}, {400, 64});
+  platform::UiText& text = label(strip, "Text", "", 24, anchor::kCenter, {0, 0}, {400, 64});
+  text.object().get<platform::UiRect>()->stretch(6);
+  logic.HintStrip = &strip;
+  strip.setActive(false);
+}
+
 // The board's code under the figures, and the button that shares it (on the desktop, to the
 // clipboard), second of the four.
 void codeRow(SceneObject& dialog, GameLogic& logic, PlayCards& cards, MoreApps& links, float y) {
   cards.WinCode =
-      &label(dialog, "Code", "", kWinCaption, anchor::kTop, {0, -294}, {kWinCard.x - 48, 36}, palette::kTextSecondary)
+      &label(dialog, "Code", "", kWinCaption, anchor::kTop, {0, -274}, {kWinCard.x - 48, 32}, palette::kTextSecondary)
            .object();
   cards.ShareCodeButton = &iconButton(dialog, "ShareCodeButton", sprite("share", "icons"), anchor::kBottom,
                                       {-kWinButtonSpacing / 2, y}, kWinButton, [&logic, &links] {
@@ -140,11 +151,13 @@ void winOverlay(SceneObject& canvas, GameLogic& logic, PlayCards& cards, MoreApp
   auto& pop = dialog.add<platform::Animator>();
   pop.clip = platform::Animator::Clip::Pop;
   pop.setEnabled(false);
-  image(dialog, "Star", sprite("star", "icons"), anchor::kTop, {0, -70}, {88, 88}).preserveAspect = true;
-  localised(label(dialog, "Title", "", 48, anchor::kTop, {0, -156}, {kWinCard.x - 48, 64}), Text::well_done).bold =
+  image(dialog, "Star", sprite("star", "icons"), anchor::kTop, {0, -48}, {56, 56}).preserveAspect = true;
+  localised(label(dialog, "Title", "", 48, anchor::kTop, {0, -118}, {kWinCard.x - 48, 64}), Text::well_done).bold =
       true;
-  cards.WinStats = &label(dialog, "Stats", "", 28, anchor::kTop, {0, -216}, {kWinCard.x - 48, 40}).object();
-  cards.WinBest = &label(dialog, "Best", "", 24, anchor::kTop, {0, -254}, {kWinCard.x - 48, 36}, palette::kTextSecondary)
+  cards.WinStats = &label(dialog, "Stats", "", 28, anchor::kTop, {0, -172}, {kWinCard.x - 48, 40}).object();
+  cards.WinBest = &label(dialog, "Best", "", 24, anchor::kTop, {0, -208}, {kWinCard.x - 48, 32}, palette::kTextSecondary)
+                       .object();
+  cards.WinHelp = &label(dialog, "Help", "", 22, anchor::kTop, {0, -240}, {kWinCard.x - 48, 32}, palette::kTextSecondary)
                        .object();
   const float y = kWinButtonsUp + kWinButton / 2;
   codeRow(dialog, logic, cards, links, y);
@@ -240,6 +253,7 @@ void buildMainScene() {
   SceneObject& root = canvas("MainCanvas");
   topStrip(root, logic);
   bottomStrip(root, logic);
+  hintStrip(root, logic);
   winOverlay(root, logic, cards, links);
   ratePanel(root, cards, links);
   cards.HelpPanel = &buildHelpPanel(root, Game::Instance().mOrder, [&cards] {

@@ -55,6 +55,12 @@ void PlayCards::showSolveFigures(const WinRecord& win) {
     stats->text = platform::text::format(texts.getStringByKey("win_stats"),
                                          {platform::text::clockText(win.seconds), std::to_string(win.moves)});
   }
+  if (auto* help = WinHelp ? WinHelp->get<platform::UiText>() : nullptr) {
+    help->text = win.help.any() ? platform::text::format(texts.getStringByKey("win_help"),
+                                                         {std::to_string(win.help.hints),
+                                                          std::to_string(win.help.solutionViews)})
+                                : texts.getStringByKey("win_no_help");
+  }
   if (auto* code = WinCode ? WinCode->get<platform::UiText>() : nullptr; code && board && board->session()) {
     code->text = platform::text::format(texts.getStringByKey("board_code"),
                                         {encodeBoardCode(board->session()->puzzle()).value_or("")});
@@ -63,7 +69,7 @@ void PlayCards::showSolveFigures(const WinRecord& win) {
   if (!best) return;
   best->text = win.newBestTime || !win.bestSeconds
                    ? texts.getStringByKey("new_best")
-                   : platform::text::format(texts.getStringByKey("best_time"),
+                   : platform::text::format(texts.getStringByKey(win.bestTimeWithHelp ? "best_time_helped" : "best_time"),
                                             {platform::text::clockText(*win.bestSeconds)});
 }
 

@@ -43,9 +43,9 @@ struct StartScreen {
   std::array<SceneObject*, 3> titleParts{};  // both pictures and the hold area over them
   std::array<SceneObject*, 3> orders{};
   std::array<SceneObject*, 3> captions{};
-  // From the top-right corner: sound, music, share, and fullscreen where the window can go
-  // fullscreen (else it stays hidden and the row has three).
-  std::array<SceneObject*, 4> switches{};
+  // From the top-right corner: sound, music, the dead-end warning, share, and fullscreen where
+  // the window can go fullscreen (else it stays hidden and the row has four).
+  std::array<SceneObject*, 5> switches{};
   SceneObject* exit = nullptr;
 };
 
@@ -106,25 +106,35 @@ void switches(SceneObject& frame, StartUIController& ui, MoreApps& links, StartS
   };
   screen.switches[0] = corner("SoundButton", nullptr, anchor::kTopRight, [&ui] { ui.OnSoundButtonClicked(); });
   screen.switches[1] = corner("MusicButton", nullptr, anchor::kTopRight, [&ui] { ui.OnMusicButtonClicked(); });
-  screen.switches[2] = corner("ShareButton", sprite("share", "icons"), anchor::kTopRight, [&links] { links.share(); });
-  screen.switches[3] = corner("FullscreenButton", sprite("fullscreen", "icons"), anchor::kTopRight,
+  screen.switches[2] = corner("DeadEndButton", nullptr, anchor::kTopRight, [&ui] { ui.OnDeadEndButtonClicked(); });
+  screen.switches[3] = corner("ShareButton", sprite("share", "icons"), anchor::kTopRight, [&links] { links.share(); });
+  screen.switches[4] = corner("FullscreenButton", sprite("fullscreen", "icons"), anchor::kTopRight,
                               [&ui] { ui.OnFullscreenButtonClicked(); });
-  screen.switches[3]->setActive(platform::fullscreenAvailable());
+  screen.switches[4]->setActive(platform::fullscreenAvailable());
   screen.exit = corner("ExitButton", sprite("exit", "icons"), anchor::kTopLeft, [&ui] { ui.Exit(); });
   ui.SoundButton = &iconOf(*screen.switches[0]->get<platform::UiButton>());
   ui.MusicButton = &iconOf(*screen.switches[1]->get<platform::UiButton>());
+  ui.DeadEndButton = &iconOf(*screen.switches[2]->get<platform::UiButton>());
 }
 
-// Exit in the top-left corner; sound, music, share and fullscreen in a row from the top-right
-// one. Returns the height the corner row takes from the top.
+// Exit in the top-left corner; sound, music, the dead-end warning, share and fullscreen in a row
+// from the top-right one, in as many rows as the width needs. Returns the height the corner rows
+// take from the top.
 float layOutCorners(const StartScreen& screen, const ScreenShape& shape) {
   const float side = shape.touch(kCornerButton);
+  const float step = side + kSpacing;
   const float y = -(kMargin + side / 2);
   placeIconButton(*screen.exit, {kMargin + side / 2, y}, side);
-  for (size_t i = 0; i < screen.switches.size(); ++i) {
-    placeIconButton(*screen.switches[i], {-(kMargin + side / 2) - static_cast<float>(i) * (side + kSpacing), y}, side);
+  // A window too narrow for them all beside exit takes the switches in more rows.
+  const int perRow = std::max(1, static_cast<int>((shape.size.x - 2 * kMargin - side) / step));
+  int shown = 0;
+  for (SceneObject* button : screen.switches) {
+    if (!button->activeSelf()) continue;
+    const float row = static_cast<float>(shown / perRow);
+    placeIconButton(*button, {-(kMargin + side / 2) - static_cast<float>(shown % perRow) * step, y - row * step}, side);
+    ++shown;
   }
-  return kMargin + side + kSpacing;
+  return kMargin + static_cast<float>((shown + perRow - 1) / perRow) * step;
 }
 
 // The order button i and its caption, with the button's top `top` below the frame's top.

@@ -7,6 +7,7 @@
 #include "game/board_file_progress.h"
 #include "game/game.h"
 #include "i18n/language_manager.h"
+#include "kit/look.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/persistent_behaviour.h"
@@ -24,6 +25,7 @@ platform::Routine LoadGame::loadGame() {
   platform::debugLog("start: language tables read");
   Game::Instance();
   platform::debugLog("start: game state read");
+  kit::applyLook();
   platform::createPersistentBehaviour<UnkeptProgressNotice>("UnkeptProgressNotice");
   co_await platform::wait(kFirstWait);
   if (!Game::Instance().mSeeding.done()) {

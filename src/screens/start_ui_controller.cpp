@@ -2,10 +2,12 @@
 
 #include "audio/audio_manager.h"
 #include "game/game.h"
+#include "game/sprite_lookup.h"
 #include "i18n/language_manager.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/ui.h"
+#include "screens/notice.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ void StartUIController::showSwitches() {
   const Game& game = Game::Instance();
   setImage(SoundButton, game.GetGameSoundSprite(Game::Instance().mSoundStatus));
   setImage(MusicButton, game.GetGameMusicSprite(Game::Instance().mMusicStatus));
+  setImage(DeadEndButton, sprite_lookup::named(game.mDeadEndWarning ? "dead_end_on" : "dead_end_off", "start"));
 }
 
 void StartUIController::update() {
@@ -63,6 +66,14 @@ void StartUIController::OnSoundButtonClicked() {
 void StartUIController::OnMusicButtonClicked() {
   AudioManager::Instance().PlayMusic(!Game::Instance().mMusicStatus);
   showSwitches();
+}
+
+// The switch shows only an icon, so the notice names what it switched.
+void StartUIController::OnDeadEndButtonClicked() {
+  Game::Instance().changeDeadEndWarning();
+  showSwitches();
+  Notice::show(LanguageManager::Instance().getStringByKey(Game::Instance().mDeadEndWarning ? "dead_end_warning_on"
+                                                                                             : "dead_end_warning_off"));
 }
 
 void StartUIController::OnFullscreenButtonClicked() { platform::setFullscreen(!platform::fullscreen()); }

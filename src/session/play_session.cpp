@@ -22,6 +22,7 @@ PlaySession::PlaySession(Puzzle puzzle, ProgressStore& store)
   keptBoardRefused_ = kept.unreadable || (!kept.cells.empty() && !board_.restore(kept.cells));
   seconds_ = keptSeconds_ = kept.playSeconds;
   carriedMoves_ = kept.moves;
+  help_ = kept.help;
 }
 
 SessionChange PlaySession::drop(int tile, DropTarget target) {
@@ -46,17 +47,84 @@ SessionChange PlaySession::redo() {
   return afterMove({DropOutcome::Moved, true, false});
 }
 
-// A winning move is recorded by the win alone: the store forgets the kept board then.
+// A winning move is recorded by the win alone: the store forgets the kept board then. Any move
+// takes the hint away, the hint's own placing too.
 SessionChange PlaySession::afterMove(SessionChange change) {
+  completable_.reset();
+  if (hint_.stage != HintStage::None) {
+    hint_ = {};
+    change.hint = true;
+  }
   if (!board_.solved()) {
     keep();
+    if (warnAtDeadEnd_ && !completable()) {
+      hint_ = {HintStage::DeadEnd, {}};
+      change.hint = true;
+    }
     return change;
   }
-  win_ = store_.recordWin(puzzle_, seconds_, moves());
+  win_ = store_.recordWin(puzzle_, seconds_, moves(), help_);
   carriedMoves_ = 0;
+  help_ = {};
   board_.clearHistory();
   change.won = true;
   return change;
+}
+
+void PlaySession::showSolution(bool shown) {
+  if (shown && !solutionShown_ && !win_) {
+    ++help_.solutionViews;
+    keep();
+  }
+  solutionShown_ = shown;
+}
+
+SessionChange PlaySession::step() {
+  if (!acceptsMoves()) return {};
+  switch (hint_.stage) {
+    case HintStage::Look: return showHint({HintStage::Number, hint_.step});
+    case HintStage::Number: return placeHintedNumber();
+    case HintStage::DeadEnd: return undoToCompletable();
+    case HintStage::None: break;
+  }
+  const std::optional<SolveStep> next = nextStep(solverBoard());
+  if (!next) return showHint({HintStage::DeadEnd, {}});
+  ++help_.hints;
+  keep();
+  return showHint({HintStage::Look, *next});
+}
+
+SessionChange PlaySession::showHint(StepHint hint) {
+  hint_ = hint;
+  SessionChange change;
+  change.hint = true;
+  return change;
+}
+
+// The step's number is a free one, so a tile of it waits in the panel.
+SessionChange PlaySession::placeHintedNumber() {
+  for (int tile : board_.panel()) {
+    if (board_.tileNumber(tile) == hint_.step.number) return drop(tile, DropTarget::cell(hint_.step.cell));
+  }
+  return showHint({});
+}
+
+bool PlaySession::completable() const {
+  if (!completable_) completable_ = canComplete(solverBoard());
+  return *completable_;
+}
+
+std::vector<int> PlaySession::unreachableLines() const { return ::unreachableLines(solverBoard()); }
+
+SessionChange PlaySession::undoToCompletable() {
+  if (!acceptsMoves()) return {};
+  bool undone = false;
+  while (!completable() && board_.undo()) {
+    undone = true;
+    completable_.reset();
+  }
+  if (!undone) return {};
+  return afterMove({DropOutcome::Moved, true, false});
 }
 
 SessionChange PlaySession::settle() {
@@ -72,6 +140,7 @@ void PlaySession::keep() {
   for (int k = 0; !untouched() && k < board_.cellCount(); ++k) kept_.cells.push_back(board_.numberOn(k));
   kept_.playSeconds = seconds_;
   kept_.moves = moves();
+  kept_.help = help_;
   store_.keep(puzzle_, kept_);
   keptSeconds_ = seconds_;
 }
@@ -94,4 +163,7 @@ void PlaySession::restart() {
   solutionShown_ = false;
   keptBoardRefused_ = false;
   win_.reset();
+  hint_ = {};
+  help_ = {};
+  completable_.reset();
 }

@@ -39,22 +39,23 @@ std::vector<Expected> expectedPack() {
     for (const char* p : {"grid_", "grid_a_", "grid_on_", "base_"}) grid.push_back(p + s);
     bases.insert("base_" + s);
   }
-  grid.push_back("focus_ring");
+  grid.insert(grid.end(), {"focus_ring", "hint_ring", "hint_line"});
   std::vector<std::string> help = numbered("tip_", 1, 5);
   help.insert(help.end(), {"tips_order_4", "tips_order_5"});
   return {
       {"grid", grid, 100, 100, {}, bases},
       {"main",
        {"smaller", "equal", "larger", "eye_open", "eye_closed", "level_locked", "level_in_progress",
-        "level_unlocked"},
+        "level_unlocked", "badge_ring", "dead_line"},
        100, 100},
       {"common", {"bg", "card", "button", "button_primary", "round"}, 96, 96, {{"bg", {256, 256}}},
        {"bg", "card", "button", "button_primary"}},
-      {"start", {"music_on", "music_off", "sound_on", "sound_off", "order_3", "order_4", "order_5"}, 128, 128},
+      {"start", {"music_on", "music_off", "sound_on", "sound_off", "order_3", "order_4", "order_5", "dead_end_on", "dead_end_off"},
+       128, 128},
       {"title", {"title_latin", "title_chinese"}, 960, 240},
       {"icons",
        {"back", "help", "hint", "colour", "clear", "replay", "next", "more_games", "play", "exit", "close", "prev",
-        "share", "rate", "star", "lock", "check", "undo", "redo", "fullscreen"},
+        "share", "rate", "star", "lock", "check", "undo", "redo", "step", "fullscreen"},
        128, 128},
       {"levels",
        {"entry_locked", "entry_open", "entry_half_done", "entry_solved", "entry_selected", "preview_frame", "grade_1",

@@ -81,7 +81,7 @@ void BoardTest::SetUp() {
   dataPath = root_ + "/data";
   const fs::path built = fs::path(VELMORA_BINARY_DIR) / "data";
   fs::create_directories(dataPath);
-  for (const char* pack : {"atlas", "fonts", "language", "music"}) fs::create_directory_symlink(built / pack, fs::path(dataPath) / pack);
+  for (const char* pack : {"atlas", "atlas_dark", "fonts", "language", "music"}) fs::create_directory_symlink(built / pack, fs::path(dataPath) / pack);
   const LevelPacks& levels = fixtureLevels();
   writeLevelPack(fs::path(dataPath) / "ms3", levels.ms3);
   writeLevelPack(fs::path(dataPath) / "ms4", levels.ms4);

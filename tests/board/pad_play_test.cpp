@@ -32,7 +32,9 @@ class PadPlayTest : public KeyPlayTest {
 
   // Out of the panel, then the rows with the stick and the columns with the d-pad.
   void padTo(int k) {
-    while (keys().focus().inPanel()) harness->pressPad(PadButton::DpadLeft);
+    // Bounded, so a focus that cannot leave the panel fails the test instead of hanging it.
+    for (int step = 0; step < 64 && keys().focus().inPanel(); ++step) harness->pressPad(PadButton::DpadLeft);
+    ASSERT_FALSE(keys().focus().inPanel());
     const int n = logic().model()->order();
     const int from = keys().focus().cell();
     for (int r = from / n; r < k / n; ++r) push(0, 1);
@@ -49,8 +51,8 @@ class PadPlayTest : public KeyPlayTest {
     harness->pressPad(PadButton::DpadRight);
     const std::vector<int> panel = freePanelNumbers();
     const int slot = static_cast<int>(std::find(panel.begin(), panel.end(), number) - panel.begin());
-    while (keys().focus().slot() > slot) harness->pressPad(PadButton::DpadLeft);
-    while (keys().focus().slot() < slot) harness->pressPad(PadButton::DpadRight);
+    for (int step = 0; step < 64 && keys().focus().slot() > slot; ++step) harness->pressPad(PadButton::DpadLeft);
+    for (int step = 0; step < 64 && keys().focus().slot() < slot; ++step) harness->pressPad(PadButton::DpadRight);
     ASSERT_EQ(keys().focus().slot(), slot);
     harness->pressPad(PadButton::A);
   }

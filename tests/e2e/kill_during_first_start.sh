@@ -14,7 +14,7 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$work/data
 folder=$XDG_DATA_HOME/velmora
 
 # Every level file holds n*n numbers in SOLUTION and PUZZLE for its folder's n; the user data,
-# when there, is XML with its seven stored values. Prints how many level files there are.
+# when there, is XML with its nine stored values. Prints how many level files there are.
 check_files() {
   python3 - "$folder" <<'PY'
 import pathlib, sys, xml.etree.ElementTree as ET
@@ -30,8 +30,8 @@ for n in (3, 4, 5):
 data = folder / "user_data.xml"
 if data.exists():
     root = ET.parse(data).getroot()
-    if root.tag != "root" or len(root) != 7:
-        sys.exit(f"{data}: not the seven stored values")
+    if root.tag != "root" or len(root) != 9:
+        sys.exit(f"{data}: not the nine stored values")
 if (folder / "user_data.xml.bad").exists():
     sys.exit("a whole user data file was taken for a broken one")
 print(count)

@@ -249,6 +249,29 @@ TEST_F(Stats, TheFiguresOfABoardInPlayAreKeptForTheNextRun) {
   EXPECT_TRUE(logLines.empty());
 }
 
+// The mark goes with the best time: set by a best made with help, cleared by a better one without.
+TEST_F(Stats, ABestTimeMadeWithHelpIsMarkedAndTheHelpOfABoardInPlayIsKept) {
+  PlayerStats stats = loaded();
+  stats.keepPlaying(kA, 4, 3.0, 2, {2, 1});
+  EXPECT_EQ(stats.playing(kA), (PlayFigures{3000, 2, 2, 1}));
+  struct Case {
+    double seconds;
+    bool helped;
+    bool markedAfter;
+  };
+  const Case cases[] = {{20.0, true, true}, {25.0, false, true}, {15.0, false, false}, {16.0, true, false},
+                        {10.0, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    stats.recordWin(kA, 4, c.seconds, 9, c.helped);
+    EXPECT_EQ(stats.best(kA)->bestTimeHelped, c.markedAfter);
+    EXPECT_EQ(loaded().best(kA)->bestTimeHelped, c.markedAfter) << "read back";
+  }
+  EXPECT_NE(fixture::readFile(statsPath()).find(" best_time_ms=\"10000\" fewest_moves=\"9\" best_time_helped=\"1\"/>"),
+            std::string::npos);
+  EXPECT_EQ(stats.playing(kA), std::nullopt);
+}
+
 TEST_F(Stats, ForgettingABoardInPlayRewritesOnlyWhenItHadFigures) {
   PlayerStats stats = loaded();
   stats.keepPlaying(kA, 3, 5.0, 2);
@@ -323,6 +346,15 @@ const FileCase kFileCases[] = {
              R"(<level order="4" number="200" best_time_ms="0" fewest_moves="0"/>)"),
      {kGoodBoard, {{kA, {3, {1200, 4}}}, {kB, {5, {stats_file::kMaxTimeMs, stats_file::kMaxMoves}}}}, {{{4, 200}, {0, 0}}}},
      false},
+    {"help used: a best time made with it and the help of a board in play",
+     R"(<stats><board id="0123456789abcdef" order="3" best_time_ms="5000" fewest_moves="7" best_time_helped="1"/>)"
+     R"(<playing id="fedcba9876543210" order="4" play_ms="90" moves="3" hints="2" solution_views="1"/></stats>)",
+     {{{kA, {3, {5000, 7, true}}}}, {{kB, {4, {90, 3, 2, 1}}}}, {}},
+     false},
+    {"help marked out of range",
+     statsOf(R"(<board id="fedcba9876543210" order="4" best_time_ms="5" fewest_moves="2" best_time_helped="2"/>)"
+             R"(<playing id="00000000000000ff" order="4" play_ms="5" moves="1" hints="-1"/>)"),
+     kGoodOnly, true},
     {"binary garbage", std::string("\x00\xff<stats\x01>\x9c", 11), {}, true},
     {"empty file", "", {}, true},
     {"not well-formed", "<stats>" + kGood, {}, true},

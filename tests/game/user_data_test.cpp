@@ -16,17 +16,22 @@ namespace {
 struct Stored {
   int coin, grid;
   bool music, sound, rating, guided, eye;
+  bool deadEndWarning = false;
+  std::string theme = "system";  // a file from before the choice existed follows the system
   bool operator==(const Stored&) const = default;
 };
 
 void PrintTo(const Stored& s, std::ostream* os) {
   *os << "coin " << s.coin << " grid " << s.grid << " music " << s.music << " sound " << s.sound << " rating "
-      << s.rating << " guided " << s.guided << " eye " << s.eye;
+      << s.rating << " guided " << s.guided << " eye " << s.eye << " dead-end warning " << s.deadEndWarning
+      << " theme " << s.theme;
 }
 
 Stored fields() {
   return {Game::Instance().mUserCoins, Game::Instance().mGridType, Game::Instance().mMusicStatus, Game::Instance().mSoundStatus,
-          Game::Instance().mRating,    Game::Instance().mGuided,   Game::Instance().mEyeOpen};
+          Game::Instance().mRating,    Game::Instance().mGuided,   Game::Instance().mEyeOpen,
+          Game::Instance().mDeadEndWarning,
+          themeChoiceName(Game::Instance().mThemeChoice)};
 }
 
 // The stored values as written, in the writer's element order.
@@ -44,11 +49,12 @@ std::vector<std::pair<std::string, std::string>> written(const Stored& s) {
   auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
   return {{"coin", std::to_string(s.coin)}, {"grid", std::to_string(s.grid)}, {"music", flag(s.music)},
           {"sound", flag(s.sound)},         {"rating", flag(s.rating)},       {"guided", flag(s.guided)},
-          {"eye", flag(s.eye)}};
+          {"eye", flag(s.eye)},             {"dead_end_warning", flag(s.deadEndWarning)},
+          {"theme", s.theme}};
 }
 
-const Stored kNewPlayer{5, 1, true, true, false, false, false};
-const Stored kMissingElements{5, 1, false, false, false, false, false};
+const Stored kNewPlayer{5, 1, true, true, false, false, false, false};
+const Stored kMissingElements{5, 1, false, false, false, false, false, false};
 
 class UserData : public GameDataTest {};
 
@@ -69,18 +75,21 @@ struct ReadCase {
 const ReadCase kReadCases[] = {
     {"all stored", "<root><coin>7</coin><grid>3</grid><music>1</music><sound>0</sound><rating>1</rating>"
                    "<guided>1</guided><eye>1</eye></root>",
-     {7, 3, true, false, true, true, true}, false},
+     {7, 3, true, false, true, true, true, false}, false},
+    {"the dead-end warning on",
+     "<root><eye>1</eye><dead_end_warning>1</dead_end_warning></root>", {5, 1, false, false, false, false, true, true},
+     false},
     {"only root", "<root/>", kMissingElements, false},
     {"trimmed switches", "<root><music> 1 </music><sound>\n1\t</sound><eye>  1</eye></root>",
-     {5, 1, true, true, false, false, true}, false},
+     {5, 1, true, true, false, false, true, false}, false},
     {"other switch texts", "<root><music>true</music><sound>yes</sound><rating>2</rating><guided>on</guided>"
                            "<eye></eye></root>",
      kMissingElements, false},
     {"reordered with extras and a declaration",
      "<?xml version=\"1.0\"?>\n<root>\n  <eye>1</eye>\n  <extra>9</extra>\n  <grid> 4 </grid>\n  <coin>-2</coin>\n"
      "  <music>1</music>\n</root>\n",
-     {-2, 4, true, false, false, false, true}, false},
-    {"grid out of range stays", "<root><grid>9</grid><coin>12</coin></root>", {12, 9, false, false, false, false, false},
+     {-2, 4, true, false, false, false, true, false}, false},
+    {"grid out of range stays", "<root><grid>9</grid><coin>12</coin></root>", {12, 9, false, false, false, false, false, false},
      false},
     {"not well-formed", "<root><coin>7</coin><music>1</music>", kNewPlayer, true},
     {"empty file", "", kNewPlayer, true},
@@ -88,10 +97,17 @@ const ReadCase kReadCases[] = {
     {"no root", "<settings><coin>7</coin><music>1</music></settings>", kNewPlayer, true},
     {"root not at the top", "<data><root><coin>7</coin></root></data>", kNewPlayer, true},
     {"coin not a number", "<root><coin>lots</coin><grid>2</grid><music>1</music></root>",
-     {5, 2, true, false, false, false, false}, true},
+     {5, 2, true, false, false, false, false, false}, true},
     {"grid not a number", "<root><coin>3</coin><grid>2.5</grid><sound>1</sound></root>",
-     {3, 1, false, true, false, false, false}, true},
-    {"empty coin", "<root><coin/><eye>1</eye></root>", {5, 1, false, false, false, false, true}, true},
+     {3, 1, false, true, false, false, false, false}, true},
+    {"empty coin", "<root><coin/><eye>1</eye></root>", {5, 1, false, false, false, false, true, false}, true},
+    {"dark look", "<root><theme>dark</theme></root>", {5, 1, false, false, false, false, false, false, "dark"}, false},
+    {"light look, trimmed", "<root><theme> light\n</theme></root>",
+     {5, 1, false, false, false, false, false, false, "light"}, false},
+    {"following the system", "<root><theme>system</theme><eye>1</eye></root>",
+     {5, 1, false, false, false, false, true, false, "system"}, false},
+    {"a look of no name", "<root><theme>Dark</theme><eye>1</eye></root>", {5, 1, false, false, false, false, true, false},
+     true},
 };
 
 // Each case is loaded in the same run, after a start that found no file.
@@ -189,7 +205,7 @@ TEST_F(UserData, AnUnreadableFileThatCannotBeMovedIsLeftAsItIs) {
     game.loadUserData();
     game.changeEye();
 
-    EXPECT_EQ(fields(), (Stored{5, 1, true, true, false, false, true}));
+    EXPECT_EQ(fields(), (Stored{5, 1, true, true, false, false, true, false}));
     if (what == std::string("a folder")) {
       EXPECT_TRUE(kUnreadable[0].kept(userDataPath()));
     } else {
@@ -243,7 +259,7 @@ TEST_F(UserData, EachDamagedFileGetsAKeptCopyOfItsOwnUpToTheBound) {
                 std::string::npos)
           << logLines[0];
     }
-    EXPECT_EQ(fields(), (Stored{5, 2, false, false, false, false, true}));
+    EXPECT_EQ(fields(), (Stored{5, 2, false, false, false, false, true, false}));
     EXPECT_EQ(progressNotKept(), !*c.keptAs);
   }
 }
@@ -298,7 +314,9 @@ TEST_F(UserData, EveryChangeIsInTheFileAtOnce) {
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"eye on", [] { Game::Instance().changeEye(); }},
       {"eye off again", [] { Game::Instance().changeEye(); }},
+      {"dead-end warning on", [] { Game::Instance().changeDeadEndWarning(); }},
       {"colour set", [] { Game::Instance().changeGridType(); }},
+      {"dark look", [] { Game::Instance().setThemeChoice(ThemeChoice::Dark); }},
       {"number shown (not stored)", [] { Game::Instance().changeNumber(); }},
       {"coins spent", [&] { game.ConsumeCoins(2); }},
       {"coins rewarded", [&] { game.RewardVideoCoins(4); }},
@@ -312,7 +330,7 @@ TEST_F(UserData, EveryChangeIsInTheFileAtOnce) {
     change();
     EXPECT_EQ(fileValues(userDataPath()), written(fields())) << what;
   }
-  EXPECT_EQ(fields(), (Stored{7, 2, true, true, false, true, false}));
+  EXPECT_EQ(fields(), (Stored{7, 2, true, true, false, true, false, true, "dark"}));
 }
 
 TEST_F(UserData, AFailedWriteIsLoggedAndTheGameKeepsItsValues) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "board/hint_sentence.h"
 #include "i18n/language_manager.h"
 #include "platform/harness.h"
 
@@ -22,7 +23,8 @@ const std::vector<std::string> kNamedKeys = {
     "keys_move",   "keys_type",   "keys_pick",  "keys_back", "keys_remove", "keys_peek",    "keys_board",
     "keys_undo",   "keys_win",    "keys_help",
     "tip_title_order_4", "tip_order_4_content_1", "tip_order_4_content_2", "tip_order_4_content_3",
-    "tip_title_order_5", "tip_order_5_content_1", "tip_order_5_content_2", "tip_order_5_content_3"};
+    "tip_title_order_5", "tip_order_5_content_1", "tip_order_5_content_2", "tip_order_5_content_3",
+    "keys_step", "win_help", "win_no_help", "best_time_helped", "dead_end_warning_on", "dead_end_warning_off"};
 
 // The tables of this run's language manager.
 std::map<std::string, const Table*> shippedTables() {
@@ -41,6 +43,7 @@ std::vector<std::string> textsIn(const std::string& language) {
   std::vector<std::string> texts;
   for (int id = 0; id < kIdCount; ++id) texts.push_back(manager.getStringByEnumValue(static_cast<Id>(id)));
   for (const std::string& key : kNamedKeys) texts.push_back(manager.getStringByKey(key));
+  for (const char* key : hint_sentence::keys()) texts.push_back(manager.getStringByKey(key));
   return texts;
 }
 

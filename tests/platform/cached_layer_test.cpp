@@ -349,13 +349,45 @@ TEST_F(CachedLayer, ResizesSceneSwitchesAndAnUncoveredWindowShowItWhole) {
   }
 }
 
+// A resized window shows the board's pictures of the old size stretched for one frame, while
+// those of the new size are rasterised aside; the frame after shows them, and then it is the very
+// frame of a window started at that size, also where the layer's texture is kept from the larger
+// window it was made for.
+TEST_F(CachedLayer, AResizedWindowSettlesToTheFrameOfAWindowStartedAtItsSize) {
+  struct Resize {
+    const char* what;
+    int w, h;
+    int layerWidth;  // of the texture the layer then draws into
+  };
+  const Resize resizes[] = {
+      {"a tenth smaller: the layer's texture kept", 1152, 648, 1280},
+      {"larger", 1440, 810, 1440},
+      {"turned tall", 720, 1280, 720},
+  };
+  for (const Resize& r : resizes) {
+    SCOPED_TRACE(r.what);
+    start(1280, 720);
+    openLevel(5);
+    harness->resize(r.w, r.h);
+    const std::vector<Uint32> stretched = backBufferPixels();
+    harness->step();
+    const std::vector<Uint32> settled = backBufferPixels();
+    EXPECT_NE(difference(stretched, settled), "") << "the resized frame drew the exact pictures already";
+    EXPECT_EQ(presentedDifferenceFromAfresh(), "");
+    EXPECT_EQ(platform::engineState().layer.textureSize().width, r.layerWidth);
+    start(r.w, r.h);
+    openLevel(5);
+    EXPECT_EQ(difference(settled, backBufferPixels()), "");
+  }
+}
+
 // Where the layer's texture cannot be made, there is no layer: a drag still shows only its
 // rectangles, each filled with paper and drawn afresh, as when the whole frame is drawn afresh.
 TEST_F(CachedLayer, WithoutALayerADragStillShowsOnlyItsRectangles) {
   start(1280, 720);
   openLevel(5);
   platform::engineState().layer.setPixelFormat(SDL_PIXELFORMAT_INDEX8);  // no texture of it is made
-  harness->resize(1200, 700);  // the layer is made again, and cannot be
+  harness->resize(1400, 800);  // the layer is made again, larger, and cannot be
   harness->advance(1);
   ASSERT_EQ(platform::engineState().layer.textureSize().width, 0) << "no layer";
   const platform::Vec3 from = logic().freeTiles().front()->position();
@@ -366,7 +398,7 @@ TEST_F(CachedLayer, WithoutALayerADragStillShowsOnlyItsRectangles) {
     SCOPED_TRACE("carried " + std::to_string(i));
     const std::int64_t shown = damage().presentedPixels();
     harness->moveWorld({from.x + 0.3f * i, from.y + 0.1f * i, from.z});
-    EXPECT_LT(damage().presentedPixels() - shown, 1200 * 700 / 8);
+    EXPECT_LT(damage().presentedPixels() - shown, 1400 * 800 / 8);
     EXPECT_EQ(presentedDifferenceFromAfresh(), "");
   }
   EXPECT_EQ(damage().wholePresents(), whole);

@@ -32,7 +32,8 @@ void GameStart::fillPersistentLikeAFirstStart() {
   // In the writer's own layout, so a rewrite of the same values leaves the bytes as they are.
   fixture::writeFile(persistent + "/user_data.xml",
                      "<root>\n  <coin>5</coin>\n  <grid>1</grid>\n  <music>1</music>\n  <sound>1</sound>\n"
-                     "  <rating>0</rating>\n  <guided>1</guided>\n  <eye>0</eye>\n</root>\n");
+                     "  <rating>0</rating>\n  <guided>1</guided>\n  <eye>0</eye>\n  <dead_end_warning>0</dead_end_warning>\n"
+                     "  <theme>system</theme>\n</root>\n");
 }
 
 void GameStart::boot() {

@@ -5,7 +5,6 @@
 // read back from the entry as drawn, so the table cannot drift from the art. Prints the table.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -18,29 +17,13 @@
 #include "scenes/level_scene.h"
 #include "screens/level_select_ui_controller.h"
 
+#include "contrast.h"
 #include "level_progress.h"
 
 namespace {
 
-double channel(float c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
-double luminance(platform::Color c) { return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b); }
-double contrast(platform::Color a, platform::Color b) {
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-std::string hex(platform::Color c) {
-  char s[8];
-  std::snprintf(s, sizeof s, "#%02X%02X%02X", static_cast<int>(std::lround(c.r * 255)),
-                static_cast<int>(std::lround(c.g * 255)), static_cast<int>(std::lround(c.b * 255)));
-  return s;
-}
-
-// Within two steps of 255 per channel: the drawn pixel is the table's colour.
-bool drawnAs(platform::Color drawn, platform::Color table) {
-  return std::abs(drawn.r - table.r) <= 2 / 255.f && std::abs(drawn.g - table.g) <= 2 / 255.f &&
-         std::abs(drawn.b - table.b) <= 2 / 255.f;
-}
+using contrast::drawnAs;
+using contrast::hex;
 
 // Points on an entry in the 96 px of its art, from its centre: plain face (clear of the number,
 // the rim and the marks), the state's mark (solid), and the first pip of the grade (filled).
@@ -92,7 +75,7 @@ class StateContrast : public ::testing::TestWithParam<int> {
 };
 
 void row(int set, const char* state, const char* part, platform::Color fg, platform::Color bg, double needed) {
-  const double ratio = contrast(fg, bg);
+  const double ratio = contrast::ratio(fg, bg);
   std::printf("  %d  %-9s  %-6s  %s on %s  %5.2f:1  (needs %.1f)%s\n", set, state, part, hex(fg).c_str(),
               hex(bg).c_str(), ratio, needed, ratio < needed ? "  SHORT" : "");
   EXPECT_GE(ratio, needed) << "set " << set << ", " << state << ", " << part;

@@ -78,6 +78,26 @@ TEST(StartScreen, MusicButtonTogglesPictureAndStoredSwitch) {
   EXPECT_EQ(imageOf("MusicButton"), Game::Instance().GetGameMusicSprite(true));
 }
 
+// Off for a new player; the switch's picture, the stored value and a notice follow each click.
+TEST(StartScreen, DeadEndWarningButtonTogglesPictureStoredSwitchAndSaysWhich) {
+  platform::Harness harness;
+  openStart(harness);
+  ASSERT_FALSE(Game::Instance().mDeadEndWarning);
+  EXPECT_EQ(imageOf("DeadEndButton"), Game::Instance().GetSpriteByName("dead_end_off", "start"));
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    harness.click(*platform::findObject("DeadEndButton"));
+    harness.step();
+    EXPECT_EQ(Game::Instance().mDeadEndWarning, on);
+    EXPECT_EQ(imageOf("DeadEndButton"), Game::Instance().GetSpriteByName(on ? "dead_end_on" : "dead_end_off", "start"));
+    EXPECT_NE(userData(harness).find(on ? "<dead_end_warning>1</dead_end_warning>" : "<dead_end_warning>0</dead_end_warning>"),
+              std::string::npos);
+    const SceneObject* notice = platform::findObject("Notice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getInChildren<platform::UiText>(true)->text, on ? "Dead-end warning on" : "Dead-end warning off");
+  }
+}
+
 TEST(StartScreen, TitlePictureFollowsTheSystemLanguage) {
   platform::HarnessOptions options;
   options.systemLanguage = "ChineseTraditional";

@@ -87,6 +87,11 @@ TEST_P(EveryScreen, PlayedThroughAsANewPlayer) {
   }
   helps[0]->CloseHelpDialog();
   shoot("4_play");
+  // The step hint: the line and cell to look at with the sentence, then the number as well.
+  clickNamed("StepButton");
+  shoot("4b_play_step");
+  clickNamed("StepButton");
+  shoot("4c_play_step_number");
   PlayCards& cards = *platform::findAll<PlayCards>().at(0);
   cards.showWinUI(true);
   shoot("5_win");

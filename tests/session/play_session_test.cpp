@@ -9,55 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "memory_store.h"
+
 namespace {
 
-using Numbers = std::vector<int>;
-
-const Numbers kLoShu{2, 7, 6, 9, 5, 1, 4, 3, 8};
-// 2 . 6 / 9 . 1 / . 3 .: the free tiles 7, 5, 4 and 8 (ids 0 to 3) belong on cells 1, 4, 6, 8.
-const Numbers kFourToFill{2, 0, 6, 9, 0, 1, 0, 3, 0};
-
-Puzzle fourToFill() { return *Puzzle::of(3, kFourToFill, kLoShu); }
-
-// A store in memory: what was kept last, how often, and every win recorded.
-class MemoryStore : public ProgressStore {
- public:
-  KeptProgress kept;
-  int keeps = 0;
-  int forgets = 0;
-  std::vector<WinRecord> wins;
-  std::optional<double> bestSeconds;
-
-  KeptProgress load(const Puzzle&) override { return kept; }
-  void keep(const Puzzle&, const KeptProgress& progress) override {
-    kept = progress;
-    ++keeps;
-  }
-  void forget(const Puzzle&) override {
-    kept = {};
-    ++forgets;
-  }
-  WinRecord recordWin(const Puzzle&, double seconds, int moves) override {
-    kept = {};
-    const bool newBest = !bestSeconds || seconds < *bestSeconds;
-    if (newBest) bestSeconds = seconds;
-    wins.push_back({seconds, moves, newBest, newBest, bestSeconds});
-    return wins.back();
-  }
-};
-
-int tileShowing(const PlaySession& session, int number) {
-  const BoardModel& board = session.board();
-  for (int t = 0; t < board.tileCount(); ++t) {
-    if (board.tileNumber(t) == number) return t;
-  }
-  ADD_FAILURE() << "no free tile " << number;
-  return BoardModel::kNone;
-}
-
-SessionChange place(PlaySession& session, int number, int cell) {
-  return session.drop(tileShowing(session, number), DropTarget::cell(cell));
-}
+using namespace session_test;
 
 // Places 7, 5 and 4; 8 on cell 8 then wins.
 void playAllButTheLast(PlaySession& session) {
@@ -196,7 +152,8 @@ TEST(PlaySession, TheSolutionViewRefusesMoves) {
   session.showSolution(true);
   EXPECT_EQ(place(session, 7, 1).outcome, DropOutcome::SprangBack);
   EXPECT_EQ(session.clear().board, false);
-  EXPECT_EQ(store.keeps, 0);
+  EXPECT_EQ(store.keeps, 1) << "only the look at the solution, kept as help";
+  EXPECT_TRUE(store.kept.cells.empty());
   session.showSolution(false);
   EXPECT_EQ(place(session, 7, 1).outcome, DropOutcome::Placed);
 }
@@ -238,7 +195,7 @@ TEST(PlaySession, AKeptBoardThatDoesNotFitOpensFromThePuzzleAndKeepsItsFigures) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     MemoryStore store;
-    store.kept = {.cells = c.cells, .playSeconds = 12, .moves = 5};
+    store.kept = {.cells = c.cells, .playSeconds = 12, .moves = 5, .help = {}};
     PlaySession session(fourToFill(), store);
     EXPECT_EQ(session.keptBoardRefused(), c.refused);
     if (c.refused) {
@@ -252,7 +209,7 @@ TEST(PlaySession, AKeptBoardThatDoesNotFitOpensFromThePuzzleAndKeepsItsFigures) 
 // A kept board that is already solved (its win was never recorded) is won as play starts.
 TEST(PlaySession, ABoardRestoredSolvedIsWonWhenPlaySettles) {
   MemoryStore store;
-  store.kept = {.cells = kLoShu, .playSeconds = 20, .moves = 4};
+  store.kept = {.cells = kLoShu, .playSeconds = 20, .moves = 4, .help = {}};
   PlaySession session(fourToFill(), store);
   const SessionChange change = session.settle();
   EXPECT_TRUE(change.won);

@@ -13,6 +13,14 @@ void clear(SDL_Renderer* renderer, SDL_Color paper) {
   SDL_RenderClear(renderer);
 }
 
+// A texture this much larger than the window, or more, is made again at the window's size.
+constexpr std::int64_t kMostSpareArea = 3;  // halves: one and a half times the window's area
+
+bool keeps(int textureW, int textureH, int w, int h) {
+  return w <= textureW && h <= textureH &&
+         static_cast<std::int64_t>(textureW) * textureH * 2 <= kMostSpareArea * w * h;
+}
+
 }  // namespace
 
 CachedLayer::~CachedLayer() { release(); }
@@ -24,6 +32,8 @@ CachedLayer& CachedLayer::operator=(CachedLayer&& other) noexcept {
   target_ = std::exchange(other.target_, nullptr);
   width_ = other.width_;
   height_ = other.height_;
+  textureWidth_ = other.textureWidth_;
+  textureHeight_ = other.textureHeight_;
   paper_ = other.paper_;
   valid_ = std::exchange(other.valid_, false);
   kept_ = std::move(other.kept_);
@@ -37,7 +47,7 @@ CachedLayer& CachedLayer::operator=(CachedLayer&& other) noexcept {
 void CachedLayer::dropTexture() {
   if (target_) SDL_DestroyTexture(target_);
   target_ = nullptr;
-  width_ = height_ = 0;
+  width_ = height_ = textureWidth_ = textureHeight_ = 0;
 }
 
 void CachedLayer::release() {
@@ -50,16 +60,22 @@ void CachedLayer::release() {
 
 bool CachedLayer::redrawWhole(SDL_Renderer* renderer, SDL_Color paper, const DrawCommands& layer, int w, int h,
                               TextureBound largest) {
-  if (!target_ || width_ != w || height_ != h) {
+  if (!target_ || !largest.holds(w, h) || !keeps(textureWidth_, textureHeight_, w, h)) {
     dropTexture();  // first, so the old texture and the new are never held at once
     if (!largest.holds(w, h)) return false;
     target_ = SDL_CreateTexture(renderer, format_, SDL_TEXTUREACCESS_TARGET, w, h);
-    width_ = w;
-    height_ = h;
+    textureWidth_ = w;
+    textureHeight_ = h;
     if (target_) SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
   }
+  width_ = w;
+  height_ = h;
   if (!target_ || SDL_SetRenderTarget(renderer, target_) != 0) return false;  // every frame is drawn whole
-  clear(renderer, paper);
+  // Paper over the window's part of the texture (the rest is never shown), then the layer.
+  const SDL_Rect window{0, 0, w, h};
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, paper.r, paper.g, paper.b, paper.a);
+  SDL_RenderFillRect(renderer, &window);
   issue(renderer, layer.data(), layer.data() + layer.size());
   SDL_SetRenderTarget(renderer, nullptr);
   redrawnPixels_ = static_cast<std::int64_t>(w) * h;
@@ -120,7 +136,8 @@ void CachedLayer::draw(SDL_Renderer* renderer, SDL_Color paper, DrawCommands com
   if (changed) {
     drawOver(renderer, paper, rest, *changed);
   } else {
-    if (valid_) SDL_RenderCopy(renderer, target_, nullptr, nullptr);
+    const SDL_Rect window{0, 0, w, h};
+    if (valid_) SDL_RenderCopy(renderer, target_, &window, &window);
     else clear(renderer, paper);
     issue(renderer, rest.data(), rest.data() + rest.size());
   }

@@ -4,8 +4,9 @@
 // what overlaps them in front). When what the layer holds changes (a cell marked, a tile placed
 // or picked up), only the rectangles the changed commands reach are drawn again; the whole layer
 // only when the window's size or the paper changes, or most of it changed. Its texture is the
-// window's size, made again when that changes: a window larger than the renderer's largest
-// texture has no layer, and every frame is drawn whole. The texture has the pixel format of what
+// window's size, made again when the window grows past it or shrinks well below it (a window
+// dragged a little smaller draws into the part of it that it covers): a window larger than the
+// renderer's largest texture has no layer, and every frame is drawn whole. The texture has the pixel format of what
 // it is copied to (the window's surface in software), so the copy converts nothing. Where the
 // window keeps its pixels (window_damage.h), only the rectangles that changed since the last frame
 // are copied and drawn over.
@@ -45,7 +46,7 @@ class CachedLayer {
   // How many commands of the last frame came from the layer.
   size_t keptCommands() const { return valid_ ? kept_.size() : 0; }
   // The size of the texture the layer holds ({0, 0}: none).
-  TextureBound textureSize() const { return target_ ? TextureBound{width_, height_} : TextureBound{}; }
+  TextureBound textureSize() const { return target_ ? TextureBound{textureWidth_, textureHeight_} : TextureBound{}; }
 
  private:
   void update(SDL_Renderer* renderer, SDL_Color paper, DrawCommands layer, int w, int h, TextureBound largest);
@@ -57,7 +58,8 @@ class CachedLayer {
 
   Uint32 format_ = SDL_PIXELFORMAT_ARGB8888;
   SDL_Texture* target_ = nullptr;
-  int width_ = 0, height_ = 0;
+  int width_ = 0, height_ = 0;  // of the window the layer was drawn for, within the texture
+  int textureWidth_ = 0, textureHeight_ = 0;
   SDL_Color paper_{};
   bool valid_ = false;     // the texture holds `kept_` drawn over `paper_`
   DrawCommands kept_;      // what the layer holds

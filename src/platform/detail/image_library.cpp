@@ -7,43 +7,56 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
+
 namespace {
 
 constexpr const char* kLibrary = "libSDL2_image-2.0.so.0";
 
-void* library = nullptr;  // mapped once, for the rest of the process
+// The library's calls, mapped once for the rest of the process; pictures are decoded on worker
+// threads too, so the first use from any thread maps it (a function-local static is made once).
+struct ImageCalls {
+  decltype(&IMG_LoadSizedSVG_RW) loadSizedSvg = nullptr;
+  decltype(&IMG_SavePNG_RW) savePng = nullptr;
+  decltype(&IMG_Quit) quit = nullptr;
+};
 
-// The library's call of `name` in `slot`, mapping the library first; false (SDL's error set) when
-// it cannot be had.
+std::atomic<bool> mapped{false};
+
 template <typename F>
-bool resolve(F& slot, const char* name) {
-  if (slot) return true;
-  if (!library) library = SDL_LoadObject(kLibrary);
-  if (library) slot = reinterpret_cast<F>(SDL_LoadFunction(library, name));
-  return slot != nullptr;
+F call(void* library, const char* name) {
+  return library ? reinterpret_cast<F>(SDL_LoadFunction(library, name)) : nullptr;
 }
 
-decltype(&IMG_LoadSizedSVG_RW) loadSizedSvg = nullptr;
-decltype(&IMG_SavePNG_RW) savePng = nullptr;
-decltype(&IMG_Quit) quit = nullptr;
+const ImageCalls& imageCalls() {
+  static const ImageCalls calls = [] {
+    void* library = SDL_LoadObject(kLibrary);
+    mapped = library != nullptr;
+    return ImageCalls{call<decltype(&IMG_LoadSizedSVG_RW)>(library, "IMG_LoadSizedSVG_RW"),
+                      call<decltype(&IMG_SavePNG_RW)>(library, "IMG_SavePNG_RW"),
+                      call<decltype(&IMG_Quit)>(library, "IMG_Quit")};
+  }();
+  return calls;
+}
 
 }  // namespace
 
 extern "C" {
 
 SDL_Surface* SDLCALL IMG_LoadSizedSVG_RW(SDL_RWops* src, int width, int height) {
-  return resolve(loadSizedSvg, "IMG_LoadSizedSVG_RW") ? loadSizedSvg(src, width, height) : nullptr;
+  const auto load = imageCalls().loadSizedSvg;
+  return load ? load(src, width, height) : nullptr;
 }
 
 int SDLCALL IMG_SavePNG_RW(SDL_Surface* surface, SDL_RWops* dst, int freedst) {
-  if (resolve(savePng, "IMG_SavePNG_RW")) return savePng(surface, dst, freedst);
+  if (const auto save = imageCalls().savePng) return save(surface, dst, freedst);
   if (dst && freedst) SDL_RWclose(dst);
   return -1;
 }
 
 // Nothing to end where nothing was mapped.
 void SDLCALL IMG_Quit(void) {
-  if (library && resolve(quit, "IMG_Quit")) quit();
+  if (mapped && imageCalls().quit) imageCalls().quit();
 }
 
 }  // extern "C"

@@ -32,6 +32,9 @@ class Scene {
   // The object's active-in-hierarchy state went from `wasActive` to whatever it is now.
   static void activationChanged(SceneObject& o, bool wasActive);
 
+  // An object was marked destroyed: the end of this frame looks for what to delete (a frame
+  // without one does not walk the scene).
+  static void objectDestroyed();
   // End of frame: deletes what was destroyed, then makes a requested switch (true when either
   // changed anything).
   static bool deleteDestroyed();
@@ -58,6 +61,7 @@ struct SceneState {
   std::string current;
   std::string pending;
   bool hasPending = false;
+  bool anyDestroyed = false;  // an object was marked destroyed since the last deletion
   bool building = false;
   std::vector<Behaviour*> heldBack;
   std::uint64_t serial = 0;

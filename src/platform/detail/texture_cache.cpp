@@ -8,12 +8,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/log.h"
 
 #include "engine_state.h"
+#include "frame_pass.h"
 #include "text_wrap.h"
 #include "texture_caches.h"
 
@@ -26,82 +29,129 @@ constexpr size_t kKeep = 192;
 
 TextureCaches& caches() { return engineState().textures; }
 
-Uint32 pixelAt(const SDL_Surface* surface, int x, int y) {
-  const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
-  Uint32 pixel = 0;  // 32-bit surfaces (SVG and text) in practice
-  SDL_memcpy(&pixel, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
-  return pixel;
-}
-
-// The look of the pixels in `r` of a locked surface.
-PieceLook lookOf(const SDL_Surface* surface, SDL_Rect r) {
-  PieceLook look{true, true, true, true, {}};
-  if (r.w <= 0 || r.h <= 0) return {};
-  const Uint32 amask = surface->format->Amask, first = pixelAt(surface, r.x, r.y);
-  for (int y = r.y; y < r.y + r.h && (look.opaque || look.rowsAlike || look.columnsAlike); ++y) {
-    for (int x = r.x; x < r.x + r.w; ++x) {
-      const Uint32 p = pixelAt(surface, x, y);
-      look.opaque = look.opaque && (p & amask) == amask;
-      look.uniform = look.uniform && p == first;
-      look.rowsAlike = look.rowsAlike && p == pixelAt(surface, x, r.y);
-      look.columnsAlike = look.columnsAlike && p == pixelAt(surface, r.x, y);
-    }
-  }
-  SDL_GetRGBA(first, surface->format, &look.color.r, &look.color.g, &look.color.b, &look.color.a);
-  return look;
-}
-
-// Whether every pixel of a locked surface has full alpha (a surface without alpha has).
-bool opaqueOf(const SDL_Surface* surface) {
-  if (surface->w <= 0 || surface->h <= 0) return false;
-  const Uint32 amask = surface->format->Amask;
-  if (amask == 0) return true;
-  for (int y = 0; y < surface->h; ++y) {
-    for (int x = 0; x < surface->w; ++x) {
-      if ((pixelAt(surface, x, y) & amask) != amask) return false;
-    }
-  }
-  return true;
-}
-
-// The nine pieces' looks of a locked sliced sprite; between them they cover the surface, so it is
-// opaque when every piece that holds a pixel is.
-void lookAtPieces(const SDL_Surface* surface, const Sprite& sprite, CachedTexture& t) {
-  const SliceEdges e = sliceEdges(sprite, surface->w, surface->h);
-  t.opaque = surface->w > 0 && surface->h > 0;
-  for (int row = 0; row < 3; ++row) {
-    for (int col = 0; col < 3; ++col) {
-      const SDL_Rect r{e.x[col], e.y[row], e.x[col + 1] - e.x[col], e.y[row + 1] - e.y[row]};
-      t.pieces[row][col] = lookOf(surface, r);
-      if (r.w > 0 && r.h > 0) t.opaque = t.opaque && t.pieces[row][col].opaque;
-    }
-  }
-}
-
-CachedTexture fromSurface(SDL_Surface* surface, const Sprite* sliced = nullptr) {
+// A texture of `surface` (freed), whose pixels look as `looks` says.
+CachedTexture textureOf(SDL_Surface* surface, const SurfaceLooks& looks) {
   CachedTexture t;
   if (!surface) return t;
   t.texture = SDL_CreateTextureFromSurface(engineState().renderer, surface);
   t.width = surface->w;
   t.height = surface->h;
   t.id = ++caches().made;
-  if (SDL_LockSurface(surface) == 0) {
-    if (sliced) lookAtPieces(surface, *sliced, t);
-    else t.opaque = opaqueOf(surface);
-    SDL_UnlockSurface(surface);
-  }
+  t.opaque = looks.opaque;
+  std::copy(&looks.pieces[0][0], &looks.pieces[0][0] + 9, &t.pieces[0][0]);
   SDL_FreeSurface(surface);
   if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
   return t;
+}
+
+CachedTexture fromSurface(SDL_Surface* surface, const Sprite* sliced = nullptr) {
+  return surface ? textureOf(surface, looksOf(surface, sliced)) : CachedTexture{};
+}
+
+void logUndrawable(const Sprite& sprite) {
+  logOnce("svg:" + sprite.svgPath, "cannot draw sprite " + sprite.name + " (" + sprite.svgPath + ")");
+}
+
+// An entry whose picture rasterised aside is done takes it in place of its stand-in, from the
+// frame after the one that asked for it (a frame draws all of a sprite's copies alike).
+void settle(CachedEntry& e) {
+  if (!e.job || e.askedFrame == caches().frame || !e.job->done.load(std::memory_order_acquire)) return;
+  SDL_Surface* surface = e.job->takeSurface();
+  if (!surface) logUndrawable(e.job->sprite);
+  if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
+  e.tex = textureOf(surface, e.job->looks);
+  e.job.reset();
+}
+
+CachedTexture use(CachedEntry& e) {
+  settle(e);
+  e.lastUsed = caches().frame;
+  return e.tex;
+}
+
+CachedEntry entryOf(CachedTexture tex) {
+  CachedEntry e;
+  e.tex = tex;
+  return e;
 }
 
 template <class Make>
 CachedTexture cached(const TextureKeyView& key, Make make) {
   TextureCaches& c = caches();
   auto it = c.textures.find(key);
-  if (it == c.textures.end()) it = c.textures.emplace(TextureKey(key), CachedEntry{make(), 0}).first;
-  it->second.lastUsed = c.frame;
-  return it->second.tex;
+  if (it == c.textures.end()) it = c.textures.emplace(TextureKey(key), entryOf(make())).first;
+  return use(it->second);
+}
+
+// Whether the frame being drawn is the first at a new render output size.
+bool atNewOutputSize() {
+  const TextureCaches& c = caches();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(engineState().renderer, &w, &h);
+  return c.outputWidth > 0 && (w != c.outputWidth || h != c.outputHeight);
+}
+
+// The sprite's own picture of another size nearest to w x h (not a stand-in).
+const CachedEntry* nearestPicture(const Sprite& sprite, int w, int h) {
+  const CachedEntry* best = nullptr;
+  std::int64_t bestDistance = 0;
+  for (auto& [key, e] : caches().textures) {
+    if (key.made != TextureMade::Sprite || e.job || !e.tex.texture || key.source != sprite.svgPath) continue;
+    const std::int64_t distance = std::abs(static_cast<std::int64_t>(key.a) * key.b - static_cast<std::int64_t>(w) * h);
+    if (!best || distance < bestDistance) {
+      best = &e;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+// `from` stretched to w x h (nearest pixels, one copy that blends nothing: drawn scaled many
+// times over, a texture costs far more), with its looks.
+CachedTexture stretched(const CachedTexture& from, int w, int h) {
+  SDL_Renderer* renderer = engineState().renderer;
+  Uint32 format = 0;
+  CachedTexture t = from;
+  t.texture = nullptr;
+  if (SDL_QueryTexture(from.texture, &format, nullptr, nullptr, nullptr) != 0) return t;
+  SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
+  t.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!t.texture || SDL_SetRenderTarget(renderer, t.texture) != 0) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    t.texture = nullptr;
+    return t;
+  }
+  SDL_SetTextureBlendMode(from.texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer, from.texture, nullptr, nullptr);
+  SDL_SetTextureBlendMode(from.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer, previousTarget);
+  SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  t.width = w;
+  t.height = h;
+  t.id = ++caches().made;
+  return t;
+}
+
+// A sprite first drawn at `key`'s size in the first frame at a new output size, while a picture
+// of it at another size is at hand: that picture stretched stands in while the new one is
+// rasterised aside.
+std::optional<CachedTexture> drawnAside(const TextureKeyView& key, const Sprite& sprite) {
+#ifdef __EMSCRIPTEN__
+  (void)key;
+  (void)sprite;
+  return std::nullopt;  // the browser build has no threads
+#else
+  TextureCaches& c = caches();
+  if (c.textures.find(key) != c.textures.end() || !atNewOutputSize()) return std::nullopt;
+  const CachedEntry* nearest = nearestPicture(sprite, key.a, key.b);
+  if (!nearest) return std::nullopt;
+  CachedEntry standIn = entryOf(stretched(nearest->tex, key.a, key.b));
+  if (!standIn.tex.texture) return std::nullopt;
+  if (!c.rasteriser) c.rasteriser = std::make_unique<PictureRasteriser>(wakeFrameLoop);
+  standIn.job = c.rasteriser->rasterise(sprite, key.a, key.b);
+  standIn.askedFrame = c.frame;
+  return use(c.textures.emplace(TextureKey(key), std::move(standIn)).first->second);
+#endif
 }
 
 int clampSize(int v, int largest) { return std::clamp(v, 1, std::max(largest, 1)); }
@@ -166,8 +216,9 @@ size_t dropTextures(Pick drop) {
   TextureCaches& c = caches();
   size_t dropped = 0;
   for (auto it = c.textures.begin(); it != c.textures.end();) {
-    if (drop(it->second)) {
-      if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
+    CachedEntry& e = it->second;
+    if (drop(e)) {
+      if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);  // a picture still being drawn is not wanted
       it = c.textures.erase(it);
       ++dropped;
     } else {
@@ -202,28 +253,15 @@ void giveBackFreedMemory() {
 
 }  // namespace
 
-SliceEdges sliceEdges(const Sprite& sprite, int w, int h) {
-  SliceEdges e;
-  const NineSlice n = sprite.slice.value_or(NineSlice{});
-  const float tx = w / sprite.pixelWidth, ty = h / sprite.pixelHeight;
-  const float xs[4] = {0, n.left * tx, w - n.right * tx, static_cast<float>(w)};
-  const float ys[4] = {0, n.top * ty, h - n.bottom * ty, static_cast<float>(h)};
-  for (int i = 0; i < 4; ++i) {
-    e.x[i] = static_cast<int>(std::lround(xs[i]));
-    e.y[i] = static_cast<int>(std::lround(ys[i]));
-  }
-  return e;
-}
-
 CachedTexture spriteTexture(const Sprite& sprite, int w, int h) {
   const TextureBound& largest = engineState().largestTexture;
   w = clampSize(w, largest.width);
   h = clampSize(h, largest.height);
-  return cached({TextureMade::Sprite, sprite.svgPath, {}, w, h}, [&] {
-    SDL_RWops* rw = SDL_RWFromFile(sprite.svgPath.c_str(), "rb");
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!surface) logOnce("svg:" + sprite.svgPath, "cannot draw sprite " + sprite.name + " (" + sprite.svgPath + ")");
+  const TextureKeyView key{TextureMade::Sprite, sprite.svgPath, {}, w, h};
+  if (std::optional<CachedTexture> aside = drawnAside(key, sprite)) return *aside;
+  return cached(key, [&] {
+    SDL_Surface* surface = rasteriseSprite(sprite, w, h);
+    if (!surface) logUndrawable(sprite);
     return fromSurface(surface, sprite.slice ? &sprite : nullptr);
   });
 }
@@ -283,6 +321,15 @@ void trimTextureCaches(int outputWidth, int outputHeight) {
   dropTextures([now](const CachedEntry& e) { return now - e.lastUsed > kIdleFrames; });
 }
 
+bool picturesArrived() {
+  const TextureCaches& c = caches();
+  return c.rasteriser && c.rasteriser->takeArrivals();
+}
+
+void awaitPicturesDrawnAside() {
+  if (TextureCaches& c = caches(); c.rasteriser) c.rasteriser->awaitAll();
+}
+
 TextureCacheFigures textureCacheFigures() {
   const TextureCaches& c = caches();
   TextureCacheFigures figures;
@@ -297,6 +344,7 @@ TextureCacheFigures textureCacheFigures() {
 
 void releaseTextureCaches() {
   TextureCaches& c = caches();
+  c.rasteriser.reset();  // first: no picture is drawn for a cache that is going
   for (auto& [key, e] : c.textures) {
     if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
   }

@@ -14,24 +14,9 @@
 #include "platform/core/assets.h"
 #include "platform/font.h"
 
+#include "surface_looks.h"
+
 namespace platform {
-
-// What one piece of a texture holds: whether all its pixels have full alpha, whether they are
-// all one colour (then it can be drawn as a filled rectangle however far it stretches), and
-// whether its rows or its columns are all alike.
-struct PieceLook {
-  bool opaque = false;
-  bool uniform = false;
-  bool rowsAlike = false;     // every row as the first: stretched up and down it stays itself
-  bool columnsAlike = false;  // every column as the first: the same across
-  SDL_Color color{};
-};
-
-// The pixel columns and rows between which a nine-slice sprite rasterised at w x h pixels is cut.
-struct SliceEdges {
-  int x[4]{}, y[4]{};
-};
-SliceEdges sliceEdges(const Sprite& sprite, int w, int h);
 
 struct CachedTexture {
   SDL_Texture* texture = nullptr;  // nullptr: nothing to draw
@@ -63,6 +48,13 @@ TextBlock textBlock(const std::string& text, const Font& font, int pixelSize, bo
 // Marks the end of a frame drawn at the output size given: textures unused for a while, or unused
 // by the first frame at a new size, are freed.
 void trimTextureCaches(int outputWidth, int outputHeight);
+
+// Whether a sprite's picture rasterised aside (for the first frame at a new output size, which
+// drew an older one scaled in its place) was finished since the last call: the next frame draws it.
+bool picturesArrived();
+// Waits for every picture being rasterised aside (the harness's stepped frames, which are a
+// frame's time apart, see them all done by the next frame).
+void awaitPicturesDrawnAside();
 
 // What the cache holds: how many textures, their pixels (4 bytes each), the largest side of any.
 struct TextureCacheFigures {

@@ -6,19 +6,26 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "picture_rasteriser.h"
 #include "texture_cache.h"
 
 struct _TTF_Font;  // SDL_ttf's TTF_Font
 
 namespace platform {
 
+// A texture, or while its picture is rasterised aside (`job`), a stand-in: a picture of the same
+// sprite at another size stretched to this one, replaced by the exact one in the first frame after
+// the one that asked for it that finds it done.
 struct CachedEntry {
   CachedTexture tex;
   std::uint64_t lastUsed = 0;
+  std::shared_ptr<PictureJob> job;
+  std::uint64_t askedFrame = 0;  // the frame that asked for `job`: it draws the stand-in throughout
 };
 
 // What a texture is made from: looked up many times a frame, so found by a view of its parts
@@ -70,6 +77,7 @@ struct TextureCaches {
   std::uint64_t frame = 0;
   std::uint64_t made = 0;  // textures made so far
   int outputWidth = 0, outputHeight = 0;  // the render output the last frame was drawn at
+  std::unique_ptr<PictureRasteriser> rasteriser;  // made with the first picture drawn aside
 };
 
 }  // namespace platform
