@@ -3,8 +3,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "app/board_options.h"
 #include "app/second_start.h"
 #include "app/shipped_data_check.h"
 #include "platform/core/context.h"
@@ -32,6 +34,11 @@ constexpr const char* kUsage =
     "A calm number puzzle built on magic squares.\n"
     "\n"
     "  --play ORDER LEVEL  start level LEVEL of the ORDER x ORDER board (ORDER 3, 4 or 5)\n"
+    "  --daily ORDER [YYYY-MM-DD]\n"
+    "                      play the daily board of ORDER for that date (default: today)\n"
+    "  --new ORDER GRADE   play a new board of ORDER at GRADE (1 easiest to 5); the one in\n"
+    "                      play of that order and grade until it is won\n"
+    "  --code CODE         play the board of a board code\n"
     "  --editor [ORDER]    open the level editor on the levels of ORDER (3, 4 or 5; default 3)\n"
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n";
@@ -71,8 +78,20 @@ Exit parseEditor(const std::vector<std::string>& args, BootDestination& destinat
   return Exit::Run;
 }
 
-// Fills `destination` for the boot from the options.
-Exit parse(const std::vector<std::string>& args, BootDestination& destination) {
+// A bad board option says so in one line.
+Exit parseBoard(const std::vector<std::string>& args, std::optional<BoardRequest>& request) {
+  std::variant<BoardRequest, std::string> parsed = parseBoardOption(args);
+  if (const auto* message = std::get_if<std::string>(&parsed)) {
+    std::fprintf(stderr, "velmora: %s\n", message->c_str());
+    return Exit::Usage;
+  }
+  request = std::get<BoardRequest>(std::move(parsed));
+  return Exit::Run;
+}
+
+// Fills `destination` (or `board`, a board to make once the player's folder is locked) for the
+// boot from the options.
+Exit parse(const std::vector<std::string>& args, BootDestination& destination, std::optional<BoardRequest>& board) {
   if (args.empty()) return Exit::Run;
   const std::string& option = args[0];
   if (option == "--help" || option == "-h") {
@@ -85,6 +104,7 @@ Exit parse(const std::vector<std::string>& args, BootDestination& destination) {
   }
   if (option == "--play") return parsePlay(args, destination);
   if (option == "--editor") return parseEditor(args, destination);
+  if (isBoardOption(option)) return parseBoard(args, board);
   return fail("unknown option '" + option + "'");
 }
 
@@ -117,7 +137,8 @@ int main(int argc, char** argv) {
   const platform::Context context;  // the log, the data folders and the run's objects, until the game ends
   platform::debugLog("start: main");
   BootDestination destination;
-  const Exit parsed = parse(std::vector<std::string>(argv + 1, argv + argc), destination);
+  std::optional<BoardRequest> board;
+  const Exit parsed = parse(std::vector<std::string>(argv + 1, argv + argc), destination, board);
   if (parsed != Exit::Run) return statusOf(parsed);
   platform::EngineOptions options = engineOptions();
   platform::setDataFolderName(options.dataFolder);
@@ -138,6 +159,10 @@ int main(int argc, char** argv) {
     platform::log(lock.reason());
   }
   platform::debugLog("start: player's folder locked");
+  if (board) {
+    destination = {"main", board->order, 0, boardFor(*board)};
+    if (!destination.board) return 1;
+  }
   scenes::registerAllScenes(destination);
   if (!platform::startEngine(options)) return 1;
   platform::readSystemAppearance();

@@ -5,6 +5,7 @@
 #include "board/board_draw_order.h"
 #include "board/board_sprites.h"
 #include "board/drag_controller.h"
+#include "game/catalogue_progress.h"
 #include "game/level_puzzle.h"
 #include "game/level_state_colours.h"
 #include "game/play_colours.h"
@@ -55,7 +56,7 @@ void GameLogic::update() {
 void GameLogic::onBackKey() {
   if (backKeyIsTheAdvertsThisFrame() || (backKeyTaker && backKeyTaker())) return;
   if (dialogs && dialogs->closeTop()) return;
-  platform::loadScene("level");
+  Back();
 }
 
 int GameLogic::order() const { return Game::Instance().mOrder; }
@@ -84,7 +85,14 @@ void GameLogic::measurePlayArea() {
   placeControls();
 }
 
-void GameLogic::LoadCurrentLevel() { LoadLevel(Game::Instance().mCurrentLevel); }
+void GameLogic::LoadCurrentLevel() {
+  const Game& game = Game::Instance();
+  if (game.mBoardToPlay) {
+    LoadBoard(*game.mBoardToPlay);
+  } else {
+    LoadLevel(game.mCurrentLevel);
+  }
+}
 
 void GameLogic::LoadLevel(int n) {
   ResetLevelData();
@@ -103,10 +111,23 @@ void GameLogic::LoadLevel(int n) {
     platform::loadScene("level");
     return;
   }
-  openSession(*puzzle, n);
+  openSession(*puzzle, progressFor ? progressFor(n) : std::make_unique<CatalogueProgress>(game, order(), n),
+              "level " + std::to_string(n) + " of order " + std::to_string(order()));
+  showBoard();
+}
+
+void GameLogic::LoadBoard(const BoardToPlay& board) {
+  ResetLevelData();
+  mLevel = nullptr;
+  openSession(board.puzzle, board.store(), board.name);
+  platform::log("playing " + board.name);
+  showBoard();
+}
+
+void GameLogic::showBoard() {
   measurePlayArea();
   CreateLevelUI();
-  game.mGameStatus = Game::GS_Running;
+  Game::Instance().mGameStatus = Game::GS_Running;
   show(mSession->settle());
   showHint();
   if (dialogs) dialogs->boardShown();

@@ -71,6 +71,8 @@ class GameLogic : public platform::Behaviour {
   void InitGame();
   void LoadCurrentLevel();
   void LoadLevel(int n);
+  // A board that is no catalogue level, kept where `board` says.
+  void LoadBoard(const BoardToPlay& board);
   // Destroys every board object of the level on show and closes its dialogs; the time played on
   // it is kept.
   void ResetLevelData();
@@ -144,7 +146,8 @@ class GameLogic : public platform::Behaviour {
   void changeColor();
   void Replay();
   void NextLevel();
-  // Both leave for the level list: Back from the back button, close when there is no next level.
+  // Both leave for the level list (for a board that is no level, the start screen): Back from the
+  // back button, close when there is no next level.
   void Back();
   void close();
 
@@ -207,7 +210,10 @@ class GameLogic : public platform::Behaviour {
   bool acceptsMoves() const;
   // Draws what a session operation changed; a win goes on to the scene's cards.
   void show(const SessionChange& change);
-  void openSession(const Puzzle& puzzle, int number);
+  // `name` says in the log which board it is.
+  void openSession(const Puzzle& puzzle, std::unique_ptr<ProgressStore> store, const std::string& name);
+  // Builds the board of the session just opened and starts its play.
+  void showBoard();
   // Play of the board on show stops: its time so far is kept.
   void suspendSession();
   void updateHistoryButtons();

@@ -123,7 +123,7 @@ void GameLogic::Replay() {
 
 void GameLogic::NextLevel() {
   Game& game = Game::Instance();
-  if (!game.setCurrentLevel(game.mCurrentLevel + 1)) {
+  if (game.mBoardToPlay || !game.setCurrentLevel(game.mCurrentLevel + 1)) {
     close();
     return;
   }
@@ -131,6 +131,12 @@ void GameLogic::NextLevel() {
   LoadCurrentLevel();
 }
 
-void GameLogic::Back() { platform::loadScene("level"); }
+void GameLogic::Back() { close(); }
 
-void GameLogic::close() { platform::loadScene("level"); }
+// A board that is no level goes back to the start screen, where it was opened from.
+void GameLogic::close() {
+  Game& game = Game::Instance();
+  const bool outside = game.mBoardToPlay.has_value();
+  game.mBoardToPlay.reset();
+  platform::loadScene(outside ? "start" : "level");
+}

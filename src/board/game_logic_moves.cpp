@@ -1,16 +1,16 @@
 // GameLogic: the moves of the level on show (drops, clear, undo and redo) handed to its play
 // session, what each answer changed drawn, the session opened on a level and the time played.
 #include "board/game_logic.h"
-#include "game/catalogue_progress.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 
-// A board opened while no level is current (the catalogue's numbers start at 1) takes no moves.
+// A level opened while none is current (the catalogue's numbers start at 1) takes no moves.
 bool GameLogic::acceptsMoves() const {
   const Game& game = Game::Instance();
-  return mSession && mSession->acceptsMoves() && game.mGameStatus == Game::GS_Running && game.mCurrentLevel >= 1;
+  return mSession && mSession->acceptsMoves() && game.mGameStatus == Game::GS_Running &&
+         (game.mCurrentLevel >= 1 || game.mBoardToPlay);
 }
 
 DropOutcome GameLogic::moveTile(int tile, DropTarget target) {
@@ -43,16 +43,15 @@ void GameLogic::show(const SessionChange& change) {
   updateHistoryButtons();
 }
 
-// The level's progress is kept where the catalogue keeps it; a kept board that does not fit the
-// level is left in the file until the next move rewrites it.
-void GameLogic::openSession(const Puzzle& puzzle, int number) {
-  mStore = progressFor ? progressFor(number) : std::make_unique<CatalogueProgress>(Game::Instance(), order(), number);
+// A kept board that does not fit the puzzle is left where it is kept until the next move
+// rewrites it.
+void GameLogic::openSession(const Puzzle& puzzle, std::unique_ptr<ProgressStore> store, const std::string& name) {
+  mStore = std::move(store);
   mSession.emplace(puzzle, *mStore);
   mSession->warnAtDeadEnd(Game::Instance().mDeadEndWarning);
   mSession->tick(platform::gameTime(), platform::windowFocused());
   if (mSession->keptBoardRefused()) {
-    platform::log("level " + std::to_string(number) + " of order " + std::to_string(order()) +
-                  ": its saved board does not fit the level; it opens from the puzzle");
+    platform::log(name + ": its saved board does not fit the level; it opens from the puzzle");
   }
 }
 

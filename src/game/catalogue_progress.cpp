@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "game/level_puzzle.h"
+#include "game/stats_progress.h"
 #include "rules/kept_board.h"
 
 Level* CatalogueProgress::record() const { return game_.catalogueRecord(number_, order_); }
@@ -13,11 +14,7 @@ KeptProgress CatalogueProgress::load(const Puzzle& puzzle) {
     kept.unreadable = !cells;
     kept.cells = cells.value_or(std::vector<int>{});
   }
-  if (const std::optional<PlayFigures> figures = game_.mStats.playing(puzzle.identity)) {
-    kept.playSeconds = static_cast<double>(figures->playMs) / 1000.0;
-    kept.moves = figures->moves;
-    kept.help = {figures->hints, figures->solutionViews};
-  }
+  loadPlayFigures(game_.mStats, puzzle, kept);
   return kept;
 }
 
@@ -41,11 +38,5 @@ void CatalogueProgress::forget(const Puzzle& puzzle) {
 WinRecord CatalogueProgress::recordWin(const Puzzle& puzzle, double seconds, int moves, const HelpUsed& help) {
   Level::completeLevel(record(), order_);
   Level::unlockLevel(game_.catalogueRecord(number_ + 1, order_), order_);
-  const NewBests news = game_.mStats.recordWin(puzzle.identity, order_, seconds, moves, help.any());
-  WinRecord win{seconds, moves, news.time, news.moves, std::nullopt, help, false};
-  if (const std::optional<LevelStats> best = game_.mStats.best(puzzle.identity)) {
-    win.bestSeconds = static_cast<double>(best->bestTimeMs) / 1000.0;
-    win.bestTimeWithHelp = best->bestTimeHelped;
-  }
-  return win;
+  return recordWinInStats(game_.mStats, puzzle, seconds, moves, help);
 }

@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/display_choices.h"
+#include "game/board_to_play.h"
 #include "game/level.h"
 #include "game/level_seeding.h"
 #include "game/player_stats.h"
@@ -95,6 +97,8 @@ class Game {
 
   // --- instance fields
   std::int32_t mCurrentLevel = 0;  // the level number within mOrder
+  // A board that is no catalogue level: the play scene opens it instead of mCurrentLevel.
+  std::optional<BoardToPlay> mBoardToPlay;
   // Atomic because the advert plug-in's callback may store it from its own thread.
   std::atomic<GameStatus> mGameStatus{GS_Running};
   float mStartSystemTime = 0;  // game time when loading finished: the start of the run

@@ -8,6 +8,7 @@
 #include "i18n/local_language_controller.h"
 #include "platform/ui.h"
 #include "platform/world.h"
+#include "rules/board_code.h"
 #include "scenes/help_panel.h"
 #include "kit/scene_kit.h"
 #include "scenes/screen_kit.h"
@@ -35,7 +36,7 @@ constexpr int kBaseDrawOrder = -6;
 // The cards in their own design units; CardFitter scales them to the window.
 constexpr Vec2 kWinCard{500, 480};
 constexpr float kWinButton = 96;
-constexpr float kWinButtonSpacing = 140;
+constexpr float kWinButtonSpacing = 120;  // between the centres of the four buttons
 constexpr float kWinCaption = 22;  // the font of the more-games caption, the card's smallest text
 constexpr float kWinButtonsUp = 24 + 2 * kWinCaption;  // the buttons' bottom edge above the card's
 constexpr Vec2 kRateCard{640, 400};
@@ -126,23 +127,43 @@ void hintStrip(SceneObject& canvas, GameLogic& logic) {
   strip.setActive(false);
 }
 
-// The win card's arrangement: `card` wide, its buttons `spacing` apart; the narrowest phones take
-// a narrower card with closer buttons, so that the window's width leaves the caption readable.
+// The board's code under the figures, and the button that shares it (on the desktop, to the
+// clipboard), second of the four.
+void codeRow(SceneObject& dialog, GameLogic& logic, PlayCards& cards, MoreApps& links, float y) {
+  cards.WinCode =
+      &label(dialog, "Code", "", kWinCaption, anchor::kTop, {0, -274}, {kWinCard.x - 48, 32}, palette::kTextSecondary)
+           .object();
+  cards.ShareCodeButton = &iconButton(dialog, "ShareCodeButton", sprite("share", "icons"), anchor::kBottom,
+                                      {-kWinButtonSpacing / 2, y}, kWinButton, [&logic, &links] {
+                                        if (const PlaySession* session = logic.session()) {
+                                          links.shareCode(encodeBoardCode(session->puzzle()).value_or(""));
+                                        }
+                                      })
+                               .object();
+}
+
+// The win card's arrangement: `card` wide, its four buttons `spacing` apart; the narrowest phones
+// take a narrower card with closer buttons, so that the window's width leaves the caption readable.
 card_fit::Arrangement winArrangement(Vec2 card, float spacing) {
   const float y = kWinButtonsUp + kWinButton / 2;
   const Vec2 button{kWinButton, kWinButton};
+  const Vec2 row{card.x - 48, 32};
   return {card,
-          {{"Title", anchor::kTop, {0, -156}, {card.x - 48, 64}},
-           {"Stats", anchor::kTop, {0, -216}, {card.x - 48, 40}},
-           {"Best", anchor::kTop, {0, -254}, {card.x - 48, 36}},
-           {"Help", anchor::kTop, {0, -288}, {card.x - 48, 32}},
-           {"ReplayButton", anchor::kBottom, {-spacing, y}, button},
-           {"NextButton", anchor::kBottom, {spacing, y}, button},
-           {"MoreCaption", anchor::kBottom, {0, kWinButtonsUp / 2 + 4}, {spacing + kWinButton / 2, 2 * kWinCaption}}},
+          {{"Title", anchor::kTop, {0, -118}, {card.x - 48, 64}},
+           {"Stats", anchor::kTop, {0, -172}, {card.x - 48, 40}},
+           {"Best", anchor::kTop, {0, -208}, row},
+           {"Help", anchor::kTop, {0, -240}, row},
+           {"Code", anchor::kTop, {0, -274}, row},
+           {"ReplayButton", anchor::kBottom, {-1.5f * spacing, y}, button},
+           {"ShareCodeButton", anchor::kBottom, {-spacing / 2, y}, button},
+           {"MoreButton", anchor::kBottom, {spacing / 2, y}, button},
+           {"NextButton", anchor::kBottom, {1.5f * spacing, y}, button},
+           {"MoreCaption", anchor::kBottom, {spacing / 2, kWinButtonsUp / 2 + 4}, {spacing + kWinButton / 2, 2 * kWinCaption}}},
           kWinButton, kWinCaption, {}};
 }
 
-// The dimmed win overlay with its popping card: "well done", replay, more games and next.
+// The dimmed win overlay with its popping card: "well done", the figures, the board's code, and
+// replay, share the code, more games and next.
 void winOverlay(SceneObject& canvas, GameLogic& logic, PlayCards& cards, MoreApps& links) {
   SceneObject& overlay = platform::createUiObject("WinUI", &canvas);
   overlay.get<platform::UiRect>()->stretch();
@@ -151,31 +172,34 @@ void winOverlay(SceneObject& canvas, GameLogic& logic, PlayCards& cards, MoreApp
   auto& pop = dialog.add<platform::Animator>();
   pop.clip = platform::Animator::Clip::Pop;
   pop.setEnabled(false);
-  image(dialog, "Star", sprite("star", "icons"), anchor::kTop, {0, -70}, {88, 88}).preserveAspect = true;
-  localised(label(dialog, "Title", "", 48, anchor::kTop, {0, -156}, {kWinCard.x - 48, 64}), Text::well_done).bold =
+  image(dialog, "Star", sprite("star", "icons"), anchor::kTop, {0, -48}, {56, 56}).preserveAspect = true;
+  localised(label(dialog, "Title", "", 48, anchor::kTop, {0, -118}, {kWinCard.x - 48, 64}), Text::well_done).bold =
       true;
-  cards.WinStats = &label(dialog, "Stats", "", 28, anchor::kTop, {0, -216}, {kWinCard.x - 48, 40}).object();
-  cards.WinBest = &label(dialog, "Best", "", 24, anchor::kTop, {0, -254}, {kWinCard.x - 48, 36}, palette::kTextSecondary)
+  cards.WinStats = &label(dialog, "Stats", "", 28, anchor::kTop, {0, -172}, {kWinCard.x - 48, 40}).object();
+  cards.WinBest = &label(dialog, "Best", "", 24, anchor::kTop, {0, -208}, {kWinCard.x - 48, 32}, palette::kTextSecondary)
                        .object();
-  cards.WinHelp = &label(dialog, "Help", "", 22, anchor::kTop, {0, -288}, {kWinCard.x - 48, 32}, palette::kTextSecondary)
+  cards.WinHelp = &label(dialog, "Help", "", 22, anchor::kTop, {0, -240}, {kWinCard.x - 48, 32}, palette::kTextSecondary)
                        .object();
   const float y = kWinButtonsUp + kWinButton / 2;
+  codeRow(dialog, logic, cards, links, y);
   cards.ReplayButton = &iconButton(dialog, "ReplayButton", sprite("replay", "icons"), anchor::kBottom,
-                                   {-kWinButtonSpacing, y}, kWinButton, [&logic] { logic.Replay(); })
+                                   {-1.5f * kWinButtonSpacing, y}, kWinButton, [&logic] { logic.Replay(); })
                             .object();
-  cards.MoreButton = &iconButton(dialog, "MoreButton", sprite("more_games", "icons"), anchor::kBottom, {0, y},
+  cards.MoreButton = &iconButton(dialog, "MoreButton", sprite("more_games", "icons"), anchor::kBottom,
+                                 {kWinButtonSpacing / 2, y},
                                  kWinButton, [&links] { links.GoToMoreApps(); })
                           .object();
   // The arrow out of the tiles says the button leaves the game; the caption says for what.
-  localised(label(dialog, "MoreCaption", "", kWinCaption, anchor::kBottom, {0, kWinButtonsUp / 2 + 4},
+  localised(label(dialog, "MoreCaption", "", kWinCaption, anchor::kBottom,
+                  {kWinButtonSpacing / 2, kWinButtonsUp / 2 + 4},
                   {kWinButtonSpacing + kWinButton / 2, 2 * kWinCaption}, palette::kTextSecondary),
             Text::more_apps);
   cards.NextButton = &iconButton(dialog, "NextButton", sprite("next", "icons"), anchor::kBottom,
-                                 {kWinButtonSpacing, y}, kWinButton, [&logic] { logic.NextLevel(); })
+                                 {1.5f * kWinButtonSpacing, y}, kWinButton, [&logic] { logic.NextLevel(); })
                           .object();
   auto& fitter = dialog.add<CardFitter>();
   fitter.wide = {winArrangement(kWinCard, kWinButtonSpacing)};
-  fitter.tall = {fitter.wide.front(), winArrangement({400, kWinCard.y}, 130)};
+  fitter.tall = {fitter.wide.front(), winArrangement({440, kWinCard.y}, 100)};
   cards.WinUI = &overlay;
   cards.WinDialog = &dialog;
   overlay.setActive(false);

@@ -8,6 +8,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/text.h"
 #include "platform/ui.h"
+#include "rules/board_code.h"
 #include "screens/help_ui_controller.h"
 
 namespace {
@@ -59,6 +60,10 @@ void PlayCards::showSolveFigures(const WinRecord& win) {
                                                          {std::to_string(win.help.hints),
                                                           std::to_string(win.help.solutionViews)})
                                 : texts.getStringByKey("win_no_help");
+  }
+  if (auto* code = WinCode ? WinCode->get<platform::UiText>() : nullptr; code && board && board->session()) {
+    code->text = platform::text::format(texts.getStringByKey("board_code"),
+                                        {encodeBoardCode(board->session()->puzzle()).value_or("")});
   }
   auto* best = WinBest ? WinBest->get<platform::UiText>() : nullptr;
   if (!best) return;

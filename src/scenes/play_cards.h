@@ -25,6 +25,8 @@ class PlayCards : public platform::Behaviour, public PlayDialogs {
   SceneObject* WinStats = nullptr;  // the win card's time and moves of this solve
   SceneObject* WinBest = nullptr;   // the win card's best time of the level
   SceneObject* WinHelp = nullptr;   // the win card's step hints and peeks used on the board
+  SceneObject* WinCode = nullptr;   // the win card's board code
+  SceneObject* ShareCodeButton = nullptr;
   SceneObject* HelpPanel = nullptr;
   SceneObject* RatePanel = nullptr;
   SceneObject* RatePanelContent = nullptr;  // carries the rate prompt's text

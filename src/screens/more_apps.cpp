@@ -19,6 +19,18 @@ void openLink(const char* url) {
   if (platform::setClipboardText(url)) Notice::show(share::linkCopiedText());
 }
 
+void sendText(const std::string& text) {
+  share::Intent intent;
+  intent.setAction(share::ACTION_SEND);
+  intent.setType("text/plain");
+  intent.putExtra(share::EXTRA_SUBJECT, store_links::kProductName);
+  intent.putExtra(share::EXTRA_TITLE, store_links::kProductName);
+  intent.putExtra(share::EXTRA_TEXT, text);
+  share::Activity* activity = share::currentActivity();
+  platform::log("share from " + (activity ? activity->name() : std::string("no activity")));
+  if (activity) activity->startActivity(intent);
+}
+
 }  // namespace
 
 std::function<bool(const std::string& url)> MoreApps::urlOpener = platform::openUrl;
@@ -29,14 +41,6 @@ void MoreApps::GoToOrrinfellPage() { openLink(store_links::kOrrinfellPage); }
 void MoreApps::GoToSablewickPage() { openLink(store_links::kSablewickPage); }
 void MoreApps::GoToCardelunePage() { openLink(store_links::kCardelunePage); }
 
-void MoreApps::share() {
-  share::Intent intent;
-  intent.setAction(share::ACTION_SEND);
-  intent.setType("text/plain");
-  intent.putExtra(share::EXTRA_SUBJECT, store_links::kProductName);
-  intent.putExtra(share::EXTRA_TITLE, store_links::kProductName);
-  intent.putExtra(share::EXTRA_TEXT, store_links::kGamePage);
-  share::Activity* activity = share::currentActivity();
-  platform::log("share from " + (activity ? activity->name() : std::string("no activity")));
-  if (activity) activity->startActivity(intent);
-}
+void MoreApps::share() { sendText(store_links::kGamePage); }
+
+void MoreApps::shareCode(const std::string& code) { sendText(code); }

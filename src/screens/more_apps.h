@@ -20,4 +20,6 @@ class MoreApps : public platform::Behaviour {
   void GoToSablewickPage();
   void GoToCardelunePage();
   void share();
+  // Shares a board's code as plain text: on the desktop it goes on the clipboard.
+  void shareCode(const std::string& code);
 };

@@ -32,7 +32,9 @@ std::string Intent::extra(const std::string& key) const {
 void DesktopActivity::startActivity(const Intent& intent) {
   if (intent.action() != ACTION_SEND || intent.type() != "text/plain") return;
   if (!platform::shareText(intent.extra(EXTRA_TEXT))) return;
-  Notice::show(linkCopiedText());
+  const std::string text = intent.extra(EXTRA_TEXT);
+  Notice::show(text.starts_with("http") ? linkCopiedText()
+                                        : LanguageManager::Instance().getStringByKey("code_copied"));
 }
 
 Activity* currentActivity() { return runActivity().current; }

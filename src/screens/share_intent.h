@@ -40,7 +40,8 @@ class Activity {
 };
 
 // The desktop's stand-in for the share sheet: a plain-text send puts its text on the clipboard
-// and shows a short notice in the player's language.
+// and shows a short notice in the player's language ("link copied", or for any text that is no
+// link, a board code, "code copied").
 class DesktopActivity : public Activity {
  public:
   std::string name() const override { return "DesktopActivity"; }

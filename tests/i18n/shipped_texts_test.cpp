@@ -19,7 +19,7 @@ using Table = std::map<std::string, std::string>;
 constexpr int kIdCount = 27;  // ids 0 to 26
 // Keys the game looks up by name only, outside the ids (progress_not_kept: the browser build's).
 const std::vector<std::string> kNamedKeys = {
-    "progress_not_kept", "progress_not_saved", "link_copied", "link_opening", "screenshot_saved", "screenshot_not_saved", "already_running", "win_stats",   "best_time",  "difficulty", "new_best",  "keys_title", "keys_keyboard", "keys_gamepad",
+    "progress_not_kept", "progress_not_saved", "link_copied", "link_opening", "screenshot_saved", "screenshot_not_saved", "already_running", "win_stats",   "best_time",  "difficulty", "new_best", "board_code", "code_copied",  "keys_title", "keys_keyboard", "keys_gamepad",
     "keys_move",   "keys_type",   "keys_pick",  "keys_back", "keys_remove", "keys_peek",    "keys_board",
     "keys_undo",   "keys_win",    "keys_help",
     "tip_title_order_4", "tip_order_4_content_1", "tip_order_4_content_2", "tip_order_4_content_3",
