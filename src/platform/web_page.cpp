@@ -33,6 +33,16 @@ EMSCRIPTEN_KEEPALIVE void velmora_question() {
 // A line for the game's log from the page (storage, downloads).
 EMSCRIPTEN_KEEPALIVE void velmora_log(const char* line) { platform::log(line); }
 
+// A part of the reader's mirror activated (platform/reader_page.h): a tap at (x, y) in window
+// points, as a finger's would be.
+EMSCRIPTEN_KEEPALIVE void velmora_reader_tap(float x, float y) {
+  platform::queueInput({.kind = platform::InputEvent::Kind::PointerMove, .screen = {x, y}});
+  platform::queueInput({.kind = platform::InputEvent::Kind::PointerDown, .screen = {x, y}});
+  platform::queueInput({.kind = platform::InputEvent::Kind::PointerUp, .screen = {x, y}});
+  platform::requestFrame();
+  platform::wakeFrameLoop();
+}
+
 // For the browser test: every button the player can press now, one a line, its name and its rect
 // as laid out last (left, top, width, height in window points: the page's CSS pixels).
 EMSCRIPTEN_KEEPALIVE const char* velmora_buttons() {
