@@ -39,7 +39,7 @@ std::string buttons() {
   for (const platform::UiButton* button : platform::findAll<platform::UiButton>()) {
     const platform::SceneObject& object = button->object();
     const platform::UiRect* rect = object.get<platform::UiRect>();
-    if (!rect || !object.activeInHierarchy()) continue;
+    if (!rect || !object.activeInHierarchy() || button->onClick.empty()) continue;  // a hold only: no press
     lines += part(button->interactable ? "button" : "dimmed", rect->screenRect(), buttonName(object));
   }
   return lines;

@@ -12,7 +12,7 @@ namespace reader_lines {
 
 // "KIND\tX\tY\tW\tH\tNAME\n" for a part at `rect` (window points).
 std::string part(const char* kind, platform::Rect rect, const std::string& name);
-// One line for every active button ("dimmed" for one that takes no press now).
+// One line for every active button that a press works ("dimmed" for one that takes no press now).
 std::string buttons();
 // Hands `lines` to the page when they differ from `last`, which then holds them.
 void handOver(std::string lines, std::string& last);
