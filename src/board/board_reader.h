@@ -16,7 +16,9 @@ class BoardReader : public platform::Behaviour {
  public:
   void attach(GameLogic& board) { mBoard = &board; }
   void update() override;
-  // The last sentence said, for a test; "" before the first move.
+  // The last description handed to the page, and the last sentence said ("" before the first
+  // move), for a test.
+  const std::string& description() const { return mLast; }
   const std::string& sentence() const { return mSentence; }
 
  private:

@@ -21,7 +21,8 @@ std::string caption(const platform::SceneObject& object) {
 
 std::string buttonName(const platform::SceneObject& object) {
   const std::string key = "reader_" + object.name();
-  if (std::string named = LanguageManager::Instance().getStringByKey(key); named != key) return named;
+  const LanguageManager& texts = LanguageManager::Instance();
+  if (texts.hasKey(key)) return texts.getStringByKey(key);
   std::string shown = caption(object);
   return shown.empty() ? object.name() : shown;
 }
