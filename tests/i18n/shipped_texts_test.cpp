@@ -16,13 +16,22 @@ using Id = LanguageManager::GameLanguageString;
 using Table = std::map<std::string, std::string>;
 
 constexpr int kIdCount = 27;  // ids 0 to 26
-// Keys the game looks up by name only, outside the ids (progress_not_kept: the browser build's).
+// Keys the game looks up by name only, outside the ids (progress_not_kept and the reader's: the
+// browser build's).
 const std::vector<std::string> kNamedKeys = {
     "progress_not_kept", "progress_not_saved", "link_copied", "link_opening", "screenshot_saved", "screenshot_not_saved", "already_running", "win_stats",   "best_time",  "difficulty", "new_best",  "keys_title", "keys_keyboard", "keys_gamepad",
     "keys_move",   "keys_type",   "keys_pick",  "keys_back", "keys_remove", "keys_peek",    "keys_board",
     "keys_undo",   "keys_win",    "keys_help",
     "tip_title_order_4", "tip_order_4_content_1", "tip_order_4_content_2", "tip_order_4_content_3",
-    "tip_title_order_5", "tip_order_5_content_1", "tip_order_5_content_2", "tip_order_5_content_3"};
+    "tip_title_order_5", "tip_order_5_content_1", "tip_order_5_content_2", "tip_order_5_content_3",
+    // the screen reader's sentences and button names (board/board_reader.cpp, kit/reader_lines.cpp)
+    "reader_board", "reader_cell_empty", "reader_cell_given", "reader_cell_placed", "reader_tile",
+    "reader_tile_lifted", "reader_placed", "reader_returned", "reader_moved", "reader_swapped", "reader_cleared",
+    "reader_row_complete", "reader_column_complete", "reader_diagonal_complete", "reader_won", "reader_BackButton",
+    "reader_Back", "reader_Prev", "reader_Next", "reader_HintButton", "reader_EyeButton", "reader_ColorButton",
+    "reader_ClearButton", "reader_UndoButton", "reader_RedoButton", "reader_ReplayButton", "reader_MoreButton",
+    "reader_NextButton", "reader_Order3", "reader_Order4", "reader_Order5", "reader_SoundButton",
+    "reader_MusicButton", "reader_ShareButton", "reader_FullscreenButton", "reader_ExitButton"};
 
 // The tables of this run's language manager.
 std::map<std::string, const Table*> shippedTables() {
