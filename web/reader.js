@@ -3,7 +3,8 @@
 // buttons, and a sentence for what the last move did), and this keeps a mirror of it over the
 // canvas: a grid of named cells, named buttons and a polite live region. Each part lies over what
 // it names, unseen and letting the pointer through, so a phone's reader finds it by touch too;
-// activating one is a tap on its middle.
+// activating one is a tap on its middle. The reader's focus and the keys' focus ring follow each
+// other.
 'use strict';
 
 const velmoraReader = (function () {
@@ -13,6 +14,8 @@ const velmoraReader = (function () {
   let controls = null;
   let live = null;
   let spoken = '0';
+  let ring = '';
+  let following = false;  // while the focus goes where the ring went
 
   function element(tag, role, style) {
     const e = document.createElement(tag);
@@ -32,6 +35,14 @@ const velmoraReader = (function () {
     root.addEventListener('click', function (e) {
       const part = e.target.closest('[data-x]');
       if (part) tap(part);
+    });
+    // The reader's focus on a cell or a free tile takes the keys' focus ring there.
+    root.addEventListener('focusin', function (e) {
+      if (following || !Module.calledRun) return;
+      const cells = [...grid.querySelectorAll('[role=gridcell]')];
+      const tiles = [...controls.querySelectorAll('[data-kind=tile]')];
+      if (cells.includes(e.target)) Module._velmora_reader_focus(0, cells.indexOf(e.target));
+      else if (tiles.includes(e.target)) Module._velmora_reader_focus(1, tiles.indexOf(e.target));
     });
     // Enter and Space on a part are its activation, never also the game's keys.
     root.addEventListener('keydown', function (e) {
@@ -94,9 +105,21 @@ const velmoraReader = (function () {
     parts.forEach(function (fields, i) {
       const button = child(controls, i, function () { return element('button'); });
       lay(button, fields.slice(1));
+      button.dataset.kind = fields[0];
       button.setAttribute('aria-disabled', fields[0] === 'dimmed' ? 'true' : 'false');
     });
     trim(controls, parts.length);
+  }
+
+  // The keys' focus ring moved: the reader's focus goes with it.
+  function followRing(kind, index) {
+    const parts = kind === 'cell' ? grid.querySelectorAll('[role=gridcell]')
+      : controls.querySelectorAll('[data-kind=tile]');
+    const part = parts[index];
+    if (!part) return;
+    following = true;
+    part.focus({ preventScroll: true });
+    following = false;
   }
 
   function describe(text) {
@@ -104,11 +127,13 @@ const velmoraReader = (function () {
     const cells = [];
     const parts = [];
     let board = '';
+    let ringNow = '';
     for (const line of text.split('\n')) {
       const fields = line.split('\t');
       if (fields[0] === 'board') board = fields[1];
       else if (fields[0] === 'cell') cells.push(fields.slice(1));
       else if (fields[0] === 'tile' || fields[0] === 'button' || fields[0] === 'dimmed') parts.push(fields);
+      else if (fields[0] === 'ring') ringNow = fields[1] + '\t' + fields[2];
       else if (fields[0] === 'say' && fields[1] !== spoken) {
         spoken = fields[1];
         live.textContent = fields[2];
@@ -116,6 +141,8 @@ const velmoraReader = (function () {
     }
     showCells(cells, board);
     showControls(parts);
+    if (ringNow !== ring && ringNow) followRing(...ringNow.split('\t'));
+    ring = ringNow;
   }
 
   return { describe: describe };

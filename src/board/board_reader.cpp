@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/board_key_controller.h"
 #include "board/game_logic.h"
 #include "board/world_point.h"
 #include "i18n/language_manager.h"
@@ -139,6 +140,11 @@ void BoardReader::update() {
     lines = cells(*model) + tiles(*model);
   }
   lines += reader_lines::buttons();
+  if (const auto* keys = object().get<BoardKeyController>(); model && keys && keys->ringShown()) {
+    const BoardFocus& focus = keys->focus();
+    lines += focus.inPanel() ? "ring\ttile\t" + std::to_string(focus.slot()) : "ring\tcell\t" + std::to_string(focus.cell());
+    lines += '\n';
+  }
   if (mSerial > 0) lines += "say\t" + std::to_string(mSerial) + '\t' + mSentence + '\n';
   reader_lines::handOver(std::move(lines), mLast);
 }

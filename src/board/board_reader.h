@@ -1,6 +1,7 @@
 // The play scene for a screen reader: every cell with its number or what its row and column
 // still need, the free tiles, the commands, and a sentence for what each move did (placed,
-// returned, moved, swapped, cleared; the lines it completed; the win), handed to the page
+// returned, moved, swapped, cleared; the lines it completed; the win) and where the keys' focus
+// ring is, handed to the page
 // (platform/reader_page.h) whenever the description changed.
 #pragma once
 

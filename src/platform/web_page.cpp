@@ -7,6 +7,7 @@
 
 #include "platform/core/log.h"
 #include "platform/engine.h"
+#include "platform/reader_page.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 
@@ -39,6 +40,14 @@ EMSCRIPTEN_KEEPALIVE void velmora_reader_tap(float x, float y) {
   platform::queueInput({.kind = platform::InputEvent::Kind::PointerMove, .screen = {x, y}});
   platform::queueInput({.kind = platform::InputEvent::Kind::PointerDown, .screen = {x, y}});
   platform::queueInput({.kind = platform::InputEvent::Kind::PointerUp, .screen = {x, y}});
+  platform::requestFrame();
+  platform::wakeFrameLoop();
+}
+
+// The reader's focus went to a cell (tile 0) or to a free tile (tile 1) of the board: the keys'
+// focus ring follows it.
+EMSCRIPTEN_KEEPALIVE void velmora_reader_focus(int tile, int index) {
+  platform::setReaderFocus({.tile = tile != 0, .index = index});
   platform::requestFrame();
   platform::wakeFrameLoop();
 }

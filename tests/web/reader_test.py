@@ -2,7 +2,8 @@
 (Accessibility.getFullAXTree): the start screen's and the level list's buttons have names; level 1
 of order 3 is played and won through the page's mirror alone (each free tile's button, then its
 cell, activated as a reader's user would); after a move every cell, tile and command is named,
-and the polite live region says what the move did and then the win.
+and the polite live region says what the move did and then the win. The reader's focus and the
+keys' focus ring follow each other.
 
 Usage: reader_test.py BUILD_WEB_DIR   (browser_test.py runs it as well)"""
 import os
@@ -73,6 +74,22 @@ def check_board(game, order):
     return cells
 
 
+def focused(game):
+    return game.evaluate("document.activeElement.getAttribute('aria-label') || ''")
+
+
+def focus_and_ring(game):
+    """The keys' ring takes the reader's focus with it, and the reader's focus the ring: focused on
+    the bottom right cell, an arrow key to the left rings (and focuses) the cell beside it."""
+    game.key("ArrowRight", 39)
+    game.wait_until("(document.activeElement.getAttribute('aria-label') || '').startsWith('Row 1, column 2:')")
+    game.evaluate("document.querySelectorAll('#reader [role=gridcell]')[8].focus()")
+    game.next_frame()
+    game.key("ArrowLeft", 37)
+    game.wait_until("(document.activeElement.getAttribute('aria-label') || '').startsWith('Row 3, column 2:')",
+                    seconds=5)
+
+
 def play_by_reader(game, order):
     data = "/persistent/velmora"
     entries = entries_of(game.read_file_once_written(f"{data}/ms{order}/level_1.txt"))
@@ -116,6 +133,7 @@ def run_reader(address, scratch):
         game.wait_for(r"(^|: )help open$")
         game.key("Escape", 27)
         game.wait_for(r"(^|: )help closed$")
+        focus_and_ring(game)
         play_by_reader(game, 3)
         game.close()
     finally:
