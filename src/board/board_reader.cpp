@@ -116,10 +116,13 @@ std::string BoardReader::cells(const BoardModel& model) const {
 std::string BoardReader::tiles(const BoardModel& model) const {
   std::string lines;
   const std::optional<int> lifted = mBoard->liftedTile();
-  for (int tile : model.panel()) {
-    const platform::SceneObject& object = *mBoard->tileObjects()[static_cast<size_t>(tile)];
+  const BoardGeometry& geometry = mBoard->geometry();
+  const int count = static_cast<int>(model.panel().size());
+  for (int slot = 0; slot < count; ++slot) {
+    const int tile = model.panel()[static_cast<size_t>(slot)];
     const char* key = lifted == tile ? "reader_tile_lifted" : "reader_tile";
-    lines += reader_lines::part("tile", screenSquare(object.worldPosition(), mBoard->geometry().freeSlotSide),
+    // The slot's place, where a tap finds the tile, wherever a drag holds it now.
+    lines += reader_lines::part("tile", screenSquare(world(geometry.freeSlot(slot, count)), geometry.freeSlotSide),
                                 say(key, {number(model.tileNumber(tile))}));
   }
   return lines;
