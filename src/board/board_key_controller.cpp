@@ -8,6 +8,7 @@
 #include "board/world_point.h"
 #include "game/game.h"
 #include "platform/core/clock.h"
+#include "platform/reader_page.h"
 #include "platform/world.h"
 
 namespace {
@@ -115,6 +116,7 @@ void BoardKeyController::start() {
 void BoardKeyController::update() {
   if (!mBoard) return;
   followBoard();
+  followReader();
   if (platform::pointerHeld()) mUsed = false;
   if (mTyped.expired(platform::gameTime())) placeTyped(mTyped.settle());
   readKeys();
@@ -134,6 +136,16 @@ void BoardKeyController::followBoard() {
     mTyped.cancel();
   }
   mFocus.fit(panelCount());
+}
+
+// A screen reader's focus went to a cell or a free tile: the ring goes there and shows.
+void BoardKeyController::followReader() {
+  const std::optional<platform::ReaderFocus> to = platform::takeReaderFocus();
+  if (!to || !boardOpen() || to->index < 0) return;
+  if (!to->tile && to->index < mBoard->model()->cellCount()) mFocus.onCell(to->index);
+  else if (to->tile && to->index < panelCount()) mFocus.onSlot(to->index);
+  else return;
+  mUsed = true;
 }
 
 bool BoardKeyController::dialogOpen() const { return mBoard->dialogs && mBoard->dialogs->dialogShown(); }

@@ -37,6 +37,7 @@ class BoardKeyController : public platform::Behaviour {
  private:
   // the frame
   void followBoard();
+  void followReader();
   void readKeys();
   void readPad();
   bool readWinCardKey(platform::KeyPress press);

@@ -88,6 +88,8 @@ std::string LanguageManager::getStringByKey(const std::string& key) const {
   return key;
 }
 
+bool LanguageManager::hasKey(const std::string& key) const { return tableForSystemLanguage().contains(key); }
+
 std::string LanguageManager::getStringByEnumValue(GameLanguageString id) const {
   const int value = static_cast<int>(id);
   if (value >= 0 && value < static_cast<int>(kKeys.size())) return getStringByKey(std::string(kKeys[value]));

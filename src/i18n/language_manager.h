@@ -67,6 +67,8 @@ class LanguageManager : public platform::Behaviour {
   // The text of `key` in the system language's table; "" for an empty key. A key that table
   // lacks gives the English text, else the key itself (logged once per key).
   std::string getStringByKey(const std::string& key) const;
+  // Whether the system language's table holds `key` (getStringByKey would not fall back).
+  bool hasKey(const std::string& key) const;
   // The text of the id's name; an id without a name looks up its decimal value.
   std::string getStringByEnumValue(GameLanguageString id) const;
 

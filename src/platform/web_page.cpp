@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/system_appearance.h"
 #include "platform/engine.h"
+#include "platform/reader_page.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 
@@ -40,6 +41,24 @@ EMSCRIPTEN_KEEPALIVE void velmora_prefers_dark(int dark) {
 
 // A line for the game's log from the page (storage, downloads).
 EMSCRIPTEN_KEEPALIVE void velmora_log(const char* line) { platform::log(line); }
+
+// A part of the reader's mirror activated (platform/reader_page.h): a tap at (x, y) in window
+// points, as a finger's would be.
+EMSCRIPTEN_KEEPALIVE void velmora_reader_tap(float x, float y) {
+  platform::queueInput({.kind = platform::InputEvent::Kind::PointerMove, .screen = {x, y}});
+  platform::queueInput({.kind = platform::InputEvent::Kind::PointerDown, .screen = {x, y}});
+  platform::queueInput({.kind = platform::InputEvent::Kind::PointerUp, .screen = {x, y}});
+  platform::requestFrame();
+  platform::wakeFrameLoop();
+}
+
+// The reader's focus went to a cell (tile 0) or to a free tile (tile 1) of the board: the keys'
+// focus ring follows it.
+EMSCRIPTEN_KEEPALIVE void velmora_reader_focus(int tile, int index) {
+  platform::setReaderFocus({.tile = tile != 0, .index = index});
+  platform::requestFrame();
+  platform::wakeFrameLoop();
+}
 
 // For the browser test: every button the player can press now, one a line, its name and its rect
 // as laid out last (left, top, width, height in window points: the page's CSS pixels).

@@ -23,6 +23,9 @@ class BoardFocus {
   void toBoard() { mSlot = -1; }
   // The top left cell.
   void reset() { *this = BoardFocus(); }
+  // Straight onto cell k, or over panel slot `slot` (a screen reader's focus went there).
+  void onCell(int k) { *this = BoardFocus(); mCell = k; }
+  void onSlot(int slot) { mSlot = slot; }
   // A panel that shrank under the ring: its last slot, or back to the board once it is empty.
   void fit(int panelCount);
   // The centre of the cell or slot under the ring.

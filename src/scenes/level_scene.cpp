@@ -5,6 +5,7 @@
 #include "i18n/language_manager.h"
 #include "platform/ui.h"
 #include "kit/look.h"
+#include "kit/reader_lines.h"
 #include "kit/scene_kit.h"
 #include "scenes/screen_kit.h"
 #include "scenes/screen_shape.h"
@@ -285,6 +286,7 @@ void layOutLevels(const LevelScreen& screen, const ScreenShape& shape) {
 void buildLevelScene() {
   menuBackground();
   SceneObject& root = canvas("LevelCanvas");
+  root.add<ScreenReader>();
   auto& ui = root.add<LevelSelectUIController>();
   LevelScreen screen;
   screen.ui = &ui;

@@ -1,6 +1,7 @@
 #include "scenes/main_scene.h"
 
 #include "board/board_key_controller.h"
+#include "board/board_reader.h"
 #include "board/board_tap_controller.h"
 #include "board/game_logic.h"
 #include "scenes/play_cards.h"
@@ -269,6 +270,7 @@ void buildMainScene() {
   logic.dialogs = &cards;
   logicObject.add<BoardKeyController>().attach(logic);
   logicObject.add<BoardTapController>().attach(logic);
+  logicObject.add<BoardReader>().attach(logic);
   logic.main_camera = &platform::mainCamera();
   logic.Font_ARLRDBD = numberFont();
   logic.Base = &boardBase();

@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "kit/reader_lines.h"
 #include "kit/scene_kit.h"
 #include "scenes/screen_kit.h"
 #include "scenes/screen_shape.h"
@@ -176,6 +177,7 @@ void layOutStart(const StartScreen& screen, const ScreenShape& shape) {
 void buildStartScene() {
   menuBackground();
   SceneObject& root = canvas("StartCanvas");
+  root.add<ScreenReader>();
   auto& ui = root.add<StartUIController>();
   StartScreen screen;
   screen.frame = &shapedFrame(root);

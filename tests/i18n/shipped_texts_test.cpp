@@ -17,7 +17,8 @@ using Id = LanguageManager::GameLanguageString;
 using Table = std::map<std::string, std::string>;
 
 constexpr int kIdCount = 27;  // ids 0 to 26
-// Keys the game looks up by name only, outside the ids (progress_not_kept: the browser build's).
+// Keys the game looks up by name only, outside the ids (progress_not_kept and the reader's: the
+// browser build's).
 const std::vector<std::string> kNamedKeys = {
     "progress_not_kept", "progress_not_saved", "link_copied", "link_opening", "screenshot_saved", "screenshot_not_saved", "already_running", "win_stats",   "best_time",  "difficulty", "new_best", "board_code", "code_copied",  "keys_title", "keys_keyboard", "keys_gamepad",
     "keys_move",   "keys_type",   "keys_pick",  "keys_back", "keys_remove", "keys_peek",    "keys_board",
@@ -27,7 +28,15 @@ const std::vector<std::string> kNamedKeys = {
     "keys_step", "win_help", "win_no_help", "best_time_helped", "dead_end_warning_on", "dead_end_warning_off",
     "settings_title", "setting_language", "setting_motion", "setting_text_size", "setting_music", "setting_sound",
     "setting_dead_end", "choice_system", "choice_english", "choice_simplified_chinese", "choice_traditional_chinese",
-    "choice_full", "choice_reduced", "choice_on", "choice_off", "choice_percent"};
+    "choice_full", "choice_reduced", "choice_on", "choice_off", "choice_percent",
+    // the screen reader's sentences and button names (board/board_reader.cpp, kit/reader_lines.cpp)
+    "reader_board", "reader_cell_empty", "reader_cell_given", "reader_cell_placed", "reader_tile",
+    "reader_tile_lifted", "reader_placed", "reader_returned", "reader_moved", "reader_swapped", "reader_cleared",
+    "reader_row_complete", "reader_column_complete", "reader_diagonal_complete", "reader_won", "reader_BackButton",
+    "reader_Back", "reader_Prev", "reader_Next", "reader_HintButton", "reader_EyeButton", "reader_ColorButton",
+    "reader_ClearButton", "reader_UndoButton", "reader_RedoButton", "reader_ReplayButton", "reader_MoreButton",
+    "reader_NextButton", "reader_Order3", "reader_Order4", "reader_Order5", "reader_SoundButton",
+    "reader_MusicButton", "reader_ShareButton", "reader_FullscreenButton", "reader_ExitButton"};
 // Named keys whose text is written alike in every language: a language's own name, a percentage.
 const std::vector<std::string> kAlikeInEveryLanguage = {"choice_english", "choice_simplified_chinese",
                                                         "choice_traditional_chinese", "choice_percent"};

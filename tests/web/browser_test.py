@@ -12,7 +12,8 @@ Then the bad input of bad_input.py: damaged files in IndexedDB, back from the st
 private window, and packs missing, cut short, garbled or cut off in transit; two tabs and a
 private window (tabs_test.py), installability, offline and a new build (offline_test.py), the
 page's language, zoom and the page without WebGL (page_test.py), and emulated phones played by
-touch alone, in browsers launched without the autoplay flag (phone_test.py). The site served is
+touch alone, in browsers launched without the autoplay flag (phone_test.py), and a level won
+through the screen reader's mirror, read from the accessibility tree (reader_test.py). The site served is
 BUILD_WEB_DIR/site.
 Usage: browser_test.py BUILD_WEB_DIR [--bench-rows]   (the budgets as rows of `make bench`'s table)"""
 import os
@@ -33,6 +34,7 @@ from page_test import run_page  # noqa: E402
 from tabs_test import run_tabs  # noqa: E402
 from game_tab import WAIT, fail, open_tab, start_processes  # noqa: E402
 from phone_test import run_phone_tests  # noqa: E402
+from reader_test import run_reader  # noqa: E402
 
 
 def layout_tool():
@@ -171,6 +173,7 @@ def main():
         run_tabs(address, scratch, win_level)
         run_page(address, scratch)
         run_phone_tests(address, scratch)
+        run_reader(address, scratch)
         if not rows:
             print("browser_test: 1 passed, 0 failed")
     finally:
