@@ -36,7 +36,8 @@ const std::vector<std::string> kNamedKeys = {
     "reader_Back", "reader_Prev", "reader_Next", "reader_HintButton", "reader_EyeButton", "reader_ColorButton",
     "reader_ClearButton", "reader_UndoButton", "reader_RedoButton", "reader_ReplayButton", "reader_MoreButton",
     "reader_NextButton", "reader_Order3", "reader_Order4", "reader_Order5", "reader_SoundButton",
-    "reader_MusicButton", "reader_ShareButton", "reader_FullscreenButton", "reader_ExitButton"};
+    "reader_MusicButton", "reader_ShareButton", "reader_StepButton", "reader_ShareCodeButton", "reader_DeadEndButton",
+    "reader_SettingsButton", "reader_FullscreenButton", "reader_ExitButton"};
 // Named keys whose text is written alike in every language: a language's own name, a percentage.
 const std::vector<std::string> kAlikeInEveryLanguage = {"choice_english", "choice_simplified_chinese",
                                                         "choice_traditional_chinese", "choice_percent"};
