@@ -27,7 +27,8 @@ const std::vector<std::string> kNamedKeys = {
     "keys_step", "win_help", "win_no_help", "best_time_helped", "dead_end_warning_on", "dead_end_warning_off",
     "settings_title", "setting_language", "setting_motion", "setting_text_size", "setting_music", "setting_sound",
     "setting_dead_end", "choice_system", "choice_english", "choice_simplified_chinese", "choice_traditional_chinese",
-    "choice_full", "choice_reduced", "choice_on", "choice_off", "choice_percent"};
+    "choice_full", "choice_reduced", "choice_on", "choice_off", "choice_percent", "setting_theme", "choice_light",
+    "choice_dark"};
 // Named keys whose text is written alike in every language: a language's own name, a percentage.
 const std::vector<std::string> kAlikeInEveryLanguage = {"choice_english", "choice_simplified_chinese",
                                                         "choice_traditional_chinese", "choice_percent"};
