@@ -1,6 +1,7 @@
 #include "screens/settings_ui_controller.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "i18n/language_manager.h"
 #include "kit/display_settings.h"
 #include "kit/scene_kit.h"
+#include "platform/core/run_objects.h"
 #include "platform/core/text.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -19,7 +21,7 @@ using Setting = SettingsUIController::Setting;
 
 constexpr std::array<const char*, SettingsUIController::kSettings.size()> kNameKeys{
     "setting_language", "setting_motion", "setting_text_size", "setting_music", "setting_sound",
-    "setting_dead_end"};
+    "setting_dead_end", "setting_theme"};
 
 // `at` moved `by` places among `count`, round the end either way.
 int wrapped(int at, int by, int count) { return ((at + by) % count + count) % count; }
@@ -50,6 +52,10 @@ std::string valueText(Setting setting) {
     case Setting::Music: return onOff(game.mMusicStatus);
     case Setting::Sound: return onOff(game.mSoundStatus);
     case Setting::DeadEndWarning: return onOff(game.mDeadEndWarning);
+    case Setting::Theme: {
+      constexpr std::array<const char*, 3> keys{"choice_system", "choice_light", "choice_dark"};
+      return text(keys[static_cast<std::size_t>(game.mThemeChoice)]);
+    }
   }
   return {};
 }
@@ -70,7 +76,27 @@ void stepDisplayChoice(Setting setting, int by) {
   kit::applyDisplayChoices();
 }
 
+// The focus of a settings screen that a new look is about to rebuild, for the rebuilt one.
+struct CarriedFocus {
+  bool carried = false;
+  std::size_t row = 0;
+  bool keysUsed = false;
+};
+
+CarriedFocus& carriedFocus() {
+  if (CarriedFocus* kept = platform::findRunObject<CarriedFocus>()) return *kept;
+  return platform::keepForRun(std::make_unique<CarriedFocus>());
+}
+
 }  // namespace
+
+SettingsUIController::SettingsUIController() {
+  CarriedFocus& carried = carriedFocus();
+  if (!carried.carried) return;
+  mFocus = carried.row;
+  mKeysUsed = carried.keysUsed;
+  carried = {};
+}
 
 void SettingsUIController::start() { AudioManager::Instance(); }
 
@@ -82,9 +108,19 @@ void SettingsUIController::Step(std::size_t row, int direction) {
     case Setting::Music: AudioManager::Instance().PlayMusic(!game.mMusicStatus); break;
     case Setting::Sound: AudioManager::Instance().SetSoundStatus(!game.mSoundStatus); break;
     case Setting::DeadEndWarning: game.changeDeadEndWarning(); break;
+    case Setting::Theme: stepTheme(direction); break;
     default: stepDisplayChoice(kSettings[row], direction); break;
   }
   showTexts();
+}
+
+// A new look rebuilds the screen (next frame); the rebuilt one keeps the focus of this one.
+void SettingsUIController::stepTheme(int direction) {
+  Game& game = Game::Instance();
+  const Theme before = game.theme();
+  carriedFocus() = {true, mFocus, mKeysUsed};
+  game.setThemeChoice(stepped(game.mThemeChoice, 3, direction));
+  if (game.theme() == before) carriedFocus() = {};  // the same look: this screen stays
 }
 
 void SettingsUIController::Back() { platform::loadScene("start"); }

@@ -1,9 +1,9 @@
 // The settings screen: a row for each setting (language, motion, text size, music, sound, the
-// dead-end warning), its value on a button that steps it to the next choice. Up and down (the
+// dead-end warning, the look), its value on a button that steps it to the next choice. Up and down (the
 // pad's d-pad) move the focus between the rows, left and right step the focused value back and
 // on, Enter, Space and the pad's A step it on, and Back (the pad's B) returns to the start screen.
 // A change is kept in the user data file at once and shown at once: a new language redraws every
-// text of the screen in it.
+// text of the screen in it; a new look rebuilds the screen, its focus where it was.
 #pragma once
 
 #include <array>
@@ -14,9 +14,10 @@
 
 class SettingsUIController : public platform::Behaviour {
  public:
-  enum class Setting { Language, Motion, TextSize, Music, Sound, DeadEndWarning };
-  static constexpr std::array<Setting, 6> kSettings{Setting::Language, Setting::Motion, Setting::TextSize,
-                                                    Setting::Music,    Setting::Sound,  Setting::DeadEndWarning};
+  enum class Setting { Language, Motion, TextSize, Music, Sound, DeadEndWarning, Theme };
+  static constexpr std::array<Setting, 7> kSettings{Setting::Language, Setting::Motion,         Setting::TextSize,
+                                                    Setting::Music,    Setting::Sound,          Setting::DeadEndWarning,
+                                                    Setting::Theme};
 
   struct Row {
     platform::UiText* name = nullptr;
@@ -26,6 +27,9 @@ class SettingsUIController : public platform::Behaviour {
   // Filled by the scene, one a setting in the order of kSettings.
   std::array<Row, kSettings.size()> Rows{};
   platform::UiText* Title = nullptr;
+
+  // Takes over the focus the screen had before a new look rebuilt it, if it was.
+  SettingsUIController();
 
   // Steps setting `row` on (+1) or back (-1); bound to the value buttons.
   void Step(std::size_t row, int direction);
@@ -40,6 +44,7 @@ class SettingsUIController : public platform::Behaviour {
 
  private:
   void moveFocus(int by);
+  void stepTheme(int direction);
 
   std::size_t mFocus = 0;
   bool mKeysUsed = false;  // the ring shows after the first key or pad press

@@ -28,7 +28,7 @@ const std::vector<std::string> kNamedKeys = {
     "keys_step", "win_help", "win_no_help", "best_time_helped", "dead_end_warning_on", "dead_end_warning_off",
     "settings_title", "setting_language", "setting_motion", "setting_text_size", "setting_music", "setting_sound",
     "setting_dead_end", "choice_system", "choice_english", "choice_simplified_chinese", "choice_traditional_chinese",
-    "choice_full", "choice_reduced", "choice_on", "choice_off", "choice_percent",
+    "choice_full", "choice_reduced", "choice_on", "choice_off", "choice_percent", "setting_theme", "choice_light", "choice_dark",
     // the screen reader's sentences and button names (board/board_reader.cpp, kit/reader_lines.cpp)
     "reader_board", "reader_cell_empty", "reader_cell_given", "reader_cell_placed", "reader_tile",
     "reader_tile_lifted", "reader_placed", "reader_returned", "reader_moved", "reader_swapped", "reader_cleared",

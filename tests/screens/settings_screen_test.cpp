@@ -1,7 +1,8 @@
 // The settings screen through the real scenes: what it changes is kept in the user data file and
 // read back (an older file too), a new language shows at once, reduced motion ends the pop-ins
 // at once, the text size grows the texts of every screen without overflowing them in the
-// smallest windows, and the keyboard and the gamepad reach the screen and work it.
+// smallest windows, the keyboard and the gamepad reach the screen and work it, and the dark look
+// redraws the screen at once with its focus where it was.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -15,6 +16,7 @@
 
 #include "game/game.h"
 #include "i18n/language_manager.h"
+#include "kit/look.h"
 #include "play_scene.h"
 #include "platform/core/files.h"
 #include "platform/font.h"
@@ -27,6 +29,8 @@
 #include "scenes/start_scene.h"
 #include "screens/load_game.h"
 #include "screens/settings_ui_controller.h"
+
+#include "contrast.h"
 
 namespace {
 
@@ -100,9 +104,10 @@ TEST(SettingsScreen, ChangesAreKeptAndReadBackByTheNextRun) {
     step(harness, Setting::Music);
     step(harness, Setting::Sound);
     step(harness, Setting::DeadEndWarning);
+    step(harness, Setting::Theme, 2);  // the system's, light, dark
     const std::vector<std::pair<std::string, std::string>> stored = {
-        {"language", "Chinese"}, {"motion", "reduced"},        {"text_size", "125"},
-        {"music", "0"},          {"sound", "0"},               {"dead_end_warning", "1"}};
+        {"language", "Chinese"}, {"motion", "reduced"}, {"text_size", "125"},       {"music", "0"},
+        {"sound", "0"},          {"theme", "dark"},     {"dead_end_warning", "1"}};
     for (const auto& [element, value] : stored) EXPECT_EQ(storedValue(folder.path(), element), value) << element;
   }
   platform::Harness harness(keptIn(folder));
@@ -118,6 +123,8 @@ TEST(SettingsScreen, ChangesAreKeptAndReadBackByTheNextRun) {
   EXPECT_EQ(valueOf(Setting::Music), "关");
   EXPECT_EQ(valueOf(Setting::Sound), "关");
   EXPECT_EQ(valueOf(Setting::DeadEndWarning), "开");
+  EXPECT_EQ(valueOf(Setting::Theme), "深色");
+  EXPECT_EQ(kit::shownTheme(), Theme::Dark);
   EXPECT_TRUE(platform::reducedMotion());
   EXPECT_FLOAT_EQ(platform::textScale(), 1.25f);
 }
@@ -336,6 +343,7 @@ TEST(SettingsScreen, TheKeyboardAndTheGamepadReachTheScreenAndWorkIt) {
     SCOPED_TRACE(p.what);
     platform::Harness harness;
     ASSERT_TRUE(harness.connectGamepad());
+    kit::applyLook();
     registerScenes();
     harness.loadScene("start");
     p.open(harness);
@@ -363,13 +371,73 @@ TEST(SettingsScreen, TheKeyboardAndTheGamepadReachTheScreenAndWorkIt) {
     p.up(harness);
     p.up(harness);
     p.up(harness);  // from the first row up to the last
-    EXPECT_EQ(ui.focusedRow(), row(Setting::DeadEndWarning));
+    EXPECT_EQ(ui.focusedRow(), row(Setting::Theme));
+    p.up(harness);
     p.on(harness);
     EXPECT_TRUE(Game::Instance().mDeadEndWarning);
     EXPECT_EQ(valueOf(Setting::DeadEndWarning), "On");
+    p.down(harness);
+    p.right(harness);  // light, the look it was
+    p.right(harness);  // dark: the screen is built again
+    harness.step();
+    ASSERT_EQ(kit::shownTheme(), Theme::Dark);
+    EXPECT_EQ(valueOf(Setting::Theme), "Dark");
+    SettingsUIController& rebuilt = *platform::findAll<SettingsUIController>().at(0);
+    EXPECT_EQ(rebuilt.focusedRow(), row(Setting::Theme));
+    EXPECT_TRUE(platform::findObject("FocusRing6")->activeSelf());
+    p.right(harness);  // round the end, to the light system's
+    harness.step();
+    EXPECT_EQ(kit::shownTheme(), Theme::Light);
+    EXPECT_EQ(valueOf(Setting::Theme), "Follow the system");
     p.back(harness);
     harness.step(2);
     EXPECT_EQ(platform::currentSceneName(), "start");
+  }
+}
+
+// Dark chosen with the pointer: the screen is drawn again on the dark paper with the dark texts,
+// the choice is kept, and a new visit to the screen starts at its first row again.
+TEST(SettingsScreen, TheDarkLookRedrawsTheScreenAtOnceInEveryShape) {
+  struct Case {
+    int width, height;
+  };
+  const std::filesystem::path folder = std::filesystem::path(VELMORA_BINARY_DIR) / "screens" / "settings";
+  std::filesystem::create_directories(folder);
+  for (const Case& c : {Case{1280, 720}, Case{720, 1280}}) {
+    const std::string shape = std::to_string(c.width) + "x" + std::to_string(c.height);
+    SCOPED_TRACE(shape);
+    KeptFolder kept;
+    platform::HarnessOptions options = keptIn(kept);
+    options.width = c.width;
+    options.height = c.height;
+    platform::Harness harness(options);
+    kit::applyLook();
+    registerScenes();
+    harness.loadScene("settings");
+    step(harness, Setting::Theme);  // light, the look it was: nothing is built again
+    harness.loadScene("start");
+    harness.step();
+    harness.loadScene("settings");
+    EXPECT_EQ(platform::findAll<SettingsUIController>().at(0)->focusedRow(), 0u);
+    step(harness, Setting::Theme);  // dark
+    harness.step();
+    ASSERT_EQ(kit::shownTheme(), Theme::Dark);
+    EXPECT_EQ(storedValue(kept.path(), "theme"), "dark");
+    const kit::Palette& dark = kit::paletteOf(Theme::Dark);
+    const platform::Color paper = harness.pixelAt(c.width / 2, c.height - 2);
+    EXPECT_LT(contrast::ratio(paper, dark.paper), 1.2) << contrast::hex(paper);
+    for (std::size_t i = 0; i < SettingsUIController::kSettings.size(); ++i) {
+      const auto* name = platform::findObject("Name" + std::to_string(i))->get<platform::UiText>();
+      EXPECT_EQ(name->color.r, dark.text.r) << name->text;
+      EXPECT_FALSE(platform::findObject("FocusRing" + std::to_string(i))->activeSelf()) << "no key pressed yet";
+    }
+    EXPECT_EQ(valueOf(Setting::Theme), "Dark");
+    const std::filesystem::path shot = folder / ("settings_dark_" + shape + ".png");
+    ASSERT_TRUE(harness.screenshot(shot.string()));  // for review
+    harness.click(*platform::findObject("BackButton"));
+    harness.step(2);
+    harness.loadScene("settings");
+    EXPECT_EQ(platform::findAll<SettingsUIController>().at(0)->focusedRow(), 0u);
   }
 }
 
