@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace play_layout {
 namespace {
@@ -158,6 +160,92 @@ float commandColumns(PlayLayout& p, float left, float right, float bottomY, floa
   return taken;
 }
 
+// The side of a cell standing upright, from `largest` down in half pixels: the first at which the
+// free panel's slots (`slotAt` a cell's side) are at least the smallest a tile is seen large
+// enough at, or as large as a cell. A window too narrow for both (a phone's browser) takes the
+// cell at which the smaller of a cell and a slot is largest.
+template <class SlotAt>
+float boardCell(float largest, SlotAt slotAt) {
+  const float smallestSlot = kMinTarget / (kFaceShare * kTileShare);
+  float best = 0, bestCell = largest;
+  for (float cell = largest; cell > 1 && cell > best; cell -= 0.5f) {
+    const float slot = slotAt(cell);
+    if (slot >= std::min(cell, smallestSlot)) return cell;
+    if (slot > best) {
+      best = slot;
+      bestCell = cell;
+    }
+  }
+  return bestCell;
+}
+
+// Lying on its side in a window too low for the arrangement above (a phone's browser, 320 high):
+// a column of buttons at each edge, back, the level header and help from the top left followed by
+// the commands the right column has no room for, the rest of the commands from the bottom right;
+// between them the board, as large as the free panel beside it leaves room for, and the step
+// hint's sentence at the foot of the free panel's column.
+PlayLayout lowLandscape(float w, float h, int order, int freeTiles) {
+  const Sizes s = sizesFor(std::min(w / 1280, h / 720), 0);
+  PlayLayout p;
+  p.scale = s.scale;
+  p.button = s.button;
+  p.helpCaption = false;
+  const float step = s.button + s.spacing;
+  const int right = std::min(kCommandCount, rowCapacity(h - 2 * s.margin, s));
+  const int left = kCommandCount - right;
+  auto leftBox = [&](int i) {
+    return Box{{s.margin + s.button / 2, s.margin + s.button / 2 + step * static_cast<float>(i)}, {s.button, s.button}};
+  };
+  p.back = leftBox(0);
+  p.header = leftBox(1);
+  p.help = leftBox(2);
+  for (int i = 0; i < left; ++i) p.commands[i] = leftBox(3 + i);
+  for (int i = 0; i < right; ++i) {
+    const float y = h - s.margin - s.button / 2 - step * static_cast<float>(right - 1 - i);
+    p.commands[left + i] = {{w - s.margin - s.button / 2, y}, {s.button, s.button}};
+  }
+  const float x0 = s.margin + step, x1 = w - s.margin - step, bottom = h - s.margin;
+  const float span = static_cast<float>(order) + 2 * kRingReach;
+  const int count = std::max(freeTiles, 1);
+  auto stripTop = [&](float freeLeft) { return bottom - hintStripHeight(s, x1 - freeLeft); };
+  // The sentence takes room of its own unless that leaves the tiles too small to hit; then it
+  // lies over the free panel's foot while it shows.
+  auto fitBeside = [&](bool ownRoom) {
+    auto roomBeside = [&](float cell) {
+      const float freeLeft = x0 + span * cell + s.spacing;
+      return spanning(freeLeft, s.margin, x1, ownRoom ? stripTop(freeLeft) - s.spacing : bottom);
+    };
+    p.cell = boardCell(std::min(x1 - x0, h - 2 * s.margin) / span,
+                       [&](float cell) { return fitGrid(roomBeside(cell).size, count, cell).slot; });
+    p.freeRoom = roomBeside(p.cell);
+    p.boardCentre = {x0 + span * p.cell / 2, h / 2};
+    placeFreePanel(p, freeTiles, nullptr, {});
+  };
+  fitBeside(true);
+  if (std::min(p.cell, p.freeSlot) < kMinTarget / (kFaceShare * kTileShare)) fitBeside(false);
+  p.hintStrip = spanning(p.freeRoom.left(), stripTop(p.freeRoom.left()), x1, bottom);
+  return p;
+}
+
+// Whether the layout's buttons fail to fit a window of `w` x `h`: one reaches outside it or two
+// share some of their boxes.
+bool controlsClash(const PlayLayout& p, float w, float h) {
+  std::vector<Box> boxes{p.back, p.header, p.help};
+  boxes.insert(boxes.end(), std::begin(p.commands), std::end(p.commands));
+  auto apart = [](const Box& a, const Box& b) {
+    return a.right() <= b.left() + kRounding || b.right() <= a.left() + kRounding || a.bottom() <= b.top() + kRounding ||
+           b.bottom() <= a.top() + kRounding;
+  };
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const Box& a = boxes[i];
+    if (a.left() < 0 || a.top() < 0 || a.right() > w || a.bottom() > h) return true;
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      if (!apart(a, boxes[j])) return true;
+    }
+  }
+  return false;
+}
+
 // Wider than tall: the board where its rules put it, the rest in a column on the right: the top
 // row, the free panel and the commands in a row at the bottom. A column too narrow for that row
 // puts the commands in columns of their own at the window's right edge, from the bottom up.
@@ -205,25 +293,6 @@ PlayLayout landscape(float w, float h, int order, int freeTiles) {
   fitAbove(p.hintStrip.top() - s.spacing);
   if (p.freeSlot < std::min(p.cell, kMinTarget / (kFaceShare * kTileShare))) fitAbove(roomBottom);
   return p;
-}
-
-// The side of a cell standing upright, from `largest` down in half pixels: the first at which the
-// free panel's slots (`slotAt` a cell's side) are at least the smallest a tile is seen large
-// enough at, or as large as a cell. A window too narrow for both (a phone's browser) takes the
-// cell at which the smaller of a cell and a slot is largest.
-template <class SlotAt>
-float boardCell(float largest, SlotAt slotAt) {
-  const float smallestSlot = kMinTarget / (kFaceShare * kTileShare);
-  float best = 0, bestCell = largest;
-  for (float cell = largest; cell > 1 && cell > best; cell -= 0.5f) {
-    const float slot = slotAt(cell);
-    if (slot >= std::min(cell, smallestSlot)) return cell;
-    if (slot > best) {
-      best = slot;
-      bestCell = cell;
-    }
-  }
-  return bestCell;
 }
 
 // Taller than wide: the top row, the board as wide as the window allows, the free panel, and the
@@ -285,7 +354,9 @@ Box PlayLayout::boardExtent(int order) const {
 }
 
 PlayLayout layOut(float width, float height, int order, int freeTiles) {
-  return height > width ? portrait(width, height, order, freeTiles) : landscape(width, height, order, freeTiles);
+  if (height > width) return portrait(width, height, order, freeTiles);
+  const PlayLayout wide = landscape(width, height, order, freeTiles);
+  return controlsClash(wide, width, height) ? lowLandscape(width, height, order, freeTiles) : wide;
 }
 
 }  // namespace play_layout

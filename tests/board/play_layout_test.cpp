@@ -32,8 +32,24 @@ struct Level {
 
 // The desktop's smallest window, and phones' browsers held either way.
 const Shape kShapes[] = {{1280, 720}, {720, 1280}, {2560, 1080}, {720, 405}, {480, 854}, {360, 640},
-                         {640, 360},  {360, 800},  {390, 844},   {412, 915}, {844, 390}};
+                         {640, 360},  {360, 800},  {390, 844},   {412, 915}, {844, 390}, {480, 320},
+                         {568, 320}};
 const Level kLevels[] = {{3, 3}, {4, 1}, {5, 5}};
+
+// 320 high a board with its ring and a button column at each edge leaves the free panel too
+// little room for tiles of kMinTarget; there a tile's box is at least `least`.
+struct SmallTiles {
+  int width, height, order;
+  float least;
+};
+const SmallTiles kSmallTiles[] = {{480, 320, 4, 47.7f}, {480, 320, 5, 32.8f}, {568, 320, 5, 41.6f}};
+
+float leastTile(const Shape& s, int order) {
+  for (const SmallTiles& t : kSmallTiles) {
+    if (t.width == s.width && t.height == s.height && t.order == order) return t.least;
+  }
+  return kMinTarget;
+}
 
 // A named box in window pixels, (x, y) its top left corner.
 using Named = ui_geometry::Labelled;
@@ -50,7 +66,7 @@ platform::Rect drawnRect(const SceneObject& o) {
 class PlayLayoutTest : public BoardTest {
  protected:
   std::vector<SceneObject*> controlObjects() const {
-    return {logic().BackButton, logic().HowToPlayButton, logic().HintButton, logic().EyeButton,
+    return {logic().BackButton, logic().HowToPlayButton, logic().HintButton, logic().StepButton, logic().EyeButton,
             logic().ColorButton, logic().ClearButton, logic().UndoButton, logic().RedoButton};
   }
   std::vector<Named> controls() const { return ui_geometry::labelled(controlObjects()); }
@@ -77,13 +93,14 @@ class PlayLayoutTest : public BoardTest {
     }
     return out;
   }
-  void expectFitsAndHits(const Shape& s) {
+  void expectFitsAndHits(const Shape& s, int order) {
     harness->step();
     const platform::Rect window{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
     std::vector<Named> all = controls();
     const std::vector<Named> pieces = tiles();
     ui_geometry::expectTargets(controlObjects(), kMinTarget);
-    ui_geometry::expectTouchable(ui_geometry::desktopShape() ? ui_geometry::faces(tileObjects()) : pieces, kMinTarget);
+    ui_geometry::expectTouchable(ui_geometry::desktopShape() ? ui_geometry::faces(tileObjects()) : pieces,
+                                 leastTile(s, order));
     all.insert(all.end(), pieces.begin(), pieces.end());
     const std::vector<Named> badges = ring();
     all.insert(all.end(), badges.begin(), badges.end());
@@ -100,7 +117,27 @@ TEST_F(PlayLayoutTest, EveryTargetIsLargeEnoughAndNothingOverlapsOrLeavesTheWind
       startHarness(s.width, s.height);
       openLevel(l.order, l.number);
       EXPECT_EQ(logic().layout().portrait, s.height > s.width);
-      expectFitsAndHits(s);
+      expectFitsAndHits(s, l.order);
+    }
+  }
+}
+
+// The step hint's strip lies inside the window, clear of the board with its ring and of every
+// button, at every shape.
+TEST(PlayLayoutHintStrip, StaysInsideTheWindowAndClearOfTheBoardAndTheButtons) {
+  auto rect = [](const play_layout::Box& b) { return platform::Rect{b.left(), b.top(), b.size.x, b.size.y}; };
+  for (const Shape& s : kShapes) {
+    for (const Level& l : kLevels) {
+      SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height) + " order " + std::to_string(l.order));
+      const play_layout::PlayLayout p =
+          play_layout::layOut(static_cast<float>(s.width), static_cast<float>(s.height), l.order, 18);
+      std::vector<Named> parts{{"hint strip", rect(p.hintStrip)}, {"board", rect(p.boardExtent(l.order))},
+                               {"back", rect(p.back)},           {"header", rect(p.header)},
+                               {"help", rect(p.help)}};
+      for (const play_layout::Box& c : p.commands) parts.push_back({"command", rect(c)});
+      const platform::Rect window{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+      ui_geometry::expectApart(parts, window, "the window", {0.01f, 0.01f},
+                               [](const Named& a, const Named& b) { return a.name != "hint strip" && b.name != "hint strip"; });
     }
   }
 }
@@ -198,7 +235,7 @@ TEST_F(PlayLayoutTest, TurningTheWindowKeepsThePlacements) {
       EXPECT_NEAR(at.x, cellCentre(k).x, 1e-4);
       EXPECT_NEAR(at.y, cellCentre(k).y, 1e-4);
     }
-    expectFitsAndHits(s);
+    expectFitsAndHits(s, 5);
   }
 }
 
