@@ -199,7 +199,7 @@ TEST_F(AudioOpeningLater, NoDeviceLeavesEveryPlayerSilent) {
   else setenv("SDL_AUDIODRIVER", was.c_str(), 1);
   EXPECT_TRUE(logged("no sound device, playing silently"));
   EXPECT_FALSE(platform::audioAvailable());
-  EXPECT_FALSE(platform::mixerLoaded()) << "a silent run does not keep SDL_mixer mapped";
+  EXPECT_FALSE(platform::mixerLoaded()) << "a silent run lets SDL_mixer go";
   music.play();
   EXPECT_FALSE(music.isPlaying());
   EXPECT_FALSE(platform::mixerLoaded()) << "a later play does not try the device again";

@@ -19,6 +19,7 @@ constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
 // The mapped library and its calls; the handle is process-wide, like the dynamic linker's.
 void* handle = nullptr;
 MixerCalls calls;
+bool inUse = false;  // loaded and not yet let go
 
 template <typename F>
 bool take(F& call, const char* name) {
@@ -52,30 +53,25 @@ void unloadMixer() { linkedInUse = false; }
 bool mixerLoaded() { return linkedInUse; }
 #else
 const MixerCalls* loadMixer() {
-  if (handle) return &calls;
-  handle = SDL_LoadObject(kLibrary);
+  if (!handle) handle = SDL_LoadObject(kLibrary);
   if (!handle) return nullptr;
-  if (takeAll()) return &calls;
-  unloadMixer();
-  return nullptr;
+  inUse = inUse || takeAll();
+  return inUse ? &calls : nullptr;
 }
 
 const MixerCalls& mixerCalls() {
-  if (!handle) {
+  if (!inUse) {
     SDL_Log("platform: SDL_mixer called before it was loaded");
     std::abort();
   }
   return calls;
 }
 
-void unloadMixer() {
-  if (!handle) return;
-  SDL_UnloadObject(handle);
-  handle = nullptr;
-  calls = {};
-}
+// The mapping stays: SDL_mixer and the decoders it brings keep allocations that only their own
+// data reaches, which unmapping would turn into leaks (and a second mapping into a second copy).
+void unloadMixer() { inUse = false; }
 
-bool mixerLoaded() { return handle != nullptr; }
+bool mixerLoaded() { return inUse; }
 #endif
 
 }  // namespace platform

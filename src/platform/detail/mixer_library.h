@@ -36,9 +36,10 @@ struct MixerCalls {
 const MixerCalls* loadMixer();
 // The calls of the mapped library; only while loadMixer has succeeded.
 const MixerCalls& mixerCalls();
-// Unmaps it; the next loadMixer maps it again.
+// Lets the library go: its calls are not to be used until loadMixer again. The mapping itself
+// stays for the rest of the process, as a linked library's would.
 void unloadMixer();
-// Whether the library is mapped now.
+// Whether the library is loaded and in use now.
 bool mixerLoaded();
 
 }  // namespace platform
