@@ -1,6 +1,7 @@
 #include "picture_rasteriser.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include <algorithm>
 #include <utility>
@@ -46,7 +47,12 @@ std::shared_ptr<PictureJob> PictureRasteriser::rasterise(const Sprite& sprite, i
     std::lock_guard lock(mutex_);
     queue_.push_back(job);
     if (workers_.empty()) {
-      for (unsigned i = 0; i < workerCount(); ++i) workers_.emplace_back([this] { work(); });
+      for (unsigned i = 0; i < workerCount(); ++i) {
+        workers_.emplace_back([this] {
+          work();
+          SDL_TLSCleanup();  // SDL keeps an error message per thread, and this thread is not SDL's
+        });
+      }
     }
   }
   wake_.notify_one();
