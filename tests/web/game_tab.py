@@ -176,14 +176,13 @@ def serve(folder):
     return server, server.stdout.readline().strip()
 
 
-def start_browser(profile, flags=(), autoplay_flag=True):
+def start_browser(profile, flags=()):
     """Headless Chromium on a profile folder of its own: the process and its DevTools address.
-    Without `autoplay_flag` sound waits for the player's gesture, as in a browser as it ships."""
+    It has no autoplay flag: sound waits for the player's gesture, as in a browser as it ships."""
     chromium = shutil.which("chromium") or "/usr/bin/chromium"
     browser = subprocess.Popen(
         [chromium, "--headless=new", "--no-sandbox", "--remote-debugging-port=0", f"--user-data-dir={profile}",
          "--no-first-run", "--no-default-browser-check", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-         *(["--autoplay-policy=no-user-gesture-required"] if autoplay_flag else []),
          "--window-size=1280,720", "--lang=en-US", *flags,
          "about:blank"],
         stderr=subprocess.PIPE, text=True)

@@ -99,7 +99,7 @@ def run_offline(build, site, scratch):
     live = os.path.join(scratch, "live")
     os.symlink(site, live)
     server, address = serve(live)
-    browser, ws = start_browser(os.path.join(scratch, "offline"), autoplay_flag=False)
+    browser, ws = start_browser(os.path.join(scratch, "offline"))
     try:
         game = open_tab(DevTools(ws))
         warm = installable_and_offline(game, address)

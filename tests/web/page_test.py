@@ -72,7 +72,7 @@ def music_after_start_screen(dt, address):
 def no_game_without_webgl(address, scratch):
     """The page says WebGL is missing, and the game, which would draw in software on the same canvas
     under the message, never gets as far as its first scene."""
-    browser, ws = start_browser(os.path.join(scratch, "page-no-webgl"), ["--disable-webgl"], autoplay_flag=False)
+    browser, ws = start_browser(os.path.join(scratch, "page-no-webgl"), ["--disable-webgl"])
     try:
         game = open_tab(DevTools(ws))
         game.call("Page.navigate", url=address)
@@ -90,7 +90,7 @@ def no_game_without_webgl(address, scratch):
 
 
 def run_page(address, scratch):
-    browser, ws = start_browser(os.path.join(scratch, "page"), autoplay_flag=False)
+    browser, ws = start_browser(os.path.join(scratch, "page"))
     try:
         dt = DevTools(ws)
         page_language(dt, address)

@@ -213,7 +213,7 @@ def back_with_nothing_behind(dt, address):
 def in_new_browser(scratch, name, check):
     """`check(dt)` in a Chromium of its own, on a new profile (a player's first visit), launched
     without the autoplay flag."""
-    browser, ws = start_browser(os.path.join(scratch, name), autoplay_flag=False)
+    browser, ws = start_browser(os.path.join(scratch, name))
     try:
         check(DevTools(ws))
     finally:

@@ -123,7 +123,7 @@ def run_tabs(address, scratch, win_level):
     play with Web Locks, and again on a profile of their own without (as on a plain http address
     of the network, no secure context)."""
     for name, before_page in (("tabs", None), ("tabs-no-locks", NO_WEB_LOCKS)):
-        browser, ws = start_browser(os.path.join(scratch, name), autoplay_flag=False)
+        browser, ws = start_browser(os.path.join(scratch, name))
         try:
             dt = DevTools(ws)
             two_tabs(dt, address, win_level, scratch, before_page)
