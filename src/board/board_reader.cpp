@@ -8,6 +8,7 @@
 #include "i18n/language_manager.h"
 #include "kit/reader_lines.h"
 #include "platform/core/text.h"
+#include "platform/reader_page.h"
 #include "platform/world.h"
 
 namespace {
@@ -129,6 +130,7 @@ std::string BoardReader::tiles(const BoardModel& model) const {
 }
 
 void BoardReader::update() {
+  if (!platform::readerListening()) return;
   const BoardModel* model = mBoard ? mBoard->model() : nullptr;
   std::string lines;
   if (model) {

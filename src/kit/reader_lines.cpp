@@ -54,4 +54,6 @@ void handOver(std::string lines, std::string& last) {
 
 }  // namespace reader_lines
 
-void ScreenReader::update() { reader_lines::handOver(reader_lines::buttons(), mLast); }
+void ScreenReader::update() {
+  if (platform::readerListening()) reader_lines::handOver(reader_lines::buttons(), mLast);
+}

@@ -61,6 +61,7 @@ Harness::Harness(HarnessOptions options) {
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   if (!startEngine(engine)) std::fprintf(stderr, "harness: the engine did not start\n");
   setSystemPrefersReducedMotion(options.systemReducedMotion);
+  if (EngineState* state = currentEngine()) state->readerListening = options.readerListening;
   setLogSink([this](std::string_view line) {
     logLines_.emplace_back(line);
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());

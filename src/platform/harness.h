@@ -24,6 +24,7 @@ struct HarnessOptions {
   std::string persistentPath;   // empty: a new temporary folder, removed afterwards
   std::string systemLanguage = "English";
   bool systemReducedMotion = false;  // what the system is taken to ask for, never asked of it
+  bool readerListening = true;       // the tests read what a page's mirror would be handed
   Color paper;                                   // the engine's background colour
   std::string tempFolderPrefix = "engine-test";  // the temporary folder: <prefix>-XXXXXX
   std::string secondStartFolder;                 // EngineOptions::secondStartFolder

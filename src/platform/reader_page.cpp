@@ -2,11 +2,22 @@
 
 #include <utility>
 
+#include "engine_state.h"
+
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
 
 namespace platform {
+
+#ifdef __EMSCRIPTEN__
+bool readerListening() { return true; }
+#else
+bool readerListening() {
+  const EngineState* engine = currentEngine();
+  return engine && engine->readerListening;
+}
+#endif
 
 #ifdef __EMSCRIPTEN__
 namespace {

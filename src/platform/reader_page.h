@@ -13,6 +13,9 @@ namespace platform {
 // "say\tSERIAL\tSENTENCE", the sentence a polite live region speaks (a new serial each time it
 // should be spoken).
 void describeForReader(const std::string& description);
+// Whether anything takes those descriptions: the browser's page does; a desktop run has no mirror,
+// so its scenes build none.
+bool readerListening();
 
 // Where the reader's focus went on the board since the last call: a cell, or a free tile by its
 // place among the tiles; nothing when it did not move (and always outside the browser build).

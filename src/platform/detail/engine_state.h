@@ -59,6 +59,7 @@ struct EngineState {
   bool reducedMotion = false;   // see setReducedMotion
   std::string interfaceLanguage;  // see setInterfaceLanguage
   std::optional<bool> systemReducedMotion;  // the system's wish, once asked
+  bool readerListening = false;  // see readerListening(); always so in the browser build
   WindowSize windowSize;
   std::uint64_t windowShapeVersion = 0;  // up by one with each change of windowSize
   CachedLayer layer;  // the still part of the last frame
