@@ -1,37 +1,13 @@
 #include "app/board_options.h"
 
-#include <cstdio>
-#include <ctime>
-#include <random>
-
-#include "game/board_file_progress.h"
-#include "generator/graded_board.h"
-#include "platform/core/files.h"
-#include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "rules/board_code.h"
 
 namespace {
 
-// A code is one line of at most kMaxBoardCodeInput characters.
-constexpr std::size_t kMaxNameFileBytes = 256;
-
 std::optional<int> numberIn(const std::string& s, int lo, int hi) {
   const std::optional<int> n = platform::text::parseDigits(s);
   return n && *n >= lo && *n <= hi ? n : std::nullopt;
-}
-
-generator::CalendarDate today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
-
-std::string dateText(generator::CalendarDate d) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-  return text;
 }
 
 std::variant<BoardRequest, std::string> parseDaily(const std::vector<std::string>& args) {
@@ -41,7 +17,7 @@ std::variant<BoardRequest, std::string> parseDaily(const std::vector<std::string
   if (!order) return "--daily: ORDER must be 3, 4 or 5, not '" + args[1] + "'";
   request.order = *order;
   if (args.size() == 2) {
-    request.date = today();
+    request.date = localToday();
     return request;
   }
   const std::optional<generator::CalendarDate> date = generator::parseCalendarDate(args[2]);
@@ -74,34 +50,6 @@ std::variant<BoardRequest, std::string> parseCode(const std::vector<std::string>
   return request;
 }
 
-std::optional<BootBoard> named(std::optional<Puzzle> puzzle, const std::string& what, std::string namedBy = {}) {
-  if (!puzzle) {
-    platform::log("no " + what + " could be made");
-    return std::nullopt;
-  }
-  const std::string code = encodeBoardCode(*puzzle).value_or("");
-  return BootBoard{std::move(*puzzle), what + " (code " + code + ")", std::move(namedBy)};
-}
-
-// The new board in play of the request's order and grade, or a fresh one named from now on.
-std::optional<BootBoard> newBoardFor(const BoardRequest& request) {
-  const std::string what = "new board " + std::to_string(request.order) + " grade " + std::to_string(request.grade);
-  const std::string path = boardsFolder() + platform::kDirSeparator + "new_" + std::to_string(request.order) + "_" +
-                           std::to_string(request.grade) + ".txt";
-  if (const platform::FileBytes text = platform::readTextFile(path, kMaxNameFileBytes)) {
-    std::variant<Puzzle, BoardCodeFault> read = decodeBoardCode(platform::text::trim(*text));
-    if (auto* puzzle = std::get_if<Puzzle>(&read); puzzle && puzzle->order == request.order) {
-      return named(std::move(*puzzle), what, path);
-    }
-    platform::log(path + " names no board of order " + std::to_string(request.order) + "; a fresh one is made");
-  }
-  const int grade = generator::reachableGradeAtMost(request.order, request.grade);
-  std::optional<Puzzle> fresh = generator::newBoard(request.order, grade, std::random_device{}());
-  const std::optional<std::string> code = fresh ? encodeBoardCode(*fresh) : std::nullopt;
-  if (code && platform::createFolder(boardsFolder())) platform::writeFileAtomicLogged(path, *code + "\n");
-  return named(std::move(fresh), what, path);
-}
-
 }  // namespace
 
 bool isBoardOption(const std::string& option) { return option == "--daily" || option == "--new" || option == "--code"; }
@@ -110,18 +58,4 @@ std::variant<BoardRequest, std::string> parseBoardOption(const std::vector<std::
   if (args[0] == "--daily") return parseDaily(args);
   if (args[0] == "--new") return parseNew(args);
   return parseCode(args);
-}
-
-std::optional<BootBoard> boardFor(const BoardRequest& request) {
-  switch (request.kind) {
-    case BoardRequest::Kind::Daily:
-      return named(generator::dailyBoard(request.order, request.date),
-                   "daily board " + std::to_string(request.order) + " " + dateText(request.date));
-    case BoardRequest::Kind::New: return newBoardFor(request);
-    case BoardRequest::Kind::Code: {
-      std::variant<Puzzle, BoardCodeFault> read = decodeBoardCode(request.code);
-      return named(std::get<Puzzle>(std::move(read)), "board");
-    }
-  }
-  return std::nullopt;
 }

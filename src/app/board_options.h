@@ -1,5 +1,5 @@
 // velmora's board options: --daily ORDER [YYYY-MM-DD], --new ORDER GRADE and --code CODE, each
-// read into a request for a board, and the request made into the board the play scene opens.
+// read into a request for a board (boardFor makes it).
 #pragma once
 
 #include <optional>
@@ -7,17 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "generator/daily_board.h"
-#include "screens/load_game.h"
-
-struct BoardRequest {
-  enum class Kind { Daily, New, Code };
-  Kind kind = Kind::Daily;
-  int order = 0;
-  int grade = 0;                   // --new
-  generator::CalendarDate date{};  // --daily
-  std::string code;                // --code
-};
+#include "game/board_request.h"
 
 // True for the options this reads.
 bool isBoardOption(const std::string& option);
@@ -26,7 +16,3 @@ bool isBoardOption(const std::string& option);
 // --daily takes today's local date.
 std::variant<BoardRequest, std::string> parseBoardOption(const std::vector<std::string>& args);
 
-// The board of `request`. A new board is the one in play of its order and grade, named by a file
-// in the boards folder, while it is not won; else a fresh one, named there from now on. Nothing
-// when no board can be made (a line is logged).
-std::optional<BootBoard> boardFor(const BoardRequest& request);

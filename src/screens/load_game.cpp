@@ -1,10 +1,8 @@
 #include "screens/load_game.h"
 
-#include <memory>
 #include <string>
 
 #include "audio/audio_manager.h"
-#include "game/board_file_progress.h"
 #include "game/game.h"
 #include "i18n/language_manager.h"
 #include "kit/look.h"
@@ -45,12 +43,7 @@ platform::Routine LoadGame::loadGame() {
 void LoadGame::openDestination() {
   Game& game = Game::Instance();
   if (mDestination.order != 0) game.setOrder(mDestination.order);
-  if (const std::optional<BootBoard>& board = mDestination.board) {
-    game.mBoardToPlay = BoardToPlay{board->puzzle, board->name, [namedBy = board->namedBy] {
-                                      return std::make_unique<BoardFileProgress>(
-                                          Game::Instance().mStats, boardsFolder(), namedBy);
-                                    }};
-  }
+  if (mDestination.board) game.mBoardToPlay = mDestination.board;
   if (mDestination.level != 0 && !game.setCurrentLevel(mDestination.level)) {
     platform::log("level " + std::to_string(mDestination.level) + " of order " + std::to_string(Game::Instance().mOrder) +
                   " cannot be opened; showing the start screen");

@@ -9,25 +9,17 @@
 #include <optional>
 #include <string>
 
-#include "rules/puzzle.h"
+#include "game/board_to_play.h"
 
 #include "platform/routine.h"
 #include "platform/scene.h"
-
-// A board that is no catalogue level, for the play scene; its progress is kept in the boards
-// folder (BoardFileProgress).
-struct BootBoard {
-  Puzzle puzzle;
-  std::string name;     // how the log names it
-  std::string namedBy;  // the file naming the board in play of its kind, removed by its win; or none
-};
 
 // What the boot opens once loading is done. order 0 leaves the order unset.
 struct BootDestination {
   std::string scene = "start";
   int order = 0;
   int level = 0;  // 0: none; otherwise the current level to set before the scene opens
-  std::optional<BootBoard> board{};  // played instead of a level
+  std::optional<BoardToPlay> board{};  // played instead of a level
 };
 
 class LoadGame : public platform::Behaviour {

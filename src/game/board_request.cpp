@@ -1,0 +1,88 @@
+#include "game/board_request.h"
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <random>
+#include <utility>
+#include <variant>
+
+#include "game/board_file_progress.h"
+#include "game/game.h"
+#include "generator/graded_board.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+#include "platform/core/text.h"
+#include "rules/board_code.h"
+
+namespace {
+
+// A code is one line of at most kMaxBoardCodeInput characters.
+constexpr std::size_t kMaxNameFileBytes = 256;
+
+// The board of `puzzle`, named in the log by `what` and its code. `namedBy`: the file naming the
+// board in play of its kind, removed by its win; or none.
+std::optional<BoardToPlay> named(std::optional<Puzzle> puzzle, const std::string& what, std::string namedBy = {}) {
+  if (!puzzle) {
+    platform::log("no " + what + " could be made");
+    return std::nullopt;
+  }
+  const std::string code = encodeBoardCode(*puzzle).value_or("");
+  return BoardToPlay{std::move(*puzzle), what + " (code " + code + ")", [namedBy = std::move(namedBy)] {
+                       return std::make_unique<BoardFileProgress>(Game::Instance().mStats, boardsFolder(), namedBy);
+                     }};
+}
+
+// The new board in play of the request's order and grade, or a fresh one named from now on.
+std::optional<BoardToPlay> newBoardFor(const BoardRequest& request) {
+  const std::string what = "new board " + std::to_string(request.order) + " grade " + std::to_string(request.grade);
+  const std::string path = boardsFolder() + platform::kDirSeparator + "new_" + std::to_string(request.order) + "_" +
+                           std::to_string(request.grade) + ".txt";
+  if (const platform::FileBytes text = platform::readTextFile(path, kMaxNameFileBytes)) {
+    std::variant<Puzzle, BoardCodeFault> read = decodeBoardCode(platform::text::trim(*text));
+    if (auto* puzzle = std::get_if<Puzzle>(&read); puzzle && puzzle->order == request.order) {
+      return named(std::move(*puzzle), what, path);
+    }
+    platform::log(path + " names no board of order " + std::to_string(request.order) + "; a fresh one is made");
+  }
+  const int grade = generator::reachableGradeAtMost(request.order, request.grade);
+  std::optional<Puzzle> fresh = generator::newBoard(request.order, grade, std::random_device{}());
+  const std::optional<std::string> code = fresh ? encodeBoardCode(*fresh) : std::nullopt;
+  if (code && platform::createFolder(boardsFolder())) platform::writeFileAtomicLogged(path, *code + "\n");
+  return named(std::move(fresh), what, path);
+}
+
+std::optional<BoardToPlay> codedBoard(const std::string& code) {
+  std::variant<Puzzle, BoardCodeFault> read = decodeBoardCode(code);
+  if (const auto* fault = std::get_if<BoardCodeFault>(&read)) {
+    platform::log("no board from code '" + code + "': " + std::string(boardCodeFaultText(*fault)));
+    return std::nullopt;
+  }
+  return named(std::get<Puzzle>(std::move(read)), "board");
+}
+
+}  // namespace
+
+generator::CalendarDate localToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+std::string dateText(generator::CalendarDate date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return text;
+}
+
+std::optional<BoardToPlay> boardFor(const BoardRequest& request) {
+  switch (request.kind) {
+    case BoardRequest::Kind::Daily:
+      return named(generator::dailyBoard(request.order, request.date),
+                   "daily board " + std::to_string(request.order) + " " + dateText(request.date));
+    case BoardRequest::Kind::New: return newBoardFor(request);
+    case BoardRequest::Kind::Code: return codedBoard(request.code);
+  }
+  return std::nullopt;
+}

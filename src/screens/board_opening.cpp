@@ -1,0 +1,14 @@
+#include "screens/board_opening.h"
+
+#include "game/game.h"
+#include "platform/scene.h"
+
+bool playBoard(const BoardRequest& request) {
+  std::optional<BoardToPlay> board = boardFor(request);
+  if (!board) return false;
+  Game& game = Game::Instance();
+  game.setOrder(request.order);
+  game.mBoardToPlay = std::move(board);
+  platform::loadScene("main");
+  return true;
+}

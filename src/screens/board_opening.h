@@ -1,0 +1,9 @@
+// Opening a board that is no catalogue level from a screen: the daily board, a new board, a board
+// by its code.
+#pragma once
+
+#include "game/board_request.h"
+
+// Sets the board of `request` (and its order) on the game and opens the play scene at the end of
+// the frame. False, with nothing changed, when no board can be made.
+bool playBoard(const BoardRequest& request);
