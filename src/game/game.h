@@ -55,10 +55,11 @@ class Game {
   std::vector<Level> mAllLevelDatas3;  // the catalogue of order 3, by level number
   std::vector<Level> mAllLevelDatas4;
   std::vector<Level> mAllLevelDatas5;
-  // The shipped seed level texts of each order ("MS" = magic square), copied for missing files.
-  std::vector<std::shared_ptr<const platform::TextResource>> mAllMS3Assets;
-  std::vector<std::shared_ptr<const platform::TextResource>> mAllMS4Assets;
-  std::vector<std::shared_ptr<const platform::TextResource>> mAllMS5Assets;
+  // The shipped seed level files of each order ("MS" = magic square), read only to be copied for
+  // a missing level file: a later start reads none of them.
+  std::vector<platform::PackFile> mAllMS3Assets;
+  std::vector<platform::PackFile> mAllMS4Assets;
+  std::vector<platform::PackFile> mAllMS5Assets;
   // The copies of the seeds a first start still has to write (see LevelSeeding).
   LevelSeeding mSeeding;
 
@@ -166,7 +167,7 @@ class Game {
   // a seed was missing and loading stops.
   bool loadLevelsOfOrder(int order);
   std::shared_ptr<const platform::TextResource> getLevelAsset(int n, int order) const;
-  const std::vector<std::shared_ptr<const platform::TextResource>>* getSeedList(int order) const;
+  const std::vector<platform::PackFile>* getSeedList(int order) const;
   // Reads the stored fields from a document's "root" (without one, a new player's values);
   // returns what could not be read, empty when everything could.
   std::string readUserData(const std::string& bytes);
