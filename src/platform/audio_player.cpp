@@ -89,8 +89,12 @@ void pauseMixer(bool paused) {
 constexpr int kRate = 44100, kChannels = 2, kSamples = 1024;
 
 // Whether SDL opens a device for the mixer's request: a machine without one never maps SDL_mixer
-// and the dozen decoder libraries it brings.
+// and the dozen decoder libraries it brings. The browser build links the mixer in and asks it
+// alone, so its page makes one audio context.
 bool deviceOpens() {
+#ifdef __EMSCRIPTEN__
+  return true;
+#else
   SDL_AudioSpec wanted{};
   wanted.freq = kRate;
   wanted.format = MIX_DEFAULT_FORMAT;
@@ -100,6 +104,7 @@ bool deviceOpens() {
   if (device == 0) return false;
   SDL_CloseAudioDevice(device);
   return true;
+#endif
 }
 
 // Runs on the opening thread: touches nothing but SDL's audio and the mixer, which it maps once a
