@@ -150,7 +150,7 @@ void BoardReader::update() {
   if (!mirrored) return;
   std::string lines;
   if (model) lines = cells(*model) + tiles(*model);
-  lines += reader_lines::buttons();
+  lines += reader_lines::buttons() + reader_lines::cards();
   if (const auto* keys = object().get<BoardKeyController>(); model && keys && keys->ringShown()) {
     const BoardFocus& focus = keys->focus();
     lines += focus.inPanel() ? "ring\ttile\t" + std::to_string(focus.slot()) : "ring\tcell\t" + std::to_string(focus.cell());
