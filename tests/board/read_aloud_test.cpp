@@ -1,5 +1,5 @@
 // Reading aloud on the desktop, through the real settings and play scenes: with the row turned on
-// a move and the win are said by the voice, with it off nothing is and no voice is opened; the
+// a move and the win are said by the voice, with it off nothing is and no library is mapped; the
 // system's voice through a client library of our own (tests/tools/stand_in_speechd.cpp) says
 // each sentence at SSIP's priority "text" without holding up a frame, and where the library or
 // the service is missing the game logs one line and stays silent.
@@ -18,6 +18,8 @@
 #include "platform/core/text.h"
 #include "platform/ui.h"
 #include "platform/voice.h"
+#include "scenes/boot_scene.h"
+#include "screens/load_game.h"
 
 namespace board_test {
 namespace {
@@ -40,6 +42,7 @@ class ReadAloud : public TapPlayTest {
       ::unsetenv(name);
     }
     std::filesystem::remove(said_);
+    std::filesystem::remove(said_.string() + ".so");
   }
 
   // A desktop run, which has no page mirror: the sentences are made for the voice alone.
@@ -88,6 +91,11 @@ class ReadAloud : public TapPlayTest {
     return done();
   }
 
+  static bool mapped(const std::string& library) {
+    const std::string maps = platform::readTextFile("/proc/self/maps", 16 * 1024 * 1024).value_or("");
+    return maps.find(library) != std::string::npos;
+  }
+
   int readAloudLogLines() const {
     int lines = 0;
     for (const std::string& line : harness->logLines()) lines += line.starts_with("read aloud:");
@@ -115,11 +123,20 @@ TEST_F(ReadAloud, NothingIsSaidOrOpenedWhileTheRowIsOff) {
   EXPECT_EQ(said().size(), before);
   EXPECT_FALSE(platform::readingAloud());
 
-  // A run that never turns it on never opens the library, which would log when missing.
-  baseOptions.voiceLibrary = "libvelmora-no-such-speechd.so.2";
+  // A run that never turns it on never maps the library (a copy of the stand-in's that nothing
+  // else maps); turned on, it does.
+  const std::string copy = said_.string() + ".so";
+  std::filesystem::copy_file(std::string(VELMORA_BINARY_DIR) + "/libstand_in_speechd.so", copy,
+                             std::filesystem::copy_options::overwrite_existing);
+  baseOptions.voiceLibrary = copy;
   startHarness();
+  scenes::registerBootScene({.scene = "start"});
+  harness->loadScene("boot");  // the real start puts the stored choice into effect
+  ASSERT_TRUE(waitFor([] { return platform::currentSceneName() == "start"; }));
   playToTheWin();
-  harness->step(10);
+  EXPECT_FALSE(mapped(copy));
+  chooseReadAloud(true);
+  EXPECT_TRUE(waitFor([&] { return mapped(copy); }));
   EXPECT_EQ(readAloudLogLines(), 0);
 }
 
