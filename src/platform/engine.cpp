@@ -271,7 +271,7 @@ void stopEngine() {
   if (!engineRunning()) return;
   EngineState& s = *engine;
   s.raiseCalls.reset();  // first: a later start hears nothing from a game on its way out
-  s.voice.reset();       // its thread done before SDL, whose events it pushes, goes
+  s.voice.reset();       // before SDL goes: its thread pushes SDL events until then
   pauseAllAudio(true);
   SDL_HideWindow(s.window);
   Scene::clearAll();

@@ -1,8 +1,9 @@
 // Reading aloud on the desktop, through the real settings and play scenes: with the row turned on
 // a move and the win are said by the voice, with it off nothing is and no library is mapped; the
 // system's voice through a client library of our own (tests/tools/stand_in_speechd.cpp) says
-// each sentence at SSIP's priority "text" without holding up a frame, and where the library or
-// the service is missing the game logs one line and stays silent.
+// each sentence at SSIP's priority "text", a busy or hung service holds up neither a frame nor
+// turning it off, and where the library or the service is missing the game logs one line and
+// stays silent.
 #include <unistd.h>
 
 #include <chrono>
@@ -35,14 +36,17 @@ class ReadAloud : public TapPlayTest {
     TapPlayTest::SetUp();
     said_ = std::filesystem::temp_directory_path() / ("read-aloud-" + std::to_string(::getpid()));
     std::filesystem::remove(said_);
+    std::filesystem::remove(go());
   }
   void TearDown() override {
-    TapPlayTest::TearDown();  // the voice's thread ends with the harness
-    for (const char* name : {"STAND_IN_SPEECHD_SAID", "STAND_IN_SPEECHD_SAY_MS", "STAND_IN_SPEECHD_REFUSE"}) {
+    TapPlayTest::TearDown();
+    for (const char* name : {"STAND_IN_SPEECHD_SAID", "STAND_IN_SPEECHD_HOLD_SAY", "STAND_IN_SPEECHD_HOLD_OPEN",
+                             "STAND_IN_SPEECHD_REFUSE"}) {
       ::unsetenv(name);
     }
     std::filesystem::remove(said_);
-    std::filesystem::remove(said_.string() + ".so");
+    if (!copy_.empty()) std::filesystem::remove(copy_);
+    std::filesystem::remove(go());
   }
 
   // A desktop run, which has no page mirror: the sentences are made for the voice alone.
@@ -80,16 +84,24 @@ class ReadAloud : public TapPlayTest {
     return lines;
   }
 
-  // Steps frames until `done` holds or two seconds of real time have passed: the voice's thread
+  // Steps frames until `done` holds or ten seconds of real time have passed: the voice's thread
   // answers in its own time.
   bool waitFor(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done() && std::chrono::steady_clock::now() < until) {
       harness->step();
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return done();
   }
+
+  bool closed() const {
+    const std::vector<std::string> lines = said();
+    return !lines.empty() && lines.back() == "closed";
+  }
+  // The file the stand-in's held calls wait for, and its making, which lets them go on.
+  std::string go() const { return said_.string() + ".go"; }
+  void release() const { platform::writeFileAtomic(go(), ""); }
 
   static bool mapped(const std::string& library) {
     const std::string maps = platform::readTextFile("/proc/self/maps", 16 * 1024 * 1024).value_or("");
@@ -103,6 +115,7 @@ class ReadAloud : public TapPlayTest {
   }
 
   std::filesystem::path said_;
+  std::string copy_;  // the copy of the stand-in a test mapped, if any
 };
 
 TEST_F(ReadAloud, EachMoveAndTheWinAreSaidOnceTheRowIsOn) {
@@ -117,15 +130,18 @@ TEST_F(ReadAloud, NothingIsSaidOrOpenedWhileTheRowIsOff) {
   startDesktop(std::string(VELMORA_BINARY_DIR) + "/libstand_in_speechd.so");
   chooseReadAloud(true);
   chooseReadAloud(false);
-  const std::size_t before = said().size();  // the voice had its moment while on
+  ASSERT_TRUE(waitFor([&] { return closed(); }));  // the voice had its moment while on
+  const std::size_t before = said().size();
   playToTheWin();
   EXPECT_TRUE(harness->spoken().empty());
   EXPECT_EQ(said().size(), before);
   EXPECT_FALSE(platform::readingAloud());
 
-  // A run that never turns it on never maps the library (a copy of the stand-in's that nothing
-  // else maps); turned on, it does.
-  const std::string copy = said_.string() + ".so";
+  // A run that never turns it on never maps the library (a copy of the stand-in's at a path no
+  // earlier run of this process mapped); turned on, it does.
+  static int copies = 0;
+  const std::string copy = said_.string() + "." + std::to_string(++copies) + ".so";
+  copy_ = copy;
   std::filesystem::copy_file(std::string(VELMORA_BINARY_DIR) + "/libstand_in_speechd.so", copy,
                              std::filesystem::copy_options::overwrite_existing);
   baseOptions.voiceLibrary = copy;
@@ -138,6 +154,8 @@ TEST_F(ReadAloud, NothingIsSaidOrOpenedWhileTheRowIsOff) {
   chooseReadAloud(true);
   EXPECT_TRUE(waitFor([&] { return mapped(copy); }));
   EXPECT_EQ(readAloudLogLines(), 0);
+  chooseReadAloud(false);
+  EXPECT_TRUE(waitFor([&] { return closed(); }));
 }
 
 TEST_F(ReadAloud, TheSystemVoiceSaysEachSentenceAtPriorityTextAndCloses) {
@@ -148,28 +166,47 @@ TEST_F(ReadAloud, TheSystemVoiceSaysEachSentenceAtPriorityTextAndCloses) {
   EXPECT_EQ(said().front(), std::string("3\t") + kPlaced7);
   EXPECT_EQ(said().back(), std::string("3\t") + kWon);
   chooseReadAloud(false);
-  EXPECT_EQ(said().back(), "closed");  // off lets the connection go at once
+  EXPECT_TRUE(waitFor([&] { return closed(); })) << "off lets the connection go";
+  EXPECT_EQ(said().size(), 5u);
   EXPECT_EQ(readAloudLogLines(), 0);
 }
 
-// A service that takes its time: the moves go on meanwhile, and of the sentences that came while
-// one was being said only the newest is said next.
-TEST_F(ReadAloud, ASlowServiceHoldsUpNoFrameAndHearsOnlyTheNewestSentence) {
-  ::setenv("STAND_IN_SPEECHD_SAY_MS", "400", 1);
+// A service that keeps the voice waiting on a sentence: the moves go on meanwhile, and of the
+// sentences that came while one was being said only the newest is said next.
+TEST_F(ReadAloud, ABusyServiceHoldsUpNoFrameAndHearsOnlyTheNewestSentence) {
+  ::setenv("STAND_IN_SPEECHD_HOLD_SAY", go().c_str(), 1);
   startDesktop(std::string(VELMORA_BINARY_DIR) + "/libstand_in_speechd.so");
   chooseReadAloud(true);
   openLevel(3, 1);
   tapPlace(Pointer::Mouse, 7, 1);
   ASSERT_TRUE(waitFor([&] { return said().size() == 1; }));
-  const auto began = std::chrono::steady_clock::now();
   tapPlace(Pointer::Mouse, 5, 4);
   tapPlace(Pointer::Mouse, 4, 6);
   tapPlace(Pointer::Mouse, 8, 8);
-  harness->step();
-  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(400)) << "the frames waited";
-  EXPECT_EQ(said().size(), 1u) << "still saying the first";
+  harness->step(2);
+  EXPECT_EQ(said().size(), 1u) << "the frames waited for the first sentence";
+  release();
   ASSERT_TRUE(waitFor([&] { return said().size() == 2; }));
   EXPECT_EQ(said().back(), std::string("3\t") + kWon);
+  chooseReadAloud(false);
+  EXPECT_TRUE(waitFor([&] { return closed(); }));
+  EXPECT_EQ(readAloudLogLines(), 0);
+}
+
+// A service that never answers the connection: the game plays on, turning reading aloud off
+// returns at once, and once the service answers the voice's thread says nothing it was handed and
+// lets the connection go.
+TEST_F(ReadAloud, AHungServiceHoldsUpNeitherTheFramesNorTurningItOff) {
+  ::setenv("STAND_IN_SPEECHD_HOLD_OPEN", go().c_str(), 1);
+  startDesktop(std::string(VELMORA_BINARY_DIR) + "/libstand_in_speechd.so");
+  chooseReadAloud(true);
+  ASSERT_TRUE(waitFor([&] { return said() == std::vector<std::string>{"held open"}; }));
+  playToTheWin();
+  chooseReadAloud(false);
+  EXPECT_EQ(said(), std::vector<std::string>{"held open"}) << "turning it off waited for the service";
+  release();
+  EXPECT_TRUE(waitFor([&] { return closed(); }));
+  EXPECT_EQ(said(), (std::vector<std::string>{"held open", "closed"}));
   EXPECT_EQ(readAloudLogLines(), 0);
 }
 

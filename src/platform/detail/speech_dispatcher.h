@@ -1,6 +1,7 @@
 // The desktop's voice: speech-dispatcher through its client library, mapped with dlopen on a
 // thread of the voice's own, which connects, says each sentence and reports what went wrong with
-// a kVoiceFault event, since only the frame loop writes the log.
+// a kVoiceFault event, since only the frame loop writes the log. Letting the voice go never waits
+// for the thread, which a hung service may hold for as long as it hangs.
 #pragma once
 
 #include <cstdint>
