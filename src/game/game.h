@@ -68,6 +68,7 @@ class Game {
   bool mNumberShown = false;  // flipped by changeNumber; nothing shows it
   bool mEyeOpen = false;      // eye mode: each line sum shows as its difference from the magic sum
   bool mDeadEndWarning = false;  // a move into a dead end marks the lines that can no longer be completed
+  bool mReadAloud = false;  // what each move did is read aloud by the system's voice (desktop)
   DisplayChoices mDisplay;  // language, motion and text size
   bool mMusicStatus = false;
   bool mSoundStatus = false;

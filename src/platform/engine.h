@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/core/geometry.h"
+#include "platform/voice.h"
 
 namespace platform {
 
@@ -36,6 +37,7 @@ struct EngineOptions {
   // this game to bring its window forward (platform/core/raise_call.h). Empty: nobody can call.
   std::string secondStartFolder;
   std::string firstScene = "boot";
+  VoiceMaker voice;  // what reads aloud once the game turns it on; empty: systemVoice()
 };
 
 // Makes the engine's state (the one instance every engine call works on; with it a context when

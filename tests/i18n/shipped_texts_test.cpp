@@ -29,6 +29,7 @@ const std::vector<std::string> kNamedKeys = {
     "settings_title", "setting_language", "setting_motion", "setting_text_size", "setting_music", "setting_sound",
     "setting_dead_end", "choice_system", "choice_english", "choice_simplified_chinese", "choice_traditional_chinese",
     "choice_full", "choice_reduced", "choice_on", "choice_off", "choice_percent", "setting_theme", "choice_light", "choice_dark",
+    "setting_read_aloud",
     // the screen reader's sentences and button names (board/board_reader.cpp, kit/reader_lines.cpp)
     "reader_board", "reader_cell_empty", "reader_cell_given", "reader_cell_placed", "reader_tile",
     "reader_tile_lifted", "reader_placed", "reader_returned", "reader_moved", "reader_swapped", "reader_cleared",
@@ -37,7 +38,8 @@ const std::vector<std::string> kNamedKeys = {
     "reader_ClearButton", "reader_UndoButton", "reader_RedoButton", "reader_ReplayButton", "reader_MoreButton",
     "reader_NextButton", "reader_Order3", "reader_Order4", "reader_Order5", "reader_SoundButton",
     "reader_MusicButton", "reader_ShareButton", "reader_StepButton", "reader_ShareCodeButton", "reader_DeadEndButton",
-    "reader_SettingsButton", "reader_FullscreenButton", "reader_ExitButton"};
+    "reader_SettingsButton", "reader_FullscreenButton", "reader_ExitButton", "reader_level_open",
+    "reader_level_half_done", "reader_level_solved", "reader_level_locked"};
 // Named keys whose text is written alike in every language: a language's own name, a percentage.
 const std::vector<std::string> kAlikeInEveryLanguage = {"choice_english", "choice_simplified_chinese",
                                                         "choice_traditional_chinese", "choice_percent"};

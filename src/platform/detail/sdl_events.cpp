@@ -10,6 +10,9 @@
 #include "input_queue.h"
 #include "raise_calls.h"
 #include "sdl_keys.h"
+#ifndef __EMSCRIPTEN__
+#include "speech_dispatcher.h"
+#endif
 #include "window_fit.h"
 #include "window_size.h"
 
@@ -136,6 +139,9 @@ void handleSdlEvent(const SDL_Event& e) {
     case SDL_RENDER_DEVICE_RESET: requestFrame(); break;
     case kAudioOpeningDone: finishOpeningAudioDevice(); break;
     case kRaiseCalled: answerRaiseCall(); break;
+#ifndef __EMSCRIPTEN__
+    case kVoiceFault: logVoiceFault(); break;
+#endif
     default: break;
   }
 }
