@@ -16,6 +16,7 @@ enum class Key {
   Space,
   Backspace,
   Delete,
+  Insert,
   Left,
   Right,
   Up,

@@ -36,7 +36,7 @@ EMSCRIPTEN_KEEPALIVE void velmora_question() {
 // it, cut to kMaxPastedBytes.
 EMSCRIPTEN_KEEPALIVE void velmora_pasted() {
   char text[platform::kMaxPastedBytes + 1] = {};
-  EM_ASM({ stringToUTF8(Module.velmoraPage ? Module.velmoraPage.takePasted() : '', $0, $1); }, text, sizeof text);
+  EM_ASM({ stringToUTF8(Module.velmoraPage ? Module.velmoraPage.takePasted() : "", $0, $1); }, text, sizeof text);
   platform::queuePastedText(text);
   platform::wakeFrameLoop();
 }
@@ -125,7 +125,7 @@ std::string pageAddress() {
   constexpr int kMaxAddressBytes = 1024;
   char address[kMaxAddressBytes + 1] = {};
   const int fits = EM_ASM_INT({
-    const address = location.href.split('#')[0];
+    const address = location.href.split("#")[0];
     if (lengthBytesUTF8(address) > $1) return 0;
     stringToUTF8(address, $0, $1 + 1);
     return 1;

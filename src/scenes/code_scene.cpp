@@ -135,16 +135,27 @@ void layOutCode(const CodeScreen& screen, const ScreenShape& shape) {
   placeIconButton(*screen.back, {kMargin + side / 2, -(kMargin + side / 2)}, side);
   const float titleLeft = 2 * kMargin + side;
   const float top = kMargin + side + kSpacing;
-  const float cardWidth = std::min(shape.portrait ? kPortraitCard : kLandscapeCard, shape.size.x - 2 * kMargin);
-  const float inner = cardWidth - 2 * kPadding;
   const float least = shape.touch(kLeastKey);
   const float room = shape.size.y - top - kMargin - 2 * kPadding;
-  // The code in the card over the pad; where that leaves the keys too small, the code takes the
-  // title's place beside the back button and the card holds the line and the pad.
   const float largest = std::max(kLargestKey, least);
-  PadShape pad = padShape(shape.portrait, inner, room - kFieldHeight - kMessageHeight - 2 * kKeyGap, largest);
-  const bool codeOnTop = pad.key.y < least;
-  if (codeOnTop) pad = padShape(shape.portrait, inner, room - kMessageHeight - kKeyGap, largest);
+  // The first arrangement whose keys are large enough to touch: the card of its own width with
+  // the code over the pad, then with the code in the title's place beside the back button, then
+  // both again in a card as wide as the window.
+  const float fullWidth = shape.size.x - 2 * kMargin;
+  float cardWidth = 0;
+  bool codeOnTop = false;
+  PadShape pad;
+  for (const float width : {std::min(shape.portrait ? kPortraitCard : kLandscapeCard, fullWidth), fullWidth}) {
+    for (const bool onTop : {false, true}) {
+      cardWidth = width;
+      codeOnTop = onTop;
+      const float fieldRoom = onTop ? 0 : kFieldHeight + kKeyGap;
+      pad = padShape(shape.portrait, width - 2 * kPadding, room - fieldRoom - kMessageHeight - kKeyGap, largest);
+      if (std::min(pad.key.x, pad.key.y) >= least) break;
+    }
+    if (std::min(pad.key.x, pad.key.y) >= least) break;
+  }
+  const float inner = cardWidth - 2 * kPadding;
   screen.title->setActive(!codeOnTop);
   place(*screen.title, {0, -(kMargin + side / 2)}, {shape.size.x - 2 * titleLeft, side});
   const float fieldHeight = codeOnTop ? 0 : kFieldHeight + kKeyGap;

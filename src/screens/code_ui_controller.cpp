@@ -39,10 +39,10 @@ std::optional<float> distanceGoing(platform::Vec2 from, platform::Vec2 to, platf
 
 }  // namespace
 
-void CodeUIController::start() {
-  AudioManager::Instance();
-  platform::setTextTyping(true);
-}
+// Text typing from the frame the screen is built in, so the first key pressed on it counts.
+void CodeUIController::awake() { platform::setTextTyping(true); }
+
+void CodeUIController::start() { AudioManager::Instance(); }
 
 void CodeUIController::onDestroy() { platform::setTextTyping(false); }
 

@@ -41,6 +41,7 @@ class CodeUIController : public platform::Behaviour {
   // The focus ring round the focused key (the layout calls it after moving the keys).
   void placeFocusRing();
 
+  void awake() override;
   void start() override;
   void update() override;
   void onDestroy() override;
