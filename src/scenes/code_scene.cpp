@@ -12,6 +12,7 @@
 #include "rules/board_code.h"
 #include "scenes/screen_kit.h"
 #include "scenes/screen_shape.h"
+#include "scenes/screen_top.h"
 #include "screens/code_ui_controller.h"
 #include "screens/window_shape_follower.h"
 
@@ -24,7 +25,6 @@ using platform::SceneObject;
 using platform::Vec2;
 using namespace layout;
 
-constexpr float kTitleFont = 44;
 constexpr float kMessageFont = 24;
 constexpr float kLeastMessagePoints = 15;  // the sentence under the code on a phone
 constexpr float kLandscapeCard = 1000;
@@ -38,7 +38,6 @@ constexpr float kLeastKey = 56;
 constexpr float kActionShare = 1.6f;  // the landscape's column of Paste, erase and Open, in keys
 constexpr int kLandscapeColumns = 8;
 constexpr std::array<int, 4> kPortraitColumns{8, 6, 5, 4};
-constexpr platform::Color kAccent{0x1E / 255.f, 0x76 / 255.f, 0x6B / 255.f, 1};
 constexpr float kCodeFont = 40;
 // The longest code grouped in fours, in ems of the number font's capitals and spaces.
 constexpr float kLongestLine = (kLongestBoardCode + kLongestBoardCode / 4) * 0.72f;
@@ -46,8 +45,7 @@ constexpr float kLongestLine = (kLongestBoardCode + kLongestBoardCode / 4) * 0.7
 // What the layout moves when the window changes shape.
 struct CodeScreen {
   SceneObject* frame = nullptr;
-  SceneObject* back = nullptr;
-  SceneObject* title = nullptr;
+  ScreenTop top;
   SceneObject* card = nullptr;
   SceneObject* well = nullptr;  // behind the code
   SceneObject* field = nullptr;
@@ -131,10 +129,8 @@ void layOutPad(const CodeScreen& screen, const PadShape& pad, float left, float 
 
 void layOutCode(const CodeScreen& screen, const ScreenShape& shape) {
   fitFrame(*screen.frame, shape);
+  const float top = placeScreenTop(screen.top, shape);
   const float side = shape.touch(kCornerButton);
-  placeIconButton(*screen.back, {kMargin + side / 2, -(kMargin + side / 2)}, side);
-  const float titleLeft = 2 * kMargin + side;
-  const float top = kMargin + side + kSpacing;
   const float least = shape.touch(kLeastKey);
   const float room = shape.size.y - top - kMargin - 2 * kPadding;
   const float largest = std::max(kLargestKey, least);
@@ -156,8 +152,7 @@ void layOutCode(const CodeScreen& screen, const ScreenShape& shape) {
     if (std::min(pad.key.x, pad.key.y) >= least) break;
   }
   const float inner = cardWidth - 2 * kPadding;
-  screen.title->setActive(!codeOnTop);
-  place(*screen.title, {0, -(kMargin + side / 2)}, {shape.size.x - 2 * titleLeft, side});
+  screen.top.title->object().setActive(!codeOnTop);
   const float fieldHeight = codeOnTop ? 0 : kFieldHeight + kKeyGap;
   const float cardHeight = 2 * kPadding + fieldHeight + kMessageHeight + kKeyGap + pad.height();
   // In portrait the card stands on the window's foot, its keys within thumb reach.
@@ -166,7 +161,7 @@ void layOutCode(const CodeScreen& screen, const ScreenShape& shape) {
   if (codeOnTop) {
     // The well in the top row, in the frame's own units, by the card's left edge.
     const float cardLeft = (shape.size.x - cardWidth) / 2;
-    const float wellLeft = titleLeft - cardLeft;
+    const float wellLeft = besideBackButton(shape) - cardLeft;
     placeTopLeft(*screen.well, wellLeft, kMargin - cardTop, {shape.size.x - kMargin - cardLeft - wellLeft, side});
   } else {
     placeTopLeft(*screen.well, kPadding, kPadding, {inner, kFieldHeight});
@@ -232,20 +227,10 @@ void buildCodeScene() {
   screen.ui = &ui;
   screen.frame = &shapedFrame(root);
   SceneObject& frame = *screen.frame;
-  screen.back = &iconButton(frame, "BackButton", sprite("back", "icons"), anchor::kTopLeft, {0, 0}, kCornerButton,
-                            [&ui] { ui.Back(); })
-                     .object();
-  platform::UiText& title = label(frame, "Title", "", kTitleFont, anchor::kTop, {0, 0}, {0, 0});
-  title.bold = true;
-  ui.Title = &title;
-  screen.title = &title.object();
+  screen.top = screenTop(frame, [&ui] { ui.Back(); });
+  ui.Title = screen.top.title;
   screen.card = &card(frame, "CodeCard", anchor::kTop, {0, 0}, {0, 0});
-  platform::UiImage& ring = image(*screen.card, "FocusRing", nullptr, anchor::kTopLeft, {0, 0}, {0, 0});
-  ring.fill = true;
-  ring.color = kAccent;
-  ring.cornerRadius = 20;
-  ring.raycastTarget = false;
-  ui.FocusRing = &ring.object();
+  ui.FocusRing = &focusRing(*screen.card, "FocusRing");
   field(*screen.card, ui, screen);
   keys(*screen.card, ui, screen);
   ui.PasteCaption = screen.paste->findChild("Text")->get<platform::UiText>();
