@@ -1,13 +1,14 @@
 #include "game/board_request.h"
 
-#include <cstdio>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <random>
 #include <utility>
 #include <variant>
 
 #include "game/board_file_progress.h"
+#include "game/daily_board_progress.h"
 #include "game/game.h"
 #include "generator/graded_board.h"
 #include "platform/core/files.h"
@@ -20,17 +21,32 @@ namespace {
 // A code is one line of at most kMaxBoardCodeInput characters.
 constexpr std::size_t kMaxNameFileBytes = 256;
 
-// The board of `puzzle`, named in the log by `what` and its code. `namedBy`: the file naming the
-// board in play of its kind, removed by its win; or none.
-std::optional<BoardToPlay> named(std::optional<Puzzle> puzzle, const std::string& what, std::string namedBy = {}) {
+using MakeStore = std::function<std::unique_ptr<ProgressStore>()>;
+
+// Progress kept in the boards folder. `namedBy`: the file naming the board in play of its kind,
+// removed by its win; or none.
+MakeStore boardsFolderStore(std::string namedBy = {}) {
+  return [namedBy = std::move(namedBy)] {
+    return std::make_unique<BoardFileProgress>(Game::Instance().mStats, boardsFolder(), namedBy);
+  };
+}
+
+// The board of `puzzle`, named in the log by `what` and its code.
+std::optional<BoardToPlay> named(std::optional<Puzzle> puzzle, const std::string& what, MakeStore store) {
   if (!puzzle) {
     platform::log("no " + what + " could be made");
     return std::nullopt;
   }
   const std::string code = encodeBoardCode(*puzzle).value_or("");
-  return BoardToPlay{std::move(*puzzle), what + " (code " + code + ")", [namedBy = std::move(namedBy)] {
-                       return std::make_unique<BoardFileProgress>(Game::Instance().mStats, boardsFolder(), namedBy);
-                     }};
+  return BoardToPlay{std::move(*puzzle), what + " (code " + code + ")", std::move(store)};
+}
+
+std::optional<BoardToPlay> dailyBoardFor(const BoardRequest& request) {
+  const DailyKey day{request.date, request.order};
+  return named(generator::dailyBoard(request.order, request.date),
+               "daily board " + std::to_string(request.order) + " " + generator::dateText(request.date), [day] {
+                 return std::make_unique<DailyBoardProgress>(Game::Instance().mStats, boardsFolder(), day, localToday);
+               });
 }
 
 // The new board in play of the request's order and grade, or a fresh one named from now on.
@@ -41,7 +57,7 @@ std::optional<BoardToPlay> newBoardFor(const BoardRequest& request) {
   if (const platform::FileBytes text = platform::readTextFile(path, kMaxNameFileBytes)) {
     std::variant<Puzzle, BoardCodeFault> read = decodeBoardCode(platform::text::trim(*text));
     if (auto* puzzle = std::get_if<Puzzle>(&read); puzzle && puzzle->order == request.order) {
-      return named(std::move(*puzzle), what, path);
+      return named(std::move(*puzzle), what, boardsFolderStore(path));
     }
     platform::log(path + " names no board of order " + std::to_string(request.order) + "; a fresh one is made");
   }
@@ -49,7 +65,7 @@ std::optional<BoardToPlay> newBoardFor(const BoardRequest& request) {
   std::optional<Puzzle> fresh = generator::newBoard(request.order, grade, std::random_device{}());
   const std::optional<std::string> code = fresh ? encodeBoardCode(*fresh) : std::nullopt;
   if (code && platform::createFolder(boardsFolder())) platform::writeFileAtomicLogged(path, *code + "\n");
-  return named(std::move(fresh), what, path);
+  return named(std::move(fresh), what, boardsFolderStore(path));
 }
 
 std::optional<BoardToPlay> codedBoard(const std::string& code) {
@@ -58,7 +74,7 @@ std::optional<BoardToPlay> codedBoard(const std::string& code) {
     platform::log("no board from code '" + code + "': " + std::string(boardCodeFaultText(*fault)));
     return std::nullopt;
   }
-  return named(std::get<Puzzle>(std::move(read)), "board");
+  return named(std::get<Puzzle>(std::move(read)), "board", boardsFolderStore());
 }
 
 }  // namespace
@@ -70,17 +86,9 @@ generator::CalendarDate localToday() {
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-std::string dateText(generator::CalendarDate date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
-}
-
 std::optional<BoardToPlay> boardFor(const BoardRequest& request) {
   switch (request.kind) {
-    case BoardRequest::Kind::Daily:
-      return named(generator::dailyBoard(request.order, request.date),
-                   "daily board " + std::to_string(request.order) + " " + dateText(request.date));
+    case BoardRequest::Kind::Daily: return dailyBoardFor(request);
     case BoardRequest::Kind::New: return newBoardFor(request);
     case BoardRequest::Kind::Code: return codedBoard(request.code);
   }

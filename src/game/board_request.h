@@ -21,9 +21,6 @@ struct BoardRequest {
 // The local date of the machine's clock now.
 generator::CalendarDate localToday();
 
-// `date` written YYYY-MM-DD.
-std::string dateText(generator::CalendarDate date);
-
 // The board of `request`, its progress kept in the boards folder (BoardFileProgress). A new board
 // is the one in play of its order and grade, named by a file in the boards folder, while it is
 // not won; else a fresh one, named there from now on. Nothing when no board can be made (a line

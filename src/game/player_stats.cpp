@@ -144,6 +144,14 @@ void PlayerStats::forgetPlaying(const std::string& identity) {
   if (mRecords.playing.erase(identity) > 0) save();
 }
 
+void PlayerStats::recordDaily(const DailyKey& key, bool onTheDay) {
+  if (!stats_file::isStorable(key)) return;
+  const auto [kept, first] = mRecords.daily.try_emplace(key, DailyWin{onTheDay});
+  if (!first && (kept->second.onTheDay || !onTheDay)) return;
+  kept->second.onTheDay = onTheDay;
+  save();
+}
+
 void PlayerStats::save() const {
   if (!mPath.empty() && !platform::writeFileAtomicLogged(mPath, stats_file::write(mRecords))) noteProgressNotKept();
 }

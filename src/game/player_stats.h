@@ -65,6 +65,14 @@ class PlayerStats {
   // Forgets the figures of a board in play, rewriting the file when it had some.
   void forgetPlaying(const std::string& identity);
 
+  // Marks the daily board of `key` won, `onTheDay` when the win came on the board's own date; a
+  // mark on the day is never lowered by a later win. The file is rewritten when the mark changed;
+  // a key outside the storable range (stats_file::isStorable) is not recorded.
+  void recordDaily(const DailyKey& key, bool onTheDay);
+
+  // Everything the stats hold, for the screens that show them.
+  const StatsRecords& records() const { return mRecords; }
+
  private:
   void readThroughLink(const IdentityOf& identityOf);
   bool carryOver(const IdentityOf& identityOf);

@@ -86,6 +86,16 @@ std::optional<std::pair<LevelKey, LevelStats>> readLevel(platform::XmlNode entry
   return std::pair{LevelKey{*order, *number}, LevelStats{*time, *moves}};
 }
 
+std::optional<std::pair<DailyKey, DailyWin>> readDaily(platform::XmlNode entry, std::string& fault) {
+  const std::optional<std::string> text = entry.attribute("date");
+  const std::optional<generator::CalendarDate> date = text ? generator::parseCalendarDate(*text) : std::nullopt;
+  if (!date && fault.empty()) fault = text ? "\"date\" is not a date written YYYY-MM-DD" : "no \"date\"";
+  std::optional<int> order = readNumber(entry, "order", 3, 5, fault);
+  std::optional<int> onTheDay = readCount(entry, "on_the_day", 1, fault);
+  if (!date || !order || !onTheDay) return std::nullopt;
+  return std::pair{DailyKey{*date, *order}, DailyWin{*onTheDay == 1}};
+}
+
 // Reads one entry into its table, where a key given twice keeps the first; the fault, empty when
 // there is none.
 template <class Table, class ReadEntry>
@@ -102,6 +112,7 @@ std::string readChild(platform::XmlNode child, StatsRecords& records) {
   if (kind == "board") return readInto(records.boards, child, readBoard, "the board is given twice");
   if (kind == "playing") return readInto(records.playing, child, readPlaying, "the board is given twice");
   if (kind == "level") return readInto(records.levels, child, readLevel, "the level is given twice");
+  if (kind == "daily") return readInto(records.daily, child, readDaily, "the daily board is given twice");
   return {};
 }
 
@@ -141,6 +152,11 @@ bool isStorable(LevelKey key, const LevelStats& stats) {
          isFigure(stats.bestTimeMs, kMaxTimeMs) && isFigure(stats.fewestMoves, kMaxMoves);
 }
 
+bool isStorable(const DailyKey& key) {
+  return isOrder(key.order) && key.date.year >= 2000 && key.date.year <= 9999 &&
+         generator::parseCalendarDate(generator::dateText(key.date)).has_value();
+}
+
 // Entries are counted by kind, so a fault names the entry the way the player would count it.
 Reading read(std::string_view bytes) {
   platform::XmlDocument doc;
@@ -178,6 +194,10 @@ std::string write(const StatsRecords& records) {
   for (const auto& [key, stats] : records.levels) {
     text += "  <level" + attribute("order", key.order) + attribute("number", key.number) +
             attribute("best_time_ms", stats.bestTimeMs) + attribute("fewest_moves", stats.fewestMoves) + "/>\n";
+  }
+  for (const auto& [key, win] : records.daily) {
+    text += "  <daily" + attribute("date", generator::dateText(key.date)) + attribute("order", key.order) +
+            countAttribute("on_the_day", win.onTheDay ? 1 : 0) + "/>\n";
   }
   return text + "</stats>\n";
 }

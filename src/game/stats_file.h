@@ -5,12 +5,15 @@
 //     <board id="0123456789abcdef" order="4" best_time_ms="65400" fewest_moves="9" best_time_helped="1"/>
 //     <playing id="fedcba9876543210" order="3" play_ms="12345" moves="7" hints="2" solution_views="1"/>
 //     <level order="3" number="1" best_time_ms="65400" fewest_moves="9"/>
+//     <daily date="2027-01-04" order="5" on_the_day="1"/>
 //   </stats>
 // A <level> entry is the older form of a best, named by the level's number; it stays only while
 // that level has no puzzle to carry it over to (see PlayerStats::load). Times are whole
 // milliseconds of game time. "best_time_helped" (the best time was made with step hints or the
 // solution view), "hints" and "solution_views" are written only when they are not 0, and read as
-// 0 when they are missing, so files of either form read both ways. The reader takes every entry it can read and names what it could
+// 0 when they are missing, so files of either form read both ways. A <daily> entry is a daily
+// board won, by its date and order; "on_the_day" (written only when 1) says it was won on its own
+// local date, which is what a streak counts. A reader that knows no <daily> entries passes them by. The reader takes every entry it can read and names what it could
 // not; the writer produces the same form, one entry per line: the boards, the boards in play and
 // the older entries, each kind in the order of its key.
 #pragma once
@@ -20,6 +23,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+
+#include "generator/daily_board.h"
 
 // A level of the catalogue: its board order (3, 4 or 5) and its number (1 to levelBound).
 struct LevelKey {
@@ -59,12 +64,26 @@ struct BoardPlay {
   bool operator==(const BoardPlay&) const = default;
 };
 
-// Everything the file holds: the boards and the boards in play by puzzle identity, and the older
-// entries by level.
+// The daily board of an order and a date.
+struct DailyKey {
+  generator::CalendarDate date;
+  int order = 0;
+  auto operator<=>(const DailyKey&) const = default;
+};
+
+// A daily board won; `onTheDay` when a win came on its own date.
+struct DailyWin {
+  bool onTheDay = false;
+  bool operator==(const DailyWin&) const = default;
+};
+
+// Everything the file holds: the boards and the boards in play by puzzle identity, the older
+// entries by level, and the daily boards won.
 struct StatsRecords {
   std::map<std::string, BoardBest> boards;
   std::map<std::string, BoardPlay> playing;
   std::map<LevelKey, LevelStats> levels;
+  std::map<DailyKey, DailyWin> daily{};
   bool operator==(const StatsRecords&) const = default;
 };
 
@@ -83,6 +102,8 @@ bool isIdentity(std::string_view text);
 bool isStorable(const std::string& identity, const BoardBest& board);
 bool isStorable(const std::string& identity, const BoardPlay& board);
 bool isStorable(LevelKey key, const LevelStats& stats);
+// An order of 3, 4 or 5 and a date the file's date form can hold (a year from 2000).
+bool isStorable(const DailyKey& key);
 
 struct Reading {
   StatsRecords records;

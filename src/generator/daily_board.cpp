@@ -53,6 +53,22 @@ std::optional<CalendarDate> parseCalendarDate(std::string_view text) {
   return date;
 }
 
+std::string dateText(CalendarDate date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return text;
+}
+
+int dayNumber(CalendarDate date) {
+  return std::chrono::sys_days{civilDate(date)}.time_since_epoch().count();
+}
+
+CalendarDate dateOfDay(int dayNumber) {
+  const std::chrono::year_month_day civil{std::chrono::sys_days{std::chrono::days{dayNumber}}};
+  return {static_cast<int>(civil.year()), static_cast<int>(static_cast<unsigned>(civil.month())),
+          static_cast<int>(static_cast<unsigned>(civil.day()))};
+}
+
 int dailyGrade(int order, CalendarDate date) {
   const std::chrono::weekday weekday{std::chrono::sys_days{civilDate(date)}};
   return reachableGradeAtMost(order, kWeekdayGrades[weekday.c_encoding()]);

@@ -7,7 +7,9 @@
 //   orders 4-5  as asked
 #pragma once
 
+#include <compare>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "rules/puzzle.h"
@@ -18,11 +20,20 @@ struct CalendarDate {
   int year = 0;
   int month = 0;  // 1 to 12
   int day = 0;    // 1 to the month's last
+  auto operator<=>(const CalendarDate&) const = default;  // earlier dates first
 };
+
+// The days from 1970-01-01 to `date` (a valid date), and the date of such a day count: one apart
+// for two days in a row, over month and year ends alike.
+int dayNumber(CalendarDate date);
+CalendarDate dateOfDay(int dayNumber);
 
 // A date written YYYY-MM-DD (a year of 2000 to 9999), or nothing for any other text or a day the
 // month lacks.
 std::optional<CalendarDate> parseCalendarDate(std::string_view text);
+
+// `date` written YYYY-MM-DD, as parseCalendarDate reads it.
+std::string dateText(CalendarDate date);
 
 // The grade the weekday of `date` asks of a board of `order`, as the table above.
 int dailyGrade(int order, CalendarDate date);

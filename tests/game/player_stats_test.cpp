@@ -399,6 +399,14 @@ const FileCase kFileCases[] = {
      statsOf(R"(<level order="3" number="2" best_time_ms="5" fewest_moves="2"/>)"
              R"(<level order="3" number="2" best_time_ms="1" fewest_moves="1"/>)"),
      {kGoodBoard, {}, {{{3, 2}, {5, 2}}}}, true},
+    {"daily boards won, on their day and later",
+     statsOf(R"(<daily date="2027-01-03" order="3" on_the_day="1"/><daily date="2026-12-31" order="5"/>)"),
+     {kGoodBoard, {}, {}, {{{{2027, 1, 3}, 3}, {true}}, {{{2026, 12, 31}, 5}, {false}}}}, false},
+    {"daily entries with a bad date, order or mark, or given twice",
+     statsOf(R"(<daily date="2027-02-29" order="3"/><daily date="27-01-03" order="3"/><daily order="3"/>)"
+             R"(<daily date="2027-01-03" order="6"/><daily date="2027-01-03" order="4" on_the_day="2"/>)"
+             R"(<daily date="2027-01-04" order="4"/><daily date="2027-01-04" order="4" on_the_day="1"/>)"),
+     {kGoodBoard, {}, {}, {{{{2027, 1, 4}, 4}, {false}}}}, true},
 };
 
 TEST_F(Stats, ExistingFilesReadByTheRules) {
