@@ -14,6 +14,7 @@
 
 #include "game/game.h"
 #include "kit/display_settings.h"
+#include "kit/look.h"
 #include "platform/engine.h"
 #include "platform/harness.h"
 #include "platform/input.h"
@@ -28,6 +29,7 @@
 #include "screens/address_code.h"
 #include "screens/code_ui_controller.h"
 
+#include "contrast.h"
 #include "ui_geometry.h"
 
 namespace {
@@ -210,6 +212,23 @@ TEST_F(CodeScreen, TheSentenceAndTheTextsAreInThePlayersLanguage) {
   EXPECT_EQ(field(), "輸入或貼上棋盤代碼");
   harness->typeText("U");
   EXPECT_EQ(message(), "棋盤代碼只含字母和數字。");
+}
+
+// The sentence, the code and the prompt read at 4.5:1 or more on what is behind them, in either
+// look.
+TEST_F(CodeScreen, ItsTextsReadInBothLooks) {
+  for (const ThemeChoice look : {ThemeChoice::Light, ThemeChoice::Dark}) {
+    SCOPED_TRACE(look == ThemeChoice::Dark ? "dark" : "light");
+    Game::Instance().setThemeChoice(look);
+    kit::applyLook();
+    harness->loadScene("code");
+    const kit::Palette& colours = kit::paletteOf(kit::shownTheme());
+    EXPECT_GE(contrast::ratio(ui().Field->color, colours.paper), 4.5) << "the prompt";
+    harness->typeText("U");
+    EXPECT_GE(contrast::ratio(ui().Message->color, colours.card), 4.5) << contrast::hex(ui().Message->color);
+    harness->typeText("3K");
+    EXPECT_GE(contrast::ratio(ui().Field->color, colours.paper), 4.5) << "the code";
+  }
 }
 
 // The arrows show the focus ring first, then move it over the key pad; Enter and Space press the
