@@ -77,6 +77,9 @@ std::string windowTitle();
 // Hands a link to the system's share sheet where there is one (the browser's navigator.share),
 // else puts it on the clipboard. True when it went to the clipboard: the caller then says so.
 bool shareText(const std::string& text);
+// The browser page's own address without its fragment, to share a link into the game; "" on the
+// desktop and for an address too long to share.
+std::string pageAddress();
 // The current frame as a PNG file (written atomically); false with a log line on failure.
 bool captureScreen(const std::string& path);
 // "English", "Chinese", "ChineseSimplified", "ChineseTraditional", or another language's English
