@@ -270,6 +270,7 @@ void stopEngine() {
   if (!engineRunning()) return;
   EngineState& s = *engine;
   s.raiseCalls.reset();  // first: a later start hears nothing from a game on its way out
+  followDesktopSettings(false);
   pauseAllAudio(true);
   SDL_HideWindow(s.window);
   Scene::clearAll();

@@ -20,6 +20,7 @@
 #include "audio_mixer.h"
 #include "cached_layer.h"
 #include "contacts.h"
+#include "desktop_follow.h"
 #include "gamepads.h"
 #include "input_queue.h"
 #include "pointer_routing.h"
@@ -69,6 +70,7 @@ struct EngineState {
   std::unique_ptr<LoopSleep> sleep;  // the frame loop's sleep between passes
 #endif
   std::unique_ptr<RaiseCallListener> raiseCalls;  // when a later start may call the window forward
+  DesktopFollow desktopFollow;  // the desktop's settings heard while the game runs
 
   SceneState scenes;
   Camera camera;

@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 
 #include "audio_device.h"
+#include "desktop_follow.h"
 #include "engine_state.h"
 #include "gamepads.h"
 #include "input_queue.h"
@@ -136,6 +137,7 @@ void handleSdlEvent(const SDL_Event& e) {
     case SDL_RENDER_DEVICE_RESET: requestFrame(); break;
     case kAudioOpeningDone: finishOpeningAudioDevice(); break;
     case kRaiseCalled: answerRaiseCall(); break;
+    case kDesktopSettingHeard: applyHeardDesktopSettings(); break;
     default: break;
   }
 }
