@@ -26,6 +26,7 @@
 #include "pointer_routing.h"
 #include "raise_calls.h"
 #include "scene_store.h"
+#include "text_fits.h"
 #include "texture_bound.h"
 #include "texture_caches.h"
 #include "ui_layout.h"
@@ -81,6 +82,7 @@ struct EngineState {
   GamepadState gamepads;
   AudioMixer mixer;
   TextureCaches textures;
+  TextFits textFits;  // the sizes texts were fitted to their boxes at
   std::map<std::string, FontRef> fonts;  // by folder and name, so a changed data folder is honoured
 };
 
