@@ -24,7 +24,7 @@ int highestLevelNumber(const std::vector<Game::Level>& levels) {
 }  // namespace
 
 LevelSelectUIController::EntryLook LevelSelectUIController::entryLookFor(LevelState state) {
-  const std::optional<platform::Color> number = levelStateColours(state).number;
+  const std::optional<platform::Color> number = levelStateColours(state, Game::Instance().theme()).number;
   switch (state) {
     case LevelState::Open: return {state, "entry_open", true, true, number};
     case LevelState::HalfDone: return {state, "entry_half_done", true, true, number};
