@@ -52,10 +52,10 @@ constexpr platform::Color gradeMarkColour(Theme theme = Theme::Light) {
 
 // The number's colour on the play scene's level header: a solved level as in the list, a level in
 // progress as an open one; a locked level's padlock badge carries no number.
-constexpr std::optional<platform::Color> levelNumberColour(Game::UnlockType type) {
+constexpr std::optional<platform::Color> levelNumberColour(Game::UnlockType type, Theme theme = Theme::Light) {
   switch (type) {
-    case Game::UT_Unlocked: return levelStateColours(LevelState::Solved).number;
-    case Game::UT_InProgress: return levelStateColours(LevelState::Open).number;
+    case Game::UT_Unlocked: return levelStateColours(LevelState::Solved, theme).number;
+    case Game::UT_InProgress: return levelStateColours(LevelState::Open, theme).number;
     default: return std::nullopt;
   }
 }

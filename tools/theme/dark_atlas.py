@@ -43,6 +43,12 @@ ENTRIES = {
                          **SHADOW},
     "entry_locked.svg": {"#E8E2D5": CARD, "#D6CFC0": "#1B1E23", "#7D7465": "#8A919B", **SHADOW},
 }
+# The play scene's level header carries the same faces as the list.
+HEADERS = {
+    "level_in_progress.svg": ENTRIES["entry_open.svg"],
+    "level_unlocked.svg": ENTRIES["entry_solved.svg"],
+    "level_locked.svg": ENTRIES["entry_locked.svg"],
+}
 GRADE = {"#5C6470": "#A9AFB8"}
 
 
@@ -63,6 +69,8 @@ def maps(light):
         tables["main/" + name] = table
     for name, table in ENTRIES.items():
         tables["levels/" + name] = table
+    for name, table in HEADERS.items():
+        tables["main/" + name] = table
     for grade in range(1, 6):
         tables[f"levels/grade_{grade}.svg"] = GRADE
     for sheet in ("icons", "start"):
