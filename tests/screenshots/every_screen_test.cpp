@@ -113,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShotCase{480, 854, "ChineseSimplified"}, ShotCase{1280, 720, "ChineseTraditional"},
                       ShotCase{720, 1280, "ChineseTraditional"}, ShotCase{2560, 1080, "ChineseTraditional"},
                       ShotCase{480, 854, "ChineseTraditional"}, ShotCase{1024, 768, "English"},
-                      ShotCase{390, 844, "English"}, ShotCase{720, 405, "English"}),
+                      ShotCase{390, 844, "English"}, ShotCase{720, 405, "English"}, ShotCase{480, 320, "English"},
+                      ShotCase{568, 320, "ChineseSimplified"}),
     [](const auto& info) {
       return std::string(info.param.language) + std::to_string(info.param.width) + "x" +
              std::to_string(info.param.height);
