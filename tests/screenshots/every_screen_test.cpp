@@ -5,18 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
-#include "ads/house_ad_card.h"
-#include "scenes/play_cards.h"
 #include "game/game.h"
 #include "platform/harness.h"
 #include "platform/scene.h"
-#include "screens/help_ui_controller.h"
 #include "scenes/editor_scene.h"
 #include "scenes/level_scene.h"
 #include "scenes/main_scene.h"
 #include "scenes/start_scene.h"
+
+#include "screen_tour.h"
 
 namespace {
 
@@ -26,8 +26,6 @@ struct ShotCase {
   const char* language;  // as the system reports it
 };
 
-// The help dialog's pages: five tips and the keys.
-constexpr int kHelpPages = 6;
 // Long enough for a pop-in, and for the order buttons' chain of three.
 constexpr float kPopIn = 0.4f;
 constexpr float kOrderPopIns = 0.9f;
@@ -79,30 +77,14 @@ TEST_P(EveryScreen, PlayedThroughAsANewPlayer) {
   ASSERT_EQ(platform::currentSceneName(), "main");
   // A new player's first level opens with the help dialog.
   harness_->advance(kPopIn);
-  auto helps = platform::findAll<HelpUIController>();
-  ASSERT_EQ(helps.size(), 1u);
-  for (int page = 1; page <= kHelpPages; ++page) {
-    shoot("3_help_" + std::to_string(page));
-    helps[0]->nextTip();
-  }
-  helps[0]->CloseHelpDialog();
-  shoot("4_play");
-  // The step hint: the line and cell to look at with the sentence, then the number as well.
-  clickNamed("StepButton");
-  shoot("4b_play_step");
-  clickNamed("StepButton");
-  shoot("4c_play_step_number");
-  PlayCards& cards = *platform::findAll<PlayCards>().at(0);
-  cards.showWinUI(true);
-  shoot("5_win");
-  cards.showWinUI(false);
-  HouseAdCard& advert = HouseAdCard::show([] {});
-  shoot("6_house_advert");
-  advert.close();
-  scenes::openEditor(4);
-  harness_->loadScene("editor");
-  ASSERT_EQ(platform::currentSceneName(), "editor");
-  shoot("7_editor");
+  const std::map<std::string, std::string> numbered{
+      {"play", "4_play"}, {"play_step", "4b_play_step"}, {"play_step_number", "4c_play_step_number"},
+      {"win", "5_win"},   {"rate", "5b_rate"},           {"house_advert", "6_house_advert"},
+      {"editor", "7_editor"}};
+  screen_tour::fromTheFirstHelp(
+      *harness_,
+      [&](const std::string& what) { shoot(numbered.contains(what) ? numbered.at(what) : "3_" + what); },
+      [&](const std::string& name) { clickNamed(name); });
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
-#include "ads/house_ad_card.h"
 #include "game/game.h"
 #include "kit/display_settings.h"
 #include "kit/look.h"
@@ -18,12 +18,11 @@
 #include "scenes/editor_scene.h"
 #include "scenes/level_scene.h"
 #include "scenes/main_scene.h"
-#include "scenes/play_cards.h"
 #include "scenes/settings_scene.h"
 #include "scenes/start_scene.h"
-#include "screens/help_ui_controller.h"
 
 #include "level_progress.h"
+#include "screen_tour.h"
 
 namespace {
 
@@ -38,9 +37,6 @@ std::string nameOf(const LookShot& c) {
   return std::string(themeChoiceName(c.look)) + (c.motion == MotionChoice::Reduced ? "_reduced" : "") + "_" +
          std::to_string(c.width) + "x" + std::to_string(c.height);
 }
-
-// The help dialog's pages: five tips and the keys.
-constexpr int kHelpPages = 6;
 
 class Looks : public ::testing::TestWithParam<LookShot> {
  protected:
@@ -96,32 +92,15 @@ TEST_P(Looks, EveryScreenInEachLook) {
   shoot("03_level_select");
   clickNamed("PlayButton");
   ASSERT_EQ(platform::currentSceneName(), "main");
-  auto helps = platform::findAll<HelpUIController>();
-  ASSERT_EQ(helps.size(), 1u);
-  for (int page = 1; page <= kHelpPages; ++page) {
-    shoot("04_help_" + std::to_string(page));
-    helps[0]->nextTip();
-  }
-  helps[0]->CloseHelpDialog();
-  shoot("05_play");
-  clickNamed("StepButton");
-  shoot("06_play_step");
-  clickNamed("StepButton");
-  shoot("07_play_step_number");
-  PlayCards& cards = *platform::findAll<PlayCards>().at(0);
-  cards.showWinUI(true);
-  shoot("08_win");
-  cards.showWinUI(false);
-  cards.ShowRatePanel(true);
-  shoot("09_rate");
-  cards.ShowRatePanel(false);
-  HouseAdCard& advert = HouseAdCard::show([] {});
-  shoot("10_house_advert");
-  advert.close();
-  scenes::openEditor(4);
-  harness_->loadScene("editor");
-  ASSERT_EQ(platform::currentSceneName(), "editor");
-  shoot("11_editor");
+  // Numbered in the order they come.
+  const std::map<std::string, std::string> numbered{
+      {"play", "05_play"}, {"play_step", "06_play_step"}, {"play_step_number", "07_play_step_number"},
+      {"win", "08_win"},   {"rate", "09_rate"},           {"house_advert", "10_house_advert"},
+      {"editor", "11_editor"}};
+  screen_tour::fromTheFirstHelp(
+      *harness_,
+      [&](const std::string& what) { shoot(numbered.contains(what) ? numbered.at(what) : "04_" + what); },
+      [&](const std::string& name) { clickNamed(name); });
 }
 
 // The level list part of the way through order 4: solved, half-done, open and locked tiles.
