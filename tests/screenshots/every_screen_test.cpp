@@ -55,12 +55,7 @@ class EveryScreen : public ::testing::TestWithParam<ShotCase> {
     EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
   }
 
-  void clickNamed(const std::string& name) {
-    platform::SceneObject* object = platform::findObject(name);
-    ASSERT_NE(object, nullptr) << name;
-    harness_->click(*object);
-    harness_->step(2);
-  }
+  void clickNamed(const std::string& name) { screen_tour::clickNamed(*harness_, name); }
 
   std::unique_ptr<platform::Harness> harness_;
   std::filesystem::path folder_;
@@ -83,8 +78,7 @@ TEST_P(EveryScreen, PlayedThroughAsANewPlayer) {
       {"editor", "7_editor"}};
   screen_tour::fromTheFirstHelp(
       *harness_,
-      [&](const std::string& what) { shoot(numbered.contains(what) ? numbered.at(what) : "3_" + what); },
-      [&](const std::string& name) { clickNamed(name); });
+      [&](const std::string& what) { shoot(numbered.contains(what) ? numbered.at(what) : "3_" + what); });
 }
 
 INSTANTIATE_TEST_SUITE_P(

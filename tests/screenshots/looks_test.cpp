@@ -70,12 +70,7 @@ class Looks : public ::testing::TestWithParam<LookShot> {
     EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
   }
 
-  void clickNamed(const std::string& name) {
-    platform::SceneObject* object = platform::findObject(name);
-    ASSERT_NE(object, nullptr) << name;
-    harness_->click(*object);
-    harness_->step(2);
-  }
+  void clickNamed(const std::string& name) { screen_tour::clickNamed(*harness_, name); }
 
   std::unique_ptr<platform::Harness> harness_;
 };
@@ -99,8 +94,7 @@ TEST_P(Looks, EveryScreenInEachLook) {
       {"editor", "11_editor"}};
   screen_tour::fromTheFirstHelp(
       *harness_,
-      [&](const std::string& what) { shoot(numbered.contains(what) ? numbered.at(what) : "04_" + what); },
-      [&](const std::string& name) { clickNamed(name); });
+      [&](const std::string& what) { shoot(numbered.contains(what) ? numbered.at(what) : "04_" + what); });
 }
 
 // The level list part of the way through order 4: solved, half-done, open and locked tiles.

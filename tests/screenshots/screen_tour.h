@@ -2,7 +2,7 @@
 // its help: each help page, the board, the step hint's two stages, the win card, the rate prompt,
 // the house advert, then the level editor. Each is handed to `shoot` by its name here
 // ("help_1" ... "help_6", "play", "play_step", "play_step_number", "win", "rate", "house_advert",
-// "editor") once it shows; `click` presses a named control and lets it act.
+// "editor") once it shows.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,8 +22,15 @@ namespace screen_tour {
 // The help dialog's pages: five tips and the keys.
 inline constexpr int kHelpPages = 6;
 
-inline void fromTheFirstHelp(platform::Harness& harness, const std::function<void(const std::string&)>& shoot,
-                             const std::function<void(const std::string&)>& click) {
+// Presses the named control and lets it act.
+inline void clickNamed(platform::Harness& harness, const std::string& name) {
+  platform::SceneObject* object = platform::findObject(name);
+  ASSERT_NE(object, nullptr) << name;
+  harness.click(*object);
+  harness.step(2);
+}
+
+inline void fromTheFirstHelp(platform::Harness& harness, const std::function<void(const std::string&)>& shoot) {
   auto helps = platform::findAll<HelpUIController>();
   ASSERT_EQ(helps.size(), 1u);
   for (int page = 1; page <= kHelpPages; ++page) {
@@ -32,9 +39,9 @@ inline void fromTheFirstHelp(platform::Harness& harness, const std::function<voi
   }
   helps[0]->CloseHelpDialog();
   shoot("play");
-  click("StepButton");
+  clickNamed(harness, "StepButton");
   shoot("play_step");
-  click("StepButton");
+  clickNamed(harness, "StepButton");
   shoot("play_step_number");
   PlayCards& cards = *platform::findAll<PlayCards>().at(0);
   cards.showWinUI(true);
