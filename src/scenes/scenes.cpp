@@ -6,6 +6,7 @@
 #endif
 #include "scenes/level_scene.h"
 #include "scenes/main_scene.h"
+#include "scenes/new_board_scene.h"
 #include "scenes/settings_scene.h"
 #include "scenes/start_scene.h"
 
@@ -16,6 +17,7 @@ void registerAllScenes(const BootDestination& destination) {
   registerStartScene();
   registerLevelScene();
   registerMainScene();
+  registerNewBoardScene();
   registerSettingsScene();
 #ifndef __EMSCRIPTEN__
   registerEditorScene();

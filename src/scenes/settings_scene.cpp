@@ -26,7 +26,6 @@ constexpr float kCardPadding = 24;
 constexpr float kLandscapeCard = 880;
 constexpr Vec2 kValueButton{400, kRowHeight};
 constexpr float kRingOutset = 6;  // the focus ring's width beyond the value button
-constexpr platform::Color kAccent{0x1E / 255.f, 0x76 / 255.f, 0x6B / 255.f, 1};
 constexpr std::size_t kRows = SettingsUIController::kSettings.size();
 
 // What the layout moves when the window changes shape.
@@ -43,7 +42,7 @@ struct SettingsScreen {
 SceneObject& focusRing(SceneObject& card, std::size_t row) {
   platform::UiImage& ring = image(card, "FocusRing" + std::to_string(row), nullptr, anchor::kTopLeft, {0, 0}, {0, 0});
   ring.fill = true;
-  ring.color = kAccent;
+  ring.color = palette::kFocusRing;
   ring.cornerRadius = 20;
   ring.object().setActive(false);
   return ring.object();
