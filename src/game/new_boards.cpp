@@ -8,6 +8,7 @@
 #include "game/board_file_progress.h"
 #include "game/game.h"
 #include "game/stats_file.h"
+#include "generator/graded_board.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
@@ -62,6 +63,10 @@ class KindProgress : public ProgressStore {
 };
 
 }  // namespace
+
+bool madeIn(int order, int grade) { return generator::gradeReachable(order, grade); }
+
+int madeAtMost(int order, int grade) { return generator::reachableGradeAtMost(order, grade); }
 
 std::string namePath(int order, int grade) { return kindPath(order, grade, ".txt"); }
 

@@ -21,6 +21,12 @@ struct KindBest {
   bool helped = false;
 };
 
+// Whether new boards of `order` come in `grade`: order 3 lacks grades 3 and 5 (see
+// generator/graded_board.h).
+bool madeIn(int order, int grade);
+// The hardest grade below or at `grade` that new boards of `order` come in.
+int madeAtMost(int order, int grade);
+
 // The file naming the board in play of `order` and `grade`.
 std::string namePath(int order, int grade);
 

@@ -8,7 +8,6 @@
 #include "game/board_file_progress.h"
 #include "game/game.h"
 #include "game/new_boards.h"
-#include "generator/graded_board.h"
 #include "i18n/language_manager.h"
 #include "kit/look.h"
 #include "kit/scene_kit.h"
@@ -78,12 +77,12 @@ void NewBoardUIController::start() { show(); }
 
 void NewBoardUIController::ChooseOrder(int order) {
   if (std::find(kOrders.begin(), kOrders.end(), order) == kOrders.end()) return;
-  choice() = {order, generator::reachableGradeAtMost(order, choice().grade)};
+  choice() = {order, new_boards::madeAtMost(order, choice().grade)};
   show();
 }
 
 void NewBoardUIController::ChooseGrade(int grade) {
-  if (grade < 1 || grade > kGrades || !generator::gradeReachable(choice().order, grade)) return;
+  if (grade < 1 || grade > kGrades || !new_boards::madeIn(choice().order, grade)) return;
   choice().grade = grade;
   show();
 }
@@ -110,7 +109,7 @@ void NewBoardUIController::show() {
   for (int g = 1; g <= kGrades; ++g) {
     platform::SceneObject* button = GradeButtons[static_cast<std::size_t>(g - 1)];
     if (!button) continue;
-    const bool reachable = generator::gradeReachable(order, g);
+    const bool reachable = new_boards::madeIn(order, g);
     everyGrade = everyGrade && reachable;
     showChoice(button, g == grade, reachable);
   }
