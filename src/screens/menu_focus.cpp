@@ -39,20 +39,26 @@ bool MenuFocus::usable(const Target& target) const {
   return button && button->interactable && target.button->activeInHierarchy();
 }
 
-// To the nearest usable button whose centre lies that way (window pixels, y down); none: it stays.
+// To the nearest usable button whose centre lies that way (window pixels, y down) within 45
+// degrees; up and down, when none is, to the nearest one above or below at all, so a lone button
+// under a row is reached from every button of the row. None: the focus stays.
 void MenuFocus::step(float dx, float dy) {
   const platform::Vec2 from = centreOf(*Targets[mFocus].button);
-  float bestScore = std::numeric_limits<float>::max();
-  for (std::size_t i = 0; i < Targets.size(); ++i) {
-    if (i == mFocus || !usable(Targets[i])) continue;
-    const platform::Vec2 to = centreOf(*Targets[i].button);
-    const float ahead = (to.x - from.x) * dx + (to.y - from.y) * dy;
-    const float aside = std::fabs((to.x - from.x) * dy - (to.y - from.y) * dx);
-    if (ahead < 1 || aside > ahead) continue;  // within 45 degrees of the way asked
-    if (const float score = ahead + kSidePenalty * aside; score < bestScore) {
-      bestScore = score;
-      mFocus = i;
+  for (const bool wide : {false, true}) {
+    if (wide && dy == 0) return;
+    float bestScore = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < Targets.size(); ++i) {
+      if (i == mFocus || !usable(Targets[i])) continue;
+      const platform::Vec2 to = centreOf(*Targets[i].button);
+      const float ahead = (to.x - from.x) * dx + (to.y - from.y) * dy;
+      const float aside = std::fabs((to.x - from.x) * dy - (to.y - from.y) * dx);
+      if (ahead < 1 || (!wide && aside > ahead)) continue;
+      if (const float score = ahead + kSidePenalty * aside; score < bestScore) {
+        bestScore = score;
+        mFocus = i;
+      }
     }
+    if (bestScore < std::numeric_limits<float>::max()) return;
   }
 }
 

@@ -1,6 +1,6 @@
 // The keyboard's and the gamepad's focus on a menu screen: a ring behind one of the screen's
 // buttons, shown from the first arrow, d-pad or Enter press on. The arrows and the d-pad (the
-// left stick too) move it to the nearest button that way on the screen (within 45 degrees), Enter, Space and the
+// left stick too) move it to the nearest button that way on the screen, Enter, Space and the
 // pad's A press the ringed button as a click does. Buttons hidden or not interactable are passed
 // over; the focus starts on the first button of the list.
 #pragma once

@@ -1,4 +1,4 @@
-// The start screen and the level select at every window shape the game supports, phones held
+// The start screen, the level select and the new board screen at every window shape the game supports, phones held
 // either way included: nothing overlaps or leaves the window, every button is seen at least 48
 // window points on each side (44 on a phone 320 points wide), portrait stacks what landscape puts side by side, and a change of the
 // window's shape lays the screen out again in place.
@@ -13,7 +13,9 @@
 #include "platform/harness.h"
 #include "platform/ui.h"
 #include "ui_geometry.h"
+#include "game/board_request.h"
 #include "scenes/level_scene.h"
+#include "scenes/new_board_scene.h"
 #include "scenes/screen_shape.h"
 #include "scenes/start_scene.h"
 #include "screens/level_select_ui_controller.h"
@@ -125,6 +127,28 @@ TEST_P(MenuGeometry, LevelSelectFitsAndEveryButtonCanBeTouched) {
     // Centred: as much room on the left of the list as on the right of the card.
     EXPECT_NEAR(list.x, ui_geometry::windowRect().w - card.x - card.w, 1);
   }
+}
+
+// With a board in play, so both play and a fresh board show.
+TEST_P(MenuGeometry, NewBoardScreenFitsAndEveryButtonCanBeTouched) {
+  BoardRequest request;
+  request.kind = BoardRequest::Kind::New;
+  request.order = 3;
+  request.grade = 1;
+  ASSERT_TRUE(boardFor(request));
+  scenes::registerNewBoardScene();
+  harness->loadScene("new_board");
+  harness->step(3);
+  ASSERT_TRUE(platform::findObject("FreshButton")->activeInHierarchy());
+  std::vector<std::string> buttons = {"BackButton", "PlayButton", "FreshButton"};
+  for (const char* order : {"Order3Choice", "Order4Choice", "Order5Choice"}) buttons.push_back(order);
+  for (const char* grade : {"Grade1", "Grade2", "Grade3", "Grade4", "Grade5"}) buttons.push_back(grade);
+  expectApart({"BackButton", "Title", "NewBoardCard"}, ui_geometry::windowRect());
+  std::vector<std::string> inCard = buttons;
+  inCard.erase(inCard.begin());
+  inCard.insert(inCard.end(), {"SizeLabel", "DifficultyLabel", "Note", "Status"});
+  expectApart(inCard, rectOf("NewBoardCard"));
+  expectTouchable(buttons);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuGeometry, ::testing::ValuesIn(kSizes),

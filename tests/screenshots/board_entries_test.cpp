@@ -1,15 +1,18 @@
 // The start screen with its entries and the new board screen, in each language, in the light and
 // the dark look, at the window shapes of desktops and phones held both ways: the pictures land in
 // the build folder's "screens/entries" for a person to look at, the keys' focus ring on the
-// second entry and on a difficulty. The checks only make sure each was taken.
+// second entry and on a difficulty, with a board in play and a best time of the kind chosen. The checks only make sure each was taken.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "game/board_file_progress.h"
+#include "game/board_request.h"
 #include "game/game.h"
 #include "kit/display_settings.h"
 #include "kit/look.h"
+#include "platform/core/files.h"
 #include "platform/harness.h"
 #include "platform/scene.h"
 #include "scenes/new_board_scene.h"
@@ -66,6 +69,13 @@ TEST_P(EntryShots, Taken) {
   harness.loadScene("start");
   for (const platform::Key key : {platform::Key::Down, platform::Key::Down, platform::Key::Right}) harness.tapKey(key);
   shoot(harness, std::string(c.name) + "_start");
+  // A 3 x 3 board of difficulty 1 in play and a best time of its kind.
+  BoardRequest request;
+  request.kind = BoardRequest::Kind::New;
+  request.order = 3;
+  request.grade = 1;
+  ASSERT_TRUE(boardFor(request));
+  ASSERT_TRUE(platform::writeFileAtomic(boardsFolder() + "/new_3_1_best.txt", "65400 0\n"));
   harness.loadScene("new_board");
   harness.click(*platform::findObject("Order3Choice"));
   for (const platform::Key key : {platform::Key::Down, platform::Key::Down, platform::Key::Right}) harness.tapKey(key);
