@@ -77,7 +77,7 @@ def win_level(game, order, drag, out, taps=False):
     """Level 1 of `order` won by drags, or with taps alone: each tile, then its cell."""
     game.wait_for(r"scene start$")
     tap_or_click = game.tap if drag == game.touch_drag else game.click
-    tap_or_click(*game.point((order - 4) * 280, -122))  # the order's button (UI_POINTS in tests/e2e/lib/common.sh)
+    tap_or_click(*game.point((order - 4) * 272, -64))  # the order's button (UI_POINTS in tests/e2e/lib/common.sh)
     game.wait_for(r"scene level$")
     tap_or_click(*game.point(314, -264))  # Play on the level list
     game.wait_for(r"scene main$")
@@ -174,6 +174,7 @@ def main():
         run_page(address, scratch)
         run_phone_tests(address, scratch)
         run_reader(address, scratch)
+        __import__("boards_test").run_boards(address, scratch)  # the boards that are no level
         if not rows:
             print("browser_test: 1 passed, 0 failed")
     finally:
