@@ -10,7 +10,6 @@
 #include "platform/ui.h"
 #include "scenes/screen_kit.h"
 #include "scenes/screen_shape.h"
-#include "screens/menu_focus.h"
 #include "screens/new_board_ui_controller.h"
 #include "screens/window_shape_follower.h"
 
@@ -23,7 +22,6 @@ using platform::SceneObject;
 using platform::Vec2;
 using namespace layout;
 
-constexpr float kTitleFont = 44;
 constexpr float kLabelFont = 30;
 constexpr float kLineFont = 28;
 constexpr float kButtonHeight = 72;
@@ -40,8 +38,7 @@ constexpr std::size_t kGrades = NewBoardUIController::kGrades;
 // What the layout moves when the window changes shape.
 struct NewBoardScreen {
   SceneObject* frame = nullptr;
-  SceneObject* back = nullptr;
-  SceneObject* title = nullptr;
+  TitleRow top;
   SceneObject* card = nullptr;
   SceneObject* sizeLabel = nullptr;
   SceneObject* difficultyLabel = nullptr;
@@ -133,10 +130,7 @@ float choiceRow(SceneObject& rowName, const std::array<SceneObject*, N>& buttons
 
 void layOutNewBoard(const NewBoardScreen& screen, const ScreenShape& shape) {
   fitFrame(*screen.frame, shape);
-  const float side = shape.touch(kCornerButton);
-  placeIconButton(*screen.back, {kMargin + side / 2, -(kMargin + side / 2)}, side);
-  const float titleLeft = 2 * kMargin + side;
-  place(*screen.title, {0, -(kMargin + side / 2)}, {shape.size.x - 2 * titleLeft, side});
+  const float top = layOutTitleRow(screen.top, shape);
   const float cardWidth = std::min(kLandscapeCard, shape.size.x - 2 * kMargin);
   const float inner = cardWidth - 2 * kCardPadding;
   const float button = shape.touch(kButtonHeight);
@@ -157,24 +151,18 @@ void layOutNewBoard(const NewBoardScreen& screen, const ScreenShape& shape) {
     buttonRow(std::array<SceneObject*, 1>{screen.play}, kCardPadding + (inner - action) / 2, y, action, button);
   }
   const float cardHeight = y + button + kCardPadding;
-  const float top = kMargin + side + kSpacing;
   const float below = std::max(0.0f, (shape.size.y - top - kMargin - cardHeight) / 2);
   place(*screen.card, {0, -(top + below + cardHeight / 2)}, {cardWidth, cardHeight});
 }
 
 // The keys' focus: back, the orders, the difficulties, then play and a fresh board.
 void keysFocus(SceneObject& card, const NewBoardScreen& screen) {
-  platform::UiImage& ring = image(card, "FocusRing", nullptr, anchor::kTopLeft, {0, 0}, {0, 0});
-  ring.fill = true;
-  ring.color = palette::kFocusRing;
-  ring.object().setActive(false);
-  auto& focus = card.add<MenuFocus>();
-  focus.Ring = &ring.object();
+  MenuFocus& focus = menuFocus(card);
   for (SceneObject* button : screen.orders) focus.Targets.push_back({button, false});
   for (SceneObject* button : screen.grades) focus.Targets.push_back({button, false});
   focus.Targets.push_back({screen.play, false});
   focus.Targets.push_back({screen.fresh, false});
-  focus.Targets.push_back({screen.back, true});
+  focus.Targets.push_back({screen.top.back, true});
 }
 
 void buildNewBoardScene() {
@@ -185,12 +173,7 @@ void buildNewBoardScene() {
   NewBoardScreen screen;
   screen.frame = &shapedFrame(root);
   SceneObject& frame = *screen.frame;
-  screen.back = &iconButton(frame, "BackButton", sprite("back", "icons"), anchor::kTopLeft, {0, 0}, kCornerButton,
-                            [&ui] { ui.Back(); })
-                     .object();
-  platform::UiText& title = label(frame, "Title", text("entry_new_board"), kTitleFont, anchor::kTop, {0, 0}, {0, 0});
-  title.bold = true;
-  screen.title = &title.object();
+  screen.top = titleRow(frame, text("entry_new_board"), [&ui] { ui.Back(); });
   screen.card = &card(frame, "NewBoardCard", anchor::kTop, {0, 0}, {0, 0});
   texts(*screen.card, ui, screen);
   choices(*screen.card, ui, screen);

@@ -1,5 +1,7 @@
 #include "scenes/screen_kit.h"
 
+#include <utility>
+
 #include "platform/world.h"
 #include "kit/scene_kit.h"
 #include "screens/back_ground_controller.h"
@@ -12,6 +14,8 @@ namespace {
 // Shares of the board's side: the rim around the cells and the gap between them.
 constexpr float kRimShare = 0.05f;
 constexpr float kGapShare = 0.025f;
+
+constexpr float kTitleFont = 44;  // a card screen's title
 
 // Draw order of a background: behind every world object.
 constexpr int kBehindEverything = -1000;
@@ -56,6 +60,40 @@ platform::SceneObject& menuBackground() {
 platform::SceneObject& iconOf(platform::UiButton& button) {
   platform::SceneObject* icon = button.object().findChild("Icon");
   return icon ? *icon : button.object();
+}
+
+platform::SceneObject& focusRing(platform::SceneObject& parent, const std::string& name, float cornerRadius) {
+  platform::UiImage& ring = image(parent, name, nullptr, anchor::kTopLeft, {0, 0}, {0, 0});
+  ring.fill = true;
+  ring.color = palette::kFocusRing;
+  ring.cornerRadius = cornerRadius;
+  ring.object().setActive(false);
+  return ring.object();
+}
+
+MenuFocus& menuFocus(platform::SceneObject& parent) {
+  auto& focus = parent.add<MenuFocus>();
+  focus.Ring = &focusRing(parent, "FocusRing");
+  return focus;
+}
+
+TitleRow titleRow(platform::SceneObject& frame, const std::string& title, std::function<void()> back) {
+  TitleRow row;
+  row.back = &iconButton(frame, "BackButton", sprite("back", "icons"), anchor::kTopLeft, {0, 0}, layout::kCornerButton,
+                         std::move(back))
+                  .object();
+  row.title = &label(frame, "Title", title, kTitleFont, anchor::kTop, {0, 0}, {0, 0});
+  row.title->bold = true;
+  return row;
+}
+
+float layOutTitleRow(const TitleRow& row, const ScreenShape& shape) {
+  using namespace layout;
+  const float side = shape.touch(kCornerButton);
+  placeIconButton(*row.back, {kMargin + side / 2, -(kMargin + side / 2)}, side);
+  const float titleLeft = 2 * kMargin + side;
+  place(row.title->object(), {0, -(kMargin + side / 2)}, {shape.size.x - 2 * titleLeft, side});
+  return kMargin + side + kSpacing;
 }
 
 }  // namespace scenes

@@ -1,13 +1,16 @@
-// Building blocks of the menu screens and the level editor: the level icon's mini board, and
-// the picture part of a kit button.
+// Building blocks of the menu screens and the level editor: the level icon's mini board, the
+// keys' focus ring, and the picture part of a kit button.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "editor/level_icon_controller.h"
 #include "platform/core/geometry.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "scenes/screen_shape.h"
+#include "screens/menu_focus.h"
 
 namespace scenes {
 
@@ -21,6 +24,24 @@ platform::SceneObject& levelIconBoard(platform::SceneObject& parent, const std::
 // The paper background of a menu screen: a world sprite that BackGroundController stretches
 // over the camera's view.
 platform::SceneObject& menuBackground();
+
+// A hidden ring of the keys' focus under `parent`, in the accent colour with corners of
+// `cornerRadius`, to be placed behind the control it rings.
+platform::SceneObject& focusRing(platform::SceneObject& parent, const std::string& name, float cornerRadius = 0);
+
+// A menu screen's focus for the keys and the pad (MenuFocus) on `parent`, with its ring; the scene
+// adds the buttons.
+MenuFocus& menuFocus(platform::SceneObject& parent);
+
+// The top row of a card screen: its back button in the top-left corner and its bold title centred
+// beside it.
+struct TitleRow {
+  platform::SceneObject* back = nullptr;
+  platform::UiText* title = nullptr;
+};
+TitleRow titleRow(platform::SceneObject& frame, const std::string& title, std::function<void()> back);
+// Lays the row out for `shape`; returns how far below the frame's top the screen's content starts.
+float layOutTitleRow(const TitleRow& row, const ScreenShape& shape);
 
 // The object that shows a kit icon button's picture ("Icon"), or the button itself.
 platform::SceneObject& iconOf(platform::UiButton& button);

@@ -16,7 +16,6 @@
 #include "screens/button_long_press.h"
 #include "screens/button_scale_controller.h"
 #include "screens/fps.h"
-#include "screens/menu_focus.h"
 #include "screens/more_apps.h"
 #include "screens/sprite_getter.h"
 #include "screens/start_ui_controller.h"
@@ -262,12 +261,7 @@ void layOutStart(const StartScreen& screen, const ScreenShape& shape) {
 // The ring of the keys' focus, behind the button it rings: the order buttons first, then the
 // entries, then the corner row.
 void keysFocus(SceneObject& frame, const StartScreen& screen) {
-  platform::UiImage& ring = image(frame, "FocusRing", nullptr, anchor::kTop, {0, 0}, {0, 0});
-  ring.fill = true;
-  ring.color = palette::kFocusRing;
-  ring.object().setActive(false);
-  auto& focus = frame.add<MenuFocus>();
-  focus.Ring = &ring.object();
+  MenuFocus& focus = menuFocus(frame);
   for (SceneObject* order : screen.orders) focus.Targets.push_back({order, true});
   for (SceneObject* button : screen.entries) focus.Targets.push_back({button, false});
   for (SceneObject* button : screen.switches) focus.Targets.push_back({button, true});
