@@ -1,4 +1,4 @@
-// The new board screen: the difficulties an order is not made in are dimmed and cannot be chosen,
+// The new board screen: the difficulties an order is not made in are dimmed and cannot be touched,
 // an order that lacks the chosen difficulty takes the hardest one below it, the choice stays for
 // the run; keys and the pad reach every choice and play; back returns to the start screen.
 #include <gtest/gtest.h>
@@ -57,7 +57,9 @@ TEST(NewBoardScreen, AnOrderDimsTheDifficultiesItLacksAndMovesTheChoiceDown) {
   openNewBoard(harness);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.click);
-    harness.click(*platform::findObject(c.click));
+    const platform::Vec2 at = harness.screenCenterOf(*platform::findObject(c.click));
+    harness.touchScreen(at);  // a finger, as on a phone
+    harness.liftFinger(at);
     EXPECT_EQ(ui().order(), c.order);
     EXPECT_EQ(ui().grade(), c.grade);
     for (const char* grade : {"1", "2", "3", "4", "5"}) {
