@@ -146,10 +146,12 @@ SceneObject& entry(SceneObject& frame, const std::string& name, const char* icon
 }
 
 void entries(SceneObject& frame, StartUIController& ui, StartScreen& screen) {
-  const std::array<std::array<const char*, 4>, 4> kinds{{{"DailyButton", "daily_board", "entry_daily", "calendar"},
-                                                        {"NewBoardButton", "new_board", "entry_new_board", "new_board"},
-                                                        {"CodeButton", "open_code", "entry_code", "code"},
-                                                        {"StatsButton", "statistics", "entry_statistics", "statistics"}}};
+  // Each entry's button, icon, caption and the scene it opens.
+  const std::array<std::array<const char*, 4>, 4> kinds{
+      {{"DailyButton", "daily_board", "entry_daily", "calendar"},
+       {"NewBoardButton", "new_board", "entry_new_board", "new_board"},
+       {"CodeButton", "open_code", "entry_code", "code"},
+       {"StatsButton", "statistics", "entry_statistics", "statistics"}}};
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     const auto& [name, icon, caption, scene] = kinds[i];
     screen.entries[i] = &entry(frame, name, icon, caption, [&ui, scene = std::string(scene)] { ui.Open(scene); });
@@ -168,7 +170,7 @@ void placeEntry(SceneObject& button, Vec2 centre, Vec2 size) {
   caption.get<platform::UiText>()->fontSize = std::min(size.y * 0.36f, size.x * kEntryFontShare);
 }
 
-// The entries' rows and the height they take, laid out from `top` below the frame's top.
+// How the entries lie: four in a row or two rows of two, all of one size.
 struct EntryRows {
   int columns;
   Vec2 size;
@@ -194,9 +196,9 @@ void placeEntries(const StartScreen& screen, const EntryRows& rows, float top) {
   }
 }
 
-// Exit in the top-left corner; sound, music, share, fullscreen and settings
-// in a row from the top-right one, in as many rows as the width needs. Returns the height the
-// corner rows take from the top.
+// Exit in the top-left corner; sound, music, share, fullscreen and settings in a row from the
+// top-right one, in as many rows as the width needs. Returns the height the corner rows take from
+// the top.
 float layOutCorners(const StartScreen& screen, const ScreenShape& shape) {
   const float side = shape.touch(kCornerButton);
   const float step = side + kSpacing;
@@ -221,38 +223,54 @@ void placeOrder(const StartScreen& screen, size_t i, float x, float top, float s
         {std::max(side, kOrderButton), kCaptionHeight});
 }
 
-void layOutStart(const StartScreen& screen, const ScreenShape& shape) {
-  fitFrame(*screen.frame, shape);
-  const float below = layOutCorners(screen, shape);
-  const float room = shape.size.y - below - kMargin;
+// The title's size and the order buttons' side in `room` (the height below the corner rows), and
+// whether the order buttons stand in a column, with `below` (the entries' height and gap) under
+// them.
+struct OrderFit {
+  Vec2 title;
+  float side;
+  bool stacked;
+};
+
+OrderFit fitOrders(const ScreenShape& shape, float room, float below) {
   const float wide = shape.size.x - 2 * kMargin;
-  const EntryRows rows = entryRows(shape);
-  const float entries = kEntryGap + rows.height();
   const float item = kOrderButton + kCaptionGap + kCaptionHeight;
-  Vec2 title{std::min(kTitleWidth, wide), std::min(kTitleWidth, wide) / kTitleAspect};
-  const float column = title.y + kTitleGap + 3 * item + 2 * kColumnGap + entries;
-  const bool stacked = shape.portrait && column <= room;
+  OrderFit fit{{std::min(kTitleWidth, wide), std::min(kTitleWidth, wide) / kTitleAspect}, kOrderButton, false};
+  fit.stacked = shape.portrait && fit.title.y + kTitleGap + 3 * item + 2 * kColumnGap + below <= room;
+  if (fit.stacked) return fit;
   // In a row the buttons share the width with their gaps, up to their full size; a window too
   // low for them takes room from the title first.
   const float rowGap = shape.portrait ? kColumnGap : kRowGap;
-  const float besides = kTitleGap + kCaptionGap + kCaptionHeight + entries;
-  float side = stacked ? kOrderButton : std::min(kOrderButton, (wide - 2 * rowGap) / 3);
-  if (!stacked && title.y + besides + side > room) {
-    title.y = std::max(kMinTitleHeight, std::min(title.y, room - besides - std::min(side, kMinOrderButton)));
-    title.x = title.y * kTitleAspect;
-    side = std::min(side, room - besides - title.y);
+  const float besides = kTitleGap + kCaptionGap + kCaptionHeight + below;
+  fit.side = std::min(kOrderButton, (wide - 2 * rowGap) / 3);
+  if (fit.title.y + besides + fit.side > room) {
+    const float titleRoom = room - besides - std::min(fit.side, kMinOrderButton);
+    fit.title.y = std::max(kMinTitleHeight, std::min(fit.title.y, titleRoom));
+    fit.title.x = fit.title.y * kTitleAspect;
+    fit.side = std::min(fit.side, room - besides - fit.title.y);
   }
-  const float orders = stacked ? 3 * item + 2 * kColumnGap : side + kCaptionGap + kCaptionHeight;
-  const float group = title.y + kTitleGap + orders + entries;
-  const float top = below + std::max(0.0f, (room - group) / 2);
-  for (SceneObject* part : screen.titleParts) place(*part, {0, -(top + title.y / 2)}, title);
-  const float first = top + title.y + kTitleGap;
+  return fit;
+}
+
+void layOutStart(const StartScreen& screen, const ScreenShape& shape) {
+  fitFrame(*screen.frame, shape);
+  const float corners = layOutCorners(screen, shape);
+  const float room = shape.size.y - corners - kMargin;
+  const EntryRows rows = entryRows(shape);
+  const float entryBlock = kEntryGap + rows.height();
+  const OrderFit fit = fitOrders(shape, room, entryBlock);
+  const float item = fit.side + kCaptionGap + kCaptionHeight;
+  const float orders = fit.stacked ? 3 * item + 2 * kColumnGap : item;
+  const float top = corners + std::max(0.0f, (room - fit.title.y - kTitleGap - orders - entryBlock) / 2);
+  for (SceneObject* part : screen.titleParts) place(*part, {0, -(top + fit.title.y / 2)}, fit.title);
+  const float first = top + fit.title.y + kTitleGap;
+  const float rowGap = shape.portrait ? kColumnGap : kRowGap;
   for (size_t i = 0; i < screen.orders.size(); ++i) {
     const float k = static_cast<float>(i);
-    if (stacked) {
-      placeOrder(screen, i, 0, first + k * (item + kColumnGap), side);
+    if (fit.stacked) {
+      placeOrder(screen, i, 0, first + k * (item + kColumnGap), fit.side);
     } else {
-      placeOrder(screen, i, (k - 1) * (side + rowGap), first, side);
+      placeOrder(screen, i, (k - 1) * (fit.side + rowGap), first, fit.side);
     }
   }
   placeEntries(screen, rows, first + orders + kEntryGap);

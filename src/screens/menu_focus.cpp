@@ -91,8 +91,11 @@ void MenuFocus::update() {
   using platform::Key;
   using platform::PadButton;
   const auto pressed = [](Key key, PadButton pad) { return platform::keyPressed(key) || platform::padPressed(pad); };
-  const float dx = pressed(Key::Right, PadButton::DpadRight) ? 1.f : pressed(Key::Left, PadButton::DpadLeft) ? -1.f : 0.f;
-  const float dy = pressed(Key::Down, PadButton::DpadDown) ? 1.f : pressed(Key::Up, PadButton::DpadUp) ? -1.f : 0.f;
+  const auto axis = [&pressed](Key on, PadButton padOn, Key back, PadButton padBack) {
+    return pressed(on, padOn) ? 1.f : pressed(back, padBack) ? -1.f : 0.f;
+  };
+  const float dx = axis(Key::Right, PadButton::DpadRight, Key::Left, PadButton::DpadLeft);
+  const float dy = axis(Key::Down, PadButton::DpadDown, Key::Up, PadButton::DpadUp);
   const bool press =
       platform::keyPressed(Key::Enter) || platform::keyPressed(Key::Space) || platform::padPressed(PadButton::A);
   if (mFocus >= Targets.size() || !usable(Targets[mFocus])) {

@@ -1,7 +1,8 @@
-// The start screen, the level select and the new board screen at every window shape the game supports, phones held
-// either way included: nothing overlaps or leaves the window, every button is seen at least 48
-// window points on each side (44 on a phone 320 points wide), portrait stacks what landscape puts side by side, and a change of the
-// window's shape lays the screen out again in place.
+// The start screen, the level select and the new board screen at every window shape the game
+// supports, phones held either way included: nothing overlaps or leaves the window, every button
+// is seen at least 48 window points on each side (44 on a phone 320 points wide), portrait stacks
+// what landscape puts side by side, and a change of the window's shape lays the screen out again
+// in place.
 #include <gtest/gtest.h>
 
 #include <algorithm>

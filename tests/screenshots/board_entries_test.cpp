@@ -1,7 +1,7 @@
 // The start screen with its entries and the new board screen, in each language, in the light and
 // the dark look, at the window shapes of desktops and phones held both ways: the pictures land in
-// the build folder's "screens/entries" for a person to look at, the keys' focus ring on the
-// second entry and on a difficulty, with a board in play and a best time of the kind chosen. The checks only make sure each was taken.
+// the build folder's "screens/entries" for a person to look at, the keys' focus ring on an entry
+// and on a difficulty, with a board in play and a best time of the kind chosen. The checks only make sure each was taken.
 #include <gtest/gtest.h>
 
 #include <filesystem>
