@@ -138,9 +138,13 @@ void layOutNewBoard(const NewBoardScreen& screen, const ScreenShape& shape) {
   float y = kCardPadding;
   y += choiceRow(*screen.sizeLabel, screen.orders, shape, y, inner, button) + kSpacing;
   y += choiceRow(*screen.difficultyLabel, screen.grades, shape, y, inner, button) + kLineGap;
-  for (SceneObject* text : screen.lines) {
-    placeTopLeft(*text, kCardPadding, y, {inner, kLineHeight});
-    y += kLineHeight + kLineGap;
+  for (SceneObject* line : screen.lines) {
+    // A line as tall as it wraps to (the note runs to two lines on a narrow card).
+    const float points = shape.pointsPerUnit;
+    const float height =
+        std::max(kLineHeight, platform::textBlockSize(*line->get<platform::UiText>(), inner * points, points).y / points);
+    placeTopLeft(*line, kCardPadding, y, {inner, height});
+    y += height + kLineGap;
   }
   y += kSpacing - kLineGap;
   // Play, and beside it a fresh board when one is in play; centred.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/harness.h"
@@ -13,6 +14,7 @@
 #include "scenes/new_board_scene.h"
 #include "screens/menu_focus.h"
 #include "screens/new_board_ui_controller.h"
+#include "ui_geometry.h"
 
 namespace {
 
@@ -111,3 +113,28 @@ TEST(NewBoardScreen, KeysAndPadChooseThePlayAndGoBack) {
 }
 
 }  // namespace
+
+// The lines under the choices take the height their text wraps to, so a note of two lines on a
+// narrow card runs into neither the status below it nor the buttons above.
+TEST(NewBoardScreen, TheLinesKeepApartWhereTheNoteWraps) {
+  for (const auto& [width, height] : {std::pair{720, 1280}, {360, 640}, {1280, 720}, {640, 360}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    platform::HarnessOptions options;
+    options.width = width;
+    options.height = height;
+    platform::Harness harness(options);
+    openNewBoard(harness);
+    const platform::Vec2 at = harness.screenCenterOf(*platform::findObject("Order3Choice"));
+    harness.touchScreen(at);
+    harness.liftFinger(at);
+    harness.step();
+    const platform::SceneObject& noteObject = *platform::findObject("Note");
+    const platform::Rect box = ui_geometry::rectOf(noteObject);
+    const float pointsPerUnit = box.w / noteObject.get<platform::UiRect>()->size.x;
+    EXPECT_LE(platform::textBlockSize(*noteObject.get<platform::UiText>(), box.w, pointsPerUnit).y,
+              box.h + ui_geometry::kSlack);
+    for (const char* other : {"Status", "Grade1", "Grade2"}) {
+      EXPECT_FALSE(ui_geometry::overlap(box, ui_geometry::rectOf(other))) << other;
+    }
+  }
+}
