@@ -57,9 +57,9 @@ void show(platform::UiText* label, const std::string& value) {
   label->font = kit::uiFont();
 }
 
+// No mark leaves its place clear, so the marks of the orders keep their places.
 void showMark(platform::UiImage& mark, platform::UiImage& hole, DayMark shown, int order, platform::Color face) {
-  mark.object().setActive(shown != DayMark::None);
-  mark.color = calendar_colours::order(order);
+  mark.color = shown == DayMark::None ? platform::Color{0, 0, 0, 0} : calendar_colours::order(order);
   hole.object().setActive(shown == DayMark::WonLater);
   hole.color = face;
 }
