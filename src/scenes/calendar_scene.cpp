@@ -31,9 +31,12 @@ constexpr float kWeekdayHeight = 32;
 constexpr float kLegendHeight = 36;
 constexpr float kGap = 6;          // between the days
 constexpr float kLargestCell = 96;  // the side of a day in the largest windows
-constexpr float kCellAspect = 1.15f;  // a day's width over its height
+// A day's width over its height: wider in landscape, where the height is short.
+constexpr float kLandscapeCellAspect = 1.15f;
+constexpr float kPortraitCellAspect = 1;
 constexpr float kChosenBand = 3.5f;  // the width of each of the chosen day's and today's rings
-constexpr float kStreakHeight = 104;
+constexpr float kStreakHeight = 112;
+constexpr float kStreakNameHeight = 36;
 constexpr float kDayNameHeight = 44;
 constexpr float kGradeHeight = 36;
 constexpr Vec2 kPips{120, 24};
@@ -188,10 +191,10 @@ void sideCard(SceneObject& frame, CalendarUIController& ui, CalendarScreen& scre
 }
 
 // The day cells' side in a month card of `width` x `height` at most.
-Vec2 cellFor(float width, float height, float arrow) {
+Vec2 cellFor(float width, float height, float arrow, float aspect) {
   const float rows = height - 2 * kPadding - arrow - kSpacing - kWeekdayHeight - kLegendHeight - kSpacing - 5 * kGap;
-  const float h = std::min({kLargestCell, rows / 6, (width - 2 * kPadding - 6 * kGap) / 7 / kCellAspect});
-  return {h * kCellAspect, h};
+  const float h = std::min({kLargestCell, rows / 6, (width - 2 * kPadding - 6 * kGap) / 7 / aspect});
+  return {h * aspect, h};
 }
 
 // The days keep their size from month to month; the card holds the weeks of the month shown.
@@ -280,8 +283,8 @@ float layOutSide(const CalendarScreen& screen, float width, const ScreenShape& s
   float y = kPadding;
   for (std::size_t k = 0; k < 2; ++k) {
     const float left = kPadding + static_cast<float>(k) * inner / 2;
-    placeTopLeft(*screen.streaks[2 * k], left, y, {inner / 2, kStreakHeight - 32});
-    placeTopLeft(*screen.streaks[2 * k + 1], left, y + kStreakHeight - 32, {inner / 2, 32});
+    placeTopLeft(*screen.streaks[2 * k], left, y, {inner / 2, kStreakHeight - kStreakNameHeight});
+    placeTopLeft(*screen.streaks[2 * k + 1], left, y + kStreakHeight - kStreakNameHeight, {inner / 2, kStreakNameHeight});
   }
   y += kStreakHeight + kSpacing;
   placeTopLeft(*screen.dayName, kPadding, y, {inner, kDayNameHeight});
@@ -291,15 +294,25 @@ float layOutSide(const CalendarScreen& screen, float width, const ScreenShape& s
   placeTopLeft(*screen.pips, gradeLeft, y + (kGradeHeight - kPips.y) / 2, kPips);
   placeTopLeft(*screen.gradeName, gradeLeft + kPips.x + kSpacing, y, {gradeWidth, kGradeHeight});
   y += kGradeHeight + kSpacing + kOrderRing;
-  const Vec2 order{(inner - 2 * kSpacing) / 3, shape.touch(kOrderButton)};
+  // A card as wide as a portrait window's holds the orders and Play in one row; a narrower one
+  // puts Play below them.
+  const bool oneRow = shape.portrait;
+  const float playShare = oneRow ? 1.6f : 0;  // Play's width in order buttons' widths
+  const float height = shape.touch(kOrderButton);
+  const Vec2 order{(inner - (oneRow ? 3 : 2) * kSpacing) / (3 + playShare), height};
   for (std::size_t k = 0; k < 3; ++k) {
     layOutOrder(screen, k, kPadding + static_cast<float>(k) * (order.x + kSpacing), y, order);
   }
-  y += order.y + kOrderRing + kSpacing;
-  const Vec2 play{std::min(inner, 360.0f), shape.touch(kPlayButton)};
-  placeTopLeft(*screen.play, (width - play.x) / 2, y, play);
+  Vec2 play{order.x * playShare, height};
+  float playLeft = kPadding + 3 * (order.x + kSpacing);
+  if (!oneRow) {
+    y += order.y + kOrderRing + kSpacing;
+    play = {std::min(inner, 360.0f), shape.touch(kPlayButton)};
+    playLeft = (width - play.x) / 2;
+  }
+  placeTopLeft(*screen.play, playLeft, y, play);
   placeTextButton(*screen.play, screen.play->get<platform::UiRect>()->position, play);
-  return y + play.y + kPadding;
+  return y + play.y + (oneRow ? kOrderRing : 0) + kPadding;
 }
 
 // Back and the title in a row `width` wide from `left`; returns the row's height.
@@ -318,7 +331,7 @@ void layOutCalendar(const CalendarScreen& screen, const ScreenShape& shape) {
   const Vec2 room{shape.size.x - 2 * kMargin, shape.size.y - 2 * kMargin};
   if (!shape.portrait) {
     const float sideWidth = std::min(kLandscapeSide, room.x * 0.42f);
-    const Vec2 cell = cellFor(room.x - sideWidth - kSpacing, room.y, arrow);
+    const Vec2 cell = cellFor(room.x - sideWidth - kSpacing, room.y, arrow, kLandscapeCellAspect);
     // The month's card stays where a month of six weeks is centred.
     const Vec2 month = monthCardSize(cell, arrow, 6);
     const float left = (shape.size.x - month.x - kSpacing - sideWidth) / 2;
@@ -333,7 +346,7 @@ void layOutCalendar(const CalendarScreen& screen, const ScreenShape& shape) {
   const float heading = layOutHeading(screen, kMargin, room.x, shape);
   const float height = layOutSide(screen, room.x, shape);
   const float top = kMargin + heading + kSpacing;
-  const Vec2 cell = cellFor(room.x, room.y + kMargin - top - kSpacing - height, arrow);
+  const Vec2 cell = cellFor(room.x, room.y + kMargin - top - kSpacing - height, arrow, kPortraitCellAspect);
   // The spare height is shared as for a month of six weeks; the day's card follows the month's.
   const Vec2 month = monthCardSize(cell, arrow, 6);
   const float spare = std::max(0.0f, room.y + kMargin - top - month.y - kSpacing - height);

@@ -115,6 +115,23 @@ class CalendarScreen : public ::testing::Test {
     return std::nullopt;
   }
 
+  // The play scene opened on the daily board of `order` and `day`.
+  void expectPlaying(int order, CalendarDate day) {
+    harness.step(2);
+    ASSERT_EQ(platform::currentSceneName(), "main");
+    const Game& game = Game::Instance();
+    ASSERT_TRUE(game.mBoardToPlay);
+    EXPECT_EQ(game.mBoardToPlay->puzzle.identity, generator::dailyBoard(order, day)->identity);
+    EXPECT_EQ(game.mOrder, order);
+  }
+
+  // Back from the play scene.
+  void leaveBoard() {
+    harness.tapKey(platform::Key::Back);
+    harness.step(2);
+    EXPECT_FALSE(Game::Instance().mBoardToPlay);
+  }
+
   std::string textOf(const platform::UiText* text) { return text ? text->text : "(none)"; }
 
   platform::Harness harness;
@@ -184,16 +201,9 @@ TEST_F(CalendarScreen, APastDayAndAnOrderPlayThatDatesBoard) {
   EXPECT_EQ(textOf(ui().DayName), "Thursday 14 January");
   EXPECT_EQ(textOf(ui().GradeName), "Difficulty " + std::to_string(generator::dailyGrade(5, {2027, 1, 14})) + "/5");
   clickNamed("PlayButton");
-  harness.step(2);
-  ASSERT_EQ(platform::currentSceneName(), "main");
-  const Game& game = Game::Instance();
-  ASSERT_TRUE(game.mBoardToPlay);
-  EXPECT_EQ(game.mBoardToPlay->puzzle.identity, generator::dailyBoard(5, {2027, 1, 14})->identity);
-  EXPECT_EQ(game.mOrder, 5);
-  harness.tapKey(platform::Key::Back);
-  harness.step(2);
+  expectPlaying(5, {2027, 1, 14});
+  leaveBoard();
   ASSERT_EQ(platform::currentSceneName(), "calendar");
-  EXPECT_FALSE(Game::Instance().mBoardToPlay);
   EXPECT_EQ(ui().chosenDay(), (CalendarDate{2027, 1, 14}));
   EXPECT_EQ(ui().chosenOrder(), 5);
   EXPECT_TRUE(ui().Cells[static_cast<std::size_t>(cellOf({2027, 1, 14}))].chosenRing->activeSelf());
@@ -210,9 +220,7 @@ TEST_F(CalendarScreen, TheKeysMoveOverTheDaysChooseTheOrderAndPlay) {
   harness.tapKey(platform::Key::Digit4);
   EXPECT_EQ(ui().chosenOrder(), 4);
   harness.tapKey(platform::Key::Enter);
-  harness.step(2);
-  ASSERT_EQ(platform::currentSceneName(), "main");
-  EXPECT_EQ(Game::Instance().mBoardToPlay->puzzle.identity, generator::dailyBoard(4, {2027, 1, 24})->identity);
+  expectPlaying(4, {2027, 1, 24});
 }
 
 TEST_F(CalendarScreen, ThePadMovesOverTheDaysStepsTheOrderPlaysAndGoesBack) {
@@ -229,11 +237,8 @@ TEST_F(CalendarScreen, ThePadMovesOverTheDaysStepsTheOrderPlaysAndGoesBack) {
   harness.pressPad(platform::PadButton::RightShoulder);
   EXPECT_EQ(ui().chosenOrder(), 5);
   harness.pressPad(platform::PadButton::A);
-  harness.step(2);
-  ASSERT_EQ(platform::currentSceneName(), "main");
-  EXPECT_EQ(Game::Instance().mBoardToPlay->puzzle.identity, generator::dailyBoard(5, {2027, 1, 27})->identity);
-  harness.tapKey(platform::Key::Back);
-  harness.step(2);
+  expectPlaying(5, {2027, 1, 27});
+  leaveBoard();
   ASSERT_EQ(platform::currentSceneName(), "calendar");
   harness.pressPad(platform::PadButton::B);
   harness.step(2);

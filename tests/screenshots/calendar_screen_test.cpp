@@ -53,16 +53,18 @@ const ShotCase kShots[] = {
     {360, 640, kTraditional, kLight, 150, "ChineseTraditional_360x640_150"},
 };
 
+platform::HarnessOptions windowOf(const ShotCase& shot) {
+  platform::HarnessOptions options;
+  options.width = shot.width;
+  options.height = shot.height;
+  return options;
+}
+
 class CalendarShots : public ::testing::TestWithParam<ShotCase> {};
 
 TEST_P(CalendarShots, Taken) {
   const ShotCase c = GetParam();
-  const std::filesystem::path folder = std::filesystem::path(VELMORA_BINARY_DIR) / "screens" / "calendar";
-  std::filesystem::create_directories(folder);
-  platform::HarnessOptions options;
-  options.width = c.width;
-  options.height = c.height;
-  platform::Harness harness(options);
+  platform::Harness harness(windowOf(c));
   scenes::registerStartScene();
   scenes::registerCalendarScene();
   Game& game = Game::Instance();
@@ -80,6 +82,8 @@ TEST_P(CalendarShots, Taken) {
   harness.tapKey(platform::Key::Up);  // a week back: the chosen day is not today
   harness.tapKey(platform::Key::Digit4);
   harness.advance(0.2f);
+  const std::filesystem::path folder = std::filesystem::path(VELMORA_BINARY_DIR) / "screens" / "calendar";
+  std::filesystem::create_directories(folder);
   const std::filesystem::path path = folder / (std::string(c.name) + ".png");
   ASSERT_TRUE(harness.screenshot(path.string())) << path;
   EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
