@@ -8,6 +8,7 @@
 #include "game/daily_streaks.h"
 #include "game/game.h"
 #include "i18n/language_manager.h"
+#include "i18n/language_table.h"
 #include "kit/look.h"
 #include "kit/scene_kit.h"
 #include "platform/core/run_objects.h"
@@ -76,7 +77,12 @@ CalendarUIController::CalendarUIController() {
   mOrder = played >= 3 && played <= 5 ? played : 3;
 }
 
-int CalendarUIController::firstWeekday() { return text("week_starts") == "sunday" ? 6 : 0; }
+// Calendars in traditional Chinese (Taiwan, Hong Kong) start the week on Sunday; those of
+// mainland China and the English of this game (British) on Monday.
+int CalendarUIController::firstWeekday() {
+  const std::string table = languageTableName(LanguageManager::Instance().mSystemLanguage);
+  return table == LanguageManager::LANGUAGE_STRING_CHINESETRADITIONAL ? 6 : 0;
+}
 
 std::optional<CalendarDate> CalendarUIController::dayOfCell(int cell) const {
   const int day = cell - firstCell(mMonth) + 1;
