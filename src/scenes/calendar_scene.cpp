@@ -31,12 +31,19 @@ constexpr float kWeekdayHeight = 32;
 constexpr float kLegendHeight = 36;
 constexpr float kGap = 6;          // between the days
 constexpr float kLargestCell = 96;  // the side of a day in the largest windows
-// A day's width over its height: wider in landscape, where the height is short.
-constexpr float kLandscapeCellAspect = 1.15f;
-constexpr float kPortraitCellAspect = 1;
+// A day's width over its height: wider in a roomy landscape window, else square.
+constexpr float kWideCellAspect = 1.15f;
+constexpr float kSquareCellAspect = 1;
 constexpr float kChosenBand = 3.5f;  // the width of each of the chosen day's and today's rings
 constexpr float kStreakHeight = 112;
 constexpr float kStreakNameHeight = 36;
+constexpr float kCompactStreakHeight = 80;
+constexpr float kStreakFont = 64;
+constexpr float kMonthFont = 32;
+constexpr float kNarrowMonthFont = 24;
+constexpr float kRoomyMonthName = 240;  // the month's name in a narrower room takes the narrow font
+constexpr float kBesideWidth = 560;  // the least inner width of a compact card with the grade beside the day
+constexpr float kPlayShare = 1.6f;  // Play's width in order buttons' widths, in the orders' row
 constexpr float kDayNameHeight = 44;
 constexpr float kGradeHeight = 36;
 constexpr Vec2 kPips{120, 24};
@@ -45,6 +52,7 @@ constexpr float kPlayButton = 72;
 constexpr float kOrderRing = 6;
 constexpr float kOrderFont = 28;
 constexpr float kLandscapeSide = 520;  // the side card's width when there is room
+constexpr float kDayPoints = 44;  // a day seen smaller than this (window points) is hard to touch
 
 // What the layout moves when the window changes shape.
 struct CalendarScreen {
@@ -113,16 +121,6 @@ Cell dayCell(SceneObject& card, CalendarUIController& ui, int i) {
 void monthCard(SceneObject& frame, CalendarUIController& ui, CalendarScreen& screen) {
   SceneObject& month = card(frame, "MonthCard", anchor::kTopLeft, {0, 0}, {0, 0});
   screen.month = &month;
-  screen.prev = &iconButton(month, "PrevMonth", sprite("prev", "icons"), anchor::kTopLeft, {0, 0}, kArrow,
-                            [&ui] { ui.StepMonth(-1); })
-                     .object();
-  screen.next = &iconButton(month, "NextMonth", sprite("next", "icons"), anchor::kTopLeft, {0, 0}, kArrow,
-                            [&ui] { ui.StepMonth(1); })
-                     .object();
-  ui.NextMonth = screen.next->get<platform::UiButton>();
-  ui.MonthName = &label(month, "MonthName", "", 32, anchor::kTopLeft, {0, 0}, {0, 0});
-  ui.MonthName->bold = true;
-  screen.monthName = &ui.MonthName->object();
   for (std::size_t i = 0; i < 7; ++i) {
     ui.WeekdayNames[i] = &label(month, "Weekday" + std::to_string(i), "", 22, anchor::kTopLeft, {0, 0}, {0, 0},
                                 palette::kTextSecondary);
@@ -142,6 +140,31 @@ void monthCard(SceneObject& frame, CalendarUIController& ui, CalendarScreen& scr
   ui.LaterName = &label(month, "LaterName", "", 22, anchor::kTopLeft, {0, 0}, {0, 0}, palette::kText,
                         platform::UiText::Align::MiddleLeft);
   screen.legend[3] = &ui.LaterName->object();
+}
+
+// The month's name between the arrows to the months before and after: on the top of the month's
+// card in landscape, in the heading's row in portrait.
+void monthSwitch(SceneObject& frame, CalendarUIController& ui, CalendarScreen& screen) {
+  screen.prev = &iconButton(frame, "PrevMonth", sprite("prev", "icons"), anchor::kTopLeft, {0, 0}, kArrow,
+                            [&ui] { ui.StepMonth(-1); })
+                     .object();
+  screen.next = &iconButton(frame, "NextMonth", sprite("next", "icons"), anchor::kTopLeft, {0, 0}, kArrow,
+                            [&ui] { ui.StepMonth(1); })
+                     .object();
+  ui.NextMonth = screen.next->get<platform::UiButton>();
+  ui.MonthName = &label(frame, "MonthName", "", kMonthFont, anchor::kTopLeft, {0, 0}, {0, 0});
+  ui.MonthName->bold = true;
+  screen.monthName = &ui.MonthName->object();
+}
+
+// The month's switch in a row `width` wide from `left`, `top` down the frame, `side` high.
+// The name is smaller in a narrow row.
+void layOutMonthSwitch(const CalendarScreen& screen, float left, float top, float width, float side) {
+  placeIconButton(*screen.prev, {left + side / 2, -(top + side / 2)}, side);
+  placeIconButton(*screen.next, {left + width - side / 2, -(top + side / 2)}, side);
+  const float nameWidth = width - 2 * (side + kSpacing);
+  placeTopLeft(*screen.monthName, left + side + kSpacing, top, {nameWidth, side});
+  screen.monthName->get<platform::UiText>()->fontSize = nameWidth < kRoomyMonthName ? kNarrowMonthFont : kMonthFont;
 }
 
 platform::UiText& numeral(SceneObject& side, const std::string& name) {
@@ -190,18 +213,19 @@ void sideCard(SceneObject& frame, CalendarUIController& ui, CalendarScreen& scre
   ui.PlayCaption = play.object().findChild("Text")->get<platform::UiText>();
 }
 
-// The day cells' side in a month card of `width` x `height` at most.
-Vec2 cellFor(float width, float height, float arrow, float aspect) {
-  const float rows = height - 2 * kPadding - arrow - kSpacing - kWeekdayHeight - kLegendHeight - kSpacing - 5 * kGap;
+// The day cells' side in a month card of `width` x `height` at most, `header` of it above the
+// weekdays' names.
+Vec2 cellFor(float width, float height, float header, float aspect) {
+  const float rows = height - 2 * kPadding - header - kWeekdayHeight - kLegendHeight - kSpacing - 5 * kGap;
   const float h = std::min({kLargestCell, rows / 6, (width - 2 * kPadding - 6 * kGap) / 7 / aspect});
   return {h * aspect, h};
 }
 
 // The days keep their size from month to month; the card holds the weeks of the month shown.
-Vec2 monthCardSize(Vec2 cell, float arrow, int weeks) {
+Vec2 monthCardSize(Vec2 cell, float header, int weeks) {
   const auto rows = static_cast<float>(weeks);
   return {7 * cell.x + 6 * kGap + 2 * kPadding,
-          2 * kPadding + arrow + kSpacing + kWeekdayHeight + rows * cell.y + (rows - 1) * kGap + kLegendHeight + kSpacing};
+          2 * kPadding + header + kWeekdayHeight + rows * cell.y + (rows - 1) * kGap + kLegendHeight + kSpacing};
 }
 
 void layOutSlot(SceneObject& slot, Vec2 cell) {
@@ -226,14 +250,12 @@ void layOutSlot(SceneObject& slot, Vec2 cell) {
   }
 }
 
-void layOutMonth(const CalendarScreen& screen, Vec2 at, Vec2 cell, float arrow) {
+// The month's card with its top-left corner `at`, `header` left free at its top.
+void layOutMonth(const CalendarScreen& screen, Vec2 at, Vec2 cell, float header) {
   const int weeks = screen.ui->weeksShown();
-  const Vec2 size = monthCardSize(cell, arrow, weeks);
+  const Vec2 size = monthCardSize(cell, header, weeks);
   placeTopLeft(*screen.month, at.x, at.y, size);
-  placeIconButton(*screen.prev, {kPadding + arrow / 2, -(kPadding + arrow / 2)}, arrow);
-  placeIconButton(*screen.next, {size.x - kPadding - arrow / 2, -(kPadding + arrow / 2)}, arrow);
-  placeTopLeft(*screen.monthName, kPadding + arrow + kSpacing, kPadding, {size.x - 2 * (kPadding + arrow + kSpacing), arrow});
-  const float weekTop = kPadding + arrow + kSpacing;
+  const float weekTop = kPadding + header;
   const float gridTop = weekTop + kWeekdayHeight;
   for (std::size_t i = 0; i < 7; ++i) {
     placeTopLeft(*screen.weekdays[i], kPadding + static_cast<float>(i) * (cell.x + kGap), weekTop, {cell.x, kWeekdayHeight});
@@ -278,27 +300,35 @@ void layOutOrder(const CalendarScreen& screen, std::size_t k, float left, float 
 }
 
 // Lays out the side card's content `width` wide from its top, and returns the height it takes.
-float layOutSide(const CalendarScreen& screen, float width, const ScreenShape& shape) {
+// Compact, for the days' room: the streaks lower, the grade beside the day's name, the orders and
+// Play in one row where it is wide enough.
+float layOutSide(const CalendarScreen& screen, float width, const ScreenShape& shape, bool compact) {
   const float inner = width - 2 * kPadding;
+  const float streak = compact ? kCompactStreakHeight : kStreakHeight;
   float y = kPadding;
   for (std::size_t k = 0; k < 2; ++k) {
     const float left = kPadding + static_cast<float>(k) * inner / 2;
-    placeTopLeft(*screen.streaks[2 * k], left, y, {inner / 2, kStreakHeight - kStreakNameHeight});
-    placeTopLeft(*screen.streaks[2 * k + 1], left, y + kStreakHeight - kStreakNameHeight, {inner / 2, kStreakNameHeight});
+    placeTopLeft(*screen.streaks[2 * k], left, y, {inner / 2, streak - kStreakNameHeight});
+    screen.streaks[2 * k]->get<platform::UiText>()->fontSize = std::min(kStreakFont, streak - kStreakNameHeight);
+    placeTopLeft(*screen.streaks[2 * k + 1], left, y + streak - kStreakNameHeight, {inner / 2, kStreakNameHeight});
   }
-  y += kStreakHeight + kSpacing;
-  placeTopLeft(*screen.dayName, kPadding, y, {inner, kDayNameHeight});
-  y += kDayNameHeight;
+  y += streak + kSpacing;
+  // The grade beside the day's name where the card is wide enough, else under it.
   const float gradeWidth = std::min(inner - kPips.x - kSpacing, 220.0f);
-  const float gradeLeft = (width - kPips.x - kSpacing - gradeWidth) / 2;
-  placeTopLeft(*screen.pips, gradeLeft, y + (kGradeHeight - kPips.y) / 2, kPips);
-  placeTopLeft(*screen.gradeName, gradeLeft + kPips.x + kSpacing, y, {gradeWidth, kGradeHeight});
+  const bool beside = compact && inner >= kBesideWidth;
+  const float dayWidth = beside ? inner - kPips.x - gradeWidth - 2 * kSpacing : inner;
+  placeTopLeft(*screen.dayName, kPadding, y, {dayWidth, kDayNameHeight});
+  if (!beside) y += kDayNameHeight;
+  const float gradeLeft = beside ? kPadding + dayWidth + kSpacing : (width - kPips.x - kSpacing - gradeWidth) / 2;
+  const float gradeTop = beside ? y + (kDayNameHeight - kGradeHeight) / 2 : y;
+  placeTopLeft(*screen.pips, gradeLeft, gradeTop + (kGradeHeight - kPips.y) / 2, kPips);
+  placeTopLeft(*screen.gradeName, gradeLeft + kPips.x + kSpacing, gradeTop, {gradeWidth, kGradeHeight});
+  if (beside) y += kDayNameHeight - kGradeHeight;
   y += kGradeHeight + kSpacing + kOrderRing;
-  // A card as wide as a portrait window's holds the orders and Play in one row; a narrower one
-  // puts Play below them.
-  const bool oneRow = shape.portrait;
-  const float playShare = oneRow ? 1.6f : 0;  // Play's width in order buttons' widths
+  // Play shares the orders' row where each order's button is still as wide as high.
   const float height = shape.touch(kOrderButton);
+  const bool oneRow = compact && (inner - 3 * kSpacing) / (3 + kPlayShare) >= height;
+  const float playShare = oneRow ? kPlayShare : 0;
   const Vec2 order{(inner - (oneRow ? 3 : 2) * kSpacing) / (3 + playShare), height};
   for (std::size_t k = 0; k < 3; ++k) {
     layOutOrder(screen, k, kPadding + static_cast<float>(k) * (order.x + kSpacing), y, order);
@@ -323,36 +353,64 @@ float layOutHeading(const CalendarScreen& screen, float left, float width, const
   return side;
 }
 
-// Landscape: the month's card on the left, as high as the window lets it; back, the title and the
-// day's card beside it. Portrait: back and the title, the month's card, the day's card below.
-void layOutCalendar(const CalendarScreen& screen, const ScreenShape& shape) {
-  fitFrame(*screen.frame, shape);
+// Back and the month's switch in a row `width` wide from `left`, in the title's place (the month's
+// name titles the screen); returns the row's height.
+float layOutTopRow(const CalendarScreen& screen, float left, float width, const ScreenShape& shape) {
+  const float side = shape.touch(kCornerButton);
+  placeIconButton(*screen.back, {left + side / 2, -(kMargin + side / 2)}, side);
+  layOutMonthSwitch(screen, left + side + kSpacing, kMargin, width - side - kSpacing, side);
+  return side;
+}
+
+// Landscape: the month's card on the left, as high as the window lets it, its switch on its top;
+// back, the title and the day's card beside it. Where that leaves the days too small to touch,
+// back and the switch take the title's row over the compact day's card, and the days take the
+// month's card's whole height.
+void layOutLandscape(const CalendarScreen& screen, const ScreenShape& shape, Vec2 room) {
   const float arrow = shape.touch(kArrow);
-  const Vec2 room{shape.size.x - 2 * kMargin, shape.size.y - 2 * kMargin};
-  if (!shape.portrait) {
-    const float sideWidth = std::min(kLandscapeSide, room.x * 0.42f);
-    const Vec2 cell = cellFor(room.x - sideWidth - kSpacing, room.y, arrow, kLandscapeCellAspect);
-    // The month's card stays where a month of six weeks is centred.
-    const Vec2 month = monthCardSize(cell, arrow, 6);
-    const float left = (shape.size.x - month.x - kSpacing - sideWidth) / 2;
-    layOutMonth(screen, {left, (shape.size.y - month.y) / 2}, cell, arrow);
-    const float sideLeft = left + month.x + kSpacing;
-    const float heading = layOutHeading(screen, sideLeft, sideWidth, shape);
-    const float height = layOutSide(screen, sideWidth, shape);
-    const float top = kMargin + heading + kSpacing;
-    placeTopLeft(*screen.side, sideLeft, top + std::max(0.0f, (room.y + kMargin - top - height) / 2), {sideWidth, height});
-    return;
+  const float sideWidth = std::min(kLandscapeSide, room.x * 0.42f);
+  const float monthRoom = room.x - sideWidth - kSpacing;
+  const bool roomy =
+      cellFor(monthRoom, room.y, arrow + kSpacing, kWideCellAspect).y * shape.pointsPerUnit >= kDayPoints;
+  const float header = roomy ? arrow + kSpacing : 0;
+  const Vec2 cell = cellFor(monthRoom, room.y, header, roomy ? kWideCellAspect : kSquareCellAspect);
+  // The month's card stays where a month of six weeks is centred.
+  const Vec2 month = monthCardSize(cell, header, 6);
+  const Vec2 at{(shape.size.x - month.x - kSpacing - sideWidth) / 2, (shape.size.y - month.y) / 2};
+  layOutMonth(screen, at, cell, header);
+  const float sideLeft = at.x + month.x + kSpacing;
+  screen.title->setActive(roomy);
+  float top = kMargin;
+  if (roomy) {
+    top += layOutHeading(screen, sideLeft, sideWidth, shape) + kSpacing;
+    layOutMonthSwitch(screen, at.x + kPadding, at.y + kPadding, month.x - 2 * kPadding, arrow);
+  } else {
+    top += layOutTopRow(screen, sideLeft, sideWidth, shape) + kSpacing;
   }
-  const float heading = layOutHeading(screen, kMargin, room.x, shape);
-  const float height = layOutSide(screen, room.x, shape);
-  const float top = kMargin + heading + kSpacing;
-  const Vec2 cell = cellFor(room.x, room.y + kMargin - top - kSpacing - height, arrow, kPortraitCellAspect);
+  const float height = layOutSide(screen, sideWidth, shape, !roomy);
+  placeTopLeft(*screen.side, sideLeft, top + std::max(0.0f, (room.y + kMargin - top - height) / 2), {sideWidth, height});
+}
+
+// Portrait: back and the month's switch in the top row, the month's card, the day's card below.
+void layOutPortrait(const CalendarScreen& screen, const ScreenShape& shape, Vec2 room) {
+  screen.title->setActive(false);
+  const float side = layOutTopRow(screen, kMargin, room.x, shape);
+  const float height = layOutSide(screen, room.x, shape, true);
+  const float top = kMargin + side + kSpacing;
+  const Vec2 cell = cellFor(room.x, room.y + kMargin - top - kSpacing - height, 0, kSquareCellAspect);
   // The spare height is shared as for a month of six weeks; the day's card follows the month's.
-  const Vec2 month = monthCardSize(cell, arrow, 6);
+  const Vec2 month = monthCardSize(cell, 0, 6);
   const float spare = std::max(0.0f, room.y + kMargin - top - month.y - kSpacing - height);
-  layOutMonth(screen, {(shape.size.x - month.x) / 2, top + spare / 3}, cell, arrow);
+  layOutMonth(screen, {(shape.size.x - month.x) / 2, top + spare / 3}, cell, 0);
   const float monthHeight = screen.month->get<platform::UiRect>()->size.y;
   placeTopLeft(*screen.side, kMargin, top + spare / 3 + monthHeight + kSpacing + spare / 3, {room.x, height});
+}
+
+void layOutCalendar(const CalendarScreen& screen, const ScreenShape& shape) {
+  fitFrame(*screen.frame, shape);
+  const Vec2 room{shape.size.x - 2 * kMargin, shape.size.y - 2 * kMargin};
+  if (shape.portrait) return layOutPortrait(screen, shape, room);
+  layOutLandscape(screen, shape, room);
 }
 
 void buildCalendarScene() {
@@ -371,6 +429,7 @@ void buildCalendarScene() {
   ui.Title->bold = true;
   screen.title = &ui.Title->object();
   monthCard(frame, ui, screen);
+  monthSwitch(frame, ui, screen);
   sideCard(frame, ui, screen);
   ui.showAll();
   ui.WeeksChanged = [screen] { layOutCalendar(screen, currentScreenShape()); };
