@@ -37,11 +37,8 @@ std::string nameOf(const Shape& s) {
 class CalendarGeometry : public ::testing::TestWithParam<Shape> {
  protected:
   void SetUp() override {
-    platform::HarnessOptions options;
-    options.width = GetParam().width;
-    options.height = GetParam().height;
-    harness = std::make_unique<platform::Harness>(options);
-    if (platform::windowWidth() != GetParam().width || platform::windowHeight() != GetParam().height) {
+    harness = ui_geometry::harnessOfSize(GetParam().width, GetParam().height);
+    if (!ui_geometry::windowIs(GetParam().width, GetParam().height)) {
       GTEST_SKIP() << "the desktop window does not shrink to " << nameOf(GetParam());
     }
     Game::Instance().mDisplay = {LanguageChoice::English, MotionChoice::Reduced, GetParam().textSize};
