@@ -166,6 +166,7 @@ void CalendarUIController::showChoice() {
 
 void CalendarUIController::showAll() {
   const CalendarDate now = today();
+  mShownToday = now;
   show(Title, text("calendar_title"));
   show(MonthName, format("calendar_month", {monthName(mMonth.month), std::to_string(mMonth.year)}));
   if (NextMonth) NextMonth->interactable = mMonth < monthOf(now);
@@ -197,6 +198,7 @@ void CalendarUIController::update() {
     if (platform::keyPressed(platform::digitKey(order))) return ChooseOrder(order);
   }
   if (platform::padPressed(PadButton::LeftShoulder)) return ChooseOrder(mOrder - 1);
+  if (today() != mShownToday) return showAll();
   if (platform::padPressed(PadButton::RightShoulder)) return ChooseOrder(mOrder + 1);
   const std::pair<Key, PadButton> moves[] = {{Key::Left, PadButton::DpadLeft}, {Key::Right, PadButton::DpadRight},
                                              {Key::Up, PadButton::DpadUp}, {Key::Down, PadButton::DpadDown}};

@@ -6,7 +6,8 @@
 // Keys: the arrows move the chosen day by a day or a week (into the month before or after as
 // they go), 3, 4 and 5 choose the order, Enter or Space plays, Back returns to the start screen.
 // The pad: the d-pad as the arrows, the shoulders step the order, A plays, B goes back. The day
-// and order chosen stay for the run, so a board left comes back to the same place.
+// and order chosen stay for the run, so a board left comes back to the same place. A screen left
+// open past midnight moves today on.
 #pragma once
 
 #include <array>
@@ -91,5 +92,6 @@ class CalendarUIController : public platform::Behaviour {
 
   CalendarMonth mMonth;
   generator::CalendarDate mDay;
+  generator::CalendarDate mShownToday;  // today as the screen shows it; a new day redraws it
   int mOrder = 3;
 };

@@ -209,6 +209,18 @@ TEST_F(CalendarScreen, APastDayAndAnOrderPlayThatDatesBoard) {
   EXPECT_TRUE(ui().Cells[static_cast<std::size_t>(cellOf({2027, 1, 14}))].chosenRing->activeSelf());
 }
 
+TEST_F(CalendarScreen, TodayMovesOnAtMidnight) {
+  open();
+  CalendarDate now = kToday;
+  CalendarUIController::setToday([&now] { return now; });
+  now = {2027, 2, 3};
+  harness.step();
+  EXPECT_TRUE(cellShowing({2027, 2, 3}).todayRing->activeSelf());
+  EXPECT_FALSE(cellShowing(kToday).todayRing->activeSelf());
+  EXPECT_TRUE(cellShowing({2027, 2, 3}).face->interactable);
+  CalendarUIController::setToday([] { return kToday; });  // `now` ends with this test
+}
+
 TEST_F(CalendarScreen, TheKeysMoveOverTheDaysChooseTheOrderAndPlay) {
   open();
   harness.tapKey(platform::Key::Left);  // the 1st
