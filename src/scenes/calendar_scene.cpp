@@ -42,7 +42,6 @@ constexpr float kStreakFont = 64;
 constexpr float kMonthFont = 32;
 constexpr float kNarrowMonthFont = 24;
 constexpr float kRoomyMonthName = 240;  // the month's name in a narrower room takes the narrow font
-constexpr float kBesideWidth = 560;  // the least inner width of a compact card with the grade beside the day
 constexpr float kPlayShare = 1.6f;  // Play's width in order buttons' widths, in the orders' row
 constexpr float kDayNameHeight = 44;
 constexpr float kGradeHeight = 36;
@@ -300,8 +299,8 @@ void layOutOrder(const CalendarScreen& screen, std::size_t k, float left, float 
 }
 
 // Lays out the side card's content `width` wide from its top, and returns the height it takes.
-// Compact, for the days' room: the streaks lower, the grade beside the day's name, the orders and
-// Play in one row where it is wide enough.
+// Compact, for the days' room: the streaks lower, the orders and Play in one row where it is wide
+// enough.
 float layOutSide(const CalendarScreen& screen, float width, const ScreenShape& shape, bool compact) {
   const float inner = width - 2 * kPadding;
   const float streak = compact ? kCompactStreakHeight : kStreakHeight;
@@ -313,17 +312,12 @@ float layOutSide(const CalendarScreen& screen, float width, const ScreenShape& s
     placeTopLeft(*screen.streaks[2 * k + 1], left, y + streak - kStreakNameHeight, {inner / 2, kStreakNameHeight});
   }
   y += streak + kSpacing;
-  // The grade beside the day's name where the card is wide enough, else under it.
+  placeTopLeft(*screen.dayName, kPadding, y, {inner, kDayNameHeight});
+  y += kDayNameHeight;
   const float gradeWidth = std::min(inner - kPips.x - kSpacing, 220.0f);
-  const bool beside = compact && inner >= kBesideWidth;
-  const float dayWidth = beside ? inner - kPips.x - gradeWidth - 2 * kSpacing : inner;
-  placeTopLeft(*screen.dayName, kPadding, y, {dayWidth, kDayNameHeight});
-  if (!beside) y += kDayNameHeight;
-  const float gradeLeft = beside ? kPadding + dayWidth + kSpacing : (width - kPips.x - kSpacing - gradeWidth) / 2;
-  const float gradeTop = beside ? y + (kDayNameHeight - kGradeHeight) / 2 : y;
-  placeTopLeft(*screen.pips, gradeLeft, gradeTop + (kGradeHeight - kPips.y) / 2, kPips);
-  placeTopLeft(*screen.gradeName, gradeLeft + kPips.x + kSpacing, gradeTop, {gradeWidth, kGradeHeight});
-  if (beside) y += kDayNameHeight - kGradeHeight;
+  const float gradeLeft = (width - kPips.x - kSpacing - gradeWidth) / 2;
+  placeTopLeft(*screen.pips, gradeLeft, y + (kGradeHeight - kPips.y) / 2, kPips);
+  placeTopLeft(*screen.gradeName, gradeLeft + kPips.x + kSpacing, y, {gradeWidth, kGradeHeight});
   y += kGradeHeight + kSpacing + kOrderRing;
   // Play shares the orders' row where each order's button is still as wide as high.
   const float height = shape.touch(kOrderButton);
@@ -391,19 +385,30 @@ void layOutLandscape(const CalendarScreen& screen, const ScreenShape& shape, Vec
   placeTopLeft(*screen.side, sideLeft, top + std::max(0.0f, (room.y + kMargin - top - height) / 2), {sideWidth, height});
 }
 
-// Portrait: back and the month's switch in the top row, the month's card, the day's card below.
+// Portrait: back and the title, the month's card with its switch on top, the day's card below.
+// Where that leaves the days too small to touch, back and the switch take the title's row.
 void layOutPortrait(const CalendarScreen& screen, const ScreenShape& shape, Vec2 room) {
-  screen.title->setActive(false);
-  const float side = layOutTopRow(screen, kMargin, room.x, shape);
+  const float arrow = shape.touch(kArrow);
   const float height = layOutSide(screen, room.x, shape, true);
-  const float top = kMargin + side + kSpacing;
-  const Vec2 cell = cellFor(room.x, room.y + kMargin - top - kSpacing - height, 0, kSquareCellAspect);
+  const float top = kMargin + shape.touch(kCornerButton) + kSpacing;
+  const float monthRoom = room.y + kMargin - top - kSpacing - height;
+  const bool roomy = cellFor(room.x, monthRoom, arrow + kSpacing, kSquareCellAspect).y * shape.pointsPerUnit >= kDayPoints;
+  const float header = roomy ? arrow + kSpacing : 0;
+  screen.title->setActive(roomy);
+  if (roomy) {
+    layOutHeading(screen, kMargin, room.x, shape);
+  } else {
+    layOutTopRow(screen, kMargin, room.x, shape);
+  }
+  const Vec2 cell = cellFor(room.x, monthRoom, header, kSquareCellAspect);
   // The spare height is shared as for a month of six weeks; the day's card follows the month's.
-  const Vec2 month = monthCardSize(cell, 0, 6);
-  const float spare = std::max(0.0f, room.y + kMargin - top - month.y - kSpacing - height);
-  layOutMonth(screen, {(shape.size.x - month.x) / 2, top + spare / 3}, cell, 0);
+  const Vec2 month = monthCardSize(cell, header, 6);
+  const float spare = std::max(0.0f, monthRoom - month.y);
+  const Vec2 at{(shape.size.x - month.x) / 2, top + spare / 3};
+  layOutMonth(screen, at, cell, header);
+  if (roomy) layOutMonthSwitch(screen, at.x + kPadding, at.y + kPadding, month.x - 2 * kPadding, arrow);
   const float monthHeight = screen.month->get<platform::UiRect>()->size.y;
-  placeTopLeft(*screen.side, kMargin, top + spare / 3 + monthHeight + kSpacing + spare / 3, {room.x, height});
+  placeTopLeft(*screen.side, kMargin, at.y + monthHeight + kSpacing + spare / 3, {room.x, height});
 }
 
 void layOutCalendar(const CalendarScreen& screen, const ScreenShape& shape) {
