@@ -36,6 +36,11 @@ const std::vector<std::string> kNamedKeys = {
     "settings_title", "setting_language", "setting_motion", "setting_text_size", "setting_music", "setting_sound",
     "setting_dead_end", "choice_system", "choice_english", "choice_simplified_chinese", "choice_traditional_chinese",
     "choice_full", "choice_reduced", "choice_on", "choice_off", "choice_percent", "setting_theme", "choice_light", "choice_dark",
+    "setting_read_aloud",
+    // the code screen's texts and its sentence for each fault of a code (screens/board_code_sentence.cpp)
+    "code_title", "code_prompt", "code_open", "code_paste", "code_fault_too_long", "code_fault_bad_character",
+    "code_fault_wrong_length", "code_fault_bad_order", "code_fault_bad_check", "code_fault_bad_numbers",
+    "code_fault_not_magic", "code_fault_no_blank", "reader_DeleteKey",
     // the screen reader's sentences and button names (board/board_reader.cpp, kit/reader_lines.cpp)
     "reader_board", "reader_cell_empty", "reader_cell_given", "reader_cell_placed", "reader_tile",
     "reader_tile_lifted", "reader_placed", "reader_returned", "reader_moved", "reader_swapped", "reader_cleared",
@@ -44,7 +49,8 @@ const std::vector<std::string> kNamedKeys = {
     "reader_ClearButton", "reader_UndoButton", "reader_RedoButton", "reader_ReplayButton", "reader_MoreButton",
     "reader_NextButton", "reader_Order3", "reader_Order4", "reader_Order5", "reader_SoundButton",
     "reader_MusicButton", "reader_ShareButton", "reader_StepButton", "reader_ShareCodeButton", "reader_DeadEndButton",
-    "reader_SettingsButton", "reader_FullscreenButton", "reader_ExitButton"};
+    "reader_SettingsButton", "reader_FullscreenButton", "reader_ExitButton", "reader_level_open",
+    "reader_level_half_done", "reader_level_solved", "reader_level_locked"};
 // Named keys whose text is written alike in every language: a language's own name, a percentage.
 const std::vector<std::string> kAlikeInEveryLanguage = {"choice_english", "choice_simplified_chinese",
                                                         "choice_traditional_chinese", "choice_percent"};
