@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/geometry.h"
+#include "platform/engine.h"
 #include "platform/harness.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -147,6 +149,19 @@ inline void expectSeenTargets(const std::vector<std::string>& names, float minim
 inline platform::Rect windowRect() {
   const platform::Vec2 points = platform::windowPoints();
   return {0, 0, points.x, points.y};
+}
+
+// A harness whose window is `width` x `height` pixels, as far as the desktop lets it shrink.
+inline std::unique_ptr<platform::Harness> harnessOfSize(int width, int height) {
+  platform::HarnessOptions options;
+  options.width = width;
+  options.height = height;
+  return std::make_unique<platform::Harness>(options);
+}
+
+// Whether the window took the size asked for (a desktop window may stay larger).
+inline bool windowIs(int width, int height) {
+  return platform::windowWidth() == width && platform::windowHeight() == height;
 }
 
 }  // namespace ui_geometry

@@ -133,10 +133,10 @@ void GameLogic::NextLevel() {
 
 void GameLogic::Back() { close(); }
 
-// A board that is no level goes back to the start screen, where it was opened from.
+// A board that is no level goes back to the screen it was opened from.
 void GameLogic::close() {
   Game& game = Game::Instance();
-  const bool outside = game.mBoardToPlay.has_value();
+  const std::string leaveTo = game.mBoardToPlay ? game.mBoardToPlay->leaveTo : "level";
   game.mBoardToPlay.reset();
-  platform::loadScene(outside ? "start" : "level");
+  platform::loadScene(leaveTo);
 }

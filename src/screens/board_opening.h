@@ -3,14 +3,16 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/board_request.h"
 #include "rules/board_code.h"
 
 // Sets the board of `request` (and its order) on the game and opens the play scene at the end of
-// the frame. False, with nothing changed, when no board can be made.
-bool playBoard(const BoardRequest& request);
+// the frame; leaving the board opens the scene `leaveTo`. False, with nothing changed, when no
+// board can be made.
+bool playBoard(const BoardRequest& request, const std::string& leaveTo = "start");
 
 // Opens the board of a board code as playBoard does; for a text that is no code, why not, with
 // nothing changed.

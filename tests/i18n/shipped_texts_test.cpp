@@ -20,6 +20,13 @@ constexpr int kIdCount = 27;  // ids 0 to 26
 // Keys the game looks up by name only, outside the ids (progress_not_kept and the reader's: the
 // browser build's).
 const std::vector<std::string> kNamedKeys = {
+    // the calendar of daily boards (screens/calendar_ui_controller.cpp)
+    "calendar_title", "calendar_month", "calendar_day", "calendar_streak", "calendar_best",
+    "calendar_won_on_the_day", "calendar_won_later", "reader_PrevMonth", "reader_NextMonth", "month_1", "month_2",
+    "month_3", "month_4", "month_5", "month_6", "month_7", "month_8", "month_9", "month_10", "month_11", "month_12",
+    "weekday_1", "weekday_2", "weekday_3", "weekday_4", "weekday_5", "weekday_6", "weekday_7", "weekday_short_1",
+    "weekday_short_2", "weekday_short_3", "weekday_short_4", "weekday_short_5", "weekday_short_6",
+    "weekday_short_7",
     "progress_not_kept", "progress_not_saved", "link_copied", "link_opening", "screenshot_saved", "screenshot_not_saved", "already_running", "win_stats",   "best_time",  "difficulty", "new_best", "board_code", "code_copied",  "keys_title", "keys_keyboard", "keys_gamepad",
     "keys_move",   "keys_type",   "keys_pick",  "keys_back", "keys_remove", "keys_peek",    "keys_board",
     "keys_undo",   "keys_win",    "keys_help",

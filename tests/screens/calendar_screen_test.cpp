@@ -1,0 +1,282 @@
+// The calendar of daily boards through the real scenes: the marks and streaks it draws from a
+// stats file (on the day, later, none; over a month end), the days after today closed, a past day
+// and an order played as that date's daily board and left back to the calendar, the week's first
+// column as each language has it, and the keyboard and the gamepad working it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "generator/daily_board.h"
+#include "kit/display_settings.h"
+#include "platform/core/files.h"
+#include "platform/harness.h"
+#include "platform/input.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "scenes/boot_scene.h"
+#include "scenes/calendar_scene.h"
+#include "scenes/level_scene.h"
+#include "scenes/main_scene.h"
+#include "scenes/start_scene.h"
+#include "screens/calendar_colours.h"
+#include "screens/load_game.h"
+#include "screens/calendar_ui_controller.h"
+
+namespace {
+
+using generator::CalendarDate;
+using platform::SceneObject;
+
+constexpr CalendarDate kToday{2027, 2, 2};
+
+// Wins over the end of January: the 30th, the 31st and the 1st won on their days (a streak of
+// three up to yesterday), one board of the 31st won later, and the 15th only won later.
+constexpr const char* kStats =
+    "<stats>\n"
+    "  <daily date=\"2027-01-15\" order=\"3\"/>\n"
+    "  <daily date=\"2027-01-28\" order=\"4\" on_the_day=\"1\"/>\n"
+    "  <daily date=\"2027-01-30\" order=\"3\" on_the_day=\"1\"/>\n"
+    "  <daily date=\"2027-01-31\" order=\"4\" on_the_day=\"1\"/>\n"
+    "  <daily date=\"2027-01-31\" order=\"5\"/>\n"
+    "  <daily date=\"2027-02-01\" order=\"5\" on_the_day=\"1\"/>\n"
+    "</stats>\n";
+
+class CalendarScreen : public ::testing::Test {
+ protected:
+  // Boots as the game does, reading `stats`, into the calendar with `kToday` for today.
+  void open(const std::string& stats = kStats, LanguageChoice language = LanguageChoice::English) {
+    platform::createFolder(harness.persistentPath());
+    platform::writeFileAtomic(harness.persistentPath() + "/stats.xml", stats);
+    scenes::registerStartScene();
+    scenes::registerLevelScene();
+    scenes::registerMainScene();
+    scenes::registerCalendarScene();
+    scenes::registerBootScene(BootDestination{.scene = "calendar"});
+    CalendarUIController::setToday([] { return kToday; });
+    harness.loadScene("boot");
+    harness.advance(1);
+    Game& game = Game::Instance();
+    game.mGuided = true;  // no help card over a first board
+    game.mSeeding.finish();
+    game.mDisplay.language = language;
+    kit::applyDisplayChoices();
+    harness.loadScene("calendar");
+    harness.step();
+    ASSERT_EQ(platform::currentSceneName(), "calendar");
+  }
+
+  CalendarUIController& ui() { return *platform::findObject("CalendarCanvas")->get<CalendarUIController>(); }
+
+  // The cell that shows `day` in the month shown; -1 when none does.
+  int cellOf(CalendarDate day) {
+    for (int i = 0; i < CalendarUIController::kCells; ++i) {
+      if (ui().dayOfCell(i) == day) return i;
+    }
+    return -1;
+  }
+
+  const CalendarUIController::DayCell& cellShowing(CalendarDate day) {
+    const int cell = cellOf(day);
+    EXPECT_GE(cell, 0) << generator::dateText(day);
+    return ui().Cells[static_cast<std::size_t>(std::max(cell, 0))];
+  }
+
+  void clickDay(CalendarDate day) {
+    harness.click(cellShowing(day).face->object());
+    harness.step();
+  }
+
+  void clickNamed(const std::string& name) {
+    harness.click(*platform::findObject(name));
+    harness.step();
+  }
+
+  // What the window shows of order `order`'s mark of `day`: the colours at the mark's centre and
+  // in its band tell a disc (the order's colour in both) from a ring (the day's face through the
+  // hole) and from no mark (the face in both); nothing for anything else.
+  std::optional<DayMark> drawnMark(CalendarDate day, int order) {
+    const platform::UiImage& mark = *cellShowing(day).marks[static_cast<std::size_t>(order - 3)];
+    const platform::Rect box = mark.object().get<platform::UiRect>()->screenRect();
+    const auto colourAt = [&](float across) {
+      return harness.pixelAt(static_cast<int>(box.x + box.w * across), static_cast<int>(box.y + box.h / 2));
+    };
+    const auto near = [](platform::Color a, platform::Color b) {
+      return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) < 0.3f;  // the edges are smoothed
+    };
+    const platform::Color centre = colourAt(0.5f), band = colourAt(0.87f);
+    const platform::Color face = calendar_colours::dayFace(), colour = calendar_colours::order(order);
+    if (near(centre, colour) && near(band, colour)) return DayMark::WonOnTheDay;
+    if (near(centre, face) && near(band, colour)) return DayMark::WonLater;
+    if (near(centre, face) && near(band, face)) return DayMark::None;
+    return std::nullopt;
+  }
+
+  // The play scene opened on the daily board of `order` and `day`.
+  void expectPlaying(int order, CalendarDate day) {
+    harness.step(2);
+    ASSERT_EQ(platform::currentSceneName(), "main");
+    const Game& game = Game::Instance();
+    ASSERT_TRUE(game.mBoardToPlay);
+    EXPECT_EQ(game.mBoardToPlay->puzzle.identity, generator::dailyBoard(order, day)->identity);
+    EXPECT_EQ(game.mOrder, order);
+  }
+
+  // Back from the play scene.
+  void leaveBoard() {
+    harness.tapKey(platform::Key::Back);
+    harness.step(2);
+    EXPECT_FALSE(Game::Instance().mBoardToPlay);
+  }
+
+  std::string textOf(const platform::UiText* text) { return text ? text->text : "(none)"; }
+
+  platform::Harness harness;
+};
+
+struct MarkCase {
+  CalendarDate day;
+  DayMarks marks;  // orders 3, 4, 5
+};
+
+constexpr DayMark N = DayMark::None;
+constexpr DayMark D = DayMark::WonOnTheDay;
+constexpr DayMark L = DayMark::WonLater;
+
+TEST_F(CalendarScreen, ShowsEachOrdersWinsAndTheStreaksOverAMonthEnd) {
+  open();
+  EXPECT_EQ(textOf(ui().MonthName), "February 2027");
+  EXPECT_EQ(textOf(ui().Streak), "3");  // the 30th, the 31st and the 1st; today not won yet
+  EXPECT_EQ(textOf(ui().Best), "3");
+  EXPECT_TRUE(cellShowing(kToday).todayRing->activeSelf());
+  EXPECT_FALSE(cellShowing({2027, 2, 1}).todayRing->activeSelf());
+  const MarkCase february[] = {{{2027, 2, 1}, {N, N, D}}, {{2027, 2, 2}, {N, N, N}}};
+  for (const MarkCase& c : february) {
+    for (int order = 3; order <= 5; ++order) {
+      EXPECT_EQ(drawnMark(c.day, order), std::optional(c.marks[static_cast<std::size_t>(order - 3)]))
+          << generator::dateText(c.day) << " order " << order;
+    }
+  }
+  clickNamed("PrevMonth");
+  EXPECT_EQ(textOf(ui().MonthName), "January 2027");
+  EXPECT_EQ(cellOf({2027, 2, 1}), -1);  // the 1st of February is not January's
+  const MarkCase january[] = {{{2027, 1, 15}, {L, N, N}}, {{2027, 1, 28}, {N, D, N}}, {{2027, 1, 29}, {N, N, N}},
+                              {{2027, 1, 30}, {D, N, N}}, {{2027, 1, 31}, {N, D, L}}};
+  for (const MarkCase& c : january) {
+    for (int order = 3; order <= 5; ++order) {
+      EXPECT_EQ(drawnMark(c.day, order), std::optional(c.marks[static_cast<std::size_t>(order - 3)]))
+          << generator::dateText(c.day) << " order " << order;
+    }
+  }
+}
+
+TEST_F(CalendarScreen, TheDaysAfterTodayCannotBeChosen) {
+  open();
+  clickDay({2027, 2, 1});
+  ASSERT_EQ(ui().chosenDay(), (CalendarDate{2027, 2, 1}));
+  clickDay({2027, 2, 3});
+  EXPECT_EQ(ui().chosenDay(), (CalendarDate{2027, 2, 1}));
+  EXPECT_FALSE(cellShowing({2027, 2, 3}).face->interactable);
+  EXPECT_TRUE(cellShowing(kToday).face->interactable);
+  // Neither the keys nor the next month go past today.
+  harness.tapKey(platform::Key::Down);
+  EXPECT_EQ(ui().chosenDay(), kToday);
+  harness.tapKey(platform::Key::Right);
+  EXPECT_EQ(ui().chosenDay(), kToday);
+  EXPECT_FALSE(platform::findObject("NextMonth")->get<platform::UiButton>()->interactable);
+  clickNamed("NextMonth");
+  EXPECT_EQ(ui().shownMonth(), (CalendarMonth{2027, 2}));
+}
+
+// A past day and an order chosen by pointer open that date's board; leaving it comes back to the
+// calendar on the same day and order.
+TEST_F(CalendarScreen, APastDayAndAnOrderPlayThatDatesBoard) {
+  open();
+  clickNamed("PrevMonth");
+  clickDay({2027, 1, 14});
+  clickNamed("Order5");
+  EXPECT_EQ(textOf(ui().DayName), "Thursday 14 January");
+  EXPECT_EQ(textOf(ui().GradeName), "Difficulty " + std::to_string(generator::dailyGrade(5, {2027, 1, 14})) + "/5");
+  clickNamed("PlayButton");
+  expectPlaying(5, {2027, 1, 14});
+  leaveBoard();
+  ASSERT_EQ(platform::currentSceneName(), "calendar");
+  EXPECT_EQ(ui().chosenDay(), (CalendarDate{2027, 1, 14}));
+  EXPECT_EQ(ui().chosenOrder(), 5);
+  EXPECT_TRUE(ui().Cells[static_cast<std::size_t>(cellOf({2027, 1, 14}))].chosenRing->activeSelf());
+}
+
+TEST_F(CalendarScreen, TodayMovesOnAtMidnight) {
+  open();
+  CalendarDate now = kToday;
+  CalendarUIController::setToday([&now] { return now; });
+  now = {2027, 2, 3};
+  harness.step();
+  EXPECT_TRUE(cellShowing({2027, 2, 3}).todayRing->activeSelf());
+  EXPECT_FALSE(cellShowing(kToday).todayRing->activeSelf());
+  EXPECT_TRUE(cellShowing({2027, 2, 3}).face->interactable);
+  CalendarUIController::setToday([] { return kToday; });  // `now` ends with this test
+}
+
+TEST_F(CalendarScreen, TheKeysMoveOverTheDaysChooseTheOrderAndPlay) {
+  open();
+  harness.tapKey(platform::Key::Left);  // the 1st
+  harness.tapKey(platform::Key::Left);  // into January
+  EXPECT_EQ(ui().chosenDay(), (CalendarDate{2027, 1, 31}));
+  EXPECT_EQ(textOf(ui().MonthName), "January 2027");
+  harness.tapKey(platform::Key::Up);
+  EXPECT_EQ(ui().chosenDay(), (CalendarDate{2027, 1, 24}));
+  harness.tapKey(platform::Key::Digit4);
+  EXPECT_EQ(ui().chosenOrder(), 4);
+  harness.tapKey(platform::Key::Enter);
+  expectPlaying(4, {2027, 1, 24});
+}
+
+TEST_F(CalendarScreen, ThePadMovesOverTheDaysStepsTheOrderPlaysAndGoesBack) {
+  open();
+  ASSERT_TRUE(harness.connectGamepad());
+  harness.pressPad(platform::PadButton::DpadUp);
+  EXPECT_EQ(ui().chosenDay(), (CalendarDate{2027, 1, 26}));
+  harness.pressPad(platform::PadButton::DpadRight);
+  EXPECT_EQ(ui().chosenDay(), (CalendarDate{2027, 1, 27}));
+  ASSERT_EQ(ui().chosenOrder(), 3);  // no order played yet
+  harness.pressPad(platform::PadButton::LeftShoulder);
+  EXPECT_EQ(ui().chosenOrder(), 3);
+  harness.pressPad(platform::PadButton::RightShoulder);
+  harness.pressPad(platform::PadButton::RightShoulder);
+  EXPECT_EQ(ui().chosenOrder(), 5);
+  harness.pressPad(platform::PadButton::A);
+  expectPlaying(5, {2027, 1, 27});
+  leaveBoard();
+  ASSERT_EQ(platform::currentSceneName(), "calendar");
+  harness.pressPad(platform::PadButton::B);
+  harness.step(2);
+  EXPECT_EQ(platform::currentSceneName(), "start");
+}
+
+// English and simplified Chinese weeks start on Monday, traditional Chinese ones on Sunday as the
+// calendars there do; the 7th of February 2027 is a Sunday.
+TEST_F(CalendarScreen, TheWeekStartsAsTheLanguageHasIt) {
+  struct WeekCase {
+    LanguageChoice language;
+    const char* firstColumn;
+    int columnOfSunday;
+  };
+  const WeekCase cases[] = {{LanguageChoice::English, "Mon", 6},
+                            {LanguageChoice::SimplifiedChinese, "一", 6},
+                            {LanguageChoice::TraditionalChinese, "日", 0}};
+  open();
+  for (const WeekCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.language));
+    Game::Instance().mDisplay.language = c.language;
+    kit::applyDisplayChoices();
+    harness.loadScene("calendar");
+    EXPECT_EQ(textOf(ui().WeekdayNames[0]), c.firstColumn);
+    EXPECT_EQ(cellOf({2027, 2, 7}) % 7, c.columnOfSunday);
+  }
+}
+
+}  // namespace
