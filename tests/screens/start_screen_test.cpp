@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/game.h"
@@ -12,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/harness.h"
 #include "platform/ui.h"
+#include "scenes/scenes.h"
 #include "scenes/start_scene.h"
 #include "screens/menu_focus.h"
 #include "screens/start_ui_controller.h"
@@ -113,6 +115,28 @@ TEST(StartScreen, EntriesOpenTheirScreensAndAMissingOneChangesNothing) {
     harness.click(*platform::findObject(c.button));
     harness.step();
     EXPECT_EQ(platform::currentSceneName(), c.scene);
+  }
+}
+
+// With every screen of the game there, each entry reaches its own screen, whose back button
+// returns to the start screen.
+TEST(StartScreen, EachEntryReachesItsScreenAndItsBackButtonReturns) {
+  const std::pair<const char*, const char*> entries[] = {
+      {"DailyButton", "calendar"}, {"NewBoardButton", "new_board"}, {"CodeButton", "code"}};
+  platform::Harness harness;
+  scenes::registerAllScenes();
+  for (const auto& [button, scene] : entries) {
+    SCOPED_TRACE(button);
+    harness.loadScene("start");
+    harness.step(2);
+    harness.click(*platform::findObject(button));
+    harness.step(2);
+    EXPECT_EQ(platform::currentSceneName(), scene);
+    const SceneObject* back = platform::findObject("BackButton");
+    ASSERT_NE(back, nullptr);
+    harness.click(*back);
+    harness.step(2);
+    EXPECT_EQ(platform::currentSceneName(), "start");
   }
 }
 
