@@ -8,6 +8,7 @@
 #include "scenes/main_scene.h"
 #include "scenes/settings_scene.h"
 #include "scenes/start_scene.h"
+#include "scenes/statistics_scene.h"
 
 namespace scenes {
 
@@ -17,6 +18,7 @@ void registerAllScenes(const BootDestination& destination) {
   registerLevelScene();
   registerMainScene();
   registerSettingsScene();
+  registerStatisticsScene();
 #ifndef __EMSCRIPTEN__
   registerEditorScene();
 #endif

@@ -140,7 +140,8 @@ TEST_F(Stats, WinsAreReadBackByTheNextRun) {
   }
   expectRecords(loaded(), entries);
   const std::string file = fixture::readFile(statsPath());
-  EXPECT_NE(file.find("<board id=\"0123456789abcdef\" order=\"3\" best_time_ms=\"65400\" fewest_moves=\"9\"/>"),
+  EXPECT_NE(file.find("<board id=\"0123456789abcdef\" order=\"3\" best_time_ms=\"65400\" fewest_moves=\"9\" wins=\"1\" "
+                      "win_time_ms=\"65400\" unhelped_wins=\"1\"/>"),
             std::string::npos)
       << file;
   EXPECT_NE(file.find("<board id=\"00000000000000ff\" order=\"4\" "), std::string::npos) << file;
@@ -178,9 +179,8 @@ TEST_F(Stats, EachFigureKeepsTheBetterOfOldAndNew) {
 
     EXPECT_EQ(stats.best(kC), c.after);
     expectRecords(loaded(), {{kC, 4, c.after}});
-    if (!c.expected.time && !c.expected.moves) {
-      EXPECT_EQ(fileNode(statsPath()), before) << "rewritten without a new best";
-    }
+    EXPECT_NE(fileNode(statsPath()), before) << "the win is counted even without a new best";
+    EXPECT_EQ(loaded().records().boards.at(kC).tally.wins, 2);
   }
 }
 
@@ -267,7 +267,7 @@ TEST_F(Stats, ABestTimeMadeWithHelpIsMarkedAndTheHelpOfABoardInPlayIsKept) {
     EXPECT_EQ(stats.best(kA)->bestTimeHelped, c.markedAfter);
     EXPECT_EQ(loaded().best(kA)->bestTimeHelped, c.markedAfter) << "read back";
   }
-  EXPECT_NE(fixture::readFile(statsPath()).find(" best_time_ms=\"10000\" fewest_moves=\"9\" best_time_helped=\"1\"/>"),
+  EXPECT_NE(fixture::readFile(statsPath()).find(" best_time_ms=\"10000\" fewest_moves=\"9\" best_time_helped=\"1\" wins=\"5\""),
             std::string::npos);
   EXPECT_EQ(stats.playing(kA), std::nullopt);
 }
@@ -458,11 +458,11 @@ const CarryCase kCarryCases[] = {
     {"an older and a newer entry of one puzzle keep the better figures",
      R"(<stats><board id="0123456789abcdef" order="3" best_time_ms="4000" fewest_moves="9"/>)"
      R"(<level order="3" number="1" best_time_ms="5000" fewest_moves="7"/></stats>)",
-     {{{kA, {3, {4000, 7}}}}, {}, {}}, true},
+     {{{kA, {3, {4000, 7}, {2, 9000, 2}}}}, {}, {}}, true},
     {"two levels of one puzzle keep the better figures",
      R"(<stats><level order="3" number="1" best_time_ms="5000" fewest_moves="9"/>)"
      R"(<level order="3" number="3" best_time_ms="6000" fewest_moves="7"/></stats>)",
-     {{{kA, {3, {5000, 7}}}}, {}, {}}, true},
+     {{{kA, {3, {5000, 7}, {2, 11000, 2}}}}, {}, {}}, true},
     {"carried, kept and in play side by side",
      R"(<stats><playing id="00000000000000ff" order="5" play_ms="300" moves="2"/>)"
      R"(<level order="5" number="4" best_time_ms="8000" fewest_moves="30"/>)"
@@ -496,7 +496,7 @@ TEST_F(Stats, CarryingOverWritesTheFileOnce) {
   const std::string older = R"(<level order="3" number="1" best_time_ms="5000" fewest_moves="9"/>)"
                             R"(<level order="3" number="3" best_time_ms="6000" fewest_moves="7"/>)"
                             R"(<level order="4" number="4" best_time_ms="7000" fewest_moves="8"/>)";
-  const StatsRecords carried{{{kA, {3, {5000, 7}}}, {kB, {4, {7000, 8}}}}, {}, {}};
+  const StatsRecords carried{{{kA, {3, {5000, 7}, {2, 11000, 2}}}, {kB, {4, {7000, 8}}}}, {}, {}};
   const WritesOf writes(persistent, PlayerStats::kFileName);
   fixture::writeFile(statsPath(), "<stats>" + older + "</stats>");
   expectHolds(loaded(), carried);
