@@ -1,7 +1,7 @@
 // A player's stats file made up for the statistics screen's tests and pictures, its daily boards
-// dated from `today`: three boards of order 3 (one written before wins were counted, one whose
-// only win had help), one of order 4 past an hour, none of order 5, and daily boards of every
-// order on and after their day.
+// dated from `today`: four boards of order 3 (one written before wins were counted, one whose
+// best time had help but a slower win none, one whose only win had help), one of order 4 past an
+// hour, none of order 5, and daily boards of every order on and after their day.
 #pragma once
 
 #include <string>
@@ -23,8 +23,10 @@ inline std::string file(generator::CalendarDate today) {
       "  <board id=\"000000000000000a\" order=\"3\" best_time_ms=\"65400\" fewest_moves=\"9\" wins=\"3\" "
       "win_time_ms=\"250000\" unhelped_wins=\"2\"/>\n"
       "  <board id=\"000000000000000b\" order=\"3\" best_time_ms=\"40000\" fewest_moves=\"12\" "
-      "best_time_helped=\"1\" wins=\"1\" win_time_ms=\"40000\"/>\n"
+      "best_time_helped=\"1\" wins=\"2\" win_time_ms=\"100000\" unhelped_wins=\"1\"/>\n"
       "  <board id=\"000000000000000c\" order=\"3\" best_time_ms=\"90000\" fewest_moves=\"8\"/>\n"
+      "  <board id=\"000000000000000e\" order=\"3\" best_time_ms=\"70000\" fewest_moves=\"10\" "
+      "best_time_helped=\"1\" wins=\"1\" win_time_ms=\"70000\"/>\n"
       "  <board id=\"000000000000000d\" order=\"4\" best_time_ms=\"3723000\" fewest_moves=\"40\" wins=\"2\" "
       "win_time_ms=\"8000000\" unhelped_wins=\"1\"/>\n";
   for (int daysBefore : {0, 1, 2, 5}) text += dailyEntry(today, daysBefore, 3, true);
