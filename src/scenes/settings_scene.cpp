@@ -5,6 +5,7 @@
 
 #include "kit/scene_kit.h"
 #include "platform/ui.h"
+#include "scenes/menu_heading.h"
 #include "scenes/screen_kit.h"
 #include "scenes/screen_shape.h"
 #include "screens/settings_ui_controller.h"
@@ -31,9 +32,7 @@ constexpr std::size_t kRows = SettingsUIController::kSettings.size();
 
 // What the layout moves when the window changes shape.
 struct SettingsScreen {
-  SceneObject* frame = nullptr;
-  SceneObject* back = nullptr;
-  SceneObject* title = nullptr;
+  MenuHeading heading;
   SceneObject* card = nullptr;
   std::array<SceneObject*, kRows> names{};
   std::array<SceneObject*, kRows> rings{};
@@ -64,12 +63,7 @@ void rows(SceneObject& card, SettingsUIController& ui, SettingsScreen& screen) {
 }
 
 void layOutSettings(const SettingsScreen& screen, const ScreenShape& shape) {
-  fitFrame(*screen.frame, shape);
-  const float side = shape.touch(kCornerButton);
-  placeIconButton(*screen.back, {kMargin + side / 2, -(kMargin + side / 2)}, side);
-  const float titleLeft = 2 * kMargin + side;
-  place(*screen.title, {0, -(kMargin + side / 2)}, {shape.size.x - 2 * titleLeft, side});
-  const float top = kMargin + side + kSpacing;
+  const float top = layOutMenuHeading(screen.heading, shape);
   const float cardWidth = std::min(kLandscapeCard, shape.size.x - 2 * kMargin);
   // The rows keep their height while there is room, and share what there is when there is less.
   const float room = shape.size.y - top - kMargin - 2 * kCardPadding - (kRows - 1) * kSpacing;
@@ -95,16 +89,9 @@ void buildSettingsScene() {
   SceneObject& root = canvas("SettingsCanvas");
   auto& ui = root.add<SettingsUIController>();
   SettingsScreen screen;
-  screen.frame = &shapedFrame(root);
-  SceneObject& frame = *screen.frame;
-  screen.back = &iconButton(frame, "BackButton", sprite("back", "icons"), anchor::kTopLeft, {0, 0}, kCornerButton,
-                            [&ui] { ui.Back(); })
-                     .object();
-  platform::UiText& title = label(frame, "Title", "", kTitleFont, anchor::kTop, {0, 0}, {0, 0});
-  title.bold = true;
-  ui.Title = &title;
-  screen.title = &title.object();
-  screen.card = &card(frame, "SettingsCard", anchor::kTop, {0, 0}, {0, 0});
+  screen.heading = menuHeading(root, kTitleFont, [&ui] { ui.Back(); });
+  ui.Title = screen.heading.title;
+  screen.card = &card(*screen.heading.frame, "SettingsCard", anchor::kTop, {0, 0}, {0, 0});
   rows(*screen.card, ui, screen);
   ui.showTexts();
   root.add<WindowShapeFollower>().follow([screen] { layOutSettings(screen, currentScreenShape()); });

@@ -8,6 +8,7 @@
 #include "kit/look.h"
 #include "kit/scene_kit.h"
 #include "platform/ui.h"
+#include "scenes/menu_heading.h"
 #include "scenes/screen_kit.h"
 #include "scenes/screen_shape.h"
 #include "screens/scroll_bar.h"
@@ -56,9 +57,7 @@ constexpr std::array<float, 4> kStreakFonts{kStreakHeadingFont, kStreakNumberFon
 
 // What the layout moves when the window changes shape.
 struct StatisticsScreen {
-  SceneObject* frame = nullptr;
-  SceneObject* back = nullptr;
-  SceneObject* title = nullptr;
+  MenuHeading heading;
   SceneObject* view = nullptr;
   SceneObject* content = nullptr;
   SceneObject* bar = nullptr;
@@ -256,12 +255,7 @@ float layOutCards(const StatisticsScreen& screen, const ScreenShape& shape, Vec2
 }
 
 void layOutStatistics(const StatisticsScreen& screen, const ScreenShape& shape) {
-  fitFrame(*screen.frame, shape);
-  const float side = shape.touch(kCornerButton);
-  placeIconButton(*screen.back, {kMargin + side / 2, -(kMargin + side / 2)}, side);
-  const float titleLeft = 2 * kMargin + side;
-  place(*screen.title, {0, -(kMargin + side / 2)}, {shape.size.x - 2 * titleLeft, side});
-  const float top = kMargin + side + kSpacing;
+  const float top = layOutMenuHeading(screen.heading, shape);
   const Vec2 view{shape.size.x - 2 * kMargin, shape.size.y - top - kMargin};
   placeTopLeft(*screen.view, kMargin, top, view);
   const float height = layOutCards(screen, shape, view);
@@ -277,15 +271,9 @@ void buildStatisticsScene() {
   SceneObject& root = canvas("StatisticsCanvas");
   auto& ui = root.add<StatisticsUIController>();
   StatisticsScreen screen;
-  screen.frame = &shapedFrame(root);
-  SceneObject& frame = *screen.frame;
-  screen.back = &iconButton(frame, "BackButton", sprite("back", "icons"), anchor::kTopLeft, {0, 0}, kCornerButton,
-                            [&ui] { ui.Back(); })
-                     .object();
-  UiText& title = label(frame, "Title", "", kTitleFont, anchor::kTop, {0, 0}, {0, 0});
-  title.bold = true;
-  ui.Title = &title;
-  screen.title = &title.object();
+  screen.heading = menuHeading(root, kTitleFont, [&ui] { ui.Back(); });
+  ui.Title = screen.heading.title;
+  SceneObject& frame = *screen.heading.frame;
   screen.view = &panel(frame, "StatsView", anchor::kTopLeft, {0, 0}, {0, 0});
   auto& scroll = screen.view->add<platform::ScrollView>();
   ui.View = &scroll;

@@ -70,24 +70,20 @@ void StatisticsUIController::showTexts() {
 }
 
 void StatisticsUIController::showFigures(const StatsFigures& figures) {
-  const platform::FontRef font = kit::uiFont();
-  const auto show = [&font](platform::UiText* label, const std::string& value) {
-    if (!label) return;
-    label->text = value;
-    label->font = font;
-  };
-  show(Title, text("stats_title"));
+  kit::showText(Title, text("stats_title"));
   for (std::size_t i = 0; i < kOrders; ++i) {
-    show(OrderHeads[i], platform::text::format(text("stats_order"), {std::to_string(kStatsOrders[i])}));
+    kit::showText(OrderHeads[i], platform::text::format(text("stats_order"), {std::to_string(kStatsOrders[i])}));
   }
   for (std::size_t row = 0; row < kFigures; ++row) {
-    show(Names[row], text(kNameKeys[row]));
-    for (std::size_t i = 0; i < kOrders; ++i) show(Values[row][i], valueText(static_cast<Figure>(row), figures.orders[i]));
+    kit::showText(Names[row], text(kNameKeys[row]));
+    for (std::size_t i = 0; i < kOrders; ++i) {
+      kit::showText(Values[row][i], valueText(static_cast<Figure>(row), figures.orders[i]));
+    }
   }
-  show(StreakHeading, text("stats_streak_title"));
+  kit::showText(StreakHeading, text("stats_streak_title"));
   if (StreakNumber) StreakNumber->text = std::to_string(figures.allOrders.current);  // in the number face
-  show(StreakCaption, text("stats_streak_caption"));
-  show(StreakBest, platform::text::format(text("stats_streak_best"), {std::to_string(figures.allOrders.best)}));
+  kit::showText(StreakCaption, text("stats_streak_caption"));
+  kit::showText(StreakBest, platform::text::format(text("stats_streak_best"), {std::to_string(figures.allOrders.best)}));
 }
 
 void StatisticsUIController::update() {

@@ -29,6 +29,9 @@ const std::vector<std::string> kNamedKeys = {
     "settings_title", "setting_language", "setting_motion", "setting_text_size", "setting_music", "setting_sound",
     "setting_dead_end", "choice_system", "choice_english", "choice_simplified_chinese", "choice_traditional_chinese",
     "choice_full", "choice_reduced", "choice_on", "choice_off", "choice_percent", "setting_theme", "choice_light", "choice_dark",
+    "stats_title", "stats_order", "stats_levels_solved", "stats_daily_solved", "stats_daily_on_the_day",
+    "stats_current_streak", "stats_best_streak", "stats_best_time", "stats_average_time", "stats_without_help",
+    "stats_none", "stats_streak_title", "stats_streak_caption", "stats_streak_best",
     // the screen reader's sentences and button names (board/board_reader.cpp, kit/reader_lines.cpp)
     "reader_board", "reader_cell_empty", "reader_cell_given", "reader_cell_placed", "reader_tile",
     "reader_tile_lifted", "reader_placed", "reader_returned", "reader_moved", "reader_swapped", "reader_cleared",
@@ -38,9 +41,11 @@ const std::vector<std::string> kNamedKeys = {
     "reader_NextButton", "reader_Order3", "reader_Order4", "reader_Order5", "reader_SoundButton",
     "reader_MusicButton", "reader_ShareButton", "reader_StepButton", "reader_ShareCodeButton", "reader_DeadEndButton",
     "reader_SettingsButton", "reader_FullscreenButton", "reader_ExitButton"};
-// Named keys whose text is written alike in every language: a language's own name, a percentage.
+// Named keys whose text is written alike in every language: a language's own name, a percentage,
+// a board's size, the dash of a figure not there yet.
 const std::vector<std::string> kAlikeInEveryLanguage = {"choice_english", "choice_simplified_chinese",
-                                                        "choice_traditional_chinese", "choice_percent"};
+                                                        "choice_traditional_chinese", "choice_percent",
+                                                        "stats_order", "stats_none"};
 
 bool alikeInEveryLanguage(size_t text) {
   return text >= kIdCount && text - kIdCount < kNamedKeys.size() &&

@@ -104,8 +104,8 @@ TEST(StatisticsScreen, TheTextsInEachLanguage) {
     const char* best;
   };
   const Case cases[] = {{LanguageChoice::English, "Statistics", "Average time", "Best streak: 6"},
-                        {LanguageChoice::SimplifiedChinese, "统计", "平均用时", "最长连续：6 天"},
-                        {LanguageChoice::TraditionalChinese, "統計", "平均用時", "最長連續：6 天"}};
+                        {LanguageChoice::SimplifiedChinese, "统计", "平均用时", "最长连续天数：6"},
+                        {LanguageChoice::TraditionalChinese, "統計", "平均用時", "最長連續天數：6"}};
   platform::Harness harness;
   openWith(harness, made_up_stats::file(localToday()));
   for (const Case& c : cases) {
