@@ -36,6 +36,8 @@ constexpr float kRowHeight = 52;  // at the normal text size; rows grow with the
 constexpr float kCardPadding = 24;
 constexpr float kLandscapeNameShare = 0.4f;  // of the table's inner width, the rest shared by the orders
 constexpr float kPortraitNameShare = 0.42f;
+constexpr float kLeastNameShare = 0.32f;
+constexpr float kValueGive = 0.85f;  // how far the values shrink before the names give them room
 constexpr float kColumnGap = 12;
 constexpr float kNameLeading = 12;  // above and below a name of two lines together  // between a value and the next column's
 constexpr float kLeastTextPoints = 14;  // the table's names and the caption, in a small window
@@ -144,6 +146,15 @@ void placeText(SceneObject& text, float fontSize, float left, float top, Vec2 si
   placeTopLeft(text, left, top, size);
 }
 
+// The width of one line of `object`'s text drawn at `size`.
+float lineWidth(const SceneObject& object, float size, float pointsPerUnit) {
+  UiText probe = *object.get<UiText>();
+  probe.fontSize = size;
+  probe.followsTextSize = false;
+  probe.wrap = false;
+  return platform::textBlockSize(probe, 0, pointsPerUnit).x / pointsPerUnit;
+}
+
 // Sizes the names of the figures at `size`, wrapped to `width`; returns the height the tallest
 // takes.
 float sizeNames(const std::array<SceneObject*, kFigures>& names, float size, float width, float pointsPerUnit) {
@@ -162,11 +173,7 @@ float sizeNames(const std::array<SceneObject*, kFigures>& names, float size, flo
 void sizeAlike(const std::vector<SceneObject*>& texts, float wanted, float width, float pointsPerUnit) {
   float size = wanted;
   for (const SceneObject* object : texts) {
-    UiText probe = *object->get<UiText>();
-    probe.fontSize = wanted;
-    probe.followsTextSize = false;
-    probe.wrap = false;
-    const float shown = platform::textBlockSize(probe, 0, pointsPerUnit).x / pointsPerUnit;
+    const float shown = lineWidth(*object, wanted, pointsPerUnit);
     if (shown > width) size = std::min(size, wanted * width / shown);
   }
   for (SceneObject* object : texts) {
@@ -200,11 +207,22 @@ void layOutStreakCard(const StatisticsScreen& screen, float left, Vec2 size, con
   }
 }
 
+// The names' share of the table's `inner` width: their own, or less down to kLeastNameShare where
+// the values would shrink below kValueGive of `valueSize` (the names wrap instead).
+float nameColumn(const StatisticsScreen& screen, float inner, float valueSize, const Sizing& sizing) {
+  float widest = 0;
+  for (const auto& row : screen.values) {
+    for (const SceneObject* value : row) widest = std::max(widest, lineWidth(*value, valueSize * kValueGive, sizing.pointsPerUnit));
+  }
+  const float rest = inner - static_cast<float>(kOrders) * (widest + kColumnGap);
+  return std::clamp(rest, inner * kLeastNameShare, inner * sizing.nameShare);
+}
+
 // The header row and the figures' rows; returns the table's height.
 float layOutTable(const StatisticsScreen& screen, float width, const Sizing& sizing) {
   const float grown = sizing.zoom * sizing.scale;
   const float inner = width - 2 * kCardPadding;
-  const float nameWidth = inner * sizing.nameShare;
+  const float nameWidth = nameColumn(screen, inner, kValueFont * sizing.zoom * sizing.scale, sizing);
   const Vec2 name{nameWidth - kColumnGap / 2, 0};
   // A name too long for its column takes two lines, and every row grows to hold them.
   const float tallest = sizeNames(screen.names, kNameFont * grown, name.x, sizing.pointsPerUnit);
