@@ -82,8 +82,8 @@ inline void expectEveryTextInsideItsRect() {
     const std::string what = object.name() + " \"" + text->text + "\"";
     EXPECT_LE(shown.width, box.w + 1) << what;
     // One line may stand in its leading beyond the rect, as the engine lets it; not its letters.
-    if (shown.lines() > 1) EXPECT_LE(shown.height, box.h + 1) << what;
-    else EXPECT_LE(size * platform::uiScale() * std::fabs(object.get<platform::UiRect>()->drawScale.y), box.h + 1) << what;
+    const float letters = size * platform::uiScale() * std::fabs(object.get<platform::UiRect>()->drawScale.y);
+    EXPECT_LE(shown.lines() > 1 ? shown.height : letters, box.h + 1) << what;
   }
 }
 

@@ -15,10 +15,10 @@
 // 0 when they are missing, so files of either form read both ways. A <daily> entry is a daily
 // board won, by its date and order; "on_the_day" (written only when 1) says it was won on its own
 // local date, which is what a streak counts. A reader that knows no <daily> entries passes them by.
-// "wins", "win_time_ms" and "unhelped_wins" count every win of a board, the game time of them all
-// and those without help; a board written before wins were counted has none of them (see winsOf),
-// and a reader that does not know them passes them by. The reader takes every entry it can read and names what it could
-// not; the writer produces the same form, one entry per line: the boards, the boards in play and
+// "wins", "win_time_ms" and "unhelped_wins" (each written only when not 0) count every win of a
+// board, the game time of them all and those without help; a board written before wins were
+// counted has none of them (see winsOf), and a reader that does not know them passes them by.
+// The reader takes every entry it can read and names what it could not; the writer produces the same form, one entry per line: the boards, the boards in play and
 // the older entries, each kind in the order of its key.
 #pragma once
 

@@ -38,8 +38,8 @@ constexpr float kLandscapeNameShare = 0.4f;  // of the table's inner width, the 
 constexpr float kPortraitNameShare = 0.42f;
 constexpr float kLeastNameShare = 0.32f;
 constexpr float kValueGive = 0.85f;  // how far the values shrink before the names give them room
-constexpr float kColumnGap = 12;
-constexpr float kNameLeading = 12;  // above and below a name of two lines together  // between a value and the next column's
+constexpr float kColumnGap = 12;     // between a value and the next column's
+constexpr float kNameLeading = 12;   // above and below a name of two lines together
 constexpr float kLeastTextPoints = 14;  // the table's names and the caption, in a small window
 constexpr float kLandscapeTable = 860;
 constexpr float kLandscapeStreak = 340;
@@ -73,9 +73,7 @@ struct StatisticsScreen {
 };
 
 UiText& tableText(SceneObject& table, const std::string& name, float size, platform::Color color, UiText::Align align) {
-  UiText& text = label(table, name, "", size, anchor::kTopLeft, {0, 0}, {0, 0}, color, align);
-  text.wrap = true;
-  return text;
+  return label(table, name, "", size, anchor::kTopLeft, {0, 0}, {0, 0}, color, align);
 }
 
 void tableRows(SceneObject& table, StatisticsUIController& ui, StatisticsScreen& screen) {
@@ -212,7 +210,9 @@ void layOutStreakCard(const StatisticsScreen& screen, float left, Vec2 size, con
 float nameColumn(const StatisticsScreen& screen, float inner, float valueSize, const Sizing& sizing) {
   float widest = 0;
   for (const auto& row : screen.values) {
-    for (const SceneObject* value : row) widest = std::max(widest, lineWidth(*value, valueSize * kValueGive, sizing.pointsPerUnit));
+    for (const SceneObject* value : row) {
+      widest = std::max(widest, lineWidth(*value, valueSize * kValueGive, sizing.pointsPerUnit));
+    }
   }
   const float rest = inner - static_cast<float>(kOrders) * (widest + kColumnGap);
   return std::clamp(rest, inner * kLeastNameShare, inner * sizing.nameShare);
@@ -222,9 +222,9 @@ float nameColumn(const StatisticsScreen& screen, float inner, float valueSize, c
 float layOutTable(const StatisticsScreen& screen, float width, const Sizing& sizing) {
   const float grown = sizing.zoom * sizing.scale;
   const float inner = width - 2 * kCardPadding;
-  const float nameWidth = nameColumn(screen, inner, kValueFont * sizing.zoom * sizing.scale, sizing);
+  const float nameWidth = nameColumn(screen, inner, kValueFont * grown, sizing);
   const Vec2 name{nameWidth - kColumnGap / 2, 0};
-  // A name too long for its column takes two lines, and every row grows to hold them.
+  // A name too long for its column wraps, and every row grows to hold the tallest.
   const float tallest = sizeNames(screen.names, kNameFont * grown, name.x, sizing.pointsPerUnit);
   const float head = kRowHeight * grown;
   const float row = std::max(head, tallest + kNameLeading * grown);

@@ -83,7 +83,8 @@ void StatisticsUIController::showFigures(const StatsFigures& figures) {
   kit::showText(StreakHeading, text("stats_streak_title"));
   if (StreakNumber) StreakNumber->text = std::to_string(figures.allOrders.current);  // in the number face
   kit::showText(StreakCaption, text("stats_streak_caption"));
-  kit::showText(StreakBest, platform::text::format(text("stats_streak_best"), {std::to_string(figures.allOrders.best)}));
+  const std::string best = std::to_string(figures.allOrders.best);
+  kit::showText(StreakBest, platform::text::format(text("stats_streak_best"), {best}));
 }
 
 void StatisticsUIController::update() {

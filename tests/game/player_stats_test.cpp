@@ -267,7 +267,8 @@ TEST_F(Stats, ABestTimeMadeWithHelpIsMarkedAndTheHelpOfABoardInPlayIsKept) {
     EXPECT_EQ(stats.best(kA)->bestTimeHelped, c.markedAfter);
     EXPECT_EQ(loaded().best(kA)->bestTimeHelped, c.markedAfter) << "read back";
   }
-  EXPECT_NE(fixture::readFile(statsPath()).find(" best_time_ms=\"10000\" fewest_moves=\"9\" best_time_helped=\"1\" wins=\"5\""),
+  EXPECT_NE(fixture::readFile(statsPath()).find(" best_time_ms=\"10000\" fewest_moves=\"9\" best_time_helped=\"1\" "
+                                                "wins=\"5\""),
             std::string::npos);
   EXPECT_EQ(stats.playing(kA), std::nullopt);
 }

@@ -195,7 +195,9 @@ std::vector<std::string> tableParts() {
   std::vector<std::string> parts{"Head3", "Head4", "Head5"};
   for (std::size_t row = 0; row < kFigures; ++row) {
     parts.push_back("Name" + std::to_string(row));
-    for (int order = 3; order <= 5; ++order) parts.push_back("Value" + std::to_string(row) + "_" + std::to_string(order));
+    for (int order = 3; order <= 5; ++order) {
+      parts.push_back("Value" + std::to_string(row) + "_" + std::to_string(order));
+    }
   }
   return parts;
 }
@@ -227,8 +229,8 @@ TEST(StatisticsScreen, EveryShapeHoldsTheCardsApart) {
           EXPECT_GE(streak.x + kSlack, view.x);
           EXPECT_LE(table.x + table.w, view.x + view.w + kSlack);
           expectApart(labelled(tableParts()), table, "the table");
-          expectApart(labelled(std::vector<std::string>{"StreakHeading", "StreakNumber", "StreakCaption", "StreakBest"}),
-                      streak, "the streak card");
+          const std::vector<std::string> lines{"StreakHeading", "StreakNumber", "StreakCaption", "StreakBest"};
+          expectApart(labelled(lines), streak, "the streak card");
           text_fit::expectEveryTextInsideItsRect();
         }
         expectTargets(std::vector<std::string>{"BackButton"}, 48);
