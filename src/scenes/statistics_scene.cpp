@@ -36,10 +36,11 @@ constexpr float kRowHeight = 52;  // at the normal text size; rows grow with the
 constexpr float kCardPadding = 24;
 constexpr float kLandscapeNameShare = 0.4f;  // of the table's inner width, the rest shared by the orders
 constexpr float kPortraitNameShare = 0.42f;
-constexpr float kLeastNameShare = 0.32f;
+constexpr float kLeastNameShare = 0.38f;
 constexpr float kValueGive = 0.85f;  // how far the values shrink before the names give them room
 constexpr float kColumnGap = 12;     // between a value and the next column's
 constexpr float kNameLeading = 12;   // above and below a name of two lines together
+constexpr float kRoundingRoom = 0.96f;  // of a cell's width that a figure may take
 constexpr float kLeastTextPoints = 14;  // the table's names and the caption, in a small window
 constexpr float kLandscapeTable = 860;
 constexpr float kLandscapeStreak = 340;
@@ -167,17 +168,19 @@ float sizeNames(const std::array<SceneObject*, kFigures>& names, float size, flo
 }
 
 // Sizes `texts` alike, as the engine would not: `wanted`, or as much less as the widest of them
-// needs to fit `width` on one line, so that a column's texts do not each shrink on their own.
+// needs to fit `width` on one line (with room for the sizes' rounding to whole pixels), so that a
+// column's texts do not each shrink on their own. They never wrap.
 void sizeAlike(const std::vector<SceneObject*>& texts, float wanted, float width, float pointsPerUnit) {
   float size = wanted;
   for (const SceneObject* object : texts) {
     const float shown = lineWidth(*object, wanted, pointsPerUnit);
-    if (shown > width) size = std::min(size, wanted * width / shown);
+    if (shown > width * kRoundingRoom) size = std::min(size, wanted * width * kRoundingRoom / shown);
   }
   for (SceneObject* object : texts) {
     auto* text = object->get<UiText>();
     text->fontSize = size;
     text->followsTextSize = false;
+    text->wrap = false;
   }
 }
 
@@ -205,24 +208,30 @@ void layOutStreakCard(const StatisticsScreen& screen, float left, Vec2 size, con
   }
 }
 
-// The names' share of the table's `inner` width: their own, or less down to kLeastNameShare where
-// the values would shrink below kValueGive of `valueSize` (the names wrap instead).
-float nameColumn(const StatisticsScreen& screen, float inner, float valueSize, const Sizing& sizing) {
-  float widest = 0;
+// The names' width in the table's `inner` width: their share, more where the longest name needs it
+// and the values leave it, less down to kLeastNameShare where the values would shrink below
+// kValueGive of `valueSize` (the names wrap instead).
+float nameColumn(const StatisticsScreen& screen, float inner, Vec2 fontSizes, const Sizing& sizing) {
+  float widestValue = 0;
   for (const auto& row : screen.values) {
     for (const SceneObject* value : row) {
-      widest = std::max(widest, lineWidth(*value, valueSize * kValueGive, sizing.pointsPerUnit));
+      widestValue = std::max(widestValue, lineWidth(*value, fontSizes.y * kValueGive, sizing.pointsPerUnit));
     }
   }
-  const float rest = inner - static_cast<float>(kOrders) * (widest + kColumnGap);
-  return std::clamp(rest, inner * kLeastNameShare, inner * sizing.nameShare);
+  float widestName = 0;
+  for (const SceneObject* name : screen.names) {
+    widestName = std::max(widestName, lineWidth(*name, fontSizes.x, sizing.pointsPerUnit));
+  }
+  const float rest = inner - static_cast<float>(kOrders) * (widestValue + kColumnGap);
+  const float wanted = std::max(inner * sizing.nameShare, std::min(rest, widestName + kColumnGap));
+  return std::clamp(rest, inner * kLeastNameShare, wanted);
 }
 
 // The header row and the figures' rows; returns the table's height.
 float layOutTable(const StatisticsScreen& screen, float width, const Sizing& sizing) {
   const float grown = sizing.zoom * sizing.scale;
   const float inner = width - 2 * kCardPadding;
-  const float nameWidth = nameColumn(screen, inner, kValueFont * grown, sizing);
+  const float nameWidth = nameColumn(screen, inner, {kNameFont * grown, kValueFont * grown}, sizing);
   const Vec2 name{nameWidth - kColumnGap / 2, 0};
   // A name too long for its column wraps, and every row grows to hold the tallest.
   const float tallest = sizeNames(screen.names, kNameFont * grown, name.x, sizing.pointsPerUnit);
