@@ -43,6 +43,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The game maps SDL_image and SDL_mixer itself when it first needs them, so dpkg-shlibdeps
 # cannot see them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-image-2.0-0 (>= 2.6), libsdl2-mixer-2.0-0 (>= 2.6)")
+# Speech-dispatcher's client library, mapped only for a player who turns reading aloud on.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libspeechd2")
 # The package carries the programs without their debugging symbols, compressed with xz: it stays
 # under 2 MB.
 set(CPACK_STRIP_FILES ON)

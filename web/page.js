@@ -97,7 +97,51 @@
     cannotStart: function () {
       fail(texts.text('damaged'));
     },
+    // The clipboard's text for the game's Paste key, where the browser lets the page read it.
+    readClipboard: function () {
+      if (!navigator.clipboard || !navigator.clipboard.readText) {
+        console.log('velmora page: this browser gives no clipboard to read');
+        return;
+      }
+      navigator.clipboard.readText().then(handPasted, function (e) {
+        console.log('velmora page: cannot read the clipboard: ' + e.message);
+      });
+    },
+    takePasted: function () {
+      const text = pasted;
+      pasted = '';
+      return text;
+    },
+    addressCode: function () { return addressCode; },
   };
+
+  // Pasted text waits here for the game to take it, no longer than the game takes (its
+  // kMaxPastedBytes, in characters; the game cuts it to the bytes).
+  const maxPasted = 256;
+  let pasted = '';
+  function handPasted(text) {
+    if (!text || !Module.calledRun) return;
+    pasted = text.slice(0, maxPasted);
+    Module._velmora_pasted();
+  }
+  document.addEventListener('paste', function (e) {
+    if (!e.clipboardData) return;
+    e.preventDefault();
+    handPasted(e.clipboardData.getData('text'));
+  });
+
+  // A board code in the page's address, #b=CODE: outside input, so only letters, digits and dashes
+  // go to the game, and no more of them than one past the longest text its code reader looks at
+  // (it then says the text is too long); anything else there reads as a character no code has.
+  const maxCode = 64;
+  let addressCode = '';
+  function openAddressCode() {
+    const found = /^#b=(.*)$/.exec(location.hash);
+    if (!found) return;
+    const code = found[1].slice(0, maxCode + 1);
+    addressCode = /^[0-9A-Za-z-]*$/.test(code) ? code : '?';
+    Module._velmora_open_address_code();
+  }
   let startScreenShown = false;
   const onStartScreen = [];  // what waits for the start screen: the notices
   let handedOver = false;  // another window plays: this one's game stopped for good
@@ -323,6 +367,10 @@
 
   refuseSoftwareCanvas();
   whenStartScreen(bringLateData);
+  whenStartScreen(openAddressCode);
+  window.addEventListener('hashchange', function () {
+    if (startScreenShown) openAddressCode();  // before it, the start screen reads the address anyway
+  });
   canvas.addEventListener('webglcontextcreationerror', function () { fail(noWebGL); });
   velmoraOneGame.guard({ run: downloadAndStart, handOver: handOver, stopped: function () { return handedOver; } }, texts);
   velmoraLastingStorage.check(function (reason) {

@@ -1,7 +1,8 @@
 // The game's screen as a document a screen reader can follow: the game describes what it shows
 // whenever that changed (src/platform/reader_page.h: the board's cells, the free tiles, the
-// buttons, and a sentence for what the last move did), and this keeps a mirror of it over the
-// canvas: a grid of named cells, named buttons and a polite live region. Each part lies over what
+// buttons, the card shown with its texts, and a sentence for what the last move did), and this
+// keeps a mirror of it over the canvas: a dialog holding the card's texts, a grid of named cells,
+// named buttons and a polite live region. Each part lies over what
 // it names, unseen and letting the pointer through, so a phone's reader finds it by touch too;
 // activating one is a tap on its middle. The reader's focus and the keys' focus ring follow each
 // other.
@@ -10,6 +11,7 @@
 const velmoraReader = (function () {
   const UNSEEN = 'position:absolute;margin:0;padding:0;border:0;opacity:0;overflow:hidden;';
   let root = null;
+  let card = null;
   let grid = null;
   let controls = null;
   let live = null;
@@ -27,11 +29,12 @@ const velmoraReader = (function () {
   function build() {
     root = element('div', null, 'position:fixed;inset:0;pointer-events:none;overflow:hidden;');
     root.id = 'reader';
+    card = element('div', 'dialog', UNSEEN + 'left:0;top:0;width:1px;height:1px;');
     grid = element('div', 'grid', 'position:absolute;inset:0;');
     controls = element('div', null, 'position:absolute;inset:0;');
     live = element('div', 'status', UNSEEN + 'width:1px;height:1px;');
     live.setAttribute('aria-live', 'polite');
-    root.append(grid, controls, live);
+    root.append(card, grid, controls, live);
     root.addEventListener('click', function (e) {
       const part = e.target.closest('[data-x]');
       if (part) tap(part);
@@ -101,6 +104,18 @@ const velmoraReader = (function () {
     trim(grid, n);
   }
 
+  // The card shown, named by its title, a paragraph for each of its texts; hidden without one.
+  function showCard(title, texts) {
+    card.hidden = title === null;
+    if (card.hidden) return;
+    if (card.getAttribute('aria-label') !== title) card.setAttribute('aria-label', title);
+    texts.forEach(function (text, i) {
+      const paragraph = child(card, i, function () { return element('p'); });
+      if (paragraph.textContent !== text) paragraph.textContent = text;
+    });
+    trim(card, texts.length);
+  }
+
   function showControls(parts) {
     parts.forEach(function (fields, i) {
       const button = child(controls, i, function () { return element('button'); });
@@ -128,17 +143,22 @@ const velmoraReader = (function () {
     const parts = [];
     let board = '';
     let ringNow = '';
+    let title = null;
+    const texts = [];
     for (const line of text.split('\n')) {
       const fields = line.split('\t');
       if (fields[0] === 'board') board = fields[1];
       else if (fields[0] === 'cell') cells.push(fields.slice(1));
       else if (fields[0] === 'tile' || fields[0] === 'button' || fields[0] === 'dimmed') parts.push(fields);
       else if (fields[0] === 'ring') ringNow = fields[1] + '\t' + fields[2];
+      else if (fields[0] === 'card') title = fields[1];
+      else if (fields[0] === 'text') texts.push(fields[1]);
       else if (fields[0] === 'say' && fields[1] !== spoken) {
         spoken = fields[1];
         live.textContent = fields[2];
       }
     }
+    showCard(title, texts);
     showCells(cells, board);
     showControls(parts);
     if (ringNow !== ring && ringNow) followRing(...ringNow.split('\t'));

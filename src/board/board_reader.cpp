@@ -9,6 +9,7 @@
 #include "kit/reader_lines.h"
 #include "platform/core/text.h"
 #include "platform/reader_page.h"
+#include "platform/voice.h"
 #include "platform/world.h"
 
 namespace {
@@ -129,22 +130,27 @@ std::string BoardReader::tiles(const BoardModel& model) const {
   return lines;
 }
 
-void BoardReader::update() {
-  if (!platform::readerListening()) return;
-  const BoardModel* model = mBoard ? mBoard->model() : nullptr;
-  std::string lines;
-  if (model) {
-    const Seen now = look(*model);
-    if (now.givens == mSeen.givens && now.numbers != mSeen.numbers) {
-      if (std::string sentence = moveSentence(*model, now); !sentence.empty()) {
-        mSentence = std::move(sentence);
-        ++mSerial;
-      }
+void BoardReader::followMoves(const BoardModel& model) {
+  const Seen now = look(model);
+  if (now.givens == mSeen.givens && now.numbers != mSeen.numbers) {
+    if (std::string sentence = moveSentence(model, now); !sentence.empty()) {
+      mSentence = std::move(sentence);
+      ++mSerial;
+      platform::readAloud(mSentence);
     }
-    mSeen = now;
-    lines = cells(*model) + tiles(*model);
   }
-  lines += reader_lines::buttons();
+  mSeen = now;
+}
+
+void BoardReader::update() {
+  const bool mirrored = platform::readerListening();
+  if (!mirrored && !platform::readingAloud()) return;
+  const BoardModel* model = mBoard ? mBoard->model() : nullptr;
+  if (model) followMoves(*model);
+  if (!mirrored) return;
+  std::string lines;
+  if (model) lines = cells(*model) + tiles(*model);
+  lines += reader_lines::buttons() + reader_lines::cards();
   if (const auto* keys = object().get<BoardKeyController>(); model && keys && keys->ringShown()) {
     const BoardFocus& focus = keys->focus();
     lines += focus.inPanel() ? "ring\ttile\t" + std::to_string(focus.slot()) : "ring\tcell\t" + std::to_string(focus.cell());

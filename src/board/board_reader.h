@@ -2,7 +2,8 @@
 // still need, the free tiles, the commands, and a sentence for what each move did (placed,
 // returned, moved, swapped, cleared; the lines it completed; the win) and where the keys' focus
 // ring is, handed to the page
-// (platform/reader_page.h) whenever the description changed.
+// (platform/reader_page.h) whenever the description changed. The sentences are also read aloud
+// where the player turned that on (platform/voice.h).
 #pragma once
 
 #include <string>
@@ -32,6 +33,8 @@ class BoardReader : public platform::Behaviour {
   };
 
   Seen look(const BoardModel& model) const;
+  // The sentence for what changed since the last look, said aloud while reading aloud is on.
+  void followMoves(const BoardModel& model);
   std::string moveSentence(const BoardModel& model, const Seen& now) const;
   std::string cells(const BoardModel& model) const;
   std::string tiles(const BoardModel& model) const;

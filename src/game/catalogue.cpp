@@ -82,9 +82,9 @@ void Game::loadAssets() {
       if (sheet && sheet->spriteCount() >= 1) mDarkAtlasList.push_back(std::move(sheet));
     }
   }
-  appendAll(mAllMS3Assets, platform::loadTextResources(shipped + "/ms3", Level::kMaxFileBytes));
-  appendAll(mAllMS4Assets, platform::loadTextResources(shipped + "/ms4", Level::kMaxFileBytes));
-  appendAll(mAllMS5Assets, platform::loadTextResources(shipped + "/ms5", Level::kMaxFileBytes));
+  mAllMS3Assets = platform::listPackFiles(shipped + "/ms3", "level seed");
+  mAllMS4Assets = platform::listPackFiles(shipped + "/ms4", "level seed");
+  mAllMS5Assets = platform::listPackFiles(shipped + "/ms5", "level seed");
   appendAll(mAllMusicAssets, platform::loadAudioClips(shipped + "/music"));
 }
 
@@ -131,7 +131,7 @@ bool Game::loadLevelsOfOrder(int order) {
   return true;
 }
 
-const std::vector<std::shared_ptr<const platform::TextResource>>* Game::getSeedList(int order) const {
+const std::vector<platform::PackFile>* Game::getSeedList(int order) const {
   switch (order) {
     case 3: return &mAllMS3Assets;
     case 4: return &mAllMS4Assets;
@@ -148,8 +148,8 @@ std::shared_ptr<const platform::TextResource> Game::getLevelAsset(int n, int ord
   auto* seeds = getSeedList(order);
   if (!seeds) return nullptr;
   const std::string name = "level_" + std::to_string(n);
-  for (const auto& seed : *seeds) {
-    if (seed->name == name) return seed;
+  for (const platform::PackFile& seed : *seeds) {
+    if (seed.name == name) return platform::readTextResource(seed, Level::kMaxFileBytes);
   }
   return nullptr;
 }

@@ -55,10 +55,11 @@ class Game {
   std::vector<Level> mAllLevelDatas3;  // the catalogue of order 3, by level number
   std::vector<Level> mAllLevelDatas4;
   std::vector<Level> mAllLevelDatas5;
-  // The shipped seed level texts of each order ("MS" = magic square), copied for missing files.
-  std::vector<std::shared_ptr<const platform::TextResource>> mAllMS3Assets;
-  std::vector<std::shared_ptr<const platform::TextResource>> mAllMS4Assets;
-  std::vector<std::shared_ptr<const platform::TextResource>> mAllMS5Assets;
+  // The shipped seed level files of each order ("MS" = magic square), read only to be copied for
+  // a missing level file: a later start reads none of them.
+  std::vector<platform::PackFile> mAllMS3Assets;
+  std::vector<platform::PackFile> mAllMS4Assets;
+  std::vector<platform::PackFile> mAllMS5Assets;
   // The copies of the seeds a first start still has to write (see LevelSeeding).
   LevelSeeding mSeeding;
 
@@ -67,6 +68,7 @@ class Game {
   bool mNumberShown = false;  // flipped by changeNumber; nothing shows it
   bool mEyeOpen = false;      // eye mode: each line sum shows as its difference from the magic sum
   bool mDeadEndWarning = false;  // a move into a dead end marks the lines that can no longer be completed
+  bool mReadAloud = false;  // what each move did is read aloud by the system's voice (desktop)
   DisplayChoices mDisplay;  // language, motion and text size
   bool mMusicStatus = false;
   bool mSoundStatus = false;
@@ -166,7 +168,7 @@ class Game {
   // a seed was missing and loading stops.
   bool loadLevelsOfOrder(int order);
   std::shared_ptr<const platform::TextResource> getLevelAsset(int n, int order) const;
-  const std::vector<std::shared_ptr<const platform::TextResource>>* getSeedList(int order) const;
+  const std::vector<platform::PackFile>* getSeedList(int order) const;
   // Reads the stored fields from a document's "root" (without one, a new player's values);
   // returns what could not be read, empty when everything could.
   std::string readUserData(const std::string& bytes);

@@ -79,6 +79,7 @@ void Game::setNewPlayerDefaults() {
   mGuided = false;
   mEyeOpen = false;
   mDeadEndWarning = false;
+  mReadAloud = false;
   mDisplay = {};
   mRateDialogAlreadyShown = false;
   mThemeChoice = ThemeChoice::System;
@@ -152,6 +153,7 @@ std::string Game::readUserData(const std::string& bytes) {
   mGuided = readSwitch(root, "guided");
   mEyeOpen = readSwitch(root, "eye");
   mDeadEndWarning = readSwitch(root, "dead_end_warning");
+  mReadAloud = readSwitch(root, "read_aloud");
   mThemeChoice = readThemeChoice(root, faults);
   mDisplay.language = languageChoiceOf(platform::text::trim(root.child("language").text()));
   mDisplay.motion = motionChoiceOf(platform::text::trim(root.child("motion").text()));
@@ -171,6 +173,7 @@ void Game::saveUserData() const {
   appendValue(root, "guided", flag(mGuided));
   appendValue(root, "eye", flag(mEyeOpen));
   appendValue(root, "dead_end_warning", flag(mDeadEndWarning));
+  appendValue(root, "read_aloud", flag(mReadAloud));
   appendValue(root, "theme", themeChoiceName(mThemeChoice));
   appendValue(root, "language", storedWord(mDisplay.language));
   appendValue(root, "motion", storedWord(mDisplay.motion));

@@ -20,11 +20,23 @@ std::string caption(const platform::SceneObject& object) {
 }
 
 std::string buttonName(const platform::SceneObject& object) {
+  if (const auto* named = object.get<ReaderName>()) return named->name;
   const std::string key = "reader_" + object.name();
   const LanguageManager& texts = LanguageManager::Instance();
   if (texts.hasKey(key)) return texts.getStringByKey(key);
   std::string shown = caption(object);
   return shown.empty() ? object.name() : shown;
+}
+
+// The texts that show under `object`, depth first, leaving out the buttons (named as buttons)
+// and the child named "Title" of the card itself.
+void shownTexts(const platform::SceneObject& object, const platform::SceneObject& card, std::string& lines) {
+  if (!object.activeInHierarchy() || object.get<platform::UiButton>()) return;
+  if (object.parent() == &card && object.name() == "Title") return;
+  if (const auto* text = object.get<platform::UiText>(); text && !text->text.empty()) {
+    lines += "text\t" + text->text + '\n';
+  }
+  for (size_t i = 0; i < object.childCount(); ++i) shownTexts(*object.child(i), card, lines);
 }
 
 }  // namespace
@@ -40,8 +52,22 @@ std::string buttons() {
   for (const platform::UiButton* button : platform::findAll<platform::UiButton>()) {
     const platform::SceneObject& object = button->object();
     const platform::UiRect* rect = object.get<platform::UiRect>();
-    if (!rect || !object.activeInHierarchy() || button->onClick.empty()) continue;  // a hold only: no press
+    const bool named = object.get<ReaderName>() != nullptr;  // a press or not, what it names is there
+    if (!rect || !object.activeInHierarchy() || (button->onClick.empty() && !named)) continue;  // a hold only
     lines += part(button->interactable ? "button" : "dimmed", rect->screenRect(), buttonName(object));
+  }
+  return lines;
+}
+
+std::string cards() {
+  std::string lines;
+  for (const ReaderCard* card : platform::findAll<ReaderCard>()) {
+    const platform::SceneObject& object = card->object();
+    if (!object.activeInHierarchy()) continue;
+    const platform::SceneObject* title = object.findChild("Title");
+    const auto* titleText = title ? title->get<platform::UiText>() : nullptr;
+    lines += "card\t" + (titleText ? titleText->text : object.name()) + '\n';
+    shownTexts(object, object, lines);
   }
   return lines;
 }

@@ -1,9 +1,11 @@
 // The lines of the reader's description (platform/reader_page.h) that every screen shares: each
-// button the player can press, named from the language tables ("reader_" and the button's name)
-// or by its caption; and ScreenReader, which describes a menu screen.
+// button the player can press, named by its ReaderName, from the language tables ("reader_" and
+// the button's name) or by its caption; each card shown with its texts; and ScreenReader, which
+// describes a menu screen.
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/core/geometry.h"
 #include "platform/scene.h"
@@ -14,10 +16,24 @@ namespace reader_lines {
 std::string part(const char* kind, platform::Rect rect, const std::string& name);
 // One line for every active button that a press works ("dimmed" for one that takes no press now).
 std::string buttons();
+// For every card shown (ReaderCard): "card\tTITLE\n", then "text\tTEXT\n" for each of its other
+// texts that shows, depth first; the captions of its buttons are the buttons' own.
+std::string cards();
 // Hands `lines` to the page when they differ from `last`, which then holds them.
 void handOver(std::string lines, std::string& last);
 
 }  // namespace reader_lines
+
+// On a button's object: what the reader calls it where its caption says too little (a level's
+// number without its state).
+class ReaderName final : public platform::Component {
+ public:
+  explicit ReaderName(std::string name) : name(std::move(name)) {}
+  std::string name;
+};
+
+// On a card's object: while it shows, the reader meets it as a dialog named by its "Title" text.
+class ReaderCard final : public platform::Component {};
 
 // On a menu screen's object: its buttons, described whenever they change.
 class ScreenReader : public platform::Behaviour {

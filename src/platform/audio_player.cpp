@@ -86,13 +86,36 @@ void pauseMixer(bool paused) {
   }
 }
 
-// Runs on the opening thread: touches nothing but SDL's audio and the mixer, which it maps first.
-// SDL keeps its error text per thread, so it is read here.
+constexpr int kRate = 44100, kChannels = 2, kSamples = 1024;
+
+// Whether SDL opens a device for the mixer's request: a machine without one never maps SDL_mixer
+// and the dozen decoder libraries it brings. The browser build links the mixer in and asks it
+// alone, so its page makes one audio context.
+bool deviceOpens() {
+#ifdef __EMSCRIPTEN__
+  return true;
+#else
+  SDL_AudioSpec wanted{};
+  wanted.freq = kRate;
+  wanted.format = MIX_DEFAULT_FORMAT;
+  wanted.channels = kChannels;
+  wanted.samples = kSamples;
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE);
+  if (device == 0) return false;
+  SDL_CloseAudioDevice(device);
+  return true;
+#endif
+}
+
+// Runs on the opening thread: touches nothing but SDL's audio and the mixer, which it maps once a
+// device is known to open. SDL keeps its error text per thread, so it is read here.
 std::string openOnThisThread() {
-  if (!loadMixer()) return std::string("cannot load SDL_mixer: ") + SDL_GetError();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
-  if (mix().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return {};
-  std::string error = SDL_GetError();
+  std::string error;
+  if (!deviceOpens()) error = SDL_GetError();
+  else if (!loadMixer()) error = std::string("cannot load SDL_mixer: ") + SDL_GetError();
+  else if (mix().OpenAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, kSamples) == 0) return {};
+  else error = SDL_GetError();
   // Blocks for about 100 ms after a failed open on some systems: never on the frame loop's thread.
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return error;

@@ -16,6 +16,7 @@
 #include "platform/engine.h"
 
 #include "engine_state.h"
+#include "input_queue.h"
 #include "renderer.h"
 
 namespace platform {
@@ -135,6 +136,10 @@ bool setClipboardText(const std::string& text) {
 }
 
 bool shareText(const std::string& text) { return setClipboardText(text); }
+
+void askToPaste() { queuePastedText(clipboardText()); }
+
+std::string pageAddress() { return {}; }
 #endif
 
 bool captureScreen(const std::string& path) {

@@ -141,6 +141,7 @@ bool startEngine(const EngineOptions& options) {
   EngineState& s = *engine;
   setDataFolderName(options.dataFolder);
   s.paper = options.paper;
+  s.makeVoice = options.voice;
   if (options.headless) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -270,6 +271,7 @@ void stopEngine() {
   if (!engineRunning()) return;
   EngineState& s = *engine;
   s.raiseCalls.reset();  // first: a later start hears nothing from a game on its way out
+  s.voice.reset();       // before SDL goes: its thread pushes SDL events until then
   pauseAllAudio(true);
   SDL_HideWindow(s.window);
   Scene::clearAll();

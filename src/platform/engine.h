@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/core/geometry.h"
+#include "platform/voice.h"
 
 namespace platform {
 
@@ -36,6 +37,7 @@ struct EngineOptions {
   // this game to bring its window forward (platform/core/raise_call.h). Empty: nobody can call.
   std::string secondStartFolder;
   std::string firstScene = "boot";
+  VoiceMaker voice;  // what reads aloud once the game turns it on; empty: systemVoice()
 };
 
 // Makes the engine's state (the one instance every engine call works on; with it a context when
@@ -75,6 +77,9 @@ std::string windowTitle();
 // Hands a link to the system's share sheet where there is one (the browser's navigator.share),
 // else puts it on the clipboard. True when it went to the clipboard: the caller then says so.
 bool shareText(const std::string& text);
+// The browser page's own address without its fragment, to share a link into the game; "" on the
+// desktop and for an address too long to share.
+std::string pageAddress();
 // The current frame as a PNG file (written atomically); false with a log line on failure.
 bool captureScreen(const std::string& path);
 // "English", "Chinese", "ChineseSimplified", "ChineseTraditional", or another language's English

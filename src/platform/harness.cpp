@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "platform/voice.h"
 #include "platform/world.h"
 
 #include "engine_state.h"
@@ -31,6 +32,16 @@ std::string makeTempFolder(const std::string& prefix) {
 }
 
 Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+
+// The harness's voice: it keeps each sentence for the test to read.
+class KeptVoice final : public Voice {
+ public:
+  explicit KeptVoice(std::vector<std::string>& kept) : kept_(kept) {}
+  void say(const std::string& sentence) override { kept_.push_back(sentence); }
+
+ private:
+  std::vector<std::string>& kept_;
+};
 
 }  // namespace
 
@@ -56,6 +67,9 @@ Harness::Harness(HarnessOptions options) {
   engine.browserPage = options.browserPage;
   engine.fullscreenOffered = options.fullscreenOffered;
   engine.firstScene.clear();
+  engine.voice = [this, library = options.voiceLibrary] {
+    return library.empty() ? std::make_unique<KeptVoice>(spoken_) : systemVoice(library);
+  };
   // The dummy video driver never gives the window keyboard focus, and SDL drops pad input
   // while no window has it.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");

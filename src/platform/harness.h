@@ -32,6 +32,9 @@ struct HarnessOptions {
   int minimumHeight = 0;
   bool browserPage = false;                      // EngineOptions::browserPage
   bool fullscreenOffered = true;                 // EngineOptions::fullscreenOffered
+  // Empty: what the game reads aloud is only kept (Harness::spoken); else the system's voice
+  // through this client library (platform/voice.h).
+  std::string voiceLibrary;
 };
 
 class Harness {
@@ -105,6 +108,8 @@ class Harness {
   // Every log line since the harness started.
   const std::vector<std::string>& logLines() const { return logLines_; }
   bool logged(const std::string& fragment) const;
+  // Every sentence the game read aloud, in order, while the harness's own voice stood in.
+  const std::vector<std::string>& spoken() const { return spoken_; }
 
  private:
   // A context of the harness's own when none is current (a tool or a benchmark; each test of the
@@ -113,6 +118,7 @@ class Harness {
   std::string persistentPath_;
   bool ownsPersistentPath_ = false;
   std::vector<std::string> logLines_;
+  std::vector<std::string> spoken_;
   int virtualPad_ = -1;  // the virtual gamepad's joystick instance, -1 when none
 };
 

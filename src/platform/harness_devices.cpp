@@ -40,6 +40,7 @@ SDL_Keycode namedKeycode(Key key) {
     case Key::Space: return SDLK_SPACE;
     case Key::Backspace: return SDLK_BACKSPACE;
     case Key::Delete: return SDLK_DELETE;
+    case Key::Insert: return SDLK_INSERT;
     case Key::Left: return SDLK_LEFT;
     case Key::Right: return SDLK_RIGHT;
     case Key::Up: return SDLK_UP;

@@ -2,6 +2,7 @@
 
 #include "engine_state.h"
 #include "input_queue.h"
+#include "sdl_events.h"
 
 namespace platform {
 namespace {
@@ -19,10 +20,24 @@ void queueInput(const InputEvent& event) {
 }
 
 void queueTypedText(std::string_view text) {
+  if (state().textTyping && !text.empty()) queueInput({.kind = InputEvent::Kind::Text, .text = std::string(text)});
   if (text != "?" && text != "\xEF\xBC\x9F") return;
   queueInput({.kind = InputEvent::Kind::KeyDown, .key = Key::Question});
   queueInput({.kind = InputEvent::Kind::KeyUp, .key = Key::Question});
 }
+
+void queuePastedText(std::string_view text) {
+  if (!state().textTyping || text.empty()) return;
+  queueInput({.kind = InputEvent::Kind::Paste, .text = std::string(text.substr(0, kMaxPastedBytes))});
+}
+
+void setTextTyping(bool on) {
+  if (state().textTyping == on) return;
+  state().textTyping = on;
+  startSystemTextInput(on);
+}
+
+bool textTyping() { return state().textTyping; }
 
 std::vector<InputEvent> takeQueuedInput() {
   std::vector<InputEvent> events = std::move(state().queue);
@@ -38,6 +53,8 @@ void beginInputFrame() {
   state().presses.clear();
   state().padPressed.fill(false);
   state().taps.clear();
+  state().typed.clear();
+  state().pasted.clear();
 }
 
 namespace {
@@ -62,6 +79,8 @@ void recordInput(const InputEvent& e) {
   switch (e.kind) {
     case InputEvent::Kind::KeyDown:
     case InputEvent::Kind::KeyUp: recordKey(e); return;
+    case InputEvent::Kind::Text: s.typed += e.text; return;
+    case InputEvent::Kind::Paste: s.pasted = e.text; return;
     case InputEvent::Kind::PadDown:
       if (e.pad != PadButton::Count) s.padPressed[slot(e.pad)] = true;
       return;
@@ -104,5 +123,7 @@ bool padPressed(PadButton button) { return button != PadButton::Count && state()
 Vec2 pointerScreenPosition() { return state().pointer; }
 bool pointerHeld() { return state().pointerHeld; }
 const std::vector<Vec2>& tapsThisFrame() { return state().taps; }
+const std::string& textTypedThisFrame() { return state().typed; }
+const std::string& textPastedThisFrame() { return state().pasted; }
 
 }  // namespace platform

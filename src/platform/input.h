@@ -2,6 +2,8 @@
 // on a touch screen are the same pointer.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -14,6 +16,7 @@ enum class Key {
   Space,
   Backspace,
   Delete,
+  Insert,
   Left,
   Right,
   Up,
@@ -58,6 +61,21 @@ bool keyHeld(Key key);
 bool keyPressed(Key key, Modifiers modifiers);
 // Every key that went down during this frame, in the order the player pressed them.
 const std::vector<KeyPress>& keyPressesThisFrame();
+
+// Text typing, for a screen that takes typed text: while it is on, the text the keys type (by the
+// keyboard's layout, or an input method's) arrives besides the keys, and Ctrl+V or Shift+Insert
+// (in the browser, the page's paste) brings the clipboard's text. Off until a screen turns it on.
+void setTextTyping(bool on);
+bool textTyping();
+// The text typed during this frame (UTF-8), in the order it was typed.
+const std::string& textTypedThisFrame();
+// The most a paste brings: a longer clipboard text arrives cut to this many bytes.
+inline constexpr std::size_t kMaxPastedBytes = 256;
+// The text pasted during this frame; empty when nothing was.
+const std::string& textPastedThisFrame();
+// Asks for the clipboard's text as a paste, while text typing is on: on the desktop it arrives
+// with the next frame; in the browser once the page has it (never where the browser refuses).
+void askToPaste();
 
 enum class PadButton {
   A,

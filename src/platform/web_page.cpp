@@ -32,6 +32,15 @@ EMSCRIPTEN_KEEPALIVE void velmora_question() {
   platform::wakeFrameLoop();
 }
 
+// The page has text pasted (its paste event, or the clipboard read for askToPaste): the game takes
+// it, cut to kMaxPastedBytes.
+EMSCRIPTEN_KEEPALIVE void velmora_pasted() {
+  char text[platform::kMaxPastedBytes + 1] = {};
+  EM_ASM({ stringToUTF8(Module.velmoraPage ? Module.velmoraPage.takePasted() : "", $0, $1); }, text, sizeof text);
+  platform::queuePastedText(text);
+  platform::wakeFrameLoop();
+}
+
 // The page's answer to readSystemAppearance(), and again on each change of prefers-color-scheme.
 EMSCRIPTEN_KEEPALIVE void velmora_prefers_dark(int dark) {
   platform::reportSystemPrefersDark(dark != 0);
@@ -104,6 +113,25 @@ void askPageForFullscreen(bool on) {
 }
 
 bool pageIsFullscreen() { return EM_ASM_INT({ return document.fullscreenElement ? 1 : 0; }) != 0; }
+
+void askToPaste() {
+  if (!textTyping()) return;
+  EM_ASM({
+    if (Module.velmoraPage) Module.velmoraPage.readClipboard();
+  });
+}
+
+std::string pageAddress() {
+  constexpr int kMaxAddressBytes = 1024;
+  char address[kMaxAddressBytes + 1] = {};
+  const int fits = EM_ASM_INT({
+    const address = location.href.split("#")[0];
+    if (lengthBytesUTF8(address) > $1) return 0;
+    stringToUTF8(address, $0, $1 + 1);
+    return 1;
+  }, address, kMaxAddressBytes);
+  return fits ? address : "";
+}
 
 bool shareText(const std::string& text) {
   return EM_ASM_INT({ return Module.velmoraPage && Module.velmoraPage.shareOrCopy(UTF8ToString($0)) ? 1 : 0; },

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+constexpr std::string_view kAlphabet = kBoardCodeAlphabet;
 constexpr int kBitsPerCharacter = 5;
 
 // The bits of a code of an order: each cell of the solution but the last column and row, less
@@ -13,13 +13,14 @@ constexpr int kBitsPerCharacter = 5;
 struct Layout {
   int order;
   int width;
-  int numberBits() const { return kBitsPerCharacter * characters(); }
-  int payloadBits() const { return (order - 1) * (order - 1) * width + order * order; }
-  int characters() const { return (payloadBits() + kBitsPerCharacter - 1) / kBitsPerCharacter; }
-  int codeLength() const { return characters() + 2; }  // the order's digit and the check
+  constexpr int numberBits() const { return kBitsPerCharacter * characters(); }
+  constexpr int payloadBits() const { return (order - 1) * (order - 1) * width + order * order; }
+  constexpr int characters() const { return (payloadBits() + kBitsPerCharacter - 1) / kBitsPerCharacter; }
+  constexpr int codeLength() const { return characters() + 2; }  // the order's digit and the check
 };
 
 constexpr std::array<Layout, 3> kLayouts = {{{3, 4}, {4, 4}, {5, 5}}};
+static_assert(kLayouts.back().codeLength() == static_cast<int>(kLongestBoardCode));
 
 int magicSum(int order) { return order * (order * order + 1) / 2; }
 
@@ -159,6 +160,12 @@ std::variant<Puzzle, BoardCodeFault> puzzleOf(const Layout& layout, const std::v
 }
 
 }  // namespace
+
+std::optional<char> boardCodeCharacter(char c) {
+  const auto value = valueOf(c);
+  if (!value) return std::nullopt;
+  return kAlphabet[static_cast<std::size_t>(*value)];
+}
 
 std::string_view boardCodeFaultText(BoardCodeFault fault) {
   switch (fault) {

@@ -39,6 +39,14 @@ enum class BoardCodeFault : std::uint8_t {
 // The longest text the reader looks at (spaces and dashes count): longer is TooLong.
 inline constexpr std::size_t kMaxBoardCodeInput = 64;
 
+// The characters a code is written in, and the most of them a code has (a 5 x 5 board's).
+inline constexpr std::string_view kBoardCodeAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+inline constexpr std::size_t kLongestBoardCode = 23;
+
+// The character of the alphabet that `c` reads as (a small letter as its capital, I and L as 1,
+// O as 0); nothing for a character the alphabet lacks, spaces and dashes among them.
+std::optional<char> boardCodeCharacter(char c);
+
 // One sentence for the player, in English; the screens show their own language's text.
 std::string_view boardCodeFaultText(BoardCodeFault fault);
 

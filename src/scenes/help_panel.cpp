@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "i18n/local_language_controller.h"
+#include "kit/reader_lines.h"
 #include "kit/scene_kit.h"
 #include "scenes/help_keys_page.h"
 #include "screens/card_fit.h"
@@ -181,6 +182,7 @@ platform::SceneObject& buildHelpPanel(platform::SceneObject& canvas, int order, 
   dimLayer(helpPanel, "Dim");
 
   platform::SceneObject& dialog = card(helpPanel, "HelpDialog", anchor::kCenter, {0, 0}, kWide.card);
+  dialog.add<ReaderCard>();
   platform::Animator& pop = dialog.add<platform::Animator>();
   pop.clip = platform::Animator::Clip::Pop;
   pop.setEnabled(false);  // the controller plays it at each opening

@@ -11,6 +11,7 @@
 #include "platform/world.h"
 #include "rules/board_code.h"
 #include "scenes/help_panel.h"
+#include "kit/reader_lines.h"
 #include "kit/scene_kit.h"
 #include "scenes/screen_kit.h"
 #include "screens/card_fit.h"
@@ -170,6 +171,7 @@ void winOverlay(SceneObject& canvas, GameLogic& logic, PlayCards& cards, MoreApp
   overlay.get<platform::UiRect>()->stretch();
   dimLayer(overlay, "Dim");
   SceneObject& dialog = card(overlay, "WinDialog", anchor::kCenter, {0, 0}, kWinCard);
+  dialog.add<ReaderCard>();
   auto& pop = dialog.add<platform::Animator>();
   pop.clip = platform::Animator::Clip::Pop;
   pop.setEnabled(false);

@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "scenes/boot_scene.h"
+#include "scenes/code_scene.h"
 #ifndef __EMSCRIPTEN__  // the level editor is a desktop tool, left out of the browser build
 #include "scenes/editor_scene.h"
 #endif
@@ -19,6 +20,7 @@ void registerAllScenes(const BootDestination& destination) {
   registerMainScene();
   registerSettingsScene();
   registerStatisticsScene();
+  registerCodeScene();
 #ifndef __EMSCRIPTEN__
   registerEditorScene();
 #endif

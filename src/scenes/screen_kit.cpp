@@ -13,6 +13,8 @@ namespace {
 constexpr float kRimShare = 0.05f;
 constexpr float kGapShare = 0.025f;
 
+constexpr platform::Color kAccent{0x1E / 255.f, 0x76 / 255.f, 0x6B / 255.f, 1};
+
 // Draw order of a background: behind every world object.
 constexpr int kBehindEverything = -1000;
 
@@ -51,6 +53,16 @@ platform::SceneObject& menuBackground() {
   object.add<platform::SpriteRenderer>().sortingOrder = kBehindEverything;
   object.add<BackGroundController>();
   return object;
+}
+
+platform::SceneObject& focusRing(platform::SceneObject& parent, const std::string& name) {
+  platform::UiImage& ring = image(parent, name, nullptr, anchor::kTopLeft, {0, 0}, {0, 0});
+  ring.fill = true;
+  ring.color = kAccent;
+  ring.cornerRadius = 20;
+  ring.raycastTarget = false;
+  ring.object().setActive(false);
+  return ring.object();
 }
 
 platform::SceneObject& iconOf(platform::UiButton& button) {

@@ -22,6 +22,10 @@ platform::SceneObject& levelIconBoard(platform::SceneObject& parent, const std::
 // over the camera's view.
 platform::SceneObject& menuBackground();
 
+// The rounded ring in the accent colour that a screen shows behind the button its keys' focus is
+// on, hidden at first; the screen places it.
+platform::SceneObject& focusRing(platform::SceneObject& parent, const std::string& name);
+
 // The object that shows a kit icon button's picture ("Icon"), or the button itself.
 platform::SceneObject& iconOf(platform::UiButton& button);
 

@@ -5,9 +5,9 @@
 
 #include "kit/scene_kit.h"
 #include "platform/ui.h"
-#include "scenes/menu_heading.h"
 #include "scenes/screen_kit.h"
 #include "scenes/screen_shape.h"
+#include "scenes/screen_top.h"
 #include "screens/settings_ui_controller.h"
 #include "screens/window_shape_follower.h"
 
@@ -20,33 +20,23 @@ using platform::SceneObject;
 using platform::Vec2;
 using namespace layout;
 
-constexpr float kTitleFont = 44;
 constexpr float kNameFont = 30;
 constexpr float kRowHeight = 72;
 constexpr float kCardPadding = 24;
 constexpr float kLandscapeCard = 880;
 constexpr Vec2 kValueButton{400, kRowHeight};
 constexpr float kRingOutset = 6;  // the focus ring's width beyond the value button
-constexpr platform::Color kAccent{0x1E / 255.f, 0x76 / 255.f, 0x6B / 255.f, 1};
 constexpr std::size_t kRows = SettingsUIController::kSettings.size();
 
 // What the layout moves when the window changes shape.
 struct SettingsScreen {
-  MenuHeading heading;
+  SceneObject* frame = nullptr;
+  ScreenTop top;
   SceneObject* card = nullptr;
   std::array<SceneObject*, kRows> names{};
   std::array<SceneObject*, kRows> rings{};
   std::array<SceneObject*, kRows> values{};
 };
-
-SceneObject& focusRing(SceneObject& card, std::size_t row) {
-  platform::UiImage& ring = image(card, "FocusRing" + std::to_string(row), nullptr, anchor::kTopLeft, {0, 0}, {0, 0});
-  ring.fill = true;
-  ring.color = kAccent;
-  ring.cornerRadius = 20;
-  ring.object().setActive(false);
-  return ring.object();
-}
 
 void rows(SceneObject& card, SettingsUIController& ui, SettingsScreen& screen) {
   for (std::size_t i = 0; i < kRows; ++i) {
@@ -54,7 +44,7 @@ void rows(SceneObject& card, SettingsUIController& ui, SettingsScreen& screen) {
     platform::UiText& name = label(card, "Name" + n, "", kNameFont, anchor::kTopLeft, {0, 0}, {0, 0},
                                    palette::kText, platform::UiText::Align::MiddleLeft);
     screen.names[i] = &name.object();
-    screen.rings[i] = &focusRing(card, i);
+    screen.rings[i] = &focusRing(card, "FocusRing" + n);
     platform::UiButton& value = textButton(card, "Value" + n, "", anchor::kTopLeft, {0, 0}, kValueButton, false,
                                            [&ui, i] { ui.Step(i, 1); });
     screen.values[i] = &value.object();
@@ -63,7 +53,8 @@ void rows(SceneObject& card, SettingsUIController& ui, SettingsScreen& screen) {
 }
 
 void layOutSettings(const SettingsScreen& screen, const ScreenShape& shape) {
-  const float top = layOutMenuHeading(screen.heading, shape);
+  fitFrame(*screen.frame, shape);
+  const float top = placeScreenTop(screen.top, shape);
   const float cardWidth = std::min(kLandscapeCard, shape.size.x - 2 * kMargin);
   // The rows keep their height while there is room, and share what there is when there is less.
   const float room = shape.size.y - top - kMargin - 2 * kCardPadding - (kRows - 1) * kSpacing;
@@ -89,9 +80,11 @@ void buildSettingsScene() {
   SceneObject& root = canvas("SettingsCanvas");
   auto& ui = root.add<SettingsUIController>();
   SettingsScreen screen;
-  screen.heading = menuHeading(root, kTitleFont, [&ui] { ui.Back(); });
-  ui.Title = screen.heading.title;
-  screen.card = &card(*screen.heading.frame, "SettingsCard", anchor::kTop, {0, 0}, {0, 0});
+  screen.frame = &shapedFrame(root);
+  SceneObject& frame = *screen.frame;
+  screen.top = screenTop(frame, [&ui] { ui.Back(); });
+  ui.Title = screen.top.title;
+  screen.card = &card(frame, "SettingsCard", anchor::kTop, {0, 0}, {0, 0});
   rows(*screen.card, ui, screen);
   ui.showTexts();
   root.add<WindowShapeFollower>().follow([screen] { layOutSettings(screen, currentScreenShape()); });

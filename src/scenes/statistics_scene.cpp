@@ -8,9 +8,9 @@
 #include "kit/look.h"
 #include "kit/scene_kit.h"
 #include "platform/ui.h"
-#include "scenes/menu_heading.h"
 #include "scenes/screen_kit.h"
 #include "scenes/screen_shape.h"
+#include "scenes/screen_top.h"
 #include "screens/scroll_bar.h"
 #include "screens/statistics_ui_controller.h"
 #include "screens/window_shape_follower.h"
@@ -28,7 +28,6 @@ using namespace layout;
 constexpr std::size_t kFigures = StatisticsUIController::kFigures;
 constexpr std::size_t kOrders = StatisticsUIController::kOrders;
 
-constexpr float kTitleFont = 44;
 constexpr float kHeadFont = 28;
 constexpr float kNameFont = 26;
 constexpr float kValueFont = 28;
@@ -60,7 +59,8 @@ constexpr std::array<float, 4> kStreakFonts{kStreakHeadingFont, kStreakNumberFon
 
 // What the layout moves when the window changes shape.
 struct StatisticsScreen {
-  MenuHeading heading;
+  SceneObject* frame = nullptr;
+  ScreenTop top;
   SceneObject* view = nullptr;
   SceneObject* content = nullptr;
   SceneObject* bar = nullptr;
@@ -282,7 +282,8 @@ float layOutCards(const StatisticsScreen& screen, const ScreenShape& shape, Vec2
 }
 
 void layOutStatistics(const StatisticsScreen& screen, const ScreenShape& shape) {
-  const float top = layOutMenuHeading(screen.heading, shape);
+  fitFrame(*screen.frame, shape);
+  const float top = placeScreenTop(screen.top, shape);
   const Vec2 view{shape.size.x - 2 * kMargin, shape.size.y - top - kMargin};
   placeTopLeft(*screen.view, kMargin, top, view);
   const float height = layOutCards(screen, shape, view);
@@ -298,9 +299,10 @@ void buildStatisticsScene() {
   SceneObject& root = canvas("StatisticsCanvas");
   auto& ui = root.add<StatisticsUIController>();
   StatisticsScreen screen;
-  screen.heading = menuHeading(root, kTitleFont, [&ui] { ui.Back(); });
-  ui.Title = screen.heading.title;
-  SceneObject& frame = *screen.heading.frame;
+  screen.frame = &shapedFrame(root);
+  SceneObject& frame = *screen.frame;
+  screen.top = screenTop(frame, [&ui] { ui.Back(); });
+  ui.Title = screen.top.title;
   screen.view = &panel(frame, "StatsView", anchor::kTopLeft, {0, 0}, {0, 0});
   auto& scroll = screen.view->add<platform::ScrollView>();
   ui.View = &scroll;

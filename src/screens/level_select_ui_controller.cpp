@@ -1,6 +1,7 @@
 #include "screens/level_select_ui_controller.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <tuple>
 
@@ -9,6 +10,7 @@
 #include "game/level_state_colours.h"
 #include "game/puzzle_grades.h"
 #include "i18n/language_manager.h"
+#include "kit/reader_lines.h"
 #include "platform/core/text.h"
 #include "platform/input.h"
 #include "platform/ui.h"
@@ -19,6 +21,14 @@ namespace {
 int highestLevelNumber(const std::vector<Game::Level>& levels) {
   if (levels.empty()) return 0;
   return platform::text::parseInt(levels.back().mName.value_or("")).value_or(0);
+}
+
+// What a screen reader calls the entry of level `n`: its number and its state.
+std::string readerName(int n, LevelState state) {
+  constexpr std::array<const char*, 4> keys{"reader_level_locked", "reader_level_open", "reader_level_half_done",
+                                            "reader_level_solved"};
+  return platform::text::format(LanguageManager::Instance().getStringByKey(keys[static_cast<std::size_t>(state)]),
+                                {std::to_string(n)});
 }
 
 }  // namespace
@@ -127,6 +137,7 @@ void LevelSelectUIController::addEntry(int n, const Game::Level* level) {
   platform::SceneObject& entry = LevelIconPref(*ScrollContent);
   entry.setName("Level_" + std::to_string(n));
   const EntryLook look = entryLookFor(levelStateOf(level, Game::Instance().mOrder));
+  entry.add<ReaderName>(readerName(n, look.state));
   if (auto* image = entry.get<platform::UiImage>()) {
     image->sprite = Game::Instance().GetSpriteByName(look.sprite, "levels");
   }

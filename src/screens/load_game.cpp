@@ -7,6 +7,7 @@
 #include "i18n/language_manager.h"
 #include "kit/look.h"
 #include "kit/display_settings.h"
+#include "kit/read_aloud.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/persistent_behaviour.h"
@@ -26,6 +27,7 @@ platform::Routine LoadGame::loadGame() {
   platform::debugLog("start: game state read");
   kit::applyLook();
   kit::applyDisplayChoices();
+  kit::applyReadAloud();
   platform::createPersistentBehaviour<UnkeptProgressNotice>("UnkeptProgressNotice");
   co_await platform::wait(kFirstWait);
   if (!Game::Instance().mSeeding.done()) {

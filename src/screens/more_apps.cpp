@@ -43,4 +43,8 @@ void MoreApps::GoToCardelunePage() { openLink(store_links::kCardelunePage); }
 
 void MoreApps::share() { sendText(store_links::kGamePage); }
 
-void MoreApps::shareCode(const std::string& code) { sendText(code); }
+// In the browser, a link to the page that opens the board (#b=CODE); on the desktop the code.
+void MoreApps::shareCode(const std::string& code) {
+  const std::string page = platform::pageAddress();
+  sendText(page.empty() ? code : page + "#b=" + code);
+}

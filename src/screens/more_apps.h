@@ -20,6 +20,7 @@ class MoreApps : public platform::Behaviour {
   void GoToSablewickPage();
   void GoToCardelunePage();
   void share();
-  // Shares a board's code as plain text: on the desktop it goes on the clipboard.
+  // Shares a board's code: in the browser a link to the page that opens the board, on the
+  // desktop the code as plain text, which goes on the clipboard.
   void shareCode(const std::string& code);
 };

@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "i18n/language_manager.h"
 #include "kit/display_settings.h"
+#include "kit/read_aloud.h"
 #include "kit/scene_kit.h"
 #include "platform/core/run_objects.h"
 #include "platform/core/text.h"
@@ -19,9 +20,10 @@ namespace {
 
 using Setting = SettingsUIController::Setting;
 
-constexpr std::array<const char*, SettingsUIController::kSettings.size()> kNameKeys{
-    "setting_language", "setting_motion", "setting_text_size", "setting_music", "setting_sound",
-    "setting_dead_end", "setting_theme"};
+// The row's name in the language tables, by Setting.
+constexpr std::array<const char*, 8> kNameKeys{"setting_language", "setting_motion", "setting_text_size",
+                                               "setting_music",    "setting_sound",  "setting_dead_end",
+                                               "setting_theme",    "setting_read_aloud"};
 
 // `at` moved `by` places among `count`, round the end either way.
 int wrapped(int at, int by, int count) { return ((at + by) % count + count) % count; }
@@ -52,6 +54,7 @@ std::string valueText(Setting setting) {
     case Setting::Music: return onOff(game.mMusicStatus);
     case Setting::Sound: return onOff(game.mSoundStatus);
     case Setting::DeadEndWarning: return onOff(game.mDeadEndWarning);
+    case Setting::ReadAloud: return onOff(game.mReadAloud);
     case Setting::Theme: {
       constexpr std::array<const char*, 3> keys{"choice_system", "choice_light", "choice_dark"};
       return text(keys[static_cast<std::size_t>(game.mThemeChoice)]);
@@ -109,6 +112,7 @@ void SettingsUIController::Step(std::size_t row, int direction) {
     case Setting::Sound: AudioManager::Instance().SetSoundStatus(!game.mSoundStatus); break;
     case Setting::DeadEndWarning: game.changeDeadEndWarning(); break;
     case Setting::Theme: stepTheme(direction); break;
+    case Setting::ReadAloud: kit::chooseReadAloud(!game.mReadAloud); break;
     default: stepDisplayChoice(kSettings[row], direction); break;
   }
   showTexts();
@@ -129,7 +133,7 @@ void SettingsUIController::Back() { platform::loadScene("start"); }
 void SettingsUIController::showTexts() {
   kit::showText(Title, text("settings_title"));
   for (std::size_t i = 0; i < Rows.size(); ++i) {
-    kit::showText(Rows[i].name, text(kNameKeys[i]));
+    kit::showText(Rows[i].name, text(kNameKeys[static_cast<std::size_t>(kSettings[i])]));
     kit::showText(Rows[i].value, valueText(kSettings[i]));
     if (Rows[i].focusRing) Rows[i].focusRing->setActive(mKeysUsed && i == mFocus);
   }

@@ -1,5 +1,6 @@
 // The settings screen: a row for each setting (language, motion, text size, music, sound, the
-// dead-end warning, the look), its value on a button that steps it to the next choice. Up and down (the
+// dead-end warning, the look, and on the desktop reading aloud), its value on a button that steps
+// it to the next choice. Up and down (the
 // pad's d-pad) move the focus between the rows, left and right step the focused value back and
 // on, Enter, Space and the pad's A step it on, and Back (the pad's B) returns to the start screen.
 // A change is kept in the user data file at once and shown at once: a new language redraws every
@@ -14,10 +15,17 @@
 
 class SettingsUIController : public platform::Behaviour {
  public:
-  enum class Setting { Language, Motion, TextSize, Music, Sound, DeadEndWarning, Theme };
+  enum class Setting { Language, Motion, TextSize, Music, Sound, DeadEndWarning, Theme, ReadAloud };
+#ifdef __EMSCRIPTEN__
+  // The page's mirror is read by the player's own screen reader.
   static constexpr std::array<Setting, 7> kSettings{Setting::Language, Setting::Motion,         Setting::TextSize,
                                                     Setting::Music,    Setting::Sound,          Setting::DeadEndWarning,
                                                     Setting::Theme};
+#else
+  static constexpr std::array<Setting, 8> kSettings{Setting::Language, Setting::Motion,         Setting::TextSize,
+                                                    Setting::Music,    Setting::Sound,          Setting::DeadEndWarning,
+                                                    Setting::Theme,    Setting::ReadAloud};
+#endif
 
   struct Row {
     platform::UiText* name = nullptr;

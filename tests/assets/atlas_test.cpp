@@ -55,7 +55,7 @@ std::vector<Expected> expectedPack() {
       {"title", {"title_latin", "title_chinese"}, 960, 240},
       {"icons",
        {"back", "help", "hint", "colour", "clear", "replay", "next", "more_games", "play", "exit", "close", "prev",
-        "share", "rate", "star", "lock", "check", "undo", "redo", "step", "fullscreen", "settings"},
+        "share", "rate", "star", "lock", "check", "undo", "redo", "step", "fullscreen", "settings", "erase"},
        128, 128},
       {"levels",
        {"entry_locked", "entry_open", "entry_half_done", "entry_solved", "entry_selected", "preview_frame", "grade_1",

@@ -115,7 +115,7 @@ void BoardTest::TearDown() {
 
 void BoardTest::startHarness(int width, int height, const std::string& systemLanguage) {
   harness.reset();
-  platform::HarnessOptions options;
+  platform::HarnessOptions options = baseOptions;
   options.width = width;
   options.height = height;
   options.systemLanguage = systemLanguage;

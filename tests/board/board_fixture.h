@@ -71,6 +71,8 @@ class BoardTest : public ::testing::Test {
   bool errorSounded() const;
 
   std::string dataPath;
+  // What startHarness starts from, before its size, language and folders.
+  platform::HarnessOptions baseOptions;
   std::unique_ptr<platform::Harness> harness;
 
  private:

@@ -1,6 +1,7 @@
 // The play scene as a screen reader hears it: the sentence each kind of move says (placed,
 // moved, swapped, returned, cleared, the lines it completes and the win) in the three
-// languages' tables, nothing for a refused move, and the cells, tiles and commands named.
+// languages' tables, nothing for a refused move, the cells, tiles and commands named, and the
+// help card's and the win card's texts.
 #include <algorithm>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "board/board_reader.h"
 #include "board/tap_play_fixture.h"
 #include "platform/core/text.h"
+#include "platform/ui.h"
 
 namespace board_test {
 namespace {
@@ -117,6 +119,50 @@ TEST_F(TapPlayTest, TheReaderNamesEveryCellTileAndCommand) {
   harness->step(1);
   EXPECT_EQ(namesOf(platform::findAll<BoardReader>().at(0)->description(), "tile"),
             (std::vector<std::string>{"Tile 4", "Tile 5, lifted", "Tile 8"}));
+}
+
+// The lines of a card in the description: its title, then its texts.
+std::vector<std::string> cardLines(const std::string& description) {
+  std::vector<std::string> lines;
+  for (const std::string& line : platform::text::split(description, '\n')) {
+    if (line.starts_with("card\t") || line.starts_with("text\t")) lines.push_back(line);
+  }
+  return lines;
+}
+
+// The help card's page, each page as it turns, and the win card's figures reach the reader; a
+// closed card leaves the description.
+TEST_F(TapPlayTest, TheReaderReadsTheHelpCardAndTheWinCard) {
+  startHarness();
+  openLevel(3, 1, false);  // a new player's first level opens the help
+  harness->step(2);
+  const BoardReader& reader = *platform::findAll<BoardReader>().at(0);
+  const std::vector<std::string> firstPage = cardLines(reader.description());
+  ASSERT_EQ(firstPage.size(), 4u) << reader.description();
+  EXPECT_EQ(firstPage[0], "card\tHow to play");
+  EXPECT_EQ(firstPage[1], "text\tWhat is a magic square?");
+  EXPECT_TRUE(firstPage[2].starts_with("text\tA magic square is a grid of numbers")) << firstPage[2];
+  EXPECT_EQ(firstPage[3], "text\t1 / 6");
+  harness->click(*platform::findObject("Next"));
+  harness->step(2);
+  const std::vector<std::string> secondPage = cardLines(reader.description());
+  ASSERT_GE(secondPage.size(), 3u) << reader.description();
+  EXPECT_EQ(secondPage.front(), "card\tHow to play");
+  EXPECT_EQ(secondPage.back(), "text\t2 / 6");
+  EXPECT_EQ(std::count(secondPage.begin(), secondPage.end(), firstPage[1]), 0) << "the first page's heading stays";
+  harness->click(*platform::findObject("Back"));
+  harness->step(2);
+  EXPECT_TRUE(cardLines(reader.description()).empty()) << reader.description();
+
+  for (auto [number, k] : {std::pair{7, 1}, {5, 4}, {4, 6}, {8, 8}}) place(number, k);
+  harness->advance(1);
+  ASSERT_TRUE(cards().WinUI->activeSelf());
+  std::vector<std::string> win = cardLines(reader.description());
+  ASSERT_EQ(win.size(), 6u) << reader.description();
+  EXPECT_TRUE(win[4].starts_with("text\tBoard code ")) << win[4];
+  win[4] = "text\tBoard code";
+  EXPECT_EQ(win, (std::vector<std::string>{"card\tWell done!", "text\tTime 0:00 · Moves 4", "text\tNew best time!",
+                                           "text\tSolved without help", "text\tBoard code", "text\tMore games"}));
 }
 
 }  // namespace

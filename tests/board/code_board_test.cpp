@@ -1,12 +1,13 @@
 // The play scene on a board that is no catalogue level, as `velmora --code` opens it: moves kept in
 // the boards folder across leaving and coming back, undo, Back to the start screen, and the win
 // card's code shared to the clipboard.
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/board_fixture.h"
 #include "game/board_file_progress.h"
+#include "game/board_request.h"
 #include "game/game.h"
 #include "platform/core/files.h"
 #include "platform/engine.h"
@@ -32,15 +33,22 @@ class CodeBoardTest : public BoardTest {
   // Opens the board of `code` as the boot does for --code.
   void openCode(const std::string& code) {
     Game& game = Game::Instance();
-    const Puzzle puzzle = std::get<Puzzle>(decodeBoardCode(code));
-    game.setOrder(puzzle.order);
     game.mGuided = true;
-    game.mBoardToPlay = BoardToPlay{puzzle, "board " + code, [] {
-                                      return std::make_unique<BoardFileProgress>(Game::Instance().mStats,
-                                                                                 boardsFolder());
-                                    }};
+    std::optional<BoardToPlay> board = boardFor({BoardRequest::Kind::Code, 0, 0, {}, code});
+    ASSERT_TRUE(board);
+    game.setOrder(board->puzzle.order);
+    game.mBoardToPlay = std::move(board);
     harness->loadScene("main");
     harness->step(2);
+  }
+
+  // Fills the four empty cells of kFourToFill, and lets the win card come.
+  void fillTheBoard() {
+    place(7, 1);
+    place(5, 4);
+    place(4, 6);
+    place(8, 8);
+    harness->step(3);
   }
 
   Puzzle puzzle = *Puzzle::of(3, kFourToFill, kLoShu);
@@ -75,11 +83,7 @@ TEST_F(CodeBoardTest, AMoveIsKeptAcrossLeavingAndUndoTakesItBack) {
 
 TEST_F(CodeBoardTest, TheWinCardShowsTheCodeAndSharesItToTheClipboard) {
   openCode(code);
-  place(7, 1);
-  place(5, 4);
-  place(4, 6);
-  place(8, 8);
-  harness->step(3);
+  fillTheBoard();
   ASSERT_TRUE(cards().winCardShown());
   EXPECT_EQ(cards().WinCode->get<platform::UiText>()->text, "Board code " + code);
   ASSERT_TRUE(platform::setClipboardText("held before"));
@@ -100,11 +104,7 @@ TEST_F(CodeBoardTest, TheWinCardShowsTheCodeAndSharesItToTheClipboard) {
 // A level's win card shows its code too.
 TEST_F(CodeBoardTest, ALevelsWinCardShowsItsCode) {
   openLevel(3, 1);
-  place(7, 1);
-  place(5, 4);
-  place(4, 6);
-  place(8, 8);
-  harness->step(3);
+  fillTheBoard();
   ASSERT_TRUE(cards().winCardShown());
   const std::string shown = cards().WinCode->get<platform::UiText>()->text;
   EXPECT_EQ(shown, "Board code " + encodeBoardCode(logic().session()->puzzle()).value_or("?"));

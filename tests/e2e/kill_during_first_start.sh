@@ -30,7 +30,7 @@ for n in (3, 4, 5):
 data = folder / "user_data.xml"
 if data.exists():
     root = ET.parse(data).getroot()
-    if root.tag != "root" or len(root) != 12:
+    if root.tag != "root" or len(root) != 13:
         sys.exit(f"{data}: not the twelve stored values")
 if (folder / "user_data.xml.bad").exists():
     sys.exit("a whole user data file was taken for a broken one")

@@ -83,6 +83,22 @@ TEST_F(Catalogue, ExistingFilesWinAndMissingOnesAreSeededAgain) {
   EXPECT_EQ(namesOf(Game::Instance().mAllLevelDatas3), numbers(1, 8));
 }
 
+// A seed is read only for a missing level file: one whose file is there is never opened, however
+// it looks (here larger than any level file may be).
+TEST_F(Catalogue, ALaterStartReadsOnlyTheSeedsOfMissingFiles) {
+  for (int n = 1; n <= 8; ++n) {
+    if (n != 4) fixture::writeFile(levelPath(3, n), seeds3[n - 1].second);
+  }
+  fixture::writeFile(shipped + "/ms3/level_7.txt", std::string(Level::kMaxFileBytes + 1, ' '));
+  Game& game = Game::Instance();
+
+  EXPECT_EQ(namesOf(game.mAllLevelDatas3), numbers(1, 8));
+  EXPECT_TRUE(logged("level_7").empty()) << logged("level_7").front();
+  while (game.mSeeding.step(std::chrono::microseconds(1))) {
+  }
+  EXPECT_EQ(fixture::readFile(levelPath(3, 4)), seeds3[3].second) << "the missing file is seeded";
+}
+
 TEST_F(Catalogue, AMissingSeedStopsTheLoadingOfEveryLaterLevel) {
   fixture::PackFiles ms4 = fixture::seedFiles(4, 16);
   ms4.erase(ms4.begin() + 2);  // level_1, level_2, level_4

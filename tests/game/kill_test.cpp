@@ -56,7 +56,7 @@ void expectWholeUserData(const std::string& persistent) {
   std::string error;
   ASSERT_TRUE(doc.loadFile(persistent + "/user_data.xml", Game::kMaxUserDataBytes, &error)) << error;
   platform::XmlNode root = doc.document().child("root");
-  ASSERT_EQ(root.children().size(), 12u);
+  ASSERT_EQ(root.children().size(), 13u);
   EXPECT_TRUE(platform::text::parseInt(root.child("coin").text()));
   EXPECT_TRUE(platform::text::parseInt(root.child("grid").text()));
 }

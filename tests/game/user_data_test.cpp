@@ -19,6 +19,7 @@ struct Stored {
   bool deadEndWarning = false;
   DisplayChoices display{};
   std::string theme = "system";  // a file from before the choice existed follows the system
+  bool readAloud = false;        // and so does one from before reading aloud: it stays off
   bool operator==(const Stored&) const = default;
 };
 
@@ -26,14 +27,14 @@ void PrintTo(const Stored& s, std::ostream* os) {
   *os << "coin " << s.coin << " grid " << s.grid << " music " << s.music << " sound " << s.sound << " rating "
       << s.rating << " guided " << s.guided << " eye " << s.eye << " dead-end warning " << s.deadEndWarning
       << " language " << storedWord(s.display.language) << " motion " << storedWord(s.display.motion) << " text size "
-      << s.display.textSize << " theme " << s.theme;
+      << s.display.textSize << " theme " << s.theme << " read aloud " << s.readAloud;
 }
 
 Stored fields() {
   return {Game::Instance().mUserCoins, Game::Instance().mGridType, Game::Instance().mMusicStatus, Game::Instance().mSoundStatus,
           Game::Instance().mRating,    Game::Instance().mGuided,   Game::Instance().mEyeOpen,
           Game::Instance().mDeadEndWarning, Game::Instance().mDisplay,
-          themeChoiceName(Game::Instance().mThemeChoice)};
+          themeChoiceName(Game::Instance().mThemeChoice), Game::Instance().mReadAloud};
 }
 
 // The stored values as written, in the writer's element order.
@@ -52,6 +53,7 @@ std::vector<std::pair<std::string, std::string>> written(const Stored& s) {
   return {{"coin", std::to_string(s.coin)}, {"grid", std::to_string(s.grid)}, {"music", flag(s.music)},
           {"sound", flag(s.sound)},         {"rating", flag(s.rating)},       {"guided", flag(s.guided)},
           {"eye", flag(s.eye)},             {"dead_end_warning", flag(s.deadEndWarning)},
+          {"read_aloud", flag(s.readAloud)},
           {"theme", s.theme},
           {"language", storedWord(s.display.language)}, {"motion", storedWord(s.display.motion)},
           {"text_size", std::to_string(s.display.textSize)}};
@@ -119,6 +121,9 @@ const ReadCase kReadCases[] = {
      {5, 1, false, false, false, false, false, false, {}, "light"}, false},
     {"following the system", "<root><theme>system</theme><eye>1</eye></root>",
      {5, 1, false, false, false, false, true, false, {}, "system"}, false},
+    {"reading aloud on", "<root><read_aloud>1</read_aloud><eye>1</eye></root>",
+     {5, 1, false, false, false, false, true, false, {}, "system", true}, false},
+    {"reading aloud of another text stays off", "<root><read_aloud>yes</read_aloud></root>", kMissingElements, false},
     {"a look of no name", "<root><theme>Dark</theme><eye>1</eye></root>", {5, 1, false, false, false, false, true, false},
      true},
 };

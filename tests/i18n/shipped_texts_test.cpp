@@ -32,6 +32,11 @@ const std::vector<std::string> kNamedKeys = {
     "stats_title", "stats_order", "stats_levels_solved", "stats_daily_solved", "stats_daily_on_the_day",
     "stats_current_streak", "stats_best_streak", "stats_best_time", "stats_average_time", "stats_without_help",
     "stats_none", "stats_streak_title", "stats_streak_caption", "stats_streak_best",
+    "setting_read_aloud",
+    // the code screen's texts and its sentence for each fault of a code (screens/board_code_sentence.cpp)
+    "code_title", "code_prompt", "code_open", "code_paste", "code_fault_too_long", "code_fault_bad_character",
+    "code_fault_wrong_length", "code_fault_bad_order", "code_fault_bad_check", "code_fault_bad_numbers",
+    "code_fault_not_magic", "code_fault_no_blank", "reader_DeleteKey",
     // the screen reader's sentences and button names (board/board_reader.cpp, kit/reader_lines.cpp)
     "reader_board", "reader_cell_empty", "reader_cell_given", "reader_cell_placed", "reader_tile",
     "reader_tile_lifted", "reader_placed", "reader_returned", "reader_moved", "reader_swapped", "reader_cleared",
@@ -40,7 +45,8 @@ const std::vector<std::string> kNamedKeys = {
     "reader_ClearButton", "reader_UndoButton", "reader_RedoButton", "reader_ReplayButton", "reader_MoreButton",
     "reader_NextButton", "reader_Order3", "reader_Order4", "reader_Order5", "reader_SoundButton",
     "reader_MusicButton", "reader_ShareButton", "reader_StepButton", "reader_ShareCodeButton", "reader_DeadEndButton",
-    "reader_SettingsButton", "reader_FullscreenButton", "reader_ExitButton"};
+    "reader_SettingsButton", "reader_FullscreenButton", "reader_ExitButton", "reader_level_open",
+    "reader_level_half_done", "reader_level_solved", "reader_level_locked"};
 // Named keys whose text is written alike in every language: a language's own name, a percentage,
 // a board's size, the dash of a figure not there yet.
 const std::vector<std::string> kAlikeInEveryLanguage = {"choice_english", "choice_simplified_chinese",

@@ -141,3 +141,47 @@ TEST_F(Keyboard, AltEnterAndF11ToggleFullscreenAndPlainEnterDoesNot) {
 }
 
 }  // namespace
+
+// Typed text and pastes reach a screen only while it asks for text: with text typing off a
+// typed letter is no text and Ctrl+V pastes nothing; with it on the text arrives as typed,
+// Ctrl+V and Shift+Insert bring the clipboard's text (cut to kMaxPastedBytes), a plain V pastes
+// nothing, and the "?" still opens the help.
+TEST_F(Keyboard, TextAndPastesArriveOnlyWhileTextTypingIsOn) {
+  struct TextLog : platform::Behaviour {
+    std::string typed;
+    std::vector<std::string> pasted;
+    void update() override {
+      typed += platform::textTypedThisFrame();
+      if (!platform::textPastedThisFrame().empty()) pasted.push_back(platform::textPastedThisFrame());
+    }
+  };
+  TextLog& text = platform::createObject("text").add<TextLog>();
+  ASSERT_TRUE(platform::setClipboardText("4K7Q"));
+  h.typeText("a");
+  h.tapKey(Key::V, {.ctrl = true});
+  EXPECT_EQ(text.typed, "");
+  EXPECT_TRUE(text.pasted.empty());
+
+  platform::setTextTyping(true);
+  h.typeText("a");
+  h.typeText("\xE5\xAD\x97");  // a Chinese character from an input method
+  h.tapKey(Key::V, {.ctrl = true});
+  h.tapKey(Key::V);
+  h.tapKey(Key::Insert, {.shift = true});
+  ASSERT_TRUE(platform::setClipboardText(std::string(1000, '7')));
+  platform::askToPaste();
+  h.step();
+  EXPECT_EQ(text.typed, "a\xE5\xAD\x97");
+  EXPECT_EQ(text.pasted, (std::vector<std::string>{"4K7Q", "4K7Q", std::string(platform::kMaxPastedBytes, '7')}));
+  log.presses.clear();
+  h.typeText("?");
+  h.step();
+  EXPECT_EQ(log.presses, (std::vector<KeyPress>{{Key::Question, {}}}));
+
+  platform::setTextTyping(false);
+  text.typed.clear();
+  h.typeText("b");
+  h.tapKey(Key::V, {.ctrl = true});
+  EXPECT_EQ(text.typed, "");
+  EXPECT_EQ(text.pasted.size(), 3u);
+}

@@ -50,7 +50,7 @@ class KillWhilePlaying : public GameStart {
     platform::XmlDocument doc;
     std::string error;
     ASSERT_TRUE(doc.loadFile(persistent + "/user_data.xml", Game::kMaxUserDataBytes, &error)) << error;
-    EXPECT_EQ(doc.document().child("root").children().size(), 12u);
+    EXPECT_EQ(doc.document().child("root").children().size(), 13u);
     EXPECT_FALSE(platform::fileExists(persistent + "/user_data.xml.bad"));
   }
 };

@@ -33,7 +33,7 @@ void GameStart::fillPersistentLikeAFirstStart() {
   fixture::writeFile(persistent + "/user_data.xml",
                      "<root>\n  <coin>5</coin>\n  <grid>1</grid>\n  <music>1</music>\n  <sound>1</sound>\n"
                      "  <rating>0</rating>\n  <guided>1</guided>\n  <eye>0</eye>\n  <dead_end_warning>0</dead_end_warning>\n"
-                     "  <theme>system</theme>\n  <language>system</language>\n  <motion>system</motion>\n  <text_size>100</text_size>\n</root>\n");
+                     "  <read_aloud>0</read_aloud>\n  <theme>system</theme>\n  <language>system</language>\n  <motion>system</motion>\n  <text_size>100</text_size>\n</root>\n");
 }
 
 void GameStart::boot() {

@@ -2,13 +2,16 @@
 // the preview title, the play button, and the selection moved and played with keys and the pad.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "game/game.h"
 #include "i18n/language_manager.h"
+#include "kit/reader_lines.h"
 #include "platform/core/files.h"
+#include "platform/core/text.h"
 #include "platform/harness.h"
 #include "platform/ui.h"
 #include "scenes/level_scene.h"
@@ -108,6 +111,15 @@ class LevelScreen : public ::testing::Test {
   }
   static SceneObject& entry(int n) { return *platform::findObject("Level_" + std::to_string(n)); }
   static std::string entryText(int n) { return entry(n).getInChildren<platform::UiText>(true)->text; }
+  // The screen's buttons as the reader's description holds them: the kind and the name of each.
+  static std::vector<std::string> readerLines() {
+    std::vector<std::string> lines;
+    for (const std::string& line : platform::text::split(reader_lines::buttons(), '\n')) {
+      const std::vector<std::string> fields = platform::text::split(line, '\t');
+      if (fields.size() == 6) lines.push_back(fields[0] + ' ' + fields[5]);
+    }
+    return lines;
+  }
   static float offset() { return platform::findAll<platform::ScrollView>().at(0)->offset(); }
   static std::string title() { return platform::findObject("PreviewTitle")->get<platform::UiText>()->text; }
   // The entries whose selection ring shows.
@@ -125,15 +137,18 @@ TEST_F(LevelScreen, EntriesShowTheirState) {
   struct Case {
     int level;
     LevelState state;
+    const char* read;  // the line a screen reader meets, without its rect
   };
-  const Case cases[] = {{1, LevelState::Solved},
-                        {2, LevelState::Solved},
-                        {3, LevelState::HalfDone},
-                        {4, LevelState::Open},
-                        {5, LevelState::Locked},
-                        {8, LevelState::Locked}};
+  const Case cases[] = {{1, LevelState::Solved, "button Level 1, solved"},
+                        {2, LevelState::Solved, "button Level 2, solved"},
+                        {3, LevelState::HalfDone, "button Level 3, half done"},
+                        {4, LevelState::Open, "button Level 4, open"},
+                        {5, LevelState::Locked, "dimmed Level 5, locked"},
+                        {8, LevelState::Locked, "dimmed Level 8, locked"}};
+  const std::vector<std::string> read = readerLines();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
+    EXPECT_NE(std::find(read.begin(), read.end(), c.read), read.end()) << testing::PrintToString(read);
     const Look look = LevelSelectUIController::entryLookFor(c.state);
     platform::UiText* text = entry(c.level).getInChildren<platform::UiText>(true);
     EXPECT_EQ(entry(c.level).get<platform::UiImage>()->sprite, Game::Instance().GetSpriteByName(look.sprite, "levels"));
@@ -203,6 +218,8 @@ TEST_F(LevelScreen, AnUnreadableLevelFileLeavesTheLaterLevelsListed) {
   open(3, {});
   for (int n : {3, 8}) ASSERT_NE(platform::findObject("Level_" + std::to_string(n)), nullptr) << n;
   EXPECT_EQ(entryText(3), "");
+  const std::vector<std::string> read = readerLines();
+  EXPECT_NE(std::find(read.begin(), read.end(), "dimmed Level 3, locked"), read.end());
   EXPECT_FALSE(entry(3).get<platform::UiButton>()->interactable);
   EXPECT_EQ(entry(3).get<platform::UiImage>()->sprite, Game::Instance().GetSpriteByName("entry_locked", "levels"));
   EXPECT_EQ(platform::findObject("Level_9"), nullptr);

@@ -22,6 +22,7 @@
 #include "platform/font.h"
 #include "platform/harness.h"
 #include "platform/ui.h"
+#include "platform/voice.h"
 #include "scenes/boot_scene.h"
 #include "scenes/level_scene.h"
 #include "scenes/main_scene.h"
@@ -106,9 +107,10 @@ TEST(SettingsScreen, ChangesAreKeptAndReadBackByTheNextRun) {
     step(harness, Setting::Sound);
     step(harness, Setting::DeadEndWarning);
     step(harness, Setting::Theme, 2);  // the system's, light, dark
+    step(harness, Setting::ReadAloud);
     const std::vector<std::pair<std::string, std::string>> stored = {
         {"language", "Chinese"}, {"motion", "reduced"}, {"text_size", "125"},       {"music", "0"},
-        {"sound", "0"},          {"theme", "dark"},     {"dead_end_warning", "1"}};
+        {"sound", "0"},          {"theme", "dark"},     {"dead_end_warning", "1"}, {"read_aloud", "1"}};
     for (const auto& [element, value] : stored) EXPECT_EQ(storedValue(folder.path(), element), value) << element;
   }
   platform::Harness harness(keptIn(folder));
@@ -125,7 +127,9 @@ TEST(SettingsScreen, ChangesAreKeptAndReadBackByTheNextRun) {
   EXPECT_EQ(valueOf(Setting::Sound), "关");
   EXPECT_EQ(valueOf(Setting::DeadEndWarning), "开");
   EXPECT_EQ(valueOf(Setting::Theme), "深色");
+  EXPECT_EQ(valueOf(Setting::ReadAloud), "开");
   EXPECT_EQ(kit::shownTheme(), Theme::Dark);
+  EXPECT_TRUE(platform::readingAloud());
   EXPECT_TRUE(platform::reducedMotion());
   EXPECT_FLOAT_EQ(platform::textScale(), 1.25f);
 }
@@ -145,11 +149,12 @@ TEST(SettingsScreen, AnOlderFileStillReads) {
   EXPECT_EQ(valueOf(Setting::TextSize), "100 %");
   EXPECT_EQ(valueOf(Setting::Music), "Off");
   EXPECT_EQ(valueOf(Setting::Sound), "On");
+  EXPECT_EQ(valueOf(Setting::ReadAloud), "Off");
   EXPECT_FALSE(harness.logged("user_data.xml"));  // nothing was taken for damage
   step(harness, Setting::TextSize, 2);
   for (const auto& [element, value] : std::vector<std::pair<std::string, std::string>>{
            {"coin", "7"}, {"grid", "3"}, {"music", "0"}, {"rating", "1"}, {"eye", "1"}, {"text_size", "150"},
-           {"language", "system"}}) {
+           {"language", "system"}, {"read_aloud", "0"}}) {
     EXPECT_EQ(storedValue(folder.path(), element), value) << element;
   }
 }
@@ -318,7 +323,8 @@ TEST(SettingsScreen, TheKeyboardAndTheGamepadReachTheScreenAndWorkIt) {
     p.up(harness);
     p.up(harness);
     p.up(harness);  // from the first row up to the last
-    EXPECT_EQ(ui.focusedRow(), row(Setting::Theme));
+    EXPECT_EQ(ui.focusedRow(), row(Setting::ReadAloud));
+    p.up(harness);
     p.up(harness);
     p.on(harness);
     EXPECT_TRUE(Game::Instance().mDeadEndWarning);

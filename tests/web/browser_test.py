@@ -28,6 +28,7 @@ from board_moves import board_moves as tools_board_moves  # noqa: E402
 from bad_input import run_bad_input  # noqa: E402
 from budgets import (downloaded_before_start, gzip_size, measure_drag, measure_idle,  # noqa: E402
                      measure_round_trip_drag, start_on_slow_line)
+from codes_test import run_codes  # noqa: E402
 from offline_test import run_offline  # noqa: E402
 from devtools import DevTools  # noqa: E402
 from page_test import run_page  # noqa: E402
@@ -174,6 +175,7 @@ def main():
         run_page(address, scratch)
         run_phone_tests(address, scratch)
         run_reader(address, scratch)
+        run_codes(address, scratch)
         if not rows:
             print("browser_test: 1 passed, 0 failed")
     finally:

@@ -1,9 +1,11 @@
 """The game as a screen reader meets it, read from Chromium's accessibility tree
-(Accessibility.getFullAXTree): the start screen's and the level list's buttons have names; level 1
-of order 3 is played and won through the page's mirror alone (each free tile's button, then its
-cell, activated as a reader's user would); after a move every cell, tile and command is named,
-and the polite live region says what the move did and then the win. The reader's focus and the
-keys' focus ring follow each other.
+(Accessibility.getFullAXTree): the start screen's and the level list's buttons have names, each
+level's with its state (open, half done, solved, locked, the locked ones dimmed); the help card
+reads as a dialog holding its page's texts; level 1 of order 3 is played and won through the
+page's mirror alone (each free tile's button, then its cell, activated as a reader's user would);
+after a move every cell, tile and command is named, the polite live region says what the move
+did and then the win, and the win card reads as a dialog with the solve's figures. The reader's
+focus and the keys' focus ring follow each other.
 
 Usage: reader_test.py BUILD_WEB_DIR   (browser_test.py runs it as well)"""
 import os
@@ -74,6 +76,38 @@ def check_board(game, order):
     return cells
 
 
+def dialog_texts(game, title):
+    """The texts of the mirror's dialog named `title`, once it is there."""
+    game.wait_until(f"document.querySelector('#reader [role=dialog][aria-label=\"{title}\"]:not([hidden])')")
+    nodes = ax_nodes(game)
+    if title not in named(nodes, "dialog"):
+        fail(f"the reader meets no dialog named {title!r}: {named(nodes, 'dialog')}")
+    return named(nodes, "StaticText")
+
+
+def check_card_closed(game, title):
+    game.wait_until(f"!document.querySelector('#reader [role=dialog][aria-label=\"{title}\"]:not([hidden])')")
+    if title in named(ax_nodes(game), "dialog"):
+        fail(f"the closed card {title!r} still reads as a dialog")
+
+
+def check_levels(game, states):
+    """The level list's entries as a reader meets them: `states` maps a level's name to whether it
+    takes a press (a locked one reads dimmed)."""
+    first = next(iter(states))
+    game.wait_until(f"document.querySelector('#reader button[aria-label=\"{first}\"]')")
+    nodes = game.call("Accessibility.getFullAXTree")["nodes"]
+    met = {}
+    for n in nodes:
+        if n.get("ignored") or n.get("role", {}).get("value") != "button":
+            continue
+        props = {p["name"]: p.get("value", {}).get("value") for p in n.get("properties", [])}
+        met[n.get("name", {}).get("value", "")] = not props.get("disabled", False)
+    for name, pressable in states.items():
+        if met.get(name) != pressable:
+            fail(f"the level list should read {name!r} {'pressable' if pressable else 'dimmed'}: {met}")
+
+
 def focused(game):
     return game.evaluate("document.activeElement.getAttribute('aria-label') || ''")
 
@@ -112,6 +146,29 @@ def play_by_reader(game, order):
     said = live_text(game)
     if not re.search(r"(Row|Column) \d complete\.|Diagonal complete\.", said):
         fail(f"the winning move's sentence names no completed line: {said!r}")
+    texts = dialog_texts(game, "Well done!")
+    if not any(re.fullmatch(r"Time \d+:\d\d · Moves \d+", t) for t in texts):
+        fail(f"the win card reads no time and moves: {texts}")
+
+
+def half_do_next_level(game):
+    """From the win card to level 2, one tile placed through the mirror, and back to the list."""
+    press(game, "button", "Next level")
+    check_card_closed(game, "Well done!")
+    # The help closed by its key, not its button, comes again with the next board.
+    dialog_texts(game, "How to play")
+    game.key("Escape", 27)
+    check_card_closed(game, "How to play")
+    game.wait_until("[...document.querySelectorAll('#reader button')].some(b => /^Tile \\d+$/.test(b.getAttribute('aria-label')))")
+    tile = next(b for b in named(ax_nodes(game), "button") if re.fullmatch(r"Tile \d+", b))
+    press(game, "button", tile)
+    game.wait_until(f"[...document.querySelectorAll('#reader button')].some(b => b.getAttribute('aria-label') === '{tile}, lifted')")
+    empty = next(c for c in named(ax_nodes(game), "gridcell") if "empty" in c)
+    press(game, "gridcell", empty)
+    now = f"{empty.split(':')[0]}: {tile.split()[1]}."
+    game.wait_until(f"document.querySelector('#reader [role=gridcell][aria-label=\"{now}\"]')")
+    press(game, "button", "Back")
+    game.wait_for(r"scene level$")
 
 
 def run_reader(address, scratch):
@@ -128,18 +185,25 @@ def run_reader(address, scratch):
         game.click(*game.point(-280, -122))  # order 3 (UI_POINTS in tests/e2e/lib/common.sh)
         game.wait_for(r"scene level$")
         all_buttons_named(game, "the level list", "Back")
+        check_levels(game, {"Level 1, open": True, "Level 2, locked": False})
         game.click(*game.point(314, -264))  # Play
         game.wait_for(r"scene main$")
         game.wait_for(r"(^|: )help open$")
+        if "What is a magic square?" not in dialog_texts(game, "How to play"):
+            fail(f"the help card reads {dialog_texts(game, 'How to play')}")
         game.key("Escape", 27)
         game.wait_for(r"(^|: )help closed$")
+        check_card_closed(game, "How to play")
         focus_and_ring(game)
         play_by_reader(game, 3)
+        half_do_next_level(game)
+        check_levels(game, {"Level 1, solved": True, "Level 2, half done": True, "Level 3, locked": False})
         game.close()
     finally:
         browser.terminate()
         browser.wait(10)
-    print("browser_test: the screen reader's tree: cells, tiles, commands, the move and the win")
+    print("browser_test: the screen reader's tree: the levels' states, the help card, cells, tiles, commands, "
+          "the move, the win and the win card")
 
 
 def main():

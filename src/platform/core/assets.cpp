@@ -102,28 +102,42 @@ std::vector<std::shared_ptr<TextResource>> loadTextResources(const std::string& 
   auto files = packIndex(packPath);
   if (!files) return resources;
   for (const std::string& file : *files) {
-    FileBytes bytes = readFileBytes(packPath + "/" + file, maxBytes);
-    if (!bytes) {
-      log(bytes.tooLarge() ? "text resource " + packPath + "/" + file + " " + largerThan(maxBytes) + "; left out"
-                           : "missing text resource " + packPath + "/" + file);
-      continue;
+    if (auto resource = readTextResource({stem(file), packPath + "/" + file}, maxBytes)) {
+      resources.push_back(std::move(resource));
     }
-    resources.push_back(std::make_shared<TextResource>(TextResource{stem(file), std::move(*bytes)}));
   }
   return resources;
 }
 
-std::vector<std::shared_ptr<AudioClip>> loadAudioClips(const std::string& packPath) {
-  std::vector<std::shared_ptr<AudioClip>> clips;
+std::vector<PackFile> listPackFiles(const std::string& packPath, const std::string& kind) {
+  std::vector<PackFile> listed;
   auto files = packIndex(packPath);
-  if (!files) return clips;
+  if (!files) return listed;
   for (const std::string& file : *files) {
     std::string path = packPath + "/" + file;
     if (!fileExists(path)) {
-      log("missing audio clip " + path);
+      log("missing " + kind + " " + path);
       continue;
     }
-    clips.push_back(std::make_shared<AudioClip>(AudioClip{stem(file), path}));
+    listed.push_back({stem(file), std::move(path)});
+  }
+  return listed;
+}
+
+std::shared_ptr<TextResource> readTextResource(const PackFile& file, std::size_t maxBytes) {
+  FileBytes bytes = readFileBytes(file.path, maxBytes);
+  if (!bytes) {
+    log(bytes.tooLarge() ? "text resource " + file.path + " " + largerThan(maxBytes) + "; left out"
+                         : "missing text resource " + file.path);
+    return nullptr;
+  }
+  return std::make_shared<TextResource>(TextResource{file.name, std::move(*bytes)});
+}
+
+std::vector<std::shared_ptr<AudioClip>> loadAudioClips(const std::string& packPath) {
+  std::vector<std::shared_ptr<AudioClip>> clips;
+  for (PackFile& file : listPackFiles(packPath, "audio clip")) {
+    clips.push_back(std::make_shared<AudioClip>(AudioClip{std::move(file.name), std::move(file.path)}));
   }
   return clips;
 }

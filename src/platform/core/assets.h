@@ -64,11 +64,22 @@ struct AudioClip {
   std::string path;  // decoded by the audio layer on first use
 };
 
+// A file a pack lists, read only when it is needed.
+struct PackFile {
+  std::string name;  // the file's name without its extension
+  std::string path;
+};
+
 // Each returns the pack's resources in index order. A missing pack or index is logged once and
 // gives an empty list; a listed file that is missing is logged and skipped.
 std::vector<std::shared_ptr<SpriteSheet>> loadSpriteSheets(const std::string& packPath);
 std::vector<std::shared_ptr<TextResource>> loadTextResources(const std::string& packPath, std::size_t maxBytes);
 std::vector<std::shared_ptr<AudioClip>> loadAudioClips(const std::string& packPath);
+// The files themselves unread; a missing one is logged as a missing `kind`.
+std::vector<PackFile> listPackFiles(const std::string& packPath, const std::string& kind);
+
+// The bytes of `file`; nullptr, logged, when it cannot be read or holds more than `maxBytes`.
+std::shared_ptr<TextResource> readTextResource(const PackFile& file, std::size_t maxBytes);
 
 class PackIndexes;
 

@@ -15,6 +15,7 @@
 #include "platform/core/context.h"
 #include "platform/core/geometry.h"
 #include "platform/font.h"
+#include "platform/voice.h"
 #include "platform/world.h"
 
 #include "audio_mixer.h"
@@ -60,6 +61,9 @@ struct EngineState {
   std::string interfaceLanguage;  // see setInterfaceLanguage
   std::optional<bool> systemReducedMotion;  // the system's wish, once asked
   bool readerListening = false;  // see readerListening(); always so in the browser build
+  bool readingAloud = false;      // see setReadingAloud
+  VoiceMaker makeVoice;           // EngineOptions::voice
+  std::unique_ptr<Voice> voice;   // while reading aloud, unless the system has none
   WindowSize windowSize;
   std::uint64_t windowShapeVersion = 0;  // up by one with each change of windowSize
   CachedLayer layer;  // the still part of the last frame

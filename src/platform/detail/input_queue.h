@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,13 +15,14 @@
 namespace platform {
 
 struct InputEvent {
-  enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Wheel, PadDown };
+  enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Wheel, PadDown, Text, Paste };
   Kind kind = Kind::PointerMove;
   Vec2 screen{};  // window pixels
   Key key = Key::Count;
   float wheel = 0;  // notches, positive away from the player
   Modifiers modifiers{};  // held when the key went down
   PadButton pad = PadButton::Count;
+  std::string text{};  // Text and Paste
 };
 
 // The running engine's input (a member of its state): the queue the frame takes its events from,
@@ -37,15 +39,21 @@ struct InputState {
   Vec2 pointer{};
   bool pointerHeld = false;
   std::vector<Vec2> taps;  // released this frame
+  bool textTyping = false;  // see setTextTyping
+  std::string typed;        // this frame's
+  std::string pasted;       // this frame's
   // The finger that is the pointer while it touches the screen; other fingers are ignored.
   bool fingerDown = false;
   std::int64_t finger = 0;
 };
 
 void queueInput(const InputEvent& event);
-// The keys that text typed by a key press stands for: a "?" (or the full-width "？" of a Chinese
-// input method) is Key::Question, whichever key of the layout typed it; other text is no key.
+// Text typed by a key press: a "?" (or the full-width "？" of a Chinese input method) is
+// Key::Question, whichever key of the layout typed it; while text typing is on, any text is typed
+// text too.
 void queueTypedText(std::string_view text);
+// The clipboard's text, pasted while text typing is on (cut to kMaxPastedBytes).
+void queuePastedText(std::string_view text);
 std::vector<InputEvent> takeQueuedInput();
 bool hasQueuedInput();
 

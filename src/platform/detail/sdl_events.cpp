@@ -10,16 +10,31 @@
 #include "input_queue.h"
 #include "raise_calls.h"
 #include "sdl_keys.h"
+#ifndef __EMSCRIPTEN__
+#include "speech_dispatcher.h"
+#endif
 #include "window_fit.h"
 #include "window_size.h"
 
 namespace platform {
 namespace {
 
+// Ctrl+V, or Shift+Insert, while text typing is on. The browser's page hands over its own paste.
+bool pasteKey(const SDL_Keysym& key) {
+#ifdef __EMSCRIPTEN__
+  (void)key;
+  return false;
+#else
+  const bool ctrl = (key.mod & KMOD_CTRL) != 0, shift = (key.mod & KMOD_SHIFT) != 0;
+  return textTyping() && ((ctrl && key.sym == SDLK_v) || (shift && key.sym == SDLK_INSERT));
+#endif
+}
+
 void handleKey(const SDL_KeyboardEvent& k, bool down) {
   if (down && !k.repeat) {
     bool altEnter = k.keysym.sym == SDLK_RETURN && (k.keysym.mod & KMOD_ALT);
     if (k.keysym.sym == SDLK_F11 || altEnter) setFullscreen(!fullscreen());
+    if (pasteKey(k.keysym)) askToPaste();
   }
   if (k.repeat) return;
   Key key = keyOf(k.keysym);
@@ -101,10 +116,11 @@ void handleSdlEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT: handleWindow(e.window); break;
     case SDL_KEYDOWN: handleKey(e.key, true); break;
     case SDL_KEYUP: handleKey(e.key, false); break;
-    // SDL sends text only where its text input is on; under X the key press itself tells it.
+    // SDL sends text only where its text input is on; with it off, under X the key press itself
+    // tells it.
     case SDL_TEXTINPUT: queueTypedText(e.text.text); break;
     case SDL_SYSWMEVENT:
-      if (engineState().x11 && e.syswm.msg) queueTypedText(engineState().x11->typedText(*e.syswm.msg));
+      if (engineState().x11 && e.syswm.msg && !textTyping()) queueTypedText(engineState().x11->typedText(*e.syswm.msg));
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT && !fromTouch(e.button.which)) {
@@ -136,8 +152,16 @@ void handleSdlEvent(const SDL_Event& e) {
     case SDL_RENDER_DEVICE_RESET: requestFrame(); break;
     case kAudioOpeningDone: finishOpeningAudioDevice(); break;
     case kRaiseCalled: answerRaiseCall(); break;
+#ifndef __EMSCRIPTEN__
+    case kVoiceFault: logVoiceFault(); break;
+#endif
     default: break;
   }
+}
+
+void startSystemTextInput(bool on) {
+  if (on) SDL_StartTextInput();
+  else SDL_StopTextInput();
 }
 
 void pumpSdlEvents() {

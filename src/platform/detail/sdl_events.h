@@ -10,5 +10,7 @@ namespace platform {
 void handleSdlEvent(const SDL_Event& event);
 // Every event waiting in SDL's queue.
 void pumpSdlEvents();
+// SDL's text input on or off (setTextTyping): while on, SDL sends the text of key presses.
+void startSystemTextInput(bool on);
 
 }  // namespace platform

@@ -12,6 +12,7 @@ Key namedKeyOf(SDL_Keycode code) {
     case SDLK_SPACE: return Key::Space;
     case SDLK_BACKSPACE: return Key::Backspace;
     case SDLK_DELETE: return Key::Delete;
+    case SDLK_INSERT: return Key::Insert;
     case SDLK_LEFT: return Key::Left;
     case SDLK_RIGHT: return Key::Right;
     case SDLK_UP: return Key::Up;

@@ -1,0 +1,23 @@
+// The desktop's voice: speech-dispatcher through its client library, mapped with dlopen on a
+// thread of the voice's own, which connects, says each sentence and reports what went wrong with
+// a kVoiceFault event, since only the frame loop writes the log. Letting the voice go never waits
+// for the thread, which a hung service may hold for as long as it hangs.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/voice.h"
+
+namespace platform {
+
+// The SDL event type the voice's thread pushes (SDL_USEREVENT + 2, after kRaiseCalled).
+inline constexpr std::uint32_t kVoiceFault = 0x8002;
+
+std::unique_ptr<Voice> speechDispatcherVoice(const std::string& library);
+
+// On kVoiceFault: logs what the voice's thread reported.
+void logVoiceFault();
+
+}  // namespace platform
