@@ -15,7 +15,7 @@ target_link_options(velmora PRIVATE -Oz -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/velmora-lib.js"
-  "-sEXPORTED_FUNCTIONS=_main,_velmora_back,_velmora_question,_velmora_log,_velmora_prefers_dark,_velmora_tell_storage_lost,_velmora_late_data_arrived,_velmora_buttons,_velmora_reader_tap,_velmora_reader_focus,_velmora_pasted,_velmora_open_address_code"
+  "-sEXPORTED_FUNCTIONS=_main,_velmora_back,_velmora_question,_velmora_log,_velmora_prefers_dark,_velmora_tell_storage_lost,_velmora_late_data_arrived,_velmora_buttons,_velmora_reader_tap,_velmora_reader_focus,_velmora_pasted,_velmora_open_address_code,_velmora_play_daily"
   -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/velmora-pre.js"
   "SHELL:--preload-file ${VELMORA_WEB_DATA_DIR}@/data")

@@ -311,7 +311,7 @@ void GameLogic::GetInfo() {
     text->text.clear();
   } else if (text) {
     text->text = mLevel->mName.value_or("");
-    if (std::optional<platform::Color> colour = levelNumberColour(type)) text->color = *colour;
+    if (auto colour = levelNumberColour(type, Game::Instance().theme())) text->color = *colour;
   }
   if (auto* caption = HowToPlayButton ? HowToPlayButton->getInChildren<platform::UiText>(true) : nullptr) {
     caption->text =

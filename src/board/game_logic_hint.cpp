@@ -119,7 +119,9 @@ void GameLogic::addGhost(SceneObject& ring, int number) {
   label.sortingOrder = draw_order::kHintMark;
 }
 
-// The sentence takes the strip's box, its font as large as fits two lines or more.
+// The sentence takes the strip's box, its font as large as fits two lines or more. Where even the
+// smallest font leaves it too long for the strip (a phone's browser on its side), the strip
+// grows up over the free panel, never past the panel's top, until it holds the sentence.
 void GameLogic::showSentence(const std::string& sentence) {
   if (!HintStrip) return;
   HintStrip->setActive(!sentence.empty());
@@ -127,16 +129,23 @@ void GameLogic::showSentence(const std::string& sentence) {
   auto* rect = HintStrip->get<platform::UiRect>();
   const float ui = platform::uiScale();
   if (!text || !rect || ui <= 0) return;
-  const play_layout::Box& box = mLayout.hintStrip;
-  rect->anchorMin = rect->anchorMax = {0, 0};
-  rect->pivot = {0.5f, 0.5f};
-  rect->position = {box.centre.x / ui, (platform::windowPoints().y - box.centre.y) / ui};
-  rect->size = {box.size.x / ui, box.size.y / ui};
+  play_layout::Box box = mLayout.hintStrip;
   text->text = sentence;
   const float inner = box.size.x * 0.94f;
   const float smallest = kSmallestSentencePixels / ui;
   text->fontSize = std::max(smallest, std::floor(kSentenceFontShare * box.size.y / ui));
   while (text->fontSize > smallest && platform::textBlockSize(*text, inner, ui).y > box.size.y * 0.9f) {
-    text->fontSize -= 1;
+    text->fontSize = std::max(smallest, text->fontSize - 1);
   }
+  const float needed = platform::textBlockSize(*text, inner, ui).y / 0.9f;
+  const float room = box.bottom() - std::min(box.top(), mLayout.freeRoom.top());
+  if (needed > box.size.y) {
+    const float height = std::min(needed, room);
+    box.centre.y = box.bottom() - height / 2;
+    box.size.y = height;
+  }
+  rect->anchorMin = rect->anchorMax = {0, 0};
+  rect->pivot = {0.5f, 0.5f};
+  rect->position = {box.centre.x / ui, (platform::windowPoints().y - box.centre.y) / ui};
+  rect->size = {box.size.x / ui, box.size.y / ui};
 }

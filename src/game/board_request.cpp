@@ -10,29 +10,24 @@
 #include "game/board_file_progress.h"
 #include "game/daily_board_progress.h"
 #include "game/game.h"
+#include "game/new_boards.h"
 #include "generator/graded_board.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
-#include "platform/core/text.h"
 #include "rules/board_code.h"
 
 namespace {
 
-// A code is one line of at most kMaxBoardCodeInput characters.
-constexpr std::size_t kMaxNameFileBytes = 256;
+using StoreMaker = std::function<std::unique_ptr<ProgressStore>()>;
 
-using MakeStore = std::function<std::unique_ptr<ProgressStore>()>;
-
-// Progress kept in the boards folder. `namedBy`: the file naming the board in play of its kind,
-// removed by its win; or none.
-MakeStore boardsFolderStore(std::string namedBy = {}) {
-  return [namedBy = std::move(namedBy)] {
-    return std::make_unique<BoardFileProgress>(Game::Instance().mStats, boardsFolder(), namedBy);
-  };
+// A board's progress kept in the boards folder as BoardFileProgress keeps it.
+std::unique_ptr<ProgressStore> boardFileStore() {
+  return std::make_unique<BoardFileProgress>(Game::Instance().mStats, boardsFolder());
 }
 
-// The board of `puzzle`, named in the log by `what` and its code.
-std::optional<BoardToPlay> named(std::optional<Puzzle> puzzle, const std::string& what, MakeStore store) {
+// The board of `puzzle`, named in the log by `what` and its code, its progress kept by `store`;
+// or none.
+std::optional<BoardToPlay> named(std::optional<Puzzle> puzzle, const std::string& what, StoreMaker store) {
   if (!puzzle) {
     platform::log("no " + what + " could be made");
     return std::nullopt;
@@ -52,20 +47,19 @@ std::optional<BoardToPlay> dailyBoardFor(const BoardRequest& request) {
 // The new board in play of the request's order and grade, or a fresh one named from now on.
 std::optional<BoardToPlay> newBoardFor(const BoardRequest& request) {
   const std::string what = "new board " + std::to_string(request.order) + " grade " + std::to_string(request.grade);
-  const std::string path = boardsFolder() + platform::kDirSeparator + "new_" + std::to_string(request.order) + "_" +
-                           std::to_string(request.grade) + ".txt";
-  if (const platform::FileBytes text = platform::readTextFile(path, kMaxNameFileBytes)) {
-    std::variant<Puzzle, BoardCodeFault> read = decodeBoardCode(platform::text::trim(*text));
-    if (auto* puzzle = std::get_if<Puzzle>(&read); puzzle && puzzle->order == request.order) {
-      return named(std::move(*puzzle), what, boardsFolderStore(path));
-    }
+  const std::string path = new_boards::namePath(request.order, request.grade);
+  StoreMaker store = [order = request.order, grade = request.grade] { return new_boards::progressStore(order, grade); };
+  if (std::optional<Puzzle> puzzle = new_boards::inPlay(request.order, request.grade)) {
+    return named(std::move(puzzle), what, std::move(store));
+  }
+  if (platform::fileExists(path)) {
     platform::log(path + " names no board of order " + std::to_string(request.order) + "; a fresh one is made");
   }
   const int grade = generator::reachableGradeAtMost(request.order, request.grade);
   std::optional<Puzzle> fresh = generator::newBoard(request.order, grade, std::random_device{}());
   const std::optional<std::string> code = fresh ? encodeBoardCode(*fresh) : std::nullopt;
   if (code && platform::createFolder(boardsFolder())) platform::writeFileAtomicLogged(path, *code + "\n");
-  return named(std::move(fresh), what, boardsFolderStore(path));
+  return named(std::move(fresh), what, std::move(store));
 }
 
 std::optional<BoardToPlay> codedBoard(const std::string& code) {
@@ -74,7 +68,7 @@ std::optional<BoardToPlay> codedBoard(const std::string& code) {
     platform::log("no board from code '" + code + "': " + std::string(boardCodeFaultText(*fault)));
     return std::nullopt;
   }
-  return named(std::get<Puzzle>(std::move(read)), "board", boardsFolderStore());
+  return named(std::get<Puzzle>(std::move(read)), "board", boardFileStore);
 }
 
 }  // namespace

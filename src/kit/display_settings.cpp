@@ -24,6 +24,14 @@ void applyDisplayChoices() {
   LanguageManager::Instance().setSystemLanguage(language);
   platform::setReducedMotion(motionReduced());
   platform::setTextScale(static_cast<float>(chosen.textSize) / 100);
+  followSystemChoices();
+}
+
+void followSystemChoices() {
+  const Game& game = Game::Instance();
+  platform::onSystemMotionChange([] { platform::setReducedMotion(motionReduced()); });
+  platform::followDesktopSettings(game.mDisplay.motion == MotionChoice::System ||
+                                  game.mThemeChoice == ThemeChoice::System);
 }
 
 }  // namespace kit

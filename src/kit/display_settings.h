@@ -7,6 +7,10 @@ namespace kit {
 
 void applyDisplayChoices();
 
+// While the player's look or motion follows the system, follows the system's changes of them
+// as they happen (the desktop's settings portal); otherwise stops listening.
+void followSystemChoices();
+
 // Whether the motion is reduced now: the player's choice, or the system's wish where it follows
 // the system.
 bool motionReduced();

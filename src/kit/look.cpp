@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "kit/scene_kit.h"
+#include "platform/core/log.h"
 #include "platform/core/run_objects.h"
 #include "platform/core/system_appearance.h"
 #include "platform/engine.h"
@@ -41,6 +42,7 @@ void show(Theme theme) {
 void showGameLook() {
   const Theme theme = Game::Instance().theme();
   if (theme == shown().theme) return;
+  platform::log(theme == Theme::Dark ? "look dark" : "look light");
   show(theme);
   if (!platform::currentSceneName().empty()) platform::loadScene(platform::currentSceneName());
 }

@@ -19,6 +19,8 @@ inline constexpr platform::Color kText{0x2E / 255.f, 0x34 / 255.f, 0x40 / 255.f,
 inline constexpr platform::Color kTextSecondary{0x5C / 255.f, 0x64 / 255.f, 0x70 / 255.f, 1};
 inline constexpr platform::Color kCard{1, 1, 1, 1};
 inline constexpr platform::Color kDim{0, 0, 0, 0.55f};
+// The keys' focus ring behind a menu button.
+inline constexpr platform::Color kFocusRing{0x1E / 255.f, 0x76 / 255.f, 0x6B / 255.f, 1};
 }  // namespace palette
 
 // Spacing rules shared by every screen (reference units): the margin to the window's edges, the

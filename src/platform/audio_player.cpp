@@ -18,8 +18,6 @@
 namespace platform {
 namespace {
 
-static_assert(kAudioOpeningDone == SDL_USEREVENT);
-
 // The mixer of the running engine; nullptr while it is stopped (a player destroyed then has no
 // channel left to give back).
 AudioMixer* runningMixer() {

@@ -272,6 +272,7 @@ void stopEngine() {
   EngineState& s = *engine;
   s.raiseCalls.reset();  // first: a later start hears nothing from a game on its way out
   s.voice.reset();       // before SDL goes: its thread pushes SDL events until then
+  followDesktopSettings(false);
   pauseAllAudio(true);
   SDL_HideWindow(s.window);
   Scene::clearAll();

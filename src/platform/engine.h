@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/core/geometry.h"
@@ -98,6 +99,15 @@ void setSystemLanguageOverride(const std::string& name);
 bool systemPrefersReducedMotion();
 // What the system is taken to ask for the rest of the engine's run (the harness fixes it).
 void setSystemPrefersReducedMotion(bool reduced);
+// While `on` (the player follows the system's look or motion), the desktop's later changes of
+// its appearance and animation settings reach the game as they happen: the look's through
+// platform/core/system_appearance.h, the motion's through the listener below. A `gdbus monitor`
+// of the settings portal runs meanwhile, only where the portal answered at the start, and ends
+// when `on` is false or the game ends; the browser's page reports changes of its own.
+void followDesktopSettings(bool on);
+// The one listener of a change of the system's wish for reduced motion (an empty function
+// removes it).
+void onSystemMotionChange(std::function<void()> listener);
 
 // Whether the player is with the game: the window has the focus and the app is not in the
 // background.

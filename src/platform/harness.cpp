@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
+#include "platform/core/desktop_setting.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
@@ -15,6 +17,7 @@
 #include "platform/voice.h"
 #include "platform/world.h"
 
+#include "desktop_follow.h"
 #include "engine_state.h"
 #include "input_queue.h"
 #include "renderer.h"
@@ -162,6 +165,13 @@ void Harness::send(SystemEvent event) {
   }
   SDL_PushEvent(&e);
   step();
+}
+
+bool Harness::hearDesktopLine(std::string_view line) {
+  const std::optional<DesktopSetting> setting = desktopSettingChangedIn(line);
+  if (setting) hearDesktopSetting(engineState().desktopFollow, *setting);
+  step();
+  return setting.has_value();
 }
 
 bool Harness::quitRequested() const { return engineState().quit; }

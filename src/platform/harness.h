@@ -93,6 +93,11 @@ class Harness {
   // What the system tells the game, as SDL delivers it, in one stepped frame.
   enum class SystemEvent { FocusLost, FocusGained, EnterBackground, EnterForeground, Quit };
   void send(SystemEvent event);
+  // A line of the desktop settings portal's monitor, as the game's watch of it reads it while
+  // the player follows the system ("...Settings.SettingChanged ('org.freedesktop.appearance',
+  // 'color-scheme', <uint32 1>)"), handed to the frame loop the way the watch hands it, in one
+  // stepped frame. False when the line changes neither setting the game follows.
+  bool hearDesktopLine(std::string_view line);
   // Whether something asked the frame loop to end (a quit request, quitApp()).
   bool quitRequested() const;
 

@@ -10,8 +10,11 @@
 #include <emscripten.h>
 #else
 #include <chrono>
+#include <optional>
 
+#include "detail/desktop_follow.h"
 #include "detail/settings_portal.h"
+#include "platform/core/desktop_setting.h"
 #endif
 
 namespace platform {
@@ -30,14 +33,14 @@ void readSystemAppearance() {
 void readSystemAppearance() {
   const std::string answer =
       readPortalSetting("org.freedesktop.appearance", "color-scheme", std::chrono::milliseconds(1000));
-  const size_t at = answer.find("uint32 ");
-  if (at == std::string::npos || at + 7 >= answer.size()) {
+  if (!answer.empty()) notePortalAnswered();
+  const std::optional<bool> dark = prefersDarkIn(answer);
+  if (!dark) {
     log("the desktop does not say whether it prefers dark colours; the light look follows it");
     return;
   }
-  const char scheme = answer[at + 7];
-  log(std::string("the desktop prefers ") + (scheme == '1' ? "dark" : scheme == '2' ? "light" : "no") + " colours");
-  reportSystemPrefersDark(scheme == '1');
+  log(*dark ? "the desktop prefers dark colours" : "the desktop does not ask for dark colours");
+  reportSystemPrefersDark(*dark);
 }
 
 #endif

@@ -11,7 +11,9 @@
 #include <chrono>
 #include <string>
 
+#include "detail/desktop_follow.h"
 #include "detail/settings_portal.h"
+#include "platform/core/desktop_setting.h"
 #endif
 
 #include "platform/core/log.h"
@@ -32,7 +34,8 @@ constexpr auto kPortalWait = std::chrono::milliseconds(1500);
 
 bool askSystem() {
   const std::string answer = readPortalSetting("org.gnome.desktop.interface", "enable-animations", kPortalWait);
-  const bool off = answer.find("false") != std::string::npos;
+  if (!answer.empty()) notePortalAnswered();
+  const bool off = animationsOffIn(answer).value_or(false);
   log(answer.empty() ? "no answer from the settings portal on the desktop's animations; full motion"
                      : std::string("the desktop's animations are ") + (off ? "off: reduced motion" : "on"));
   return off;

@@ -1,5 +1,6 @@
 #include "scenes/help_panel.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "scenes/help_keys_page.h"
 #include "screens/card_fit.h"
 #include "screens/help_ui_controller.h"
+#include "screens/text_column.h"
 
 namespace scenes {
 
@@ -67,10 +69,17 @@ constexpr float kHeadingGap = 12;
 constexpr HelpShape kWide{{1040, 600}, 40, 64, 1, anchor::kBottom, {-150, 56}, anchor::kBottom, {150, 56},
                           {0, 56}, 28, {0, 4}, {960, 400}, {400, 300}, {520, 380}, false, 56, 32, 24,
                           KeysTable{48, 24, 0, 20, {500, 260, 190}}};
-// A small window on its side: the arrows at the card's sides, the counter at the bottom.
-constexpr HelpShape kCompact{{800, 433}, 32, 56, 1, anchor::kLeft, {44, -20}, anchor::kRight, {-44, -20},
+// A small window on its side (down to the desktop's smallest): the arrows at the card's sides, the
+// counter at the bottom.
+constexpr HelpShape kCompact{{800, 433}, 32, 56, 1.02f, anchor::kLeft, {44, -20}, anchor::kRight, {-44, -20},
                              {0, 24}, 22, {0, -18}, {616, 303}, {232, 174}, {372, 303}, false, 36, 26, 19,
                              KeysTable{36, 20, 5, 19, {300, 176, 130}}};
+// A phone's browser on its side (320 high): a card as large as the window at the least scale
+// that keeps the buttons at a finger's width and the text readable, with no title (the help
+// button said it) and no picture, the text across the card between the arrows.
+constexpr HelpShape kLow{{560, 360}, 26, 0, 1.1f, anchor::kLeft, {44, -10}, anchor::kRight, {-44, -10},
+                         {0, 16}, 18, {0, 12}, {380, 310}, {0, 0}, {380, 310}, false, 30, 22, 18,
+                         KeysTable{30, 18, 4, 18, {190, 110, 80}}};
 // Standing upright: the picture over the text, larger arrows under them.
 constexpr HelpShape kTall{{500, 940}, 34, 64, 1.25f, anchor::kBottom, {-140, 60}, anchor::kBottom, {140, 60},
                           {0, 60}, 26, {0, 4}, {468, 720}, {400, 300}, {468, 404}, true, 48, 30, 22,
@@ -117,9 +126,13 @@ void pagePlaces(std::vector<Place>& out, const std::string& page, const PageText
 card_fit::Arrangement arrangement(const HelpShape& s, const std::vector<PageText>& pages,
                                   platform::SceneObject& keysPage) {
   const float button = kButtonSide * s.buttonScale;
-  const float corner = s.titleHeight / 2 + 20;
+  const float corner = std::max(s.titleHeight / 2 + 20, button / 2 + 8);
+  // Without a title row the title shrinks to nothing at the card's top edge.
+  const Place title = s.titleHeight > 0 ? Place{"Title", anchor::kTop, {0, -corner},
+                                                {s.card.x - 2 * (button + 24), s.titleHeight}, 1, s.titleFont}
+                                        : Place{"Title", anchor::kTop, {}, {}, 0, s.titleFont};
   std::vector<Place> places = {
-      {"Title", anchor::kTop, {0, -corner}, {s.card.x - 2 * (button + 24), s.titleHeight}, 1, s.titleFont},
+      title,
       {"Back", anchor::kTopRight, {-(button / 2 + 12), -corner}, {kButtonSide, kButtonSide}, s.buttonScale},
       {"Prev", s.prevAt, s.prevPosition, {kButtonSide, kButtonSide}, s.buttonScale},
       {"Next", s.nextAt, s.nextPosition, {kButtonSide, kButtonSide}, s.buttonScale},
@@ -146,6 +159,7 @@ platform::UiText& localisedLabel(platform::SceneObject& parent, const std::strin
 void buildTextColumn(platform::SceneObject& page, const PageText& content) {
   using Align = platform::UiText::Align;
   platform::SceneObject& column = panel(page, "Text", anchor::kCenter, {}, {});
+  column.add<TextColumn>();
   if (!content.heading.empty()) {
     platform::UiText& heading = localisedLabel(column, "Heading", content.heading);
     heading.bold = true;
@@ -194,7 +208,7 @@ platform::SceneObject& buildHelpPanel(platform::SceneObject& canvas, int order, 
   platform::SceneObject& keys = buildKeysPage(dialog, static_cast<int>(pages.size()) + 1);
   buildControls(dialog, controller, std::move(onBack));
   auto& fitter = dialog.add<CardFitter>();
-  fitter.wide = {arrangement(kWide, pages, keys), arrangement(kCompact, pages, keys)};
+  fitter.wide = {arrangement(kWide, pages, keys), arrangement(kCompact, pages, keys), arrangement(kLow, pages, keys)};
   fitter.tall = {arrangement(kTall, pages, keys), arrangement(kTallSmall, pages, keys), arrangement(kPhone, pages, keys)};
   fitter.fit();
 

@@ -7,6 +7,7 @@
 #endif
 #include "scenes/level_scene.h"
 #include "scenes/main_scene.h"
+#include "scenes/new_board_scene.h"
 #include "scenes/settings_scene.h"
 #include "scenes/start_scene.h"
 #include "scenes/statistics_scene.h"
@@ -18,6 +19,7 @@ void registerAllScenes(const BootDestination& destination) {
   registerStartScene();
   registerLevelScene();
   registerMainScene();
+  registerNewBoardScene();
   registerSettingsScene();
   registerStatisticsScene();
   registerCodeScene();

@@ -1,5 +1,7 @@
 #include "scenes/screen_kit.h"
 
+#include <utility>
+
 #include "platform/world.h"
 #include "kit/scene_kit.h"
 #include "screens/back_ground_controller.h"
@@ -13,7 +15,6 @@ namespace {
 constexpr float kRimShare = 0.05f;
 constexpr float kGapShare = 0.025f;
 
-constexpr platform::Color kAccent{0x1E / 255.f, 0x76 / 255.f, 0x6B / 255.f, 1};
 
 // Draw order of a background: behind every world object.
 constexpr int kBehindEverything = -1000;
@@ -55,11 +56,11 @@ platform::SceneObject& menuBackground() {
   return object;
 }
 
-platform::SceneObject& focusRing(platform::SceneObject& parent, const std::string& name) {
+platform::SceneObject& focusRing(platform::SceneObject& parent, const std::string& name, float cornerRadius) {
   platform::UiImage& ring = image(parent, name, nullptr, anchor::kTopLeft, {0, 0}, {0, 0});
   ring.fill = true;
-  ring.color = kAccent;
-  ring.cornerRadius = 20;
+  ring.color = palette::kFocusRing;
+  ring.cornerRadius = cornerRadius;
   ring.raycastTarget = false;
   ring.object().setActive(false);
   return ring.object();
@@ -68,6 +69,12 @@ platform::SceneObject& focusRing(platform::SceneObject& parent, const std::strin
 platform::SceneObject& iconOf(platform::UiButton& button) {
   platform::SceneObject* icon = button.object().findChild("Icon");
   return icon ? *icon : button.object();
+}
+
+MenuFocus& menuFocus(platform::SceneObject& parent) {
+  auto& focus = parent.add<MenuFocus>();
+  focus.Ring = &focusRing(parent, "FocusRing");
+  return focus;
 }
 
 }  // namespace scenes

@@ -34,7 +34,7 @@ std::string readerName(int n, LevelState state) {
 }  // namespace
 
 LevelSelectUIController::EntryLook LevelSelectUIController::entryLookFor(LevelState state) {
-  const std::optional<platform::Color> number = levelStateColours(state).number;
+  const std::optional<platform::Color> number = levelStateColours(state, Game::Instance().theme()).number;
   switch (state) {
     case LevelState::Open: return {state, "entry_open", true, true, number};
     case LevelState::HalfDone: return {state, "entry_half_done", true, true, number};

@@ -124,6 +124,7 @@ void SettingsUIController::stepTheme(int direction) {
   const Theme before = game.theme();
   carriedFocus() = {true, mFocus, mKeysUsed};
   game.setThemeChoice(stepped(game.mThemeChoice, 3, direction));
+  kit::followSystemChoices();
   if (game.theme() == before) carriedFocus() = {};  // the same look: this screen stays
 }
 

@@ -2,12 +2,10 @@
 
 #include "audio/audio_manager.h"
 #include "game/game.h"
-#include "game/sprite_lookup.h"
 #include "i18n/language_manager.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/ui.h"
-#include "screens/notice.h"
 
 namespace {
 
@@ -34,7 +32,6 @@ void StartUIController::showSwitches() {
   const Game& game = Game::Instance();
   setImage(SoundButton, game.GetGameSoundSprite(Game::Instance().mSoundStatus));
   setImage(MusicButton, game.GetGameMusicSprite(Game::Instance().mMusicStatus));
-  setImage(DeadEndButton, sprite_lookup::named(game.mDeadEndWarning ? "dead_end_on" : "dead_end_off", "start"));
 }
 
 void StartUIController::update() {
@@ -71,16 +68,10 @@ void StartUIController::OnMusicButtonClicked() {
   showSwitches();
 }
 
-// The switch shows only an icon, so the notice names what it switched.
-void StartUIController::OnDeadEndButtonClicked() {
-  Game::Instance().changeDeadEndWarning();
-  showSwitches();
-  Notice::show(LanguageManager::Instance().getStringByKey(Game::Instance().mDeadEndWarning ? "dead_end_warning_on"
-                                                                                             : "dead_end_warning_off"));
-}
-
 void StartUIController::OnFullscreenButtonClicked() { platform::setFullscreen(!platform::fullscreen()); }
 
 void StartUIController::OnSettingsClicked() { platform::loadScene("settings"); }
+
+void StartUIController::Open(const std::string& name) { platform::loadScene(name); }
 
 void StartUIController::Exit() { platform::quitApp(); }

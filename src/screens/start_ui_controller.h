@@ -1,8 +1,11 @@
-// The start screen: the three order buttons (or the keys 3, 4 and 5) open the level list, music,
-// sound and dead-end warning toggles show the stored switches, the fullscreen button turns
+// The start screen: the three order buttons (or the keys 3, 4 and 5) open the level list, the
+// entries open the screens of the boards that are no level and the statistics, the music and
+// sound toggles show the stored switches, the fullscreen button turns
 // fullscreen on or off, the settings button (the key O, the pad's Start) opens the settings
 // screen, the title picture follows the shown language, and the back key quits.
 #pragma once
+
+#include <string>
 
 #include "platform/scene.h"
 
@@ -11,7 +14,6 @@ class StartUIController : public platform::Behaviour {
   // The objects whose own UI image shows the switch.
   platform::SceneObject* MusicButton = nullptr;
   platform::SceneObject* SoundButton = nullptr;
-  platform::SceneObject* DeadEndButton = nullptr;
   platform::SceneObject* TitleImage = nullptr;   // every language but Chinese
   platform::SceneObject* TitleImage2 = nullptr;  // the Chinese languages
 
@@ -20,10 +22,10 @@ class StartUIController : public platform::Behaviour {
   void OnOrder5Clicked();
   void OnSoundButtonClicked();
   void OnMusicButtonClicked();
-  // The dead-end warning of the play scene, on or off; a notice says which.
-  void OnDeadEndButtonClicked();
   void OnFullscreenButtonClicked();
   void OnSettingsClicked();
+  // Opens the scene `name` (one that is not there is logged and leaves the screen as it is).
+  void Open(const std::string& name);
   void Exit();
 
   void start() override;

@@ -13,6 +13,8 @@
 #include "game/game.h"
 #include "platform/ui.h"
 
+#include "ui_geometry.h"
+
 namespace board_test {
 namespace {
 
@@ -196,6 +198,41 @@ TEST_F(StepHintTest, ABoardWonWithoutHelpSaysSo) {
   harness->advance(2);
   ASSERT_TRUE(logic().session()->win());
   EXPECT_EQ(cards().WinHelp->get<platform::UiText>()->text, "Solved without help");
+}
+
+// The sentence as drawn lies within its strip, in both stages and every language, at a size that
+// stays readable, at the smallest windows of both shapes as at the reference ones.
+TEST_F(StepHintTest, TheSentenceFitsItsStripAtEveryShape) {
+  struct Shape {
+    int width, height;
+  };
+  const Shape shapes[] = {{480, 320}, {568, 320}, {640, 360}, {720, 405}, {844, 390}, {1280, 720}, {360, 640}, {720, 1280}};
+  for (const char* language : {"English", "ChineseSimplified"}) {
+    for (const Shape& s : shapes) {
+      for (const int order : {3, 4, 5}) {
+        SCOPED_TRACE(std::string(language) + " " + std::to_string(s.width) + "x" + std::to_string(s.height) +
+                     " order " + std::to_string(order));
+        startHarness(s.width, s.height, language);
+        openLevel(order, order == 5 ? 5 : 1);
+        for (int stage = 0; stage < 2; ++stage) {
+          harness->tapKey(platform::Key::S);
+          harness->step();
+          SceneObject* strip = logic().HintStrip;
+          ASSERT_TRUE(strip && strip->activeInHierarchy());
+          SceneObject& text = *strip->findChild("Text");
+          const platform::UiText& label = *text.get<platform::UiText>();
+          const platform::Rect box = strip->get<platform::UiRect>()->screenRect();
+          const platform::Rect window{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+          EXPECT_TRUE(ui_geometry::inside(box, window)) << "the strip leaves the window";
+          const float wraps = text.get<platform::UiRect>()->screenRect().w;
+          const platform::Vec2 drawn = platform::textBlockSize(label, wraps, platform::uiScale());
+          EXPECT_LE(drawn.x, box.w + 0.5f) << label.text;
+          EXPECT_LE(drawn.y, box.h + 0.5f) << label.text << " in " << box.w << " x " << box.h;
+          EXPECT_GE(label.fontSize * platform::uiScale(), 11.0f) << label.text;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

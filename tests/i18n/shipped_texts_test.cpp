@@ -25,7 +25,7 @@ const std::vector<std::string> kNamedKeys = {
     "keys_undo",   "keys_win",    "keys_help",
     "tip_title_order_4", "tip_order_4_content_1", "tip_order_4_content_2", "tip_order_4_content_3",
     "tip_title_order_5", "tip_order_5_content_1", "tip_order_5_content_2", "tip_order_5_content_3",
-    "keys_step", "win_help", "win_no_help", "best_time_helped", "dead_end_warning_on", "dead_end_warning_off",
+    "keys_step", "win_help", "win_no_help", "best_time_helped",
     "settings_title", "setting_language", "setting_motion", "setting_text_size", "setting_music", "setting_sound",
     "setting_dead_end", "choice_system", "choice_english", "choice_simplified_chinese", "choice_traditional_chinese",
     "choice_full", "choice_reduced", "choice_on", "choice_off", "choice_percent", "setting_theme", "choice_light", "choice_dark",
@@ -37,6 +37,8 @@ const std::vector<std::string> kNamedKeys = {
     "code_title", "code_prompt", "code_open", "code_paste", "code_fault_too_long", "code_fault_bad_character",
     "code_fault_wrong_length", "code_fault_bad_order", "code_fault_bad_check", "code_fault_bad_numbers",
     "code_fault_not_magic", "code_fault_no_blank", "reader_DeleteKey",
+    "entry_daily", "entry_new_board", "entry_code", "entry_statistics", "new_board_size", "new_board_difficulty",
+    "new_board_not_every", "new_board_in_play", "new_board_none", "new_board_resume", "new_board_fresh",
     // the screen reader's sentences and button names (board/board_reader.cpp, kit/reader_lines.cpp)
     "reader_board", "reader_cell_empty", "reader_cell_given", "reader_cell_placed", "reader_tile",
     "reader_tile_lifted", "reader_placed", "reader_returned", "reader_moved", "reader_swapped", "reader_cleared",
@@ -44,9 +46,10 @@ const std::vector<std::string> kNamedKeys = {
     "reader_Back", "reader_Prev", "reader_Next", "reader_HintButton", "reader_EyeButton", "reader_ColorButton",
     "reader_ClearButton", "reader_UndoButton", "reader_RedoButton", "reader_ReplayButton", "reader_MoreButton",
     "reader_NextButton", "reader_Order3", "reader_Order4", "reader_Order5", "reader_SoundButton",
-    "reader_MusicButton", "reader_ShareButton", "reader_StepButton", "reader_ShareCodeButton", "reader_DeadEndButton",
+    "reader_MusicButton", "reader_ShareButton", "reader_StepButton", "reader_ShareCodeButton",
     "reader_SettingsButton", "reader_FullscreenButton", "reader_ExitButton", "reader_level_open",
-    "reader_level_half_done", "reader_level_solved", "reader_level_locked"};
+    "reader_level_half_done", "reader_level_solved", "reader_level_locked", "reader_Grade1", "reader_Grade2",
+    "reader_Grade3", "reader_Grade4", "reader_Grade5"};
 // Named keys whose text is written alike in every language: a language's own name, a percentage,
 // a board's size, the dash of a figure not there yet.
 const std::vector<std::string> kAlikeInEveryLanguage = {"choice_english", "choice_simplified_chinese",

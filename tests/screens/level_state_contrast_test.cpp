@@ -1,7 +1,8 @@
-// The contrast of every level state on the level list, in every colour set of the board: the
-// number against its badge's face (at least 4.5:1, the WCAG ratio of relative luminances), and
-// the state's mark and the grade's pips against the face (at least 3:1, as for the parts of a
-// control). The colours come from the state table (game/level_state_colours.h); each is also
+// The contrast of every level state on the level list, in every colour set of the board and in
+// both looks: the number against its badge's face (at least 4.5:1, the WCAG ratio of relative
+// luminances), and the state's mark and the grade's pips against the face (at least 3:1, as for
+// the parts of a control); in the dark look every face sits near the paper, as the cards do, not
+// glaring light on it. The colours come from the state table (game/level_state_colours.h); each is also
 // read back from the entry as drawn, so the table cannot drift from the art. Prints the table.
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 
 #include "game/game.h"
 #include "game/level_state_colours.h"
+#include "kit/look.h"
 #include "platform/harness.h"
 #include "platform/ui.h"
 #include "scenes/level_scene.h"
@@ -57,7 +59,12 @@ const char* nameOf(LevelState state) {
   return "?";
 }
 
-class StateContrast : public ::testing::TestWithParam<int> {
+struct LookCase {
+  int set;
+  Theme theme;
+};
+
+class StateContrast : public ::testing::TestWithParam<LookCase> {
  protected:
   platform::Harness harness{[] {
     platform::HarnessOptions options;
@@ -82,21 +89,29 @@ void row(int set, const char* state, const char* part, platform::Color fg, platf
 }
 
 TEST_P(StateContrast, EveryStateReadsOnItsFace) {
-  const int set = GetParam();
+  const int set = GetParam().set;
+  const Theme theme = GetParam().theme;
   Game::Instance().mGridType = set;
+  Game::Instance().setThemeChoice(theme == Theme::Dark ? ThemeChoice::Dark : ThemeChoice::Light);
+  kit::applyLook();
   ASSERT_TRUE(level_progress::makeProgress(3, 1));
   Game::Instance().setOrder(3);
   scenes::registerLevelScene();
   harness.loadScene("level");
   harness.advance(0.5f);
-  std::printf("colour set %d: set, state, part, colours, contrast\n", set);
+  std::printf("colour set %d, %s look: set, state, part, colours, contrast\n", set,
+              theme == Theme::Dark ? "dark" : "light");
   for (const StateCase& c : kStates) {
     SCOPED_TRACE(nameOf(c.state));
-    const LevelStateColours colours = levelStateColours(c.state);
+    const LevelStateColours colours = levelStateColours(c.state, theme);
     const platform::SceneObject& entry = *platform::findObject("Level_" + std::to_string(c.level));
     EXPECT_EQ(entry.get<platform::UiImage>()->sprite,
               Game::Instance().GetSpriteByName(LevelSelectUIController::entryLookFor(c.state).sprite, "levels"));
     EXPECT_TRUE(drawnAs(drawnAt(entry, kFace), colours.face)) << hex(drawnAt(entry, kFace));
+    if (theme == Theme::Dark) {
+      EXPECT_LT(contrast::ratio(drawnAt(entry, kFace), kit::paletteOf(theme).paper), 1.6)
+          << "a face glaring on the dark paper: " << hex(drawnAt(entry, kFace));
+    }
     EXPECT_EQ(colours.number.has_value(), c.state != LevelState::Locked);
     if (colours.number) row(set, nameOf(c.state), "number", *colours.number, colours.face, 4.5);
     EXPECT_EQ(colours.mark.has_value(), c.mark.has_value());
@@ -106,12 +121,18 @@ TEST_P(StateContrast, EveryStateReadsOnItsFace) {
     }
     EXPECT_EQ(entry.findChild(LevelSelectUIController::kGradeMark)->activeSelf(), c.graded);
     if (c.graded) {
-      EXPECT_TRUE(drawnAs(drawnAt(entry, kFirstPip), kGradeMarkColour)) << hex(drawnAt(entry, kFirstPip));
-      row(set, nameOf(c.state), "grade", kGradeMarkColour, colours.face, 3);
+      EXPECT_TRUE(drawnAs(drawnAt(entry, kFirstPip), gradeMarkColour(theme))) << hex(drawnAt(entry, kFirstPip));
+      row(set, nameOf(c.state), "grade", gradeMarkColour(theme), colours.face, 3);
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ColourSets, StateContrast, ::testing::Range(1, 6));
+INSTANTIATE_TEST_SUITE_P(ColourSetsAndLooks, StateContrast,
+                         ::testing::Values(LookCase{1, Theme::Light}, LookCase{2, Theme::Light}, LookCase{3, Theme::Light},
+                                           LookCase{4, Theme::Light}, LookCase{5, Theme::Light}, LookCase{1, Theme::Dark},
+                                           LookCase{5, Theme::Dark}),
+                         [](const auto& info) {
+                           return (info.param.theme == Theme::Dark ? "Dark" : "Light") + std::to_string(info.param.set);
+                         });
 
 }  // namespace

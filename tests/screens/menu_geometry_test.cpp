@@ -1,7 +1,8 @@
-// The start screen and the level select at every window shape the game supports, phones held
-// either way included: nothing overlaps or leaves the window, every button is seen at least 48
-// window points on each side (44 on a phone 320 points wide), portrait stacks what landscape puts side by side, and a change of the
-// window's shape lays the screen out again in place.
+// The start screen, the level select and the new board screen at every window shape the game
+// supports, phones held either way included: nothing overlaps or leaves the window, every button
+// is seen at least 48 window points on each side (44 on a phone 320 points wide), portrait stacks
+// what landscape puts side by side, and a change of the window's shape lays the screen out again
+// in place.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +14,9 @@
 #include "platform/harness.h"
 #include "platform/ui.h"
 #include "ui_geometry.h"
+#include "game/board_request.h"
 #include "scenes/level_scene.h"
+#include "scenes/new_board_scene.h"
 #include "scenes/screen_shape.h"
 #include "scenes/start_scene.h"
 #include "screens/level_select_ui_controller.h"
@@ -77,14 +80,26 @@ class MenuGeometry : public ::testing::TestWithParam<Size> {
 
 TEST_P(MenuGeometry, StartScreenFitsAndEveryButtonCanBeTouched) {
   openStart();
-  const std::vector<std::string> buttons = {"ExitButton", "FullscreenButton", "ShareButton", "MusicButton",
-                                            "SoundButton", "Order3",          "Order4",      "Order5"};
+  const std::vector<std::string> buttons = {
+      "ExitButton", "SettingsButton", "FullscreenButton", "ShareButton", "MusicButton", "SoundButton", "Order3",
+      "Order4",     "Order5",         "DailyButton",      "NewBoardButton", "CodeButton", "StatsButton"};
   std::vector<std::string> parts = buttons;
   parts.insert(parts.end(), {"TitleImage", "Order3Caption", "Order4Caption", "Order5Caption"});
   expectApart(parts, ui_geometry::windowRect());
   expectTouchable(buttons);
-  // Portrait stacks the title over the order buttons, whether in a row or a column.
+  // Portrait stacks the title over the order buttons, whether in a row or a column, and the
+  // entries come below them.
   EXPECT_LE(rectOf("TitleImage").y + rectOf("TitleImage").h, rectOf("Order3").y);
+  EXPECT_LE(rectOf("Order5Caption").y + rectOf("Order5Caption").h, rectOf("DailyButton").y);
+  // Each entry's caption is drawn whole in one line beside its icon.
+  for (const char* entry : {"DailyButton", "NewBoardButton", "CodeButton", "StatsButton"}) {
+    const SceneObject& caption = *platform::findObject(entry)->findChild("Text");
+    const auto& text = *caption.get<platform::UiText>();
+    const float pointsPerUnit = platform::uiScale() * platform::findObject("Frame")->scale().x;
+    const platform::Vec2 drawn = platform::textBlockSize(text, rectOf(caption).w, pointsPerUnit);
+    EXPECT_LT(drawn.y, 1.8f * text.fontSize * pointsPerUnit) << entry << ": more than one line";
+    EXPECT_TRUE(ui_geometry::inside(rectOf(*platform::findObject(entry)->findChild("Icon")), rectOf(entry))) << entry;
+  }
 }
 
 TEST_P(MenuGeometry, LevelSelectFitsAndEveryButtonCanBeTouched) {
@@ -113,6 +128,28 @@ TEST_P(MenuGeometry, LevelSelectFitsAndEveryButtonCanBeTouched) {
     // Centred: as much room on the left of the list as on the right of the card.
     EXPECT_NEAR(list.x, ui_geometry::windowRect().w - card.x - card.w, 1);
   }
+}
+
+// With a board in play, so both play and a fresh board show.
+TEST_P(MenuGeometry, NewBoardScreenFitsAndEveryButtonCanBeTouched) {
+  BoardRequest request;
+  request.kind = BoardRequest::Kind::New;
+  request.order = 3;
+  request.grade = 1;
+  ASSERT_TRUE(boardFor(request));
+  scenes::registerNewBoardScene();
+  harness->loadScene("new_board");
+  harness->step(3);
+  ASSERT_TRUE(platform::findObject("FreshButton")->activeInHierarchy());
+  std::vector<std::string> buttons = {"BackButton", "PlayButton", "FreshButton"};
+  for (const char* order : {"Order3Choice", "Order4Choice", "Order5Choice"}) buttons.push_back(order);
+  for (const char* grade : {"Grade1", "Grade2", "Grade3", "Grade4", "Grade5"}) buttons.push_back(grade);
+  expectApart({"BackButton", "Title", "NewBoardCard"}, ui_geometry::windowRect());
+  std::vector<std::string> inCard = buttons;
+  inCard.erase(inCard.begin());
+  inCard.insert(inCard.end(), {"SizeLabel", "DifficultyLabel", "Note", "Status"});
+  expectApart(inCard, rectOf("NewBoardCard"));
+  expectTouchable(buttons);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuGeometry, ::testing::ValuesIn(kSizes),
@@ -182,18 +219,26 @@ TEST(MenuShapeChange, LevelSelectFollowsTheWindowAndKeepsTheSelection) {
   EXPECT_FLOAT_EQ(rectOf("PreviewCard").y, rectOf("LevelList").y);
 }
 
-TEST(MenuShapeChange, StartScreenStacksTheOrdersWhenTheWindowTurns) {
+// A window turned lays the start screen out again: the order buttons and the entries each in a
+// row on the wide window, the entries in two rows of two on the tall one, under the orders.
+TEST(MenuShapeChange, StartScreenLaysItsEntriesOutAgainWhenTheWindowTurns) {
   platform::Harness harness;
   scenes::registerStartScene();
   platform::registerScene("level", [] {});
   harness.loadScene("start");
   harness.advance(1);
   EXPECT_FLOAT_EQ(rectOf("Order3").y, rectOf("Order5").y) << "a row";
+  EXPECT_FLOAT_EQ(rectOf("DailyButton").y, rectOf("StatsButton").y) << "the entries in one row";
   harness.resize(720, 1280);
   harness.step();
-  EXPECT_FLOAT_EQ(rectOf("Order3").x, rectOf("Order5").x) << "a column";
-  EXPECT_LT(rectOf("Order3").y, rectOf("Order4").y);
-  EXPECT_LT(rectOf("Order4").y, rectOf("Order5").y);
+  EXPECT_FLOAT_EQ(rectOf("DailyButton").y, rectOf("NewBoardButton").y);
+  EXPECT_FLOAT_EQ(rectOf("CodeButton").y, rectOf("StatsButton").y);
+  EXPECT_LT(rectOf("NewBoardButton").y, rectOf("CodeButton").y) << "two rows of two";
+  EXPECT_FLOAT_EQ(rectOf("DailyButton").x, rectOf("CodeButton").x);
+  EXPECT_LE(rectOf("Order4Caption").y + rectOf("Order4Caption").h, rectOf("DailyButton").y);
+  harness.resize(1280, 720);
+  harness.step();
+  EXPECT_FLOAT_EQ(rectOf("DailyButton").y, rectOf("StatsButton").y);
 }
 
 }  // namespace

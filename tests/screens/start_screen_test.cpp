@@ -1,8 +1,11 @@
 // The start screen: switch pictures from the stored state, the toggles and their saves, the
-// title by language, and the order buttons and keys.
+// title by language, the order buttons and keys, the entries to the other boards' screens, and
+// the keys' and the pad's focus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "platform/core/files.h"
@@ -10,7 +13,9 @@
 #include "platform/harness.h"
 #include "platform/ui.h"
 #include "scenes/start_scene.h"
+#include "screens/menu_focus.h"
 #include "screens/start_ui_controller.h"
+#include "ui_geometry.h"
 
 namespace {
 
@@ -78,24 +83,80 @@ TEST(StartScreen, MusicButtonTogglesPictureAndStoredSwitch) {
   EXPECT_EQ(imageOf("MusicButton"), Game::Instance().GetGameMusicSprite(true));
 }
 
-// Off for a new player; the switch's picture, the stored value and a notice follow each click.
-TEST(StartScreen, DeadEndWarningButtonTogglesPictureStoredSwitchAndSaysWhich) {
+// Each entry opens its screen; a screen the game does not hold (yet) logs one line and leaves the
+// start screen as it was.
+TEST(StartScreen, EntriesOpenTheirScreensAndAMissingOneChangesNothing) {
+  struct Case {
+    const char *button, *scene;
+  };
+  const Case cases[] = {{"DailyButton", "calendar"},
+                        {"NewBoardButton", "new_board"},
+                        {"CodeButton", "code"},
+                        {"StatsButton", "statistics"}};
   platform::Harness harness;
-  openStart(harness);
-  ASSERT_FALSE(Game::Instance().mDeadEndWarning);
-  EXPECT_EQ(imageOf("DeadEndButton"), Game::Instance().GetSpriteByName("dead_end_off", "start"));
-  for (const bool on : {true, false}) {
-    SCOPED_TRACE(on);
-    harness.click(*platform::findObject("DeadEndButton"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    openStart(harness);
+    const std::string missing = std::string("no scene is registered under the name \"") + c.scene + "\"";
+    harness.click(*platform::findObject(c.button));
+    harness.step(2);
+    EXPECT_EQ(platform::currentSceneName(), "start");
+    EXPECT_EQ(std::count_if(harness.logLines().begin(), harness.logLines().end(),
+                            [&missing](const std::string& line) { return line.find(missing) != std::string::npos; }),
+              1);
+    ASSERT_NE(platform::findObject(c.button), nullptr);
+    harness.click(*platform::findObject("Order3"));  // the screen still answers
     harness.step();
-    EXPECT_EQ(Game::Instance().mDeadEndWarning, on);
-    EXPECT_EQ(imageOf("DeadEndButton"), Game::Instance().GetSpriteByName(on ? "dead_end_on" : "dead_end_off", "start"));
-    EXPECT_NE(userData(harness).find(on ? "<dead_end_warning>1</dead_end_warning>" : "<dead_end_warning>0</dead_end_warning>"),
-              std::string::npos);
-    const SceneObject* notice = platform::findObject("Notice");
-    ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->getInChildren<platform::UiText>(true)->text, on ? "Dead-end warning on" : "Dead-end warning off");
+    EXPECT_EQ(platform::currentSceneName(), "level");
+    platform::registerScene(c.scene, [] {});
+    openStart(harness);
+    harness.click(*platform::findObject(c.button));
+    harness.step();
+    EXPECT_EQ(platform::currentSceneName(), c.scene);
   }
+}
+
+// The keys' and the pad's focus: the first press shows the ring on the first order button, the
+// arrows and the d-pad move it over the order buttons, down to the entries and along them, and
+// Enter or A presses the ringed button.
+TEST(StartScreen, KeysAndPadMoveTheFocusOverTheOrdersAndTheEntries) {
+  using platform::Key;
+  using platform::PadButton;
+  struct Case {
+    std::vector<Key> keys;
+    const char* ringed;
+  };
+  const Case cases[] = {{{Key::Right}, "Order3"},
+                        {{Key::Right, Key::Right, Key::Right}, "Order5"},
+                        {{Key::Right, Key::Left}, "Order3"},
+                        {{Key::Down, Key::Down}, "NewBoardButton"},
+                        {{Key::Down, Key::Down, Key::Left}, "DailyButton"},
+                        {{Key::Down, Key::Right, Key::Right, Key::Down, Key::Right}, "StatsButton"},
+                        {{Key::Down, Key::Down, Key::Down}, "NewBoardButton"},  // nothing below the entries
+                        {{Key::Down, Key::Down, Key::Up}, "Order3"}};
+  platform::Harness harness;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.ringed) + " after " + std::to_string(c.keys.size()) + " keys");
+    openStart(harness);
+    const MenuFocus& focus = *platform::findAll<MenuFocus>().at(0);
+    EXPECT_EQ(focus.focused(), nullptr);
+    EXPECT_FALSE(platform::findObject("FocusRing")->activeInHierarchy());
+    for (const Key key : c.keys) harness.tapKey(key);
+    ASSERT_NE(focus.focused(), nullptr);
+    EXPECT_EQ(focus.focused()->name(), c.ringed);
+    const platform::Rect ring = ui_geometry::rectOf("FocusRing"), button = ui_geometry::rectOf(c.ringed);
+    EXPECT_TRUE(ui_geometry::inside(button, ring)) << "the ring round the button";
+  }
+  platform::registerScene("new_board", [] {});
+  openStart(harness);
+  ASSERT_TRUE(harness.connectGamepad());
+  for (const PadButton button : {PadButton::DpadDown, PadButton::DpadDown, PadButton::A}) harness.pressPad(button);
+  harness.step();
+  EXPECT_EQ(platform::currentSceneName(), "new_board");
+  openStart(harness);
+  for (const Key key : {Key::Down, Key::Down, Key::Right, Key::Enter}) harness.tapKey(key);
+  harness.step();
+  EXPECT_EQ(platform::currentSceneName(), "start") << "no screen for the codes: the start screen stays";
 }
 
 TEST(StartScreen, TitlePictureFollowsTheSystemLanguage) {

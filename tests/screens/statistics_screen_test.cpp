@@ -1,7 +1,7 @@
 // The statistics screen through the real scene: the figures of a made-up stats file and catalogue
 // in the three languages, a new player's, figures at their maxima, a stats file with a damaged
 // entry; the screen in both window shapes at both text sizes, the keyboard, the gamepad and the
-// finger scrolling it and leaving it.
+// finger scrolling it and leaving it, and the start screen's entry reaching it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -290,6 +290,22 @@ TEST(StatisticsScreen, KeysThePadAndAFingerScrollAndLeave) {
     harness.step(2);
     EXPECT_EQ(platform::currentSceneName(), "start");
   }
+}
+
+// The start screen's entry opens the screen with the player's figures, and its back button
+// returns there.
+TEST(StatisticsScreen, TheStartScreensEntryOpensItAndBackReturns) {
+  platform::Harness harness;
+  openWith(harness, made_up_stats::file(localToday()));
+  harness.loadScene("start");
+  harness.click(*platform::findObject("StatsButton"));
+  harness.step(2);
+  ASSERT_EQ(platform::currentSceneName(), "statistics");
+  EXPECT_EQ(textOf("StreakNumber"), "6");
+  EXPECT_EQ(textOf("Value5_4"), "1:02:03");
+  harness.click(*platform::findObject("BackButton"));
+  harness.step(2);
+  EXPECT_EQ(platform::currentSceneName(), "start");
 }
 
 }  // namespace

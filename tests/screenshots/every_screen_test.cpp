@@ -5,18 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
-#include "ads/house_ad_card.h"
-#include "scenes/play_cards.h"
 #include "game/game.h"
 #include "platform/harness.h"
 #include "platform/scene.h"
-#include "screens/help_ui_controller.h"
 #include "scenes/editor_scene.h"
 #include "scenes/level_scene.h"
 #include "scenes/main_scene.h"
 #include "scenes/start_scene.h"
+
+#include "screen_tour.h"
 
 namespace {
 
@@ -26,8 +26,6 @@ struct ShotCase {
   const char* language;  // as the system reports it
 };
 
-// The help dialog's pages: five tips and the keys.
-constexpr int kHelpPages = 6;
 // Long enough for a pop-in, and for the order buttons' chain of three.
 constexpr float kPopIn = 0.4f;
 constexpr float kOrderPopIns = 0.9f;
@@ -57,12 +55,7 @@ class EveryScreen : public ::testing::TestWithParam<ShotCase> {
     EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
   }
 
-  void clickNamed(const std::string& name) {
-    platform::SceneObject* object = platform::findObject(name);
-    ASSERT_NE(object, nullptr) << name;
-    harness_->click(*object);
-    harness_->step(2);
-  }
+  void clickNamed(const std::string& name) { screen_tour::clickNamed(*harness_, name); }
 
   std::unique_ptr<platform::Harness> harness_;
   std::filesystem::path folder_;
@@ -79,30 +72,13 @@ TEST_P(EveryScreen, PlayedThroughAsANewPlayer) {
   ASSERT_EQ(platform::currentSceneName(), "main");
   // A new player's first level opens with the help dialog.
   harness_->advance(kPopIn);
-  auto helps = platform::findAll<HelpUIController>();
-  ASSERT_EQ(helps.size(), 1u);
-  for (int page = 1; page <= kHelpPages; ++page) {
-    shoot("3_help_" + std::to_string(page));
-    helps[0]->nextTip();
-  }
-  helps[0]->CloseHelpDialog();
-  shoot("4_play");
-  // The step hint: the line and cell to look at with the sentence, then the number as well.
-  clickNamed("StepButton");
-  shoot("4b_play_step");
-  clickNamed("StepButton");
-  shoot("4c_play_step_number");
-  PlayCards& cards = *platform::findAll<PlayCards>().at(0);
-  cards.showWinUI(true);
-  shoot("5_win");
-  cards.showWinUI(false);
-  HouseAdCard& advert = HouseAdCard::show([] {});
-  shoot("6_house_advert");
-  advert.close();
-  scenes::openEditor(4);
-  harness_->loadScene("editor");
-  ASSERT_EQ(platform::currentSceneName(), "editor");
-  shoot("7_editor");
+  const std::map<std::string, std::string> numbered{
+      {"play", "4_play"}, {"play_step", "4b_play_step"}, {"play_step_number", "4c_play_step_number"},
+      {"win", "5_win"},   {"rate", "5b_rate"},           {"house_advert", "6_house_advert"},
+      {"editor", "7_editor"}};
+  screen_tour::fromTheFirstHelp(
+      *harness_,
+      [&](const std::string& what) { shoot(numbered.contains(what) ? numbered.at(what) : "3_" + what); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShotCase{480, 854, "ChineseSimplified"}, ShotCase{1280, 720, "ChineseTraditional"},
                       ShotCase{720, 1280, "ChineseTraditional"}, ShotCase{2560, 1080, "ChineseTraditional"},
                       ShotCase{480, 854, "ChineseTraditional"}, ShotCase{1024, 768, "English"},
-                      ShotCase{390, 844, "English"}, ShotCase{720, 405, "English"}),
+                      ShotCase{390, 844, "English"}, ShotCase{720, 405, "English"}, ShotCase{480, 320, "English"},
+                      ShotCase{568, 320, "ChineseSimplified"}),
     [](const auto& info) {
       return std::string(info.param.language) + std::to_string(info.param.width) + "x" +
              std::to_string(info.param.height);

@@ -28,6 +28,7 @@ from board_moves import board_moves as tools_board_moves  # noqa: E402
 from bad_input import run_bad_input  # noqa: E402
 from budgets import (downloaded_before_start, gzip_size, measure_drag, measure_idle,  # noqa: E402
                      measure_round_trip_drag, start_on_slow_line)
+from boards_test import run_boards  # noqa: E402
 from codes_test import run_codes  # noqa: E402
 from offline_test import run_offline  # noqa: E402
 from devtools import DevTools  # noqa: E402
@@ -78,7 +79,7 @@ def win_level(game, order, drag, out, taps=False):
     """Level 1 of `order` won by drags, or with taps alone: each tile, then its cell."""
     game.wait_for(r"scene start$")
     tap_or_click = game.tap if drag == game.touch_drag else game.click
-    tap_or_click(*game.point((order - 4) * 280, -122))  # the order's button (UI_POINTS in tests/e2e/lib/common.sh)
+    tap_or_click(*game.point((order - 4) * 272, -64))  # the order's button (UI_POINTS in tests/e2e/lib/common.sh)
     game.wait_for(r"scene level$")
     tap_or_click(*game.point(314, -264))  # Play on the level list
     game.wait_for(r"scene main$")
@@ -176,6 +177,7 @@ def main():
         run_phone_tests(address, scratch)
         run_reader(address, scratch)
         run_codes(address, scratch)
+        run_boards(address, scratch)
         if not rows:
             print("browser_test: 1 passed, 0 failed")
     finally:

@@ -182,7 +182,7 @@ def run_reader(address, scratch):
         start = all_buttons_named(game, "the start screen", "3 × 3 boards")
         if any(re.search(r"Button|Order\d", name) for name in start):
             fail(f"the start screen's buttons read as the game's own names: {start}")
-        game.click(*game.point(-280, -122))  # order 3 (UI_POINTS in tests/e2e/lib/common.sh)
+        game.click(*game.point(-272, -64))  # order 3 (UI_POINTS in tests/e2e/lib/common.sh)
         game.wait_for(r"scene level$")
         all_buttons_named(game, "the level list", "Back")
         check_levels(game, {"Level 1, open": True, "Level 2, locked": False})

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the dark theme's atlas from the light one: a copy of every sheet in which each colour of
 the table below is replaced by its dark counterpart, file by file (a white is a card in one file
-and a button face in the next). What the table does not name keeps its light colour: the level
-list's entries, the help pages' pictures, the advert covers, the sum badges' digits and marks.
+and a button face in the next). What the table does not name keeps its light colour: the help
+pages' pictures, the advert covers, the sum badges' digits and marks.
 
     dark_atlas.py LIGHT_ATLAS_FOLDER DARK_ATLAS_FOLDER
 """
@@ -33,6 +33,23 @@ BADGES = {
     "larger.svg": {"#C4451F": "#C9481F"},
 }
 
+# The level list's entries a little above the paper (a locked one lowest), their rims and marks
+# light (src/game/level_state_colours.h names the same faces, numbers and marks).
+OPEN_ENTRY = {"#FFFFFF": FACE, "#DDD5C4": "#23262C", "#2F6B08": "#9BD67A", **SHADOW}
+ENTRIES = {
+    "entry_open.svg": OPEN_ENTRY,
+    "entry_half_done.svg": OPEN_ENTRY,
+    "entry_solved.svg": {"#FFF3D6": "#4A3E27", "#E9CF9C": "#33291A", "#1E8A3C": "#3DBA5E", "#FFFFFF": "#1E2126",
+                         **SHADOW},
+    "entry_locked.svg": {"#E8E2D5": CARD, "#D6CFC0": "#1B1E23", "#7D7465": "#8A919B", **SHADOW},
+}
+# The play scene's level header carries the same faces as the list.
+HEADERS = {
+    "level_in_progress.svg": ENTRIES["entry_open.svg"],
+    "level_unlocked.svg": ENTRIES["entry_solved.svg"],
+    "level_locked.svg": ENTRIES["entry_locked.svg"],
+}
+GRADE = {"#5C6470": "#A9AFB8"}
 
 
 def maps(light):
@@ -50,6 +67,12 @@ def maps(light):
     }
     for name, table in BADGES.items():
         tables["main/" + name] = table
+    for name, table in ENTRIES.items():
+        tables["levels/" + name] = table
+    for name, table in HEADERS.items():
+        tables["main/" + name] = table
+    for grade in range(1, 6):
+        tables[f"levels/grade_{grade}.svg"] = GRADE
     for sheet in ("icons", "start"):
         for svg in sorted((light / sheet).glob("*.svg")):
             if not svg.name.startswith("order_"):

@@ -1,13 +1,11 @@
 // The sound device behind the audio players.
 #pragma once
 
+#include "engine_events.h"
+
 #include <cstdint>
 
 namespace platform {
-
-// The SDL event type the opening thread pushes when it is done (SDL_USEREVENT, the first of the
-// engine's user events); the event loop then calls finishOpeningAudioDevice().
-inline constexpr std::uint32_t kAudioOpeningDone = 0x8000;
 
 // Starts opening the mixer on a thread of its own, so a missing or slow device never holds up a
 // frame (an audio player's first play calls it). Nothing else may init or quit an SDL subsystem

@@ -21,11 +21,13 @@
 #include "audio_mixer.h"
 #include "cached_layer.h"
 #include "contacts.h"
+#include "desktop_follow.h"
 #include "gamepads.h"
 #include "input_queue.h"
 #include "pointer_routing.h"
 #include "raise_calls.h"
 #include "scene_store.h"
+#include "text_fits.h"
 #include "texture_bound.h"
 #include "texture_caches.h"
 #include "ui_layout.h"
@@ -73,6 +75,7 @@ struct EngineState {
   std::unique_ptr<LoopSleep> sleep;  // the frame loop's sleep between passes
 #endif
   std::unique_ptr<RaiseCallListener> raiseCalls;  // when a later start may call the window forward
+  DesktopFollow desktopFollow;  // the desktop's settings heard while the game runs
 
   SceneState scenes;
   Camera camera;
@@ -83,6 +86,7 @@ struct EngineState {
   GamepadState gamepads;
   AudioMixer mixer;
   TextureCaches textures;
+  TextFits textFits;  // the sizes texts were fitted to their boxes at
   std::map<std::string, FontRef> fonts;  // by folder and name, so a changed data folder is honoured
 };
 

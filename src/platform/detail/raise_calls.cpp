@@ -10,8 +10,6 @@
 
 namespace platform {
 
-static_assert(kRaiseCalled == SDL_USEREVENT + 1);
-
 std::unique_ptr<RaiseCallListener> listenForRaiseCalls(const std::string& folder, bool xWindow) {
   auto listener = std::make_unique<RaiseCallListener>(folder, xWindow, [] {
     SDL_Event called{};

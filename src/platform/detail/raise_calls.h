@@ -3,6 +3,8 @@
 // loop, which alone may touch the window, brings it forward.
 #pragma once
 
+#include "engine_events.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,9 +12,6 @@
 #include "platform/core/raise_call.h"
 
 namespace platform {
-
-// The SDL event type the listener's thread pushes (SDL_USEREVENT + 1, after kAudioOpeningDone).
-inline constexpr std::uint32_t kRaiseCalled = 0x8001;
 
 // Takes calls of later starts on `folder` (EngineOptions::secondStartFolder). The answer is yes
 // for an X window, where a program may ask for its own window to come forward; elsewhere (no

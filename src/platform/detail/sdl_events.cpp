@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 
 #include "audio_device.h"
+#include "desktop_follow.h"
 #include "engine_state.h"
 #include "gamepads.h"
 #include "input_queue.h"
@@ -15,6 +16,8 @@
 #endif
 #include "window_fit.h"
 #include "window_size.h"
+
+static_assert(std::uint32_t{platform::kAudioOpeningDone} == SDL_USEREVENT, "the engine's events come first of the user events");
 
 namespace platform {
 namespace {
@@ -155,6 +158,7 @@ void handleSdlEvent(const SDL_Event& e) {
 #ifndef __EMSCRIPTEN__
     case kVoiceFault: logVoiceFault(); break;
 #endif
+    case kDesktopSettingHeard: applyHeardDesktopSettings(); break;
     default: break;
   }
 }

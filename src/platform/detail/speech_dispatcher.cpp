@@ -16,8 +16,6 @@
 
 namespace platform {
 
-static_assert(kVoiceFault == SDL_USEREVENT + 2);
-
 namespace {
 
 // libspeechd's calls, as its header declares them (the header is not needed to build the game).

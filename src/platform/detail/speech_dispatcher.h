@@ -4,6 +4,8 @@
 // for the thread, which a hung service may hold for as long as it hangs.
 #pragma once
 
+#include "engine_events.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,9 +13,6 @@
 #include "platform/voice.h"
 
 namespace platform {
-
-// The SDL event type the voice's thread pushes (SDL_USEREVENT + 2, after kRaiseCalled).
-inline constexpr std::uint32_t kVoiceFault = 0x8002;
 
 std::unique_ptr<Voice> speechDispatcherVoice(const std::string& library);
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine_state.h"
+#include "text_fits.h"
 #include "texture_cache.h"
 
 namespace platform {
@@ -19,6 +21,18 @@ bool fits(const UiText& text, int pixels, float boxWidth, float boxHeight, int b
   if (static_cast<float>(block.width) > boxWidth + 1) return false;
   if (block.lines <= baseLines) return true;
   return static_cast<float>(block.height) <= boxHeight + 1;
+}
+
+// The largest of the sizes from base x scale down to the base that fits, measured.
+int measuredFit(const UiText& text, int basePixels, float boxWidth, float boxHeight, float scale) {
+  const int wrap = text.wrap ? static_cast<int>(std::lround(boxWidth)) : 0;
+  const int baseLines = textBlock(text.text, *text.font, basePixels, text.bold, wrap).lines;
+  for (int step = 0; step < kFitSteps; ++step) {
+    const float s = scale - (scale - 1) * static_cast<float>(step) / kFitSteps;
+    const int pixels = static_cast<int>(std::lround(static_cast<float>(basePixels) * s));
+    if (fits(text, pixels, boxWidth, boxHeight, baseLines)) return pixels;
+  }
+  return basePixels;
 }
 
 }  // namespace
@@ -38,14 +52,13 @@ float textScale() {
 int fittedTextPixels(const UiText& text, int basePixels, float boxWidth, float boxHeight) {
   const float scale = textScale();
   if (scale <= 1 || !text.followsTextSize || !text.font || text.text.empty()) return basePixels;
-  const int wrap = text.wrap ? static_cast<int>(std::lround(boxWidth)) : 0;
-  const int baseLines = textBlock(text.text, *text.font, basePixels, text.bold, wrap).lines;
-  for (int step = 0; step < kFitSteps; ++step) {
-    const float s = scale - (scale - 1) * static_cast<float>(step) / kFitSteps;
-    const int pixels = static_cast<int>(std::lround(static_cast<float>(basePixels) * s));
-    if (fits(text, pixels, boxWidth, boxHeight, baseLines)) return pixels;
-  }
-  return basePixels;
+  const TextFitView fit{text.text, text.font->facePath(text.bold), text.font->faceIndex(), basePixels, text.bold,
+                        text.wrap, boxWidth, boxHeight, scale};
+  TextFits& fits = engineState().textFits;
+  if (const std::optional<int> kept = fits.find(fit)) return *kept;
+  const int pixels = measuredFit(text, basePixels, boxWidth, boxHeight, scale);
+  fits.keep(fit, pixels);
+  return pixels;
 }
 
 }  // namespace platform

@@ -32,7 +32,7 @@ source "$E2E_ROOT/scripts/xvfb-display.sh"
 # Points of the reference UI, 1280 x 720 with the origin at the centre and y up; the game scales
 # its UI to fit the window the same way.
 declare -A UI_POINTS=(
-  [start.order3]="-280 -122"  # the 3 x 3 button of the start screen
+  [start.order3]="-272 -64"  # the 3 x 3 button of the start screen
   [levels.play]="314 -264"    # Play on the level list
 )
 
