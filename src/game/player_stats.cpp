@@ -20,6 +20,15 @@ std::optional<std::int32_t> storableMs(double seconds) {
   return static_cast<std::int32_t>(ms);
 }
 
+// `kept` with the wins of `more` counted in; `kept` as it is when the count or the time would pass
+// what the file holds.
+WinTally counted(const WinTally& kept, const WinTally& more) {
+  const std::int64_t wins = static_cast<std::int64_t>(kept.wins) + more.wins;
+  const std::int64_t time = static_cast<std::int64_t>(kept.timeMs) + more.timeMs;
+  if (wins > stats_file::kMaxWins || time > stats_file::kMaxWinTimeMs) return kept;
+  return {static_cast<std::int32_t>(wins), static_cast<std::int32_t>(time), kept.unhelped + more.unhelped};
+}
+
 }  // namespace
 
 // The type is looked at first, so a missing file and one of another kind are told apart. The
@@ -98,15 +107,17 @@ void PlayerStats::leaveAlone(const std::string& reason) {
 NewBests PlayerStats::recordWin(const std::string& identity, int order, double seconds, int moves, bool helped) {
   const bool wasPlaying = mRecords.playing.erase(identity) > 0;
   const std::optional<std::int32_t> ms = storableMs(seconds);
-  const BoardBest win{order, {ms.value_or(0), moves, helped}};
-  const NewBests news = ms && stats_file::isStorable(identity, win) ? keepBetter(identity, win) : NewBests{};
-  if (wasPlaying || news.time || news.moves) save();
+  const BoardBest win{order, {ms.value_or(0), moves, helped}, {1, ms.value_or(0), helped ? 0 : 1}};
+  const bool recorded = ms && stats_file::isStorable(identity, win);
+  const NewBests news = recorded ? keepBetter(identity, win) : NewBests{};
+  if (wasPlaying || recorded) save();
   return news;
 }
 
-// Each figure on its own; the board keeps the order it was first stored with.
+// Each figure on its own, and the win counted; the board keeps the order it was first stored with.
 NewBests PlayerStats::keepBetter(const std::string& identity, const BoardBest& win) {
   const auto [kept, first] = mRecords.boards.try_emplace(identity, win);
+  if (!first) kept->second.tally = counted(stats_file::winsOf(kept->second), stats_file::winsOf(win));
   LevelStats& best = kept->second.best;
   const NewBests news{first || win.best.bestTimeMs < best.bestTimeMs, first || win.best.fewestMoves < best.fewestMoves};
   if (news.time) {

@@ -43,8 +43,9 @@ class PlayerStats {
   // file is rewritten at once; one whose level has none stays as it is.
   void load(std::string path, const IdentityOf& identityOf);
 
-  // Keeps the better of the old and the new figure, each on its own (a tie is no new best), and
-  // forgets the figures the board had in play; the file is rewritten once when either changed. A
+  // Keeps the better of the old and the new figure, each on its own (a tie is no new best), counts
+  // the win in the board's tally (stats_file::kMaxWins) and forgets the figures the board had in
+  // play; the file is rewritten once. A
   // failed write is logged and the records stay. Seconds of game time are stored in whole
   // milliseconds. A win outside the storable range (an identity that is not 16 lower-case
   // hexadecimal digits, an order other than 3, 4 or 5, a time that is negative, not a number or

@@ -55,6 +55,23 @@ std::optional<std::string> readIdentity(platform::XmlNode entry, std::string& fa
   return std::nullopt;
 }
 
+bool isTally(const WinTally& tally) {
+  return tally.unhelped <= tally.wins &&
+         static_cast<std::int64_t>(tally.timeMs) <= static_cast<std::int64_t>(tally.wins) * stats_file::kMaxTimeMs;
+}
+
+// A board's wins; all three counts are missing on a board written before wins were counted.
+std::optional<WinTally> readTally(platform::XmlNode entry, std::string& fault) {
+  std::optional<int> wins = readCount(entry, "wins", stats_file::kMaxWins, fault);
+  std::optional<int> time = readCount(entry, "win_time_ms", stats_file::kMaxWinTimeMs, fault);
+  std::optional<int> unhelped = readCount(entry, "unhelped_wins", stats_file::kMaxWins, fault);
+  if (!wins || !time || !unhelped) return std::nullopt;
+  const WinTally tally{*wins, *time, *unhelped};
+  if (isTally(tally)) return tally;
+  if (fault.empty()) fault = "more wins without help or more win time than \"wins\" can hold";
+  return std::nullopt;
+}
+
 // One entry of each kind; no value (and the fault) when any attribute cannot be read.
 std::optional<std::pair<std::string, BoardBest>> readBoard(platform::XmlNode entry, std::string& fault) {
   std::optional<std::string> id = readIdentity(entry, fault);
@@ -62,8 +79,9 @@ std::optional<std::pair<std::string, BoardBest>> readBoard(platform::XmlNode ent
   std::optional<int> time = readNumber(entry, "best_time_ms", 0, stats_file::kMaxTimeMs, fault);
   std::optional<int> moves = readNumber(entry, "fewest_moves", 0, stats_file::kMaxMoves, fault);
   std::optional<int> helped = readCount(entry, "best_time_helped", 1, fault);
-  if (!id || !order || !time || !moves || !helped) return std::nullopt;
-  return std::pair{*id, BoardBest{*order, {*time, *moves, *helped == 1}}};
+  std::optional<WinTally> tally = readTally(entry, fault);
+  if (!id || !order || !time || !moves || !helped || !tally) return std::nullopt;
+  return std::pair{*id, BoardBest{*order, {*time, *moves, *helped == 1}, *tally}};
 }
 
 std::optional<std::pair<std::string, BoardPlay>> readPlaying(platform::XmlNode entry, std::string& fault) {
@@ -136,9 +154,16 @@ bool isIdentity(std::string_view text) {
          std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
+WinTally winsOf(const BoardBest& board) {
+  if (board.tally.wins > 0) return board.tally;
+  return {1, board.best.bestTimeMs, board.best.bestTimeHelped ? 0 : 1};
+}
+
 bool isStorable(const std::string& identity, const BoardBest& board) {
+  const WinTally& tally = board.tally;
   return isIdentity(identity) && isOrder(board.order) && isFigure(board.best.bestTimeMs, kMaxTimeMs) &&
-         isFigure(board.best.fewestMoves, kMaxMoves);
+         isFigure(board.best.fewestMoves, kMaxMoves) && isFigure(tally.wins, kMaxWins) &&
+         isFigure(tally.timeMs, kMaxWinTimeMs) && isFigure(tally.unhelped, kMaxWins) && isTally(tally);
 }
 
 bool isStorable(const std::string& identity, const BoardPlay& board) {
@@ -183,7 +208,9 @@ std::string write(const StatsRecords& records) {
   for (const auto& [id, board] : records.boards) {
     text += "  <board" + attribute("id", id) + attribute("order", board.order) +
             attribute("best_time_ms", board.best.bestTimeMs) + attribute("fewest_moves", board.best.fewestMoves) +
-            countAttribute("best_time_helped", board.best.bestTimeHelped ? 1 : 0) + "/>\n";
+            countAttribute("best_time_helped", board.best.bestTimeHelped ? 1 : 0) +
+            countAttribute("wins", board.tally.wins) + countAttribute("win_time_ms", board.tally.timeMs) +
+            countAttribute("unhelped_wins", board.tally.unhelped) + "/>\n";
   }
   for (const auto& [id, board] : records.playing) {
     text += "  <playing" + attribute("id", id) + attribute("order", board.order) +

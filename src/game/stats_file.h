@@ -2,7 +2,8 @@
 // figures so far of every board left half done, each board named by its puzzle's identity
 // (puzzleIdentity), with the order of the puzzle:
 //   <stats>
-//     <board id="0123456789abcdef" order="4" best_time_ms="65400" fewest_moves="9" best_time_helped="1"/>
+//     <board id="0123456789abcdef" order="4" best_time_ms="65400" fewest_moves="9" best_time_helped="1"
+//            wins="3" win_time_ms="250000" unhelped_wins="2"/>
 //     <playing id="fedcba9876543210" order="3" play_ms="12345" moves="7" hints="2" solution_views="1"/>
 //     <level order="3" number="1" best_time_ms="65400" fewest_moves="9"/>
 //     <daily date="2027-01-04" order="5" on_the_day="1"/>
@@ -13,13 +14,17 @@
 // solution view), "hints" and "solution_views" are written only when they are not 0, and read as
 // 0 when they are missing, so files of either form read both ways. A <daily> entry is a daily
 // board won, by its date and order; "on_the_day" (written only when 1) says it was won on its own
-// local date, which is what a streak counts. A reader that knows no <daily> entries passes them by. The reader takes every entry it can read and names what it could
-// not; the writer produces the same form, one entry per line: the boards, the boards in play and
+// local date, which is what a streak counts. A reader that knows no <daily> entries passes them by.
+// "wins", "win_time_ms" and "unhelped_wins" (each written only when not 0) count every win of a
+// board, the game time of them all and those without help; a board written before wins were
+// counted has none of them (see winsOf), and a reader that does not know them passes them by.
+// The reader takes every entry it can read and names what it could not; the writer produces the same form, one entry per line: the boards, the boards in play and
 // the older entries, each kind in the order of its key.
 #pragma once
 
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -50,10 +55,19 @@ struct PlayFigures {
   bool operator==(const PlayFigures&) const = default;
 };
 
-// The best figures of a board, with the order of its puzzle.
+// Every win of a board counted: how many, their game time together and how many had no help.
+struct WinTally {
+  std::int32_t wins = 0;
+  std::int32_t timeMs = 0;
+  std::int32_t unhelped = 0;
+  bool operator==(const WinTally&) const = default;
+};
+
+// The best figures of a board, with the order of its puzzle, and its wins.
 struct BoardBest {
   int order = 0;
   LevelStats best;
+  WinTally tally{};
   bool operator==(const BoardBest&) const = default;
 };
 
@@ -93,11 +107,20 @@ namespace stats_file {
 // figure of a real game.
 inline constexpr std::int32_t kMaxTimeMs = 100 * 60 * 60 * 1000;
 inline constexpr std::int32_t kMaxMoves = 1'000'000;
+// A board's wins are counted up to a million and the game time of them all up to 2^31 - 1 ms (596
+// hours); a win past either is left out of the count.
+inline constexpr std::int32_t kMaxWins = 1'000'000;
+inline constexpr std::int32_t kMaxWinTimeMs = std::numeric_limits<std::int32_t>::max();
 
 // Exactly 16 lower-case hexadecimal digits, the form of a puzzle identity.
 bool isIdentity(std::string_view text);
 
-// An identity, an order of 3, 4 or 5 and figures from 0 to the maxima; for an older entry, a level
+// The wins of `board`: its tally, or for a board written before wins were counted (a tally of no
+// wins), its best time as its one win, without help unless the best time was helped.
+WinTally winsOf(const BoardBest& board);
+
+// An identity, an order of 3, 4 or 5 and figures from 0 to the maxima (a tally of no more wins
+// without help than wins, and no more time than its wins can take); for an older entry, a level
 // number within its order's bound.
 bool isStorable(const std::string& identity, const BoardBest& board);
 bool isStorable(const std::string& identity, const BoardPlay& board);

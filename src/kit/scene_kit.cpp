@@ -71,6 +71,12 @@ platform::UiImage& image(platform::SceneObject& parent, const std::string& name,
   return img;
 }
 
+void showText(platform::UiText* label, const std::string& text) {
+  if (!label) return;
+  label->text = text;
+  label->font = uiFont();
+}
+
 platform::UiText& label(platform::SceneObject& parent, const std::string& name, const std::string& text,
                         float fontSize, platform::Vec2 at, platform::Vec2 position, platform::Vec2 size,
                         platform::Color color, platform::UiText::Align align) {

@@ -51,6 +51,9 @@ const platform::Sprite* sprite(const std::string& name, const std::string& sheet
 platform::FontRef uiFont();
 platform::FontRef numberFont();
 
+// Shows `text` on `label` (nothing without one) in the UI font of the language shown now.
+void showText(platform::UiText* label, const std::string& text);
+
 // A root canvas covering the window.
 platform::SceneObject& canvas(const std::string& name, int sortOrder = 0);
 

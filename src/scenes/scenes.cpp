@@ -11,6 +11,7 @@
 #include "scenes/new_board_scene.h"
 #include "scenes/settings_scene.h"
 #include "scenes/start_scene.h"
+#include "scenes/statistics_scene.h"
 
 namespace scenes {
 
@@ -22,6 +23,7 @@ void registerAllScenes(const BootDestination& destination) {
   registerNewBoardScene();
   registerSettingsScene();
   registerCalendarScene();
+  registerStatisticsScene();
   registerCodeScene();
 #ifndef __EMSCRIPTEN__
   registerEditorScene();

@@ -132,16 +132,10 @@ void SettingsUIController::Back() { platform::loadScene("start"); }
 
 // Every text again, in the font of the language shown now.
 void SettingsUIController::showTexts() {
-  const platform::FontRef font = kit::uiFont();
-  const auto show = [&font](platform::UiText* label, const std::string& value) {
-    if (!label) return;
-    label->text = value;
-    label->font = font;
-  };
-  show(Title, text("settings_title"));
+  kit::showText(Title, text("settings_title"));
   for (std::size_t i = 0; i < Rows.size(); ++i) {
-    show(Rows[i].name, text(kNameKeys[static_cast<std::size_t>(kSettings[i])]));
-    show(Rows[i].value, valueText(kSettings[i]));
+    kit::showText(Rows[i].name, text(kNameKeys[static_cast<std::size_t>(kSettings[i])]));
+    kit::showText(Rows[i].value, valueText(kSettings[i]));
     if (Rows[i].focusRing) Rows[i].focusRing->setActive(mKeysUsed && i == mFocus);
   }
   platform::requestFrame();

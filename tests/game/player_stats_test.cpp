@@ -140,7 +140,8 @@ TEST_F(Stats, WinsAreReadBackByTheNextRun) {
   }
   expectRecords(loaded(), entries);
   const std::string file = fixture::readFile(statsPath());
-  EXPECT_NE(file.find("<board id=\"0123456789abcdef\" order=\"3\" best_time_ms=\"65400\" fewest_moves=\"9\"/>"),
+  EXPECT_NE(file.find("<board id=\"0123456789abcdef\" order=\"3\" best_time_ms=\"65400\" fewest_moves=\"9\" wins=\"1\" "
+                      "win_time_ms=\"65400\" unhelped_wins=\"1\"/>"),
             std::string::npos)
       << file;
   EXPECT_NE(file.find("<board id=\"00000000000000ff\" order=\"4\" "), std::string::npos) << file;
@@ -178,9 +179,8 @@ TEST_F(Stats, EachFigureKeepsTheBetterOfOldAndNew) {
 
     EXPECT_EQ(stats.best(kC), c.after);
     expectRecords(loaded(), {{kC, 4, c.after}});
-    if (!c.expected.time && !c.expected.moves) {
-      EXPECT_EQ(fileNode(statsPath()), before) << "rewritten without a new best";
-    }
+    EXPECT_NE(fileNode(statsPath()), before) << "the win is counted even without a new best";
+    EXPECT_EQ(loaded().records().boards.at(kC).tally.wins, 2);
   }
 }
 
@@ -267,7 +267,8 @@ TEST_F(Stats, ABestTimeMadeWithHelpIsMarkedAndTheHelpOfABoardInPlayIsKept) {
     EXPECT_EQ(stats.best(kA)->bestTimeHelped, c.markedAfter);
     EXPECT_EQ(loaded().best(kA)->bestTimeHelped, c.markedAfter) << "read back";
   }
-  EXPECT_NE(fixture::readFile(statsPath()).find(" best_time_ms=\"10000\" fewest_moves=\"9\" best_time_helped=\"1\"/>"),
+  EXPECT_NE(fixture::readFile(statsPath()).find(" best_time_ms=\"10000\" fewest_moves=\"9\" best_time_helped=\"1\" "
+                                                "wins=\"5\""),
             std::string::npos);
   EXPECT_EQ(stats.playing(kA), std::nullopt);
 }
@@ -355,6 +356,17 @@ const FileCase kFileCases[] = {
      statsOf(R"(<board id="fedcba9876543210" order="4" best_time_ms="5" fewest_moves="2" best_time_helped="2"/>)"
              R"(<playing id="00000000000000ff" order="4" play_ms="5" moves="1" hints="-1"/>)"),
      kGoodOnly, true},
+    {"every win counted: how many, their time and those without help",
+     R"(<stats><board id="0123456789abcdef" order="3" best_time_ms="5000" fewest_moves="7" wins="4" )"
+     R"(win_time_ms="31000" unhelped_wins="3"/></stats>)",
+     {{{kA, {3, {5000, 7}, {4, 31000, 3}}}}, {}, {}}, false},
+    {"wins counted beyond what they can hold",
+     statsOf(R"(<board id="fedcba9876543210" order="4" best_time_ms="5" fewest_moves="2" wins="1" unhelped_wins="2"/>)"
+             R"(<board id="00000000000000ff" order="4" best_time_ms="5" fewest_moves="2" win_time_ms="5"/>)"
+             R"(<board id="a0a0a0a0a0a0a0a0" order="4" best_time_ms="5" fewest_moves="2" wins="1000001"/>)"
+             R"(<board id="a0a0a0a0a0a0a0a1" order="4" best_time_ms="5" fewest_moves="2" wins="1" )"
+             R"(win_time_ms="360000001"/>)"),
+     kGoodOnly, true},
     {"binary garbage", std::string("\x00\xff<stats\x01>\x9c", 11), {}, true},
     {"empty file", "", {}, true},
     {"not well-formed", "<stats>" + kGood, {}, true},
@@ -437,6 +449,48 @@ TEST_F(Stats, ExistingFilesReadByTheRules) {
   }
 }
 
+// Every win of a board counted in its tally, with or without help, and written with it; a board
+// written before wins were counted starts from its best as its one win; a tally at the file's
+// bound counts no more, while the best still improves.
+TEST_F(Stats, EveryWinIsCountedInTheBoardsTally) {
+  struct Win {
+    double seconds;
+    bool helped;
+  };
+  struct Case {
+    const char* what;
+    std::string before;  // the file's board entry; none for a new board
+    std::vector<Win> wins;
+    WinTally after;
+    std::int32_t bestAfter;
+  };
+  const std::string older = R"(<board id="0123456789abcdef" order="3" best_time_ms="50000" fewest_moves="9"/>)";
+  const std::string helpedOlder =
+      R"(<board id="0123456789abcdef" order="3" best_time_ms="50000" fewest_moves="9" best_time_helped="1"/>)";
+  const std::string atTheBound = R"(<board id="0123456789abcdef" order="3" best_time_ms="50000" fewest_moves="9" )"
+                                 R"(wins="1000000" win_time_ms="60000000" unhelped_wins="7"/>)";
+  const std::string nearTheTimeBound =
+      R"(<board id="0123456789abcdef" order="3" best_time_ms="50000" fewest_moves="9" wins="10" )"
+      R"(win_time_ms="2147480000" unhelped_wins="7"/>)";
+  const Case cases[] = {
+      {"a new board", "", {{20, false}, {30, true}, {10, true}}, {3, 60000, 1}, 10000},
+      {"a board written before wins were counted", older, {{60, true}}, {2, 110000, 1}, 50000},
+      {"one whose older best had help", helpedOlder, {{60, true}}, {2, 110000, 0}, 50000},
+      {"a tally of as many wins as the file holds", atTheBound, {{40, false}}, {1000000, 60000000, 7}, 40000},
+      {"a tally of nearly the longest time", nearTheTimeBound, {{3, false}, {4, false}}, {11, 2147483000, 8}, 3000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixture::writeFile(statsPath(), "<stats>" + c.before + "</stats>");
+    PlayerStats stats = loaded();
+    for (const Win& win : c.wins) stats.recordWin(kA, 3, win.seconds, 9, win.helped);
+    const StatsRecords kept = loaded().records();
+    ASSERT_EQ(kept.boards.count(kA), 1u);
+    EXPECT_EQ(kept.boards.at(kA).tally, c.after) << fixture::readFile(statsPath());
+    EXPECT_EQ(kept.boards.at(kA).best.bestTimeMs, c.bestAfter);
+  }
+}
+
 struct CarryCase {
   const char* what;
   std::string content;
@@ -458,11 +512,11 @@ const CarryCase kCarryCases[] = {
     {"an older and a newer entry of one puzzle keep the better figures",
      R"(<stats><board id="0123456789abcdef" order="3" best_time_ms="4000" fewest_moves="9"/>)"
      R"(<level order="3" number="1" best_time_ms="5000" fewest_moves="7"/></stats>)",
-     {{{kA, {3, {4000, 7}}}}, {}, {}}, true},
+     {{{kA, {3, {4000, 7}, {2, 9000, 2}}}}, {}, {}}, true},
     {"two levels of one puzzle keep the better figures",
      R"(<stats><level order="3" number="1" best_time_ms="5000" fewest_moves="9"/>)"
      R"(<level order="3" number="3" best_time_ms="6000" fewest_moves="7"/></stats>)",
-     {{{kA, {3, {5000, 7}}}}, {}, {}}, true},
+     {{{kA, {3, {5000, 7}, {2, 11000, 2}}}}, {}, {}}, true},
     {"carried, kept and in play side by side",
      R"(<stats><playing id="00000000000000ff" order="5" play_ms="300" moves="2"/>)"
      R"(<level order="5" number="4" best_time_ms="8000" fewest_moves="30"/>)"
@@ -496,7 +550,7 @@ TEST_F(Stats, CarryingOverWritesTheFileOnce) {
   const std::string older = R"(<level order="3" number="1" best_time_ms="5000" fewest_moves="9"/>)"
                             R"(<level order="3" number="3" best_time_ms="6000" fewest_moves="7"/>)"
                             R"(<level order="4" number="4" best_time_ms="7000" fewest_moves="8"/>)";
-  const StatsRecords carried{{{kA, {3, {5000, 7}}}, {kB, {4, {7000, 8}}}}, {}, {}};
+  const StatsRecords carried{{{kA, {3, {5000, 7}, {2, 11000, 2}}}, {kB, {4, {7000, 8}}}}, {}, {}};
   const WritesOf writes(persistent, PlayerStats::kFileName);
   fixture::writeFile(statsPath(), "<stats>" + older + "</stats>");
   expectHolds(loaded(), carried);

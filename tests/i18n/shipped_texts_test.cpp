@@ -36,6 +36,9 @@ const std::vector<std::string> kNamedKeys = {
     "settings_title", "setting_language", "setting_motion", "setting_text_size", "setting_music", "setting_sound",
     "setting_dead_end", "choice_system", "choice_english", "choice_simplified_chinese", "choice_traditional_chinese",
     "choice_full", "choice_reduced", "choice_on", "choice_off", "choice_percent", "setting_theme", "choice_light", "choice_dark",
+    "stats_title", "stats_order", "stats_levels_solved", "stats_daily_solved", "stats_daily_on_the_day",
+    "stats_current_streak", "stats_best_streak", "stats_best_time", "stats_average_time", "stats_without_help",
+    "stats_none", "stats_streak_title", "stats_streak_caption", "stats_streak_best",
     "setting_read_aloud",
     // the code screen's texts and its sentence for each fault of a code (screens/board_code_sentence.cpp)
     "code_title", "code_prompt", "code_open", "code_paste", "code_fault_too_long", "code_fault_bad_character",
@@ -54,9 +57,11 @@ const std::vector<std::string> kNamedKeys = {
     "reader_SettingsButton", "reader_FullscreenButton", "reader_ExitButton", "reader_level_open",
     "reader_level_half_done", "reader_level_solved", "reader_level_locked", "reader_Grade1", "reader_Grade2",
     "reader_Grade3", "reader_Grade4", "reader_Grade5"};
-// Named keys whose text is written alike in every language: a language's own name, a percentage.
+// Named keys whose text is written alike in every language: a language's own name, a percentage,
+// a board's size, the dash of a figure not there yet.
 const std::vector<std::string> kAlikeInEveryLanguage = {"choice_english", "choice_simplified_chinese",
-                                                        "choice_traditional_chinese", "choice_percent"};
+                                                        "choice_traditional_chinese", "choice_percent",
+                                                        "stats_order", "stats_none"};
 
 bool alikeInEveryLanguage(size_t text) {
   return text >= kIdCount && text - kIdCount < kNamedKeys.size() &&

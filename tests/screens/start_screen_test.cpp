@@ -122,7 +122,7 @@ TEST(StartScreen, EntriesOpenTheirScreensAndAMissingOneChangesNothing) {
 // returns to the start screen.
 TEST(StartScreen, EachEntryReachesItsScreenAndItsBackButtonReturns) {
   const std::pair<const char*, const char*> entries[] = {
-      {"DailyButton", "calendar"}, {"NewBoardButton", "new_board"}, {"CodeButton", "code"}};
+      {"DailyButton", "calendar"}, {"NewBoardButton", "new_board"}, {"CodeButton", "code"}, {"StatsButton", "statistics"}};
   platform::Harness harness;
   scenes::registerAllScenes();
   for (const auto& [button, scene] : entries) {
