@@ -1,6 +1,6 @@
 // A frame as a list of renderer calls (texture copies and filled rectangles, each with its tint,
-// blending and clip), so that the part that did not change since the last frame can be told
-// apart from the rest and kept in a cached layer (cached_layer.h).
+// blending and clip), so that what changed since the last frame can be told apart from the rest
+// and only that drawn again (window_damage.h).
 #pragma once
 
 #include <SDL.h>

@@ -18,7 +18,6 @@
 #include "platform/world.h"
 
 #include "audio_mixer.h"
-#include "cached_layer.h"
 #include "contacts.h"
 #include "gamepads.h"
 #include "input_queue.h"
@@ -62,7 +61,6 @@ struct EngineState {
   bool readerListening = false;  // see readerListening(); always so in the browser build
   WindowSize windowSize;
   std::uint64_t windowShapeVersion = 0;  // up by one with each change of windowSize
-  CachedLayer layer;  // the still part of the last frame
   WindowDamage damage;  // what the window's surface holds and has yet to show
   std::optional<X11Connection> x11;  // when the window is an X window
 #ifndef __EMSCRIPTEN__

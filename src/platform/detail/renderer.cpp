@@ -260,7 +260,7 @@ View currentView(Recorder& out) {
 
 }  // namespace
 
-void drawFrame(LayerUse use) {
+void drawFrame(FrameScope scope) {
   EngineState& s = engineState();
   if (!s.renderer) return;
   refreshWindowSize();
@@ -271,16 +271,16 @@ void drawFrame(LayerUse use) {
     else drawWorldLabel(v, item);
   }
   drawUi(v);
-  if (use == LayerUse::Cached) {
-    s.layer.draw(v.renderer, sdlColor(s.paper), std::move(out.commands), s.largestTexture, s.damage);
+  const SDL_Color paper = sdlColor(s.paper);
+  if (scope == FrameScope::Changes) {
+    s.damage.draw(v.renderer, paper, std::move(out.commands));
   } else {
-    const SDL_Color paper = sdlColor(s.paper);
     SDL_SetRenderDrawColor(v.renderer, paper.r, paper.g, paper.b, paper.a);
     SDL_RenderClear(v.renderer);
     issue(v.renderer, out.commands.data(), out.commands.data() + out.commands.size());
     // Drawn into the window, not into a target of the caller's.
     if (!SDL_GetRenderTarget(v.renderer)) {
-      s.damage.drawn(out.commands, paper, static_cast<int>(v.outW), static_cast<int>(v.outH), nullptr);
+      s.damage.drawnWhole(std::move(out.commands), paper, static_cast<int>(v.outW), static_cast<int>(v.outH));
     }
   }
   trimTextureCaches(static_cast<int>(v.outW), static_cast<int>(v.outH));
@@ -293,7 +293,6 @@ void presentFrame() {
 
 void releaseRenderCaches() {
   engineState().damage.forget();
-  engineState().layer.release();
   releaseTextureCaches();
 }
 
