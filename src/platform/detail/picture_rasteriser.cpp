@@ -15,18 +15,12 @@ unsigned workerCount() { return std::clamp(std::thread::hardware_concurrency(), 
 
 }  // namespace
 
-SDL_Surface* rasteriseSvg(SDL_RWops* source, int w, int h) {
-  if (!source) return nullptr;
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, w, h);
-  SDL_RWclose(source);
-  if (!surface || surface->format->format == kPictureFormat) return surface;
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kPictureFormat, 0);
-  SDL_FreeSurface(surface);
-  return converted;
-}
-
 SDL_Surface* rasteriseSprite(const Sprite& sprite, int w, int h) {
-  return rasteriseSvg(SDL_RWFromFile(sprite.svgPath.c_str(), "rb"), w, h);
+  SDL_RWops* rw = SDL_RWFromFile(sprite.svgPath.c_str(), "rb");
+  if (!rw) return nullptr;
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  return surface;
 }
 
 PictureJob::~PictureJob() {

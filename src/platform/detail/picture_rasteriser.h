@@ -21,14 +21,8 @@
 
 namespace platform {
 
-// The pixel format pictures are kept in: that of the text SDL_ttf draws, and the window surface's
-// with alpha (XRGB8888), so drawing one onto the other blends without converting each pixel.
-constexpr Uint32 kPictureFormat = SDL_PIXELFORMAT_ARGB8888;
-
-// The SVG document read from `source` (closed) rasterised at w x h pixels in kPictureFormat;
-// nullptr when it cannot be read or drawn. From any thread.
-SDL_Surface* rasteriseSvg(SDL_RWops* source, int w, int h);
-// The sprite's SVG file rasterised so.
+// The sprite's SVG file rasterised at w x h pixels; nullptr when it cannot be read or drawn.
+// From any thread.
 SDL_Surface* rasteriseSprite(const Sprite& sprite, int w, int h);
 
 // One sprite asked for at one size, and once `done`, what came of it.

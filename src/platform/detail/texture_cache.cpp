@@ -1,5 +1,6 @@
 #include "texture_cache.h"
 
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -158,6 +159,13 @@ std::optional<CachedTexture> drawnAside(const TextureKeyView& key, const Sprite&
 
 int clampSize(int v, int largest) { return std::clamp(v, 1, std::max(largest, 1)); }
 
+SDL_Surface* rasteriseSvg(const std::string& svg, int w, int h) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  return surface;
+}
 
 // The face file itself, never a style on top: a bold text in a font without a bold face draws
 // in the regular one.
@@ -192,7 +200,7 @@ SDL_Surface* renderLines(TTF_Font* f, const std::vector<std::string>& lines, Tex
   }
   int skip = TTF_FontLineSkip(f);
   int height = std::max(1, skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(f));
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPictureFormat);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   for (size_t i = 0; i < rendered.size(); ++i) {
     SDL_Surface* s = rendered[i];
     if (!s) continue;
@@ -270,7 +278,7 @@ CachedTexture roundedRectTexture(int w, int h, int r) {
     std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(w) + "' height='" +
                       std::to_string(h) + "'><rect width='" + std::to_string(w) + "' height='" + std::to_string(h) +
                       "' rx='" + std::to_string(r) + "' fill='#ffffff'/></svg>";
-    return fromSurface(rasteriseSvg(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), w, h));
+    return fromSurface(rasteriseSvg(svg, w, h));
   });
 }
 
