@@ -43,6 +43,8 @@ int rounded(float v) { return std::max(1, static_cast<int>(std::lround(std::fabs
 
 SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
+constexpr Color kUntinted{1, 1, 1, 1};  // a texture drawn as its pixels are
+
 // A copy of `t` (all of it when `src` is empty) tinted with `c`.
 DrawCommand& copy(const View& v, const CachedTexture& t, Color c, const SDL_Rect& src, const SDL_FRect& dst) {
   DrawCommand d;
@@ -152,13 +154,14 @@ void drawWorldLabel(const View& v, const WorldItem& item) {
   if (!l.font) return;
   float lineWorld = l.fontSize * l.characterSize / 10.0f * std::fabs(item.scale.y);
   int anchor = static_cast<int>(l.anchor);
-  CachedTexture t = textTexture(l.text, *l.font, rounded(lineWorld * v.pixelsPerUnit), false, 0, alignOfColumn(columnOf(anchor)));
+  CachedTexture t = textTexture(l.text, *l.font, rounded(lineWorld * v.pixelsPerUnit), false, 0,
+                                alignOfColumn(columnOf(anchor)), sdlColor(l.color));
   if (!t.texture) return;
   float w = t.width * item.animation, h = t.height * item.animation;
   float cx = (item.position.x + v.worldWidth / 2) * v.pixelsPerUnit;
   float cy = (5.0f - item.position.y) * v.pixelsPerUnit;
   SDL_FRect dst{cx - w * columnOf(anchor) / 2.0f, cy - h * rowOf(anchor) / 2.0f, w, h};
-  copy(v, t, l.color, {}, dst);
+  copy(v, t, kUntinted, {}, dst);
 }
 
 SDL_FRect toOutput(const View& v, Rect r) { return {r.x * v.ratio, r.y * v.ratio, r.w * v.ratio, r.h * v.ratio}; }
@@ -210,11 +213,11 @@ void drawUiText(const View& v, const UiText& txt, const UiRect& r, SDL_FRect dst
   int wrap = txt.wrap ? rounded(dst.w / anim) : 0;
   int px = fittedTextPixels(txt, rounded(txt.fontSize * v.uiScale * v.ratio * std::fabs(r.drawScale.y)), dst.w / anim,
                             dst.h / anim);
-  CachedTexture t = textTexture(txt.text, *txt.font, px, txt.bold, wrap, alignOfColumn(columnOf(align)));
+  CachedTexture t = textTexture(txt.text, *txt.font, px, txt.bold, wrap, alignOfColumn(columnOf(align)), sdlColor(txt.color));
   if (!t.texture) return;
   float w = t.width * anim, h = t.height * anim;
   SDL_FRect box{dst.x + (dst.w - w) * columnOf(align) / 2.0f, dst.y + (dst.h - h) * rowOf(align) / 2.0f, w, h};
-  copy(v, t, txt.color, {}, box);
+  copy(v, t, kUntinted, {}, box);
 }
 
 void setClip(const View& v, const UiRect& r) {
