@@ -129,8 +129,9 @@ void BM_PlayFrameDrawnWhole(benchmark::State& state) {
   platform::Harness h(sized(state));
   if (!openPlayScene(h, state)) return;
   for (auto _ : state) {
-    platform::drawFrame(platform::FrameScope::Whole);
-    SDL_RenderPresent(platform::engineState().renderer);
+    platform::engineState().damage.forget();  // as after a scene switch: the window is drawn whole
+    platform::drawFrame();
+    platform::presentFrame();
   }
   state.SetLabel("the play scene at rest drawn whole and shown, software");
 }

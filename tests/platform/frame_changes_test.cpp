@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "board/game_logic.h"
 #include "game/game.h"
 #include "platform/harness.h"
+#include "platform/ui.h"
 #include "platform/world.h"
 #include "scenes/scenes.h"
 
@@ -350,6 +352,42 @@ TEST_F(FrameChanges, ResizesSceneSwitchesAndAnUncoveredWindowShowItWhole) {
     EXPECT_GT(damage().wholePresents(), before);
     EXPECT_EQ(presentedDifferenceFromAfresh(), "");
   }
+}
+
+// What later opaque drawing overwrites is left out, the paper too, to the very pixels of drawing
+// it all: two opaque fills side by side hide a fill under one of them and most of the one under
+// both, but not the columns between them, nor a fill at the window's right edge, where SDL
+// rounds the right one's fractional edges in.
+TEST_F(FrameChanges, WhatOpaqueDrawingCoversIsLeftOutToTheSamePixels) {
+  start(1280, 720);
+  struct Fill {
+    const char* name;
+    const char* hex;
+    float x, w;  // centre from the window's centre, and width
+  };
+  const Fill fills[] = {{"under", "#FF0000", 0, 1280},   {"hidden", "#FFFF00", -320, 100},
+                        {"edge", "#FF00FF", 635, 10},  {"left", "#0000FF", -320.3f, 639.4f},
+                        {"right", "#0000FF", 320.7f, 638.6f}, {"over", "#00FF0080", -400, 100}};
+  platform::registerScene("fills", [&fills] {
+    auto& canvas = platform::createUiObject("canvas", nullptr);
+    for (const Fill& f : fills) {
+      auto& o = platform::createUiObject(f.name, &canvas);
+      o.get<platform::UiRect>()->place({0.5f, 0.5f}, {f.x, 0}, {f.w, 800});
+      auto& image = o.add<platform::UiImage>();
+      image.fill = true;
+      image.color = platform::colorFromHex(f.hex);
+    }
+  });
+  harness->loadScene("fills");
+  harness->step(2);
+  damage().forget();  // drawn whole, as after a scene switch
+  platform::drawFrame();
+  const std::vector<Uint32> drawn = backBufferPixels();
+  EXPECT_EQ(difference(drawn, afreshPixels()), "");
+  const auto shows = [&](Uint32 argb) { return std::find(drawn.begin(), drawn.end(), argb) != drawn.end(); };
+  EXPECT_TRUE(shows(0xFFFF0000u)) << "the red between the blue fills";
+  EXPECT_TRUE(shows(0xFFFF00FFu)) << "the magenta beside the right one";
+  EXPECT_FALSE(shows(0xFFFFFF00u)) << "the yellow under the left fill";
 }
 
 // A resized window shows the board's pictures of the old size stretched for one frame, while

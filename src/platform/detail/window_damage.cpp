@@ -33,9 +33,7 @@ void WindowDamage::draw(SDL_Renderer* renderer, SDL_Color paper, DrawCommands fr
   if (changed) {
     for (const SDL_Rect& r : *changed) issueWithin(renderer, frame, paper, r);
   } else {
-    SDL_SetRenderDrawColor(renderer, paper.r, paper.g, paper.b, paper.a);
-    SDL_RenderClear(renderer);
-    issue(renderer, frame.data(), frame.data() + frame.size());
+    issueWithin(renderer, frame, paper, SDL_Rect{0, 0, w, h});
   }
   drawn(std::move(frame), paper, w, h, changed ? &*changed : nullptr);
 }
