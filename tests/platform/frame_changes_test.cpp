@@ -152,28 +152,33 @@ TEST_F(FrameChanges, ADraggedTileOverTheLayerLooksAsWhenDrawnAfresh) {
 
 // A frame where only a carried tile moves draws its old and new place and nothing else: no more
 // than two of its boxes, at most a cell and a quarter each side (a carried tile is drawn a little
-// larger than a cell), however far it goes.
+// larger than a cell), however far it goes; also in windows where the board's cells come to
+// fractions of a pixel (its pictures are made the size SDL copies them at, so none is scaled and
+// taken whole into the places redrawn).
 TEST_F(FrameChanges, AFrameWhereOnlyADraggedTileMovesDrawsItsTwoPlaces) {
-  start(1280, 720);
-  openLevel(5);
-  platform::SceneObject* tile = logic().freeTiles().front();
-  const platform::Vec3 from = tile->position();
-  const float side = logic().geometry().blockWidth * 72;  // 72 pixels a world unit at 720 high
-  const auto twoTiles = static_cast<std::int64_t>(2 * 1.25f * side * 1.25f * side);
-  harness->pressWorld(from);
-  harness->step(3);
-  const float slop = 0.3f;  // 22 window pixels: past it the tile follows
-  harness->moveWorld({from.x + slop, from.y, from.z});
-  harness->step(2);  // it grew to its carried size
-  for (const float step : {0.02f, 0.3f}) {
-    for (int i = 1; i <= 6; ++i) {
-      SCOPED_TRACE("moved " + std::to_string(i) + " by " + std::to_string(step));
-      harness->moveWorld({from.x + slop + step * i, from.y + step * i / 3, from.z});
-      EXPECT_GT(drawnPixels(), 0);
-      EXPECT_LE(drawnPixels(), twoTiles);
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1536, 864}, std::pair{3072, 1728}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    start(width, height);
+    openLevel(5);
+    const platform::Vec3 from = logic().freeTiles().front()->position();
+    const platform::Vec3 over = world(logic().geometry().cellCentre(12));  // the board's middle
+    const float side = logic().geometry().blockWidth * static_cast<float>(height) / 10;  // 10 world units high
+    const auto twoTiles = static_cast<std::int64_t>(2 * 1.25f * side * 1.25f * side);
+    harness->pressWorld(from);
+    harness->step(3);
+    harness->moveWorld(from + (over - from) * 0.5f);
+    harness->moveWorld(over);
+    harness->step(2);  // it grew to its carried size
+    for (const float step : {0.01f, 0.04f}) {
+      for (int i = 1; i <= 6; ++i) {  // within the middle cell, which stays marked
+        SCOPED_TRACE("moved " + std::to_string(i) + " by " + std::to_string(step));
+        harness->moveWorld({over.x + step * i, over.y + step * i / 3, over.z});
+        EXPECT_GT(drawnPixels(), 0);
+        EXPECT_LE(drawnPixels(), twoTiles);
+      }
     }
+    harness->releaseWorld(from);
   }
-  harness->releaseWorld(from);
 }
 
 TEST_F(FrameChanges, WhatChangesIsDrawnAgainAndLooksAsWhenDrawnAfresh) {

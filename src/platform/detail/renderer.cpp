@@ -41,6 +41,11 @@ Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 
 int rounded(float v) { return std::max(1, static_cast<int>(std::lround(std::fabs(v)))); }
 
+// The pixels SDL covers for a copy `v` long: it truncates. A picture made that size is copied
+// pixel for pixel, not scaled (a copy scaled by less than a pixel costs several times more, and
+// a partial redraw must take it whole).
+int drawnPixels(float v) { return std::max(1, static_cast<int>(std::fabs(v))); }
+
 SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
 constexpr Color kUntinted{1, 1, 1, 1};  // a texture drawn as its pixels are
@@ -134,7 +139,7 @@ void drawWorldSprite(const View& v, const WorldItem& item) {
     drawSliced(v, sp, density * sx, density * sy, dst, item.animation, r.color);
     return;
   }
-  CachedTexture t = spriteTexture(sp, rounded(w), rounded(h));
+  CachedTexture t = spriteTexture(sp, drawnPixels(w), drawnPixels(h));
   if (!t.texture) return;
   int flip = (item.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
   DrawCommand& d = copy(v, t, r.color, {}, dst);
@@ -191,7 +196,7 @@ void drawUiImage(const View& v, const SceneObject& o, const UiImage& img, const 
       return;
     }
     if (img.preserveAspect) dst = fitted(dst, sp.pixelWidth, sp.pixelHeight);
-    CachedTexture t = spriteTexture(sp, rounded(dst.w / anim), rounded(dst.h / anim));
+    CachedTexture t = spriteTexture(sp, drawnPixels(dst.w / anim), drawnPixels(dst.h / anim));
     if (!t.texture) return;
     copy(v, t, c, {}, dst);
     return;
@@ -199,7 +204,7 @@ void drawUiImage(const View& v, const SceneObject& o, const UiImage& img, const 
   if (!img.fill) return;
   if (img.cornerRadius > 0) {
     int radius = rounded(img.cornerRadius * density * std::fabs(r.drawScale.x));
-    CachedTexture t = roundedRectTexture(rounded(dst.w / anim), rounded(dst.h / anim), radius);
+    CachedTexture t = roundedRectTexture(drawnPixels(dst.w / anim), drawnPixels(dst.h / anim), radius);
     if (!t.texture) return;
     copy(v, t, c, {}, dst);
     return;
