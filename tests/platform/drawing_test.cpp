@@ -124,8 +124,8 @@ TEST_F(Drawing, StretchedWorldSpritesWithBordersKeepTheirCornersAndShowNoSeams) 
   }
 }
 
-// A text's colour, its alpha too, is in the pixels drawn for it: the same words in two colours are
-// two pictures, each drawn in its own colour, the translucent one over the paper behind it.
+// A text's colour is in the pixels drawn for it: the same words in two colours are two pictures,
+// each drawn in its own colour, the translucent one blended over the paper behind it.
 TEST_F(Drawing, TheSameTextInTwoColoursDrawsEachInItsOwn) {
   struct Case {
     const char* hex;

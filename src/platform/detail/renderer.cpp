@@ -218,11 +218,13 @@ void drawUiText(const View& v, const UiText& txt, const UiRect& r, SDL_FRect dst
   int wrap = txt.wrap ? rounded(dst.w / anim) : 0;
   int px = fittedTextPixels(txt, rounded(txt.fontSize * v.uiScale * v.ratio * std::fabs(r.drawScale.y)), dst.w / anim,
                             dst.h / anim);
-  CachedTexture t = textTexture(txt.text, *txt.font, px, txt.bold, wrap, alignOfColumn(columnOf(align)), sdlColor(txt.color));
+  // The interface fades its texts: their alpha is a tint, so a fade makes no picture a frame.
+  const Color opaque{txt.color.r, txt.color.g, txt.color.b, 1};
+  CachedTexture t = textTexture(txt.text, *txt.font, px, txt.bold, wrap, alignOfColumn(columnOf(align)), sdlColor(opaque));
   if (!t.texture) return;
   float w = t.width * anim, h = t.height * anim;
   SDL_FRect box{dst.x + (dst.w - w) * columnOf(align) / 2.0f, dst.y + (dst.h - h) * rowOf(align) / 2.0f, w, h};
-  copy(v, t, kUntinted, {}, box);
+  copy(v, t, {1, 1, 1, txt.color.a}, {}, box);
 }
 
 void setClip(const View& v, const UiRect& r) {
