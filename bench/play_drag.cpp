@@ -61,7 +61,7 @@ void BM_PlayDrag(benchmark::State& state) {
   // The share of the window a frame drew, on average.
   state.counters["drawn_share"] = drawn / frame / (static_cast<double>(state.range(0)) * static_cast<double>(state.range(1)));
   h.releaseWorld(from);
-  state.SetLabel("5x5 board, a tile dragged, software");
+  state.SetLabel("5x5 board, a tile dragged: its old and new place drawn and shown, software, dummy driver");
 }
 BENCHMARK(BM_PlayDrag)->ArgNames({"w", "h"})->Args({1024, 576})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 

@@ -41,9 +41,10 @@ Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 
 int rounded(float v) { return std::max(1, static_cast<int>(std::lround(std::fabs(v)))); }
 
-// The pixels SDL covers for a copy `v` long: it truncates. A picture made that size is copied
-// pixel for pixel, not scaled (a copy scaled by less than a pixel costs several times more, and
-// a partial redraw must take it whole).
+// The pixels SDL covers for a copy `v` long: it truncates. A world sprite (a cell, a tile) made
+// that size is copied pixel for pixel, not scaled (a copy scaled by less than a pixel costs
+// several times more, and a partial redraw must take it whole). Interface pictures keep their
+// rounded size: their art is laid out for it (a cover's rules on its edges).
 int drawnPixels(float v) { return std::max(1, static_cast<int>(std::fabs(v))); }
 
 SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
@@ -196,7 +197,7 @@ void drawUiImage(const View& v, const SceneObject& o, const UiImage& img, const 
       return;
     }
     if (img.preserveAspect) dst = fitted(dst, sp.pixelWidth, sp.pixelHeight);
-    CachedTexture t = spriteTexture(sp, drawnPixels(dst.w / anim), drawnPixels(dst.h / anim));
+    CachedTexture t = spriteTexture(sp, rounded(dst.w / anim), rounded(dst.h / anim));
     if (!t.texture) return;
     copy(v, t, c, {}, dst);
     return;
