@@ -1,9 +1,10 @@
 // One frame of dragging a tile over the real play scene (a 5 x 5 board of the shipped levels) with
-// the software renderer on the dummy video driver: the pointer moves each frame, the whole frame
-// is drawn and presented. scripts/bench sets it beside the bare SDL floor (render_floor.cpp). The
-// worst frame of a drag across every cell of the board (where the marked cell changes and the
-// cached layer is drawn again). And the cost of drawing that scene whole: afresh, and as the game
-// does after a change of the colour set or a resize (the cached layer drawn again whole, and shown).
+// the software renderer on the dummy video driver: the pointer moves each frame, the frame is
+// drawn where it changed (the tile's old and new place) and those rectangles presented.
+// scripts/bench sets it beside the bare SDL floor (render_floor.cpp). The worst frame of a drag
+// across every cell of the board (where the marked cell changes and is drawn again too). And the
+// cost of drawing that scene whole: at rest, and as the game does after a change of the colour set
+// or a resize (drawn whole into the window's surface, and shown).
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -51,14 +52,16 @@ void BM_PlayDrag(benchmark::State& state) {
   h.pressWorld(from);
   h.step(3);
   int frame = 0;
-  const std::uint64_t redrawsBefore = platform::engineState().layer.redraws();
+  double drawn = 0;
   for (auto _ : state) {
     const float t = static_cast<float>(frame++ % 120) / 120.0f;  // back and forth over the board
     h.moveWorld({from.x + 6 * t, from.y + 3 * t, from.z});
+    drawn += static_cast<double>(platform::engineState().damage.lastDrawnPixels());
   }
-  state.counters["layer_redraws"] = benchmark::Counter(static_cast<double>(platform::engineState().layer.redraws() - redrawsBefore) / frame);
+  // The share of the window a frame drew, on average.
+  state.counters["drawn_share"] = drawn / frame / (static_cast<double>(state.range(0)) * static_cast<double>(state.range(1)));
   h.releaseWorld(from);
-  state.SetLabel("5x5 board, a tile dragged, software");
+  state.SetLabel("5x5 board, a tile dragged: its old and new place drawn and shown, software, dummy driver");
 }
 BENCHMARK(BM_PlayDrag)->ArgNames({"w", "h"})->Args({1024, 576})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
@@ -126,10 +129,11 @@ void BM_PlayFrameDrawnWhole(benchmark::State& state) {
   platform::Harness h(sized(state));
   if (!openPlayScene(h, state)) return;
   for (auto _ : state) {
-    platform::drawFrame(platform::LayerUse::Afresh);
-    SDL_RenderPresent(platform::engineState().renderer);
+    platform::engineState().damage.forget();  // as after a scene switch: the window is drawn whole
+    platform::drawFrame();
+    platform::presentFrame();
   }
-  state.SetLabel("the play scene at rest drawn without its cached layer, software");
+  state.SetLabel("the play scene at rest drawn whole and shown, software");
 }
 // One iteration: the next colour set and the frame that shows it. The five sets come round again,
 // so most iterations find the board's pictures of the set already drawn, as a player who cycles
@@ -154,7 +158,7 @@ void resizeToTheOtherSize(platform::Harness& h, const benchmark::State& state, b
   h.resize(smaller ? w * 9 / 10 : w, smaller ? h0 * 9 / 10 : h0);
 }
 
-// One iteration: a resize and its frame: the layer drawn whole, the board's pictures of the last
+// One iteration: a resize and its frame: drawn whole, the board's pictures of the last
 // size drawn stretched while those of the new size are rasterised on the engine's worker threads.
 // Then, untimed, the frame that shows those (BM_PlayResizeSettleFrame times it).
 void BM_PlayResizeFrame(benchmark::State& state) {

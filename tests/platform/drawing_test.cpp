@@ -124,6 +124,43 @@ TEST_F(Drawing, StretchedWorldSpritesWithBordersKeepTheirCornersAndShowNoSeams) 
   }
 }
 
+// A text's colour is in the pixels drawn for it: the same words in two colours are two pictures,
+// each drawn in its own colour, the translucent one blended over the paper behind it.
+TEST_F(Drawing, TheSameTextInTwoColoursDrawsEachInItsOwn) {
+  struct Case {
+    const char* hex;
+    float y;  // of its box, from the top; the box lies in the upper or the lower half of the window
+    unsigned fullyInked;  // a pixel the glyphs cover whole
+  };
+  const Case cases[] = {{"#C00000", 80, 0xC00000u}, {"#0000C099", 440, 0x6260D0u}};  // 60 % over the paper
+  platform::registerScene("texts", [&cases] {
+    auto& canvas = platform::createUiObject("canvas", nullptr);
+    for (const Case& c : cases) {
+      auto& box = platform::createUiObject(c.hex, &canvas);
+      box.get<platform::UiRect>()->place({0, 1}, {100, -c.y}, {600, 200});
+      auto& text = box.add<platform::UiText>();
+      text.text = "8888";
+      text.font = platform::font("ui");
+      text.fontSize = 150;
+      text.color = platform::colorFromHex(c.hex);
+    }
+  });
+  h.loadScene("texts");
+  h.step();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hex);
+    bool inked = false;
+    for (const platform::Color& p : h.pixels(0, c.y < 360 ? 0 : 360, 1280, 360)) {
+      const unsigned v = rgb(p);
+      const auto near = [&](int shift) {
+        return std::abs(static_cast<int>((v >> shift) & 0xFF) - static_cast<int>((c.fullyInked >> shift) & 0xFF)) <= 2;
+      };
+      inked = inked || (near(16) && near(8) && near(0));
+    }
+    EXPECT_TRUE(inked) << "no pixel of the text in its colour";
+  }
+}
+
 TEST_F(Drawing, MissingArtIsLoggedOnceAndDrawsNothing) {
   platform::Sprite ghost;
   ghost.name = "ghost";

@@ -1,6 +1,6 @@
-// The window, the cached layer and the cached textures stay within the renderer's largest
-// texture, and what a large window needed is freed when it shrinks: the real play scene at a
-// bound made small for the test, as a window resized by a tool that no window manager stops.
+// The window and the cached textures stay within the renderer's largest texture, and what a large
+// window needed is freed when it shrinks: the real play scene at a bound made small for the test,
+// as a window resized by a tool that no window manager stops.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -15,7 +15,6 @@
 
 #include "engine_state.h"
 #include "play_scene.h"
-#include "renderer.h"
 #include "texture_bound.h"
 #include "texture_cache.h"
 
@@ -34,7 +33,6 @@ class TextureBoundTest : public ::testing::Test {
   }
   // The renderer's largest texture, as if the renderer named that one.
   static void bound(int width, int height) { platform::engineState().largestTexture = {width, height}; }
-  static platform::TextureBound layerTexture() { return platform::engineState().layer.textureSize(); }
   static platform::TextureCacheFigures cache() { return platform::textureCacheFigures(); }
 
   std::unique_ptr<platform::Harness> harness;
@@ -61,26 +59,6 @@ TEST_F(TextureBoundTest, AWindowLargerThanTheLargestTextureKeepsTheLargestSize) 
   harness->resize(1500, 1000);
   EXPECT_EQ(platform::windowWidth(), 1500);
   EXPECT_EQ(platform::windowHeight(), 1000);
-}
-
-// The layer's texture is the window's size while the bound holds it, none past it (every frame is
-// then drawn whole, to the same pixels), and made again at the smaller size when the window
-// shrinks.
-TEST_F(TextureBoundTest, TheLayerIsNeverLargerThanTheLargestTextureAndShrinksWithTheWindow) {
-  start(1280, 720);
-  harness->step();
-  EXPECT_EQ(layerTexture().width, 1280);
-  EXPECT_EQ(layerTexture().height, 720);
-  bound(1000, 1000);
-  harness->step(2);  // no change of size: the layer stays as it was made
-  SDL_SetWindowSize(platform::engineState().window, 1200, 700);  // past the bound, as the window's last frame
-  platform::drawFrame();
-  EXPECT_EQ(layerTexture().width, 0) << "no layer larger than the largest texture";
-  EXPECT_EQ(platform::engineState().layer.keptCommands(), 0u);
-  harness->resize(800, 450);
-  harness->step();
-  EXPECT_EQ(layerTexture().width, 800);
-  EXPECT_EQ(layerTexture().height, 450);
 }
 
 // A texture asked for larger than the bound is made at the bound.

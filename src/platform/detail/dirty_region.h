@@ -1,5 +1,5 @@
-// The part of a cached layer to draw again: rectangles within the window, each grown until no
-// stretched copy crosses its edge (see stretches()); they may overlap.
+// The part of the window to draw again: rectangles within it, each grown until no stretched copy
+// crosses its edge (see stretches()); they may overlap.
 #pragma once
 
 #include <SDL.h>

@@ -1,6 +1,6 @@
 // A frame as a list of renderer calls (texture copies and filled rectangles, each with its tint,
-// blending and clip), so that the part that did not change since the last frame can be told
-// apart from the rest and kept in a cached layer (cached_layer.h).
+// blending and clip), so that what changed since the last frame can be told apart from the rest
+// and only that drawn again (window_damage.h).
 #pragma once
 
 #include <SDL.h>
@@ -33,15 +33,17 @@ bool sameColor(const SDL_Color& a, const SDL_Color& b);
 
 // Issues `commands` to `renderer` in order; it leaves the draw colour blending, as the engine sets it.
 void issue(SDL_Renderer* renderer, const DrawCommand* begin, const DrawCommand* end);
-// Issues, each clipped to `region` as well as its own clip, those of `commands` that reach into it.
-void issueClipped(SDL_Renderer* renderer, const DrawCommands& commands, const SDL_Rect& region);
 // Fills `region` with `paper` and issues, clipped to it, those of `commands` that reach into it:
 // the same pixels there as issuing them all over paper, when no stretched copy crosses its edge.
+// What a later opaque command overwrites there whole is left out, the paper too.
 void issueWithin(SDL_Renderer* renderer, const DrawCommands& commands, SDL_Color paper, const SDL_Rect& region);
 
 // The pixels a command may touch (its destination rounded out, within its clip); empty when it
 // touches none.
 SDL_Rect reachOf(const DrawCommand& c);
+// The pixels an opaque command surely overwrites, whatever lay there (empty for one that blends,
+// or that SDL turns); within the pixels SDL writes for it, however it rounds the destination.
+SDL_Rect coverOf(const DrawCommand& c);
 // Whether the command is a stretched or flipped copy: clipping one changes where SDL samples
 // its source, so a partial redraw must take it whole.
 bool stretches(const DrawCommand& c);

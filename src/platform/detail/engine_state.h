@@ -19,7 +19,6 @@
 #include "platform/world.h"
 
 #include "audio_mixer.h"
-#include "cached_layer.h"
 #include "contacts.h"
 #include "desktop_follow.h"
 #include "gamepads.h"
@@ -68,7 +67,6 @@ struct EngineState {
   std::unique_ptr<Voice> voice;   // while reading aloud, unless the system has none
   WindowSize windowSize;
   std::uint64_t windowShapeVersion = 0;  // up by one with each change of windowSize
-  CachedLayer layer;  // the still part of the last frame
   WindowDamage damage;  // what the window's surface holds and has yet to show
   std::optional<X11Connection> x11;  // when the window is an X window
 #ifndef __EMSCRIPTEN__

@@ -41,7 +41,15 @@ Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 
 int rounded(float v) { return std::max(1, static_cast<int>(std::lround(std::fabs(v)))); }
 
+// The pixels SDL covers for a copy `v` long: it truncates. A world sprite (a cell, a tile) made
+// that size is copied pixel for pixel, not scaled (a copy scaled by less than a pixel costs
+// several times more, and a partial redraw must take it whole). Interface pictures keep their
+// rounded size: their art is laid out for it (a cover's rules on its edges).
+int drawnPixels(float v) { return std::max(1, static_cast<int>(std::fabs(v))); }
+
 SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+constexpr Color kUntinted{1, 1, 1, 1};  // a texture drawn as its pixels are
 
 // A copy of `t` (all of it when `src` is empty) tinted with `c`.
 DrawCommand& copy(const View& v, const CachedTexture& t, Color c, const SDL_Rect& src, const SDL_FRect& dst) {
@@ -132,7 +140,7 @@ void drawWorldSprite(const View& v, const WorldItem& item) {
     drawSliced(v, sp, density * sx, density * sy, dst, item.animation, r.color);
     return;
   }
-  CachedTexture t = spriteTexture(sp, rounded(w), rounded(h));
+  CachedTexture t = spriteTexture(sp, drawnPixels(w), drawnPixels(h));
   if (!t.texture) return;
   int flip = (item.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
   DrawCommand& d = copy(v, t, r.color, {}, dst);
@@ -152,13 +160,14 @@ void drawWorldLabel(const View& v, const WorldItem& item) {
   if (!l.font) return;
   float lineWorld = l.fontSize * l.characterSize / 10.0f * std::fabs(item.scale.y);
   int anchor = static_cast<int>(l.anchor);
-  CachedTexture t = textTexture(l.text, *l.font, rounded(lineWorld * v.pixelsPerUnit), false, 0, alignOfColumn(columnOf(anchor)));
+  CachedTexture t = textTexture(l.text, *l.font, rounded(lineWorld * v.pixelsPerUnit), false, 0,
+                                alignOfColumn(columnOf(anchor)), sdlColor(l.color));
   if (!t.texture) return;
   float w = t.width * item.animation, h = t.height * item.animation;
   float cx = (item.position.x + v.worldWidth / 2) * v.pixelsPerUnit;
   float cy = (5.0f - item.position.y) * v.pixelsPerUnit;
   SDL_FRect dst{cx - w * columnOf(anchor) / 2.0f, cy - h * rowOf(anchor) / 2.0f, w, h};
-  copy(v, t, l.color, {}, dst);
+  copy(v, t, kUntinted, {}, dst);
 }
 
 SDL_FRect toOutput(const View& v, Rect r) { return {r.x * v.ratio, r.y * v.ratio, r.w * v.ratio, r.h * v.ratio}; }
@@ -196,7 +205,7 @@ void drawUiImage(const View& v, const SceneObject& o, const UiImage& img, const 
   if (!img.fill) return;
   if (img.cornerRadius > 0) {
     int radius = rounded(img.cornerRadius * density * std::fabs(r.drawScale.x));
-    CachedTexture t = roundedRectTexture(rounded(dst.w / anim), rounded(dst.h / anim), radius);
+    CachedTexture t = roundedRectTexture(drawnPixels(dst.w / anim), drawnPixels(dst.h / anim), radius);
     if (!t.texture) return;
     copy(v, t, c, {}, dst);
     return;
@@ -210,11 +219,13 @@ void drawUiText(const View& v, const UiText& txt, const UiRect& r, SDL_FRect dst
   int wrap = txt.wrap ? rounded(dst.w / anim) : 0;
   int px = fittedTextPixels(txt, rounded(txt.fontSize * v.uiScale * v.ratio * std::fabs(r.drawScale.y)), dst.w / anim,
                             dst.h / anim);
-  CachedTexture t = textTexture(txt.text, *txt.font, px, txt.bold, wrap, alignOfColumn(columnOf(align)));
+  // The interface fades its texts: their alpha is a tint, so a fade makes no picture a frame.
+  const Color opaque{txt.color.r, txt.color.g, txt.color.b, 1};
+  CachedTexture t = textTexture(txt.text, *txt.font, px, txt.bold, wrap, alignOfColumn(columnOf(align)), sdlColor(opaque));
   if (!t.texture) return;
   float w = t.width * anim, h = t.height * anim;
   SDL_FRect box{dst.x + (dst.w - w) * columnOf(align) / 2.0f, dst.y + (dst.h - h) * rowOf(align) / 2.0f, w, h};
-  copy(v, t, txt.color, {}, box);
+  copy(v, t, {1, 1, 1, txt.color.a}, {}, box);
 }
 
 void setClip(const View& v, const UiRect& r) {
@@ -260,7 +271,7 @@ View currentView(Recorder& out) {
 
 }  // namespace
 
-void drawFrame(LayerUse use) {
+void drawFrame(FrameScope scope) {
   EngineState& s = engineState();
   if (!s.renderer) return;
   refreshWindowSize();
@@ -271,16 +282,16 @@ void drawFrame(LayerUse use) {
     else drawWorldLabel(v, item);
   }
   drawUi(v);
-  if (use == LayerUse::Cached) {
-    s.layer.draw(v.renderer, sdlColor(s.paper), std::move(out.commands), s.largestTexture, s.damage);
+  const SDL_Color paper = sdlColor(s.paper);
+  if (scope == FrameScope::Changes) {
+    s.damage.draw(v.renderer, paper, std::move(out.commands));
   } else {
-    const SDL_Color paper = sdlColor(s.paper);
     SDL_SetRenderDrawColor(v.renderer, paper.r, paper.g, paper.b, paper.a);
     SDL_RenderClear(v.renderer);
     issue(v.renderer, out.commands.data(), out.commands.data() + out.commands.size());
     // Drawn into the window, not into a target of the caller's.
     if (!SDL_GetRenderTarget(v.renderer)) {
-      s.damage.drawn(out.commands, paper, static_cast<int>(v.outW), static_cast<int>(v.outH), nullptr);
+      s.damage.drawnWhole(std::move(out.commands), paper, static_cast<int>(v.outW), static_cast<int>(v.outH));
     }
   }
   trimTextureCaches(static_cast<int>(v.outW), static_cast<int>(v.outH));
@@ -293,7 +304,6 @@ void presentFrame() {
 
 void releaseRenderCaches() {
   engineState().damage.forget();
-  engineState().layer.release();
   releaseTextureCaches();
 }
 

@@ -3,12 +3,12 @@
 
 namespace platform {
 
-// Whether the still part of the frame comes from the cached layer or is drawn afresh (the same
-// pixels either way).
-enum class LayerUse { Cached, Afresh };
+// Whether a frame is drawn only where it differs from what the window's surface holds, or whole
+// into the renderer's current output (the same pixels either way).
+enum class FrameScope { Changes, Whole };
 
-// Lays out the UI, then draws everything (it does not present).
-void drawFrame(LayerUse use = LayerUse::Cached);
+// Lays out the UI, then draws the frame (it does not present).
+void drawFrame(FrameScope scope = FrameScope::Changes);
 // Shows what was drawn since the last present: the rectangles that changed, or the whole window.
 void presentFrame();
 // Frees every cached texture and font (the window is going away).

@@ -1,7 +1,6 @@
-// The largest texture the renderer makes, which bounds the window, the cached layer and every
-// cached texture: a window that grows past it (a resize by a tool, no window manager to refuse
-// it) is given that size back, since the software renderer draws a window through a buffer of
-// its size and a layer of it.
+// The largest texture the renderer makes, which bounds the window and every cached texture: a
+// window that grows past it (a resize by a tool, no window manager to refuse it) is given that
+// size back, since the software renderer draws a window through a buffer of its size.
 #pragma once
 
 #include <SDL.h>

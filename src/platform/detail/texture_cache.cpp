@@ -190,11 +190,25 @@ int textWidth(TTF_Font* f, std::string_view s) {
   return w;
 }
 
-SDL_Surface* renderLines(TTF_Font* f, const std::vector<std::string>& lines, TextAlign align) {
+// Scales every pixel's alpha of `s` (ARGB8888) by `alpha`.
+void fadeBy(SDL_Surface* s, Uint8 alpha) {
+  if (alpha == 255 || SDL_LockSurface(s) != 0) return;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      const Uint32 a = (row[x] >> 24) * alpha / 255;
+      row[x] = (row[x] & 0x00FFFFFFu) | (a << 24);
+    }
+  }
+  SDL_UnlockSurface(s);
+}
+
+SDL_Surface* renderLines(TTF_Font* f, const std::vector<std::string>& lines, TextAlign align, SDL_Color color) {
   std::vector<SDL_Surface*> rendered;
   int width = 1;
   for (const std::string& line : lines) {
-    SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s =
+        line.empty() ? nullptr : TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{color.r, color.g, color.b, 255});
     if (s) width = std::max(width, s->w);
     rendered.push_back(s);
   }
@@ -210,6 +224,7 @@ SDL_Surface* renderLines(TTF_Font* f, const std::vector<std::string>& lines, Tex
     if (out) SDL_BlitSurface(s, nullptr, out, &dst);
     SDL_FreeSurface(s);
   }
+  if (out) fadeBy(out, color.a);
   return out;
 }
 
@@ -283,14 +298,16 @@ CachedTexture roundedRectTexture(int w, int h, int r) {
 }
 
 CachedTexture textTexture(const std::string& text, const Font& font, int pixelSize, bool bold, int wrapWidth,
-                          TextAlign align) {
+                          TextAlign align, SDL_Color color) {
   if (text.empty() || pixelSize <= 0) return {};
   pixelSize = std::min(pixelSize, 1024);
-  return cached({TextureMade::Text, text, font.facePath(bold), pixelSize, wrapWidth, static_cast<int>(align)}, [&] {
+  const std::uint32_t rgba = static_cast<std::uint32_t>(color.r) << 24 | static_cast<std::uint32_t>(color.g) << 16 |
+                             static_cast<std::uint32_t>(color.b) << 8 | color.a;
+  return cached({TextureMade::Text, text, font.facePath(bold), pixelSize, wrapWidth, static_cast<int>(align), rgba}, [&] {
     TTF_Font* f = ttfFont(font, pixelSize, bold);
     if (!f) return CachedTexture{};
     auto lines = wrapText(text, wrapWidth, [&](std::string_view s) { return textWidth(f, s); });
-    return fromSurface(renderLines(f, lines, align));
+    return fromSurface(renderLines(f, lines, align, color));
   });
 }
 

@@ -33,10 +33,11 @@ CachedTexture spriteTexture(const Sprite& sprite, int w, int h);
 CachedTexture roundedRectTexture(int w, int h, int r);
 
 enum class TextAlign { Left, Center, Right };
-// White text in `font` at `pixelSize`, wrapped to `wrapWidth` pixels (0: only at '\n'), the
-// lines aligned within the widest.
+// Text in `color` (its alpha too) in `font` at `pixelSize`, wrapped to `wrapWidth` pixels (0:
+// only at '\n'), the lines aligned within the widest. The colour is in its pixels, so the text is
+// drawn untinted: a tinted copy blends each pixel several times slower in software.
 CachedTexture textTexture(const std::string& text, const Font& font, int pixelSize, bool bold, int wrapWidth,
-                          TextAlign align);
+                          TextAlign align, SDL_Color color);
 
 // The size in pixels of the block textTexture makes of the same text, measured without drawing it.
 struct TextBlock {

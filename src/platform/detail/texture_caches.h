@@ -36,20 +36,24 @@ struct TextureKeyView {
   std::string_view source;  // the SVG file, or the text
   std::string_view face;    // the font face file of a text
   int a = 0, b = 0, c = 0;  // width and height (and corner radius); pixel size, wrap width, alignment
+  std::uint32_t d = 0;      // a text's colour, as 0xRRGGBBAA
 };
 struct TextureKey {
   TextureMade made;
   std::string source, face;
   int a, b, c;
-  explicit TextureKey(const TextureKeyView& v) : made(v.made), source(v.source), face(v.face), a(v.a), b(v.b), c(v.c) {}
-  TextureKeyView view() const { return {made, source, face, a, b, c}; }
+  std::uint32_t d;
+  explicit TextureKey(const TextureKeyView& v)
+      : made(v.made), source(v.source), face(v.face), a(v.a), b(v.b), c(v.c), d(v.d) {}
+  TextureKeyView view() const { return {made, source, face, a, b, c, d}; }
 };
 struct TextureKeyHash {
   using is_transparent = void;
   std::size_t operator()(const TextureKeyView& k) const {
     std::size_t h = std::hash<std::string_view>{}(k.source);
     for (std::size_t part : {std::hash<std::string_view>{}(k.face), static_cast<std::size_t>(k.made),
-                             static_cast<std::size_t>(k.a), static_cast<std::size_t>(k.b), static_cast<std::size_t>(k.c)}) {
+                             static_cast<std::size_t>(k.a), static_cast<std::size_t>(k.b), static_cast<std::size_t>(k.c),
+                             static_cast<std::size_t>(k.d)}) {
       h ^= part + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     }
     return h;
@@ -59,7 +63,8 @@ struct TextureKeyHash {
 struct TextureKeyEqual {
   using is_transparent = void;
   static bool same(const TextureKeyView& x, const TextureKeyView& y) {
-    return x.made == y.made && x.a == y.a && x.b == y.b && x.c == y.c && x.source == y.source && x.face == y.face;
+    return x.made == y.made && x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.source == y.source &&
+           x.face == y.face;
   }
   bool operator()(const TextureKey& x, const TextureKey& y) const { return same(x.view(), y.view()); }
   bool operator()(const TextureKeyView& x, const TextureKey& y) const { return same(x, y.view()); }

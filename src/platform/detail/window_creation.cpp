@@ -58,13 +58,11 @@ SDL_Renderer* accelerated(SDL_Window* window, const char* override, bool headles
   return nullptr;
 }
 
-// The software renderer draws into the window's surface, which keeps its pixels: the cached layer
-// takes the surface's format, and a frame shows only what changed.
+// The software renderer draws into the window's surface, which keeps its pixels: a frame draws
+// and shows only what changed.
 void keepToTheWindowsPixels(EngineState& s, const SDL_RendererInfo& info) {
   const bool software = info.name && std::strcmp(info.name, "software") == 0;
-  const SDL_Surface* surface = software ? SDL_GetWindowSurface(s.window) : nullptr;
-  s.layer.setPixelFormat(surface ? surface->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888));
-  s.damage.setKeepsPixels(surface != nullptr);
+  s.damage.setKeepsPixels(software && SDL_GetWindowSurface(s.window) != nullptr);
 }
 
 }  // namespace
