@@ -4,6 +4,7 @@
 // column as each language has it, and the keyboard and the gamepad working it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@
 #include "screens/calendar_colours.h"
 #include "screens/load_game.h"
 #include "screens/calendar_ui_controller.h"
+#include "reader_parts.h"
 
 namespace {
 
@@ -276,6 +278,55 @@ TEST_F(CalendarScreen, TheWeekStartsAsTheLanguageHasIt) {
     harness.loadScene("calendar");
     EXPECT_EQ(textOf(ui().WeekdayNames[0]), c.firstColumn);
     EXPECT_EQ(cellOf({2027, 2, 7}) % 7, c.columnOfSunday);
+  }
+}
+
+// The reader names each day by its date and what was won on it, a day after today as not open,
+// the streaks with their names, the order switch with the chosen order, and Play with the board
+// it opens; in each language, and anew as the month and the order change.
+TEST_F(CalendarScreen, TheReaderNamesTheDaysTheStreaksTheOrdersAndPlay) {
+  struct ReadCase {
+    LanguageChoice language;
+    const char* step;  // the button clicked first, or none
+    std::vector<std::string> read;
+  };
+  // In turn on one screen: each step's choice stays for the cases after it.
+  const ReadCase cases[] = {
+      {LanguageChoice::English,
+       nullptr,
+       {"note February 2027", "note Current streak: 3", "note Best streak: 3",
+        "button 1 February: 5 × 5 won on the day", "button 2 February: not yet played",
+        "dimmed 3 February: not open yet", "dimmed 28 February: not open yet", "button 3 × 3 boards, chosen",
+        "button 4 × 4 boards", "button Play the 3 × 3 board of 2 February", "button Previous month",
+        "dimmed Next month", "button Back"}},
+      {LanguageChoice::SimplifiedChinese,
+       nullptr,
+       {"note 当前连续天数：3", "button 2月1日：5 × 5 当天完成", "button 2月2日：未开始", "dimmed 2月3日：还不能玩",
+        "button 3 × 3 棋盘，已选", "button 开始2月2日的 3 × 3 棋盘"}},
+      {LanguageChoice::TraditionalChinese,
+       nullptr,
+       {"note 最長連續天數：3", "button 2月1日：5 × 5 當天完成", "dimmed 2月3日：還不能玩", "button 3 × 3 棋盤，已選"}},
+      {LanguageChoice::English, "Order5", {"button 3 × 3 boards", "button 5 × 5 boards, chosen",
+                                           "button Play the 5 × 5 board of 2 February"}},
+      {LanguageChoice::English,
+       "PrevMonth",
+       {"note January 2027", "button 31 January: 4 × 4 won on the day, 5 × 5 won later",
+        "button 15 January: 3 × 3 won later", "button 14 January: not yet played",
+        "button 28 January: 4 × 4 won on the day", "button Play the 5 × 5 board of 2 January"}},
+  };
+  open();
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.step ? c.step : "as opened");
+    SCOPED_TRACE(static_cast<int>(c.language));
+    Game::Instance().mDisplay.language = c.language;
+    kit::applyDisplayChoices();
+    harness.loadScene("calendar");
+    harness.step();
+    if (c.step) clickNamed(c.step);
+    const std::vector<std::string> read = readerParts();
+    for (const std::string& line : c.read) {
+      EXPECT_NE(std::find(read.begin(), read.end(), line), read.end()) << line << '\n' << testing::PrintToString(read);
+    }
   }
 }
 
