@@ -73,12 +73,17 @@ void nameForReader(platform::SceneObject& object, std::string name) {
 
 std::string orderName(int order) { return format("reader_order_size", {std::to_string(order)}); }
 
-std::string dateName(CalendarDate day) { return format("reader_calendar_date", {std::to_string(day.day), monthName(day.month)}); }
+// `key`'s text about `day`: its other parts first, then the day of the month and the month's name.
+std::string aboutDay(const char* key, std::vector<std::string> parts, CalendarDate day) {
+  parts.push_back(std::to_string(day.day));
+  parts.push_back(monthName(day.month));
+  return format(key, parts);
+}
 
 // "3 January: 3 × 3 won on the day, 5 × 5 won later", "4 January: not yet played", or a day
 // after today's "not open yet".
 std::string cellName(CalendarDate day, const DayMarks& marks, bool open) {
-  if (!open) return format("reader_labelled", {dateName(day), text("reader_day_closed")});
+  if (!open) return aboutDay("reader_calendar_cell", {text("reader_day_closed")}, day);
   std::string won;
   for (int k = 0; k < 3; ++k) {
     const DayMark mark = marks[static_cast<std::size_t>(k)];
@@ -87,7 +92,7 @@ std::string cellName(CalendarDate day, const DayMarks& marks, bool open) {
     const std::string one = format(key, {orderName(k + 3)});
     won = won.empty() ? one : format("reader_list_more", {won, one});
   }
-  return format("reader_labelled", {dateName(day), won.empty() ? text("reader_day_not_played") : won});
+  return aboutDay("reader_calendar_cell", {won.empty() ? text("reader_day_not_played") : won}, day);
 }
 
 }  // namespace
@@ -191,7 +196,7 @@ void CalendarUIController::showChoice() {
   show(GradeName, format("difficulty", {std::to_string(grade)}));
   if (GradePips) GradePips->sprite = kit::sprite("grade_" + std::to_string(grade), "levels");
   if (PlayCaption && PlayCaption->object().parent()) {
-    nameForReader(*PlayCaption->object().parent(), format("reader_calendar_play", {orderName(mOrder), dateName(mDay)}));
+    nameForReader(*PlayCaption->object().parent(), aboutDay("reader_calendar_play", {orderName(mOrder)}, mDay));
   }
 }
 
