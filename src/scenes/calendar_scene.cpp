@@ -109,6 +109,9 @@ Cell dayCell(SceneObject& card, CalendarUIController& ui, int i) {
   SceneObject& face = disc(*cell.slot, "Day" + n, calendar_colours::dayFace()).object();
   face.get<platform::UiImage>()->raycastTarget = true;
   cell.face = &clickable(face, [&ui, i] { ui.ChooseCell(i); });
+  // Unseen, the day's touch: its whole cell and half the gaps around it, so a finger between two
+  // faces finds the nearer day.
+  image(face, "Touch", nullptr, anchor::kTopLeft, {0, 0}, {0, 0}).raycastTarget = true;
   cell.number = &label(face, "Number", "", 28, anchor::kTopLeft, {0, 0}, {0, 0});
   cell.number->bold = true;
   for (std::size_t k = 0; k < 3; ++k) {
@@ -242,6 +245,8 @@ void layOutSlot(SceneObject& slot, Vec2 cell) {
   inset(*slot.findChild("TodayRing"), kChosenBand);
   SceneObject& face = *slot.child(2);
   inset(face, faceInset);
+  const float reach = faceInset + kGap / 2;
+  placeTopLeft(*face.findChild("Touch"), -reach, -reach, {cell.x + kGap, cell.y + kGap});
   const Vec2 inner{cell.x - 2 * faceInset, cell.y - 2 * faceInset};
   placeTopLeft(*face.findChild("Number"), 0, 0, {inner.x, inner.y * 0.62f});
   face.findChild("Number")->get<platform::UiText>()->fontSize = std::min(30.0f, inner.y * 0.4f);

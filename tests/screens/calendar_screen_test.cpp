@@ -281,6 +281,50 @@ TEST_F(CalendarScreen, TheWeekStartsAsTheLanguageHasIt) {
   }
 }
 
+// On an upright phone the days' faces are under a finger's size: a touch anywhere in a day's cell,
+// the gaps between the faces to halfway included, chooses that day; a closed day's takes no choice.
+TEST_F(CalendarScreen, ATouchBetweenTheDaysFindsTheNearerDay) {
+  struct TouchCase {
+    CalendarDate from, to;  // the faces whose gap is touched, side by side or one over the other
+    bool nearerTo;          // a little on `to`'s side of the gap's middle, else on `from`'s
+    CalendarDate chosen;
+  };
+  const TouchCase cases[] = {
+      {{2027, 1, 11}, {2027, 1, 12}, false, {2027, 1, 11}},  // Monday and Tuesday
+      {{2027, 1, 11}, {2027, 1, 12}, true, {2027, 1, 12}},
+      {{2027, 1, 12}, {2027, 1, 19}, true, {2027, 1, 19}},   // a week apart
+      {{2027, 1, 12}, {2027, 1, 19}, false, {2027, 1, 12}},
+      {{2027, 1, 12}, {2027, 1, 18}, true, {2027, 1, 18}},   // the corner where four days meet
+      {{2027, 2, 1}, {2027, 2, 2}, false, {2027, 2, 1}},
+      {{2027, 2, 2}, {2027, 2, 3}, true, {2027, 2, 1}},      // the day after today's takes no choice
+  };
+  open();
+  harness.resize(360, 640);
+  harness.step(2);
+  const auto centre = [this](CalendarDate day) {
+    const platform::Rect r = cellShowing(day).face->object().get<platform::UiRect>()->screenRect();
+    return platform::Vec2{r.x + r.w / 2, r.y + r.h / 2};
+  };
+  for (const TouchCase& c : cases) {
+    SCOPED_TRACE(generator::dateText(c.from) + " " + generator::dateText(c.to));
+    if (ui().shownMonth() != monthOf(c.from)) clickNamed(ui().shownMonth() < monthOf(c.from) ? "NextMonth" : "PrevMonth");
+    const platform::Rect face = cellShowing(c.from).face->object().get<platform::UiRect>()->screenRect();
+    ASSERT_LT(face.h, 44) << "the faces are at a finger's size here";
+    const platform::Vec2 a = centre(c.from);
+    const platform::Vec2 b = centre(c.to);
+    // Where the gap between the faces is, on the line between their centres.
+    const float half = (std::abs(b.x - a.x) > 1 ? std::abs(b.x - a.x) : std::abs(b.y - a.y)) / 2;
+    const float edge = (std::abs(b.x - a.x) > 1 ? face.w : face.h) / 2;
+    const float along = (half + (c.nearerTo ? 2.0f : -2.0f)) / (2 * half);
+    ASSERT_GT(half - 2, edge) << "the point lies in the gap, on no face";
+    const platform::Vec2 at{a.x + (b.x - a.x) * along, a.y + (b.y - a.y) * along};
+    harness.touchScreen(at);
+    harness.liftFinger(at);
+    harness.step();
+    EXPECT_EQ(generator::dateText(ui().chosenDay()), generator::dateText(c.chosen));
+  }
+}
+
 // The reader names each day by its date and what was won on it, a day after today as not open,
 // the streaks with their names, the order switch with the chosen order, and Play with the board
 // it opens; in each language, and anew as the month and the order change.
