@@ -2,7 +2,7 @@
 // whenever that changed (src/platform/reader_page.h: the board's cells, the free tiles, the
 // buttons, the card shown with its texts, and a sentence for what the last move did), and this
 // keeps a mirror of it over the canvas: a dialog holding the card's texts, a grid of named cells,
-// named buttons and a polite live region. Each part lies over what
+// named buttons, the texts read outside a card and a polite live region. Each part lies over what
 // it names, unseen and letting the pointer through, so a phone's reader finds it by touch too;
 // activating one is a tap on its middle. The reader's focus and the keys' focus ring follow each
 // other.
@@ -12,6 +12,7 @@ const velmoraReader = (function () {
   const UNSEEN = 'position:absolute;margin:0;padding:0;border:0;opacity:0;overflow:hidden;';
   let root = null;
   let card = null;
+  let notes = null;
   let grid = null;
   let controls = null;
   let live = null;
@@ -30,11 +31,12 @@ const velmoraReader = (function () {
     root = element('div', null, 'position:fixed;inset:0;pointer-events:none;overflow:hidden;');
     root.id = 'reader';
     card = element('div', 'dialog', UNSEEN + 'left:0;top:0;width:1px;height:1px;');
+    notes = element('div', null, UNSEEN + 'left:0;top:0;width:1px;height:1px;');
     grid = element('div', 'grid', 'position:absolute;inset:0;');
     controls = element('div', null, 'position:absolute;inset:0;');
     live = element('div', 'status', UNSEEN + 'width:1px;height:1px;');
     live.setAttribute('aria-live', 'polite');
-    root.append(card, grid, controls, live);
+    root.append(card, notes, grid, controls, live);
     root.addEventListener('click', function (e) {
       const part = e.target.closest('[data-x]');
       if (part) tap(part);
@@ -104,16 +106,21 @@ const velmoraReader = (function () {
     trim(grid, n);
   }
 
+  // A paragraph under `parent` for each of `texts`.
+  function showTexts(parent, texts) {
+    texts.forEach(function (text, i) {
+      const paragraph = child(parent, i, function () { return element('p'); });
+      if (paragraph.textContent !== text) paragraph.textContent = text;
+    });
+    trim(parent, texts.length);
+  }
+
   // The card shown, named by its title, a paragraph for each of its texts; hidden without one.
   function showCard(title, texts) {
     card.hidden = title === null;
     if (card.hidden) return;
     if (card.getAttribute('aria-label') !== title) card.setAttribute('aria-label', title);
-    texts.forEach(function (text, i) {
-      const paragraph = child(card, i, function () { return element('p'); });
-      if (paragraph.textContent !== text) paragraph.textContent = text;
-    });
-    trim(card, texts.length);
+    showTexts(card, texts);
   }
 
   function showControls(parts) {
@@ -145,6 +152,7 @@ const velmoraReader = (function () {
     let ringNow = '';
     let title = null;
     const texts = [];
+    const noted = [];
     for (const line of text.split('\n')) {
       const fields = line.split('\t');
       if (fields[0] === 'board') board = fields[1];
@@ -153,12 +161,14 @@ const velmoraReader = (function () {
       else if (fields[0] === 'ring') ringNow = fields[1] + '\t' + fields[2];
       else if (fields[0] === 'card') title = fields[1];
       else if (fields[0] === 'text') texts.push(fields[1]);
+      else if (fields[0] === 'note') noted.push(fields[1]);
       else if (fields[0] === 'say' && fields[1] !== spoken) {
         spoken = fields[1];
         live.textContent = fields[2];
       }
     }
     showCard(title, texts);
+    showTexts(notes, noted);
     showCells(cells, board);
     showControls(parts);
     if (ringNow !== ring && ringNow) followRing(...ringNow.split('\t'));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "i18n/language_manager.h"
+#include "platform/core/text.h"
 #include "platform/reader_page.h"
 #include "platform/ui.h"
 
@@ -19,13 +20,18 @@ std::string caption(const platform::SceneObject& object) {
   return {};
 }
 
-std::string buttonName(const platform::SceneObject& object) {
-  if (const auto* named = object.get<ReaderName>()) return named->name;
+// The name the language tables give the button, else its caption, else its object's name.
+std::string ownName(const platform::SceneObject& object) {
   const std::string key = "reader_" + object.name();
   const LanguageManager& texts = LanguageManager::Instance();
   if (texts.hasKey(key)) return texts.getStringByKey(key);
   std::string shown = caption(object);
   return shown.empty() ? object.name() : shown;
+}
+
+std::string buttonName(const platform::SceneObject& object) {
+  if (const auto* named = object.get<ReaderName>()) return named->name;
+  return ownName(object);
 }
 
 // The texts that show under `object`, depth first, leaving out the buttons (named as buttons)
@@ -72,6 +78,27 @@ std::string cards() {
   return lines;
 }
 
+std::string notes() {
+  std::string lines;
+  const LanguageManager& texts = LanguageManager::Instance();
+  for (const ReaderNote* note : platform::findAll<ReaderNote>()) {
+    const auto* text = note->object().get<platform::UiText>();
+    if (!text || text->text.empty() || !note->object().activeInHierarchy()) continue;
+    const std::string read = note->nameKey.empty() ? text->text
+        : platform::text::format(texts.getStringByKey("reader_labelled"), {texts.getStringByKey(note->nameKey), text->text});
+    lines += "note\t" + read + '\n';
+  }
+  return lines;
+}
+
+void nameChoice(platform::SceneObject& button, bool chosen) {
+  const LanguageManager& texts = LanguageManager::Instance();
+  std::string name = ownName(button);
+  if (chosen) name = platform::text::format(texts.getStringByKey("reader_chosen"), {name});
+  if (auto* named = button.get<ReaderName>()) named->name = std::move(name);
+  else button.add<ReaderName>(std::move(name));
+}
+
 void handOver(std::string lines, std::string& last) {
   if (lines == last) return;
   last = std::move(lines);
@@ -81,5 +108,5 @@ void handOver(std::string lines, std::string& last) {
 }  // namespace reader_lines
 
 void ScreenReader::update() {
-  if (platform::readerListening()) reader_lines::handOver(reader_lines::buttons(), mLast);
+  if (platform::readerListening()) reader_lines::handOver(reader_lines::notes() + reader_lines::buttons(), mLast);
 }

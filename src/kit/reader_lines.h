@@ -19,6 +19,10 @@ std::string buttons();
 // For every card shown (ReaderCard): "card\tTITLE\n", then "text\tTEXT\n" for each of its other
 // texts that shows, depth first; the captions of its buttons are the buttons' own.
 std::string cards();
+// "note\tTEXT\n" for every ReaderNote whose text shows.
+std::string notes();
+// Names `button` for the reader as one of a choice: its own name, ", chosen" after it when it is.
+void nameChoice(platform::SceneObject& button, bool chosen);
 // Hands `lines` to the page when they differ from `last`, which then holds them.
 void handOver(std::string lines, std::string& last);
 
@@ -32,10 +36,18 @@ class ReaderName final : public platform::Component {
   std::string name;
 };
 
+// On a text's object outside any card: the reader reads what it shows, after the name the
+// language tables hold under `nameKey` where the text alone says too little (a streak's figure).
+class ReaderNote final : public platform::Component {
+ public:
+  explicit ReaderNote(std::string nameKey = {}) : nameKey(std::move(nameKey)) {}
+  std::string nameKey;
+};
+
 // On a card's object: while it shows, the reader meets it as a dialog named by its "Title" text.
 class ReaderCard final : public platform::Component {};
 
-// On a menu screen's object: its buttons, described whenever they change.
+// On a menu screen's object: its notes and buttons, described whenever they change.
 class ScreenReader : public platform::Behaviour {
  public:
   void update() override;

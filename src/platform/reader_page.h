@@ -10,7 +10,8 @@ namespace platform {
 // One line a part, tab-separated: "board\tNAME", then "cell|tile|button|dimmed\tX\tY\tW\tH\tNAME" with
 // the part's rect in window points (what a tap there takes), "ring\tcell|tile\tINDEX" while the
 // keys' focus ring shows (a cell's index, or the free tile's place among the tiles), "card\tTITLE"
-// for a card shown, followed by "text\tTEXT" for each of its texts, then
+// for a card shown, followed by "text\tTEXT" for each of its texts, "note\tTEXT" for a text read
+// outside any card, then
 // "say\tSERIAL\tSENTENCE", the sentence a polite live region speaks (a new serial each time it
 // should be spoken).
 void describeForReader(const std::string& description);

@@ -109,6 +109,9 @@ Cell dayCell(SceneObject& card, CalendarUIController& ui, int i) {
   SceneObject& face = disc(*cell.slot, "Day" + n, calendar_colours::dayFace()).object();
   face.get<platform::UiImage>()->raycastTarget = true;
   cell.face = &clickable(face, [&ui, i] { ui.ChooseCell(i); });
+  // Unseen, the day's touch: its whole cell and half the gaps around it, so a finger between two
+  // faces finds the nearer day.
+  image(face, "Touch", nullptr, anchor::kTopLeft, {0, 0}, {0, 0}).raycastTarget = true;
   cell.number = &label(face, "Number", "", 28, anchor::kTopLeft, {0, 0}, {0, 0});
   cell.number->bold = true;
   for (std::size_t k = 0; k < 3; ++k) {
@@ -153,6 +156,7 @@ void monthSwitch(SceneObject& frame, CalendarUIController& ui, CalendarScreen& s
   ui.NextMonth = screen.next->get<platform::UiButton>();
   ui.MonthName = &label(frame, "MonthName", "", kMonthFont, anchor::kTopLeft, {0, 0}, {0, 0});
   ui.MonthName->bold = true;
+  ui.MonthName->object().add<ReaderNote>();
   screen.monthName = &ui.MonthName->object();
 }
 
@@ -184,7 +188,7 @@ void orderSwitch(SceneObject& side, CalendarUIController& ui, CalendarScreen& sc
     screen.orders[k] = &button.object();
     button.object().findChild("Text")->get<platform::UiText>()->wrap = false;
     const auto [outer, hole] = mark(button.object(), "Mark");
-    ui.Orders[k] = {&ring.object(), outer, hole};
+    ui.Orders[k] = {&button.object(), &ring.object(), outer, hole};
   }
 }
 
@@ -195,16 +199,20 @@ void sideCard(SceneObject& frame, CalendarUIController& ui, CalendarScreen& scre
   ui.StreakName = &label(side, "StreakName", "", 22, anchor::kTopLeft, {0, 0}, {0, 0}, palette::kTextSecondary);
   ui.Best = &numeral(side, "Best");
   ui.BestName = &label(side, "BestName", "", 22, anchor::kTopLeft, {0, 0}, {0, 0}, palette::kTextSecondary);
+  ui.Streak->object().add<ReaderNote>("calendar_streak");
+  ui.Best->object().add<ReaderNote>("calendar_best");
   screen.streaks = {&ui.Streak->object(), &ui.StreakName->object(), &ui.Best->object(), &ui.BestName->object()};
   ui.DayName = &label(side, "DayName", "", 30, anchor::kTopLeft, {0, 0}, {0, 0});
   ui.DayName->bold = true;
   screen.dayName = &ui.DayName->object();
+  screen.dayName->add<ReaderNote>();
   ui.GradePips = &image(side, "GradePips", nullptr, anchor::kTopLeft, {0, 0}, {0, 0});
   ui.GradePips->preserveAspect = true;
   screen.pips = &ui.GradePips->object();
   ui.GradeName = &label(side, "GradeName", "", 24, anchor::kTopLeft, {0, 0}, {0, 0}, palette::kTextSecondary,
                         platform::UiText::Align::MiddleLeft);
   screen.gradeName = &ui.GradeName->object();
+  screen.gradeName->add<ReaderNote>();
   orderSwitch(side, ui, screen);
   platform::UiButton& play = textButton(side, "PlayButton", "", anchor::kTopLeft, {0, 0}, {kPlayButton * 3, kPlayButton},
                                         true, [&ui] { ui.Play(); });
@@ -237,6 +245,8 @@ void layOutSlot(SceneObject& slot, Vec2 cell) {
   inset(*slot.findChild("TodayRing"), kChosenBand);
   SceneObject& face = *slot.child(2);
   inset(face, faceInset);
+  const float reach = faceInset + kGap / 2;
+  placeTopLeft(*face.findChild("Touch"), -reach, -reach, {cell.x + kGap, cell.y + kGap});
   const Vec2 inner{cell.x - 2 * faceInset, cell.y - 2 * faceInset};
   placeTopLeft(*face.findChild("Number"), 0, 0, {inner.x, inner.y * 0.62f});
   face.findChild("Number")->get<platform::UiText>()->fontSize = std::min(30.0f, inner.y * 0.4f);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/look.h"
+#include "kit/reader_lines.h"
 #include "kit/scene_kit.h"
 #include "platform/ui.h"
 #include "rules/board_code.h"
@@ -212,9 +213,11 @@ void field(SceneObject& card, CodeUIController& ui, CodeScreen& screen) {
   platform::UiText& code = label(well.object(), "Code", "", kCodeFont, anchor::kCenter, {0, 0}, {0, 0});
   code.bold = true;
   code.object().get<platform::UiRect>()->stretch(8);
+  code.object().add<ReaderNote>();
   ui.Field = &code;
   screen.field = &code.object();
   platform::UiText& message = label(card, "Message", "", kMessageFont, anchor::kTopLeft, {0, 0}, {0, 0});
+  message.object().add<ReaderNote>();
   ui.Message = &message;
   screen.message = &message.object();
 }
@@ -222,6 +225,7 @@ void field(SceneObject& card, CodeUIController& ui, CodeScreen& screen) {
 void buildCodeScene() {
   menuBackground();
   SceneObject& root = canvas("CodeCanvas");
+  root.add<ScreenReader>();
   auto& ui = root.add<CodeUIController>();
   CodeScreen screen;
   screen.ui = &ui;

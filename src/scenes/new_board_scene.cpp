@@ -88,6 +88,7 @@ void texts(SceneObject& card, NewBoardUIController& ui, NewBoardScreen& screen) 
   ui.Note = screen.lines[0]->get<platform::UiText>();
   ui.Status = screen.lines[1]->get<platform::UiText>();
   ui.Best = screen.lines[2]->get<platform::UiText>();
+  for (SceneObject* line : screen.lines) line->add<ReaderNote>();
 }
 
 void actions(SceneObject& card, NewBoardUIController& ui, NewBoardScreen& screen) {

@@ -10,6 +10,7 @@
 #include "i18n/language_manager.h"
 #include "i18n/language_table.h"
 #include "kit/look.h"
+#include "kit/reader_lines.h"
 #include "kit/scene_kit.h"
 #include "platform/core/run_objects.h"
 #include "platform/core/text.h"
@@ -63,6 +64,35 @@ void showMark(platform::UiImage& mark, platform::UiImage& hole, DayMark shown, i
   mark.color = shown == DayMark::None ? platform::Color{0, 0, 0, 0} : calendar_colours::order(order);
   hole.object().setActive(shown == DayMark::WonLater);
   hole.color = face;
+}
+
+void nameForReader(platform::SceneObject& object, std::string name) {
+  if (auto* named = object.get<ReaderName>()) named->name = std::move(name);
+  else object.add<ReaderName>(std::move(name));
+}
+
+std::string orderName(int order) { return format("reader_order_size", {std::to_string(order)}); }
+
+// `key`'s text about `day`: its other parts first, then the day of the month and the month's name.
+std::string aboutDay(const char* key, std::vector<std::string> parts, CalendarDate day) {
+  parts.push_back(std::to_string(day.day));
+  parts.push_back(monthName(day.month));
+  return format(key, parts);
+}
+
+// "3 January: 3 × 3 won on the day, 5 × 5 won later", "4 January: not yet played", or a day
+// after today's "not open yet".
+std::string cellName(CalendarDate day, const DayMarks& marks, bool open) {
+  if (!open) return aboutDay("reader_calendar_cell", {text("reader_day_closed")}, day);
+  std::string won;
+  for (int k = 0; k < 3; ++k) {
+    const DayMark mark = marks[static_cast<std::size_t>(k)];
+    if (mark == DayMark::None) continue;
+    const char* key = mark == DayMark::WonOnTheDay ? "reader_won_on_the_day" : "reader_won_later";
+    const std::string one = format(key, {orderName(k + 3)});
+    won = won.empty() ? one : format("reader_list_more", {won, one});
+  }
+  return aboutDay("reader_calendar_cell", {won.empty() ? text("reader_day_not_played") : won}, day);
 }
 
 }  // namespace
@@ -141,10 +171,12 @@ void CalendarUIController::showDays(CalendarDate now) {
     cell.number->color = open ? kit::themed(kit::palette::kText) : calendar_colours::closedNumber();
     cell.chosenRing->setActive(*day == mDay);
     cell.todayRing->setActive(*day == now);
+    const DayMarks& dayMarks = marks[static_cast<std::size_t>(day->day - 1)];
     for (int k = 0; k < 3; ++k) {
       const auto at = static_cast<std::size_t>(k);
-      showMark(*cell.marks[at], *cell.holes[at], marks[static_cast<std::size_t>(day->day - 1)][at], k + 3, face);
+      showMark(*cell.marks[at], *cell.holes[at], dayMarks[at], k + 3, face);
     }
+    nameForReader(cell.face->object(), cellName(*day, dayMarks, open));
   }
 }
 
@@ -156,12 +188,16 @@ void CalendarUIController::showChoice() {
     if (!choice.chosenRing) continue;
     choice.chosenRing->setActive(k + 3 == mOrder);
     showMark(*choice.mark, *choice.hole, chosen[static_cast<std::size_t>(k)], k + 3, calendar_colours::buttonFace());
+    if (choice.button) reader_lines::nameChoice(*choice.button, k + 3 == mOrder);
   }
   const int grade = generator::dailyGrade(mOrder, mDay);
   show(DayName, format("calendar_day", {text("weekday_" + std::to_string(weekdayOf(mDay) + 1)),
                                         std::to_string(mDay.day), monthName(mDay.month)}));
   show(GradeName, format("difficulty", {std::to_string(grade)}));
   if (GradePips) GradePips->sprite = kit::sprite("grade_" + std::to_string(grade), "levels");
+  if (PlayCaption && PlayCaption->object().parent()) {
+    nameForReader(*PlayCaption->object().parent(), aboutDay("reader_calendar_play", {orderName(mOrder)}, mDay));
+  }
 }
 
 void CalendarUIController::showAll() {

@@ -32,6 +32,7 @@ class CalendarUIController : public platform::Behaviour {
     std::array<platform::UiImage*, 3> holes{};  // in the face's colour: makes the disc a ring
   };
   struct OrderChoice {
+    platform::SceneObject* button = nullptr;
     platform::SceneObject* chosenRing = nullptr;
     platform::UiImage* mark = nullptr;
     platform::UiImage* hole = nullptr;

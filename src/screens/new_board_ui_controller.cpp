@@ -10,6 +10,7 @@
 #include "game/new_boards.h"
 #include "i18n/language_manager.h"
 #include "kit/look.h"
+#include "kit/reader_lines.h"
 #include "kit/scene_kit.h"
 #include "platform/core/run_objects.h"
 #include "platform/core/text.h"
@@ -48,6 +49,7 @@ int numbersLeft(const Puzzle& puzzle) {
 void showChoice(platform::SceneObject* button, bool chosen, bool open = true) {
   if (!button) return;
   button->get<platform::UiButton>()->interactable = open;
+  reader_lines::nameChoice(*button, chosen);
   auto& face = *button->get<platform::UiImage>();
   face.sprite = kit::sprite(chosen ? "button_primary" : "button", "common");
   face.color.a = open ? 1 : kDimmed;

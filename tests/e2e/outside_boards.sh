@@ -78,7 +78,8 @@ play_twice() {
   local identity
   identity=$(basename "$file" .txt)
   wait_for_text "$data/stats.xml" "<board id=\"$identity\""
-  [ ! -e "$file" ] || fail "$name: the won board is still kept: $(cat "$file")"
+  # The win goes to the stats first, and only then is the kept board removed.
+  wait_for_removal "$file" "$name: the won board is still kept"
   ! grep -q "does not fit\|opens from its puzzle" "$game_log" || fail "$name: the kept board was refused"
   quit_game
   echo "outside_boards: $name kept the $number on cell $first over a quit and was won from there"

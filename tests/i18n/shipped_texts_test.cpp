@@ -26,7 +26,9 @@ const std::vector<std::string> kNamedKeys = {
     "month_3", "month_4", "month_5", "month_6", "month_7", "month_8", "month_9", "month_10", "month_11", "month_12",
     "weekday_1", "weekday_2", "weekday_3", "weekday_4", "weekday_5", "weekday_6", "weekday_7", "weekday_short_1",
     "weekday_short_2", "weekday_short_3", "weekday_short_4", "weekday_short_5", "weekday_short_6",
-    "weekday_short_7",
+    "weekday_short_7", "reader_calendar_cell", "reader_won_on_the_day", "reader_won_later", "reader_list_more",
+    "reader_order_size", "reader_day_not_played", "reader_day_closed", "reader_chosen", "reader_calendar_play",
+    "reader_labelled",
     "progress_not_kept", "progress_not_saved", "link_copied", "link_opening", "screenshot_saved", "screenshot_not_saved", "already_running", "win_stats",   "best_time",  "difficulty", "new_best", "board_code", "code_copied",  "keys_title", "keys_keyboard", "keys_gamepad",
     "keys_move",   "keys_type",   "keys_pick",  "keys_back", "keys_remove", "keys_peek",    "keys_board",
     "keys_undo",   "keys_win",    "keys_help",
@@ -61,7 +63,7 @@ const std::vector<std::string> kNamedKeys = {
 // a board's size, the dash of a figure not there yet.
 const std::vector<std::string> kAlikeInEveryLanguage = {"choice_english", "choice_simplified_chinese",
                                                         "choice_traditional_chinese", "choice_percent",
-                                                        "stats_order", "stats_none"};
+                                                        "stats_order", "stats_none", "reader_order_size"};
 
 bool alikeInEveryLanguage(size_t text) {
   return text >= kIdCount && text - kIdCount < kNamedKeys.size() &&

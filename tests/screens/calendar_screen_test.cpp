@@ -4,6 +4,7 @@
 // column as each language has it, and the keyboard and the gamepad working it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@
 #include "screens/calendar_colours.h"
 #include "screens/load_game.h"
 #include "screens/calendar_ui_controller.h"
+#include "reader_parts.h"
 
 namespace {
 
@@ -276,6 +278,99 @@ TEST_F(CalendarScreen, TheWeekStartsAsTheLanguageHasIt) {
     harness.loadScene("calendar");
     EXPECT_EQ(textOf(ui().WeekdayNames[0]), c.firstColumn);
     EXPECT_EQ(cellOf({2027, 2, 7}) % 7, c.columnOfSunday);
+  }
+}
+
+// On an upright phone the days' faces are under a finger's size: a touch anywhere in a day's cell,
+// the gaps between the faces to halfway included, chooses that day; a closed day's takes no choice.
+TEST_F(CalendarScreen, ATouchBetweenTheDaysFindsTheNearerDay) {
+  struct TouchCase {
+    CalendarDate from, to;  // the faces whose gap is touched, side by side or one over the other
+    bool nearerTo;          // a little on `to`'s side of the gap's middle, else on `from`'s
+    CalendarDate chosen;
+  };
+  const TouchCase cases[] = {
+      {{2027, 1, 11}, {2027, 1, 12}, false, {2027, 1, 11}},  // Monday and Tuesday
+      {{2027, 1, 11}, {2027, 1, 12}, true, {2027, 1, 12}},
+      {{2027, 1, 12}, {2027, 1, 19}, true, {2027, 1, 19}},   // a week apart
+      {{2027, 1, 12}, {2027, 1, 19}, false, {2027, 1, 12}},
+      {{2027, 1, 12}, {2027, 1, 18}, true, {2027, 1, 18}},   // the corner where four days meet
+      {{2027, 2, 1}, {2027, 2, 2}, false, {2027, 2, 1}},
+      {{2027, 2, 2}, {2027, 2, 3}, true, {2027, 2, 1}},      // the day after today's takes no choice
+  };
+  open();
+  harness.resize(360, 640);
+  harness.step(2);
+  const auto centre = [this](CalendarDate day) {
+    const platform::Rect r = cellShowing(day).face->object().get<platform::UiRect>()->screenRect();
+    return platform::Vec2{r.x + r.w / 2, r.y + r.h / 2};
+  };
+  for (const TouchCase& c : cases) {
+    SCOPED_TRACE(generator::dateText(c.from) + " " + generator::dateText(c.to));
+    if (ui().shownMonth() != monthOf(c.from)) clickNamed(ui().shownMonth() < monthOf(c.from) ? "NextMonth" : "PrevMonth");
+    const platform::Rect face = cellShowing(c.from).face->object().get<platform::UiRect>()->screenRect();
+    ASSERT_LT(face.h, 44) << "the faces are at a finger's size here";
+    const platform::Vec2 a = centre(c.from);
+    const platform::Vec2 b = centre(c.to);
+    // Where the gap between the faces is, on the line between their centres.
+    const float half = (std::abs(b.x - a.x) > 1 ? std::abs(b.x - a.x) : std::abs(b.y - a.y)) / 2;
+    const float edge = (std::abs(b.x - a.x) > 1 ? face.w : face.h) / 2;
+    const float along = (half + (c.nearerTo ? 2.0f : -2.0f)) / (2 * half);
+    ASSERT_GT(half - 2, edge) << "the point lies in the gap, on no face";
+    const platform::Vec2 at{a.x + (b.x - a.x) * along, a.y + (b.y - a.y) * along};
+    harness.touchScreen(at);
+    harness.liftFinger(at);
+    harness.step();
+    EXPECT_EQ(generator::dateText(ui().chosenDay()), generator::dateText(c.chosen));
+  }
+}
+
+// The reader names each day by its date and what was won on it, a day after today as not open,
+// the streaks with their names, the order switch with the chosen order, and Play with the board
+// it opens; in each language, and anew as the month and the order change.
+TEST_F(CalendarScreen, TheReaderNamesTheDaysTheStreaksTheOrdersAndPlay) {
+  struct ReadCase {
+    LanguageChoice language;
+    const char* step;  // the button clicked first, or none
+    std::vector<std::string> read;
+  };
+  // In turn on one screen: each step's choice stays for the cases after it.
+  const ReadCase cases[] = {
+      {LanguageChoice::English,
+       nullptr,
+       {"note February 2027", "note Current streak: 3", "note Best streak: 3",
+        "button 1 February: 5 × 5 won on the day", "button 2 February: not yet played",
+        "dimmed 3 February: not open yet", "dimmed 28 February: not open yet", "button 3 × 3 boards, chosen",
+        "button 4 × 4 boards", "button Play the 3 × 3 board of 2 February", "button Previous month",
+        "dimmed Next month", "button Back"}},
+      {LanguageChoice::SimplifiedChinese,
+       nullptr,
+       {"note 当前连续天数：3", "button 2月1日：5 × 5 当天完成", "button 2月2日：未开始", "dimmed 2月3日：还不能玩",
+        "button 3 × 3 棋盘，已选", "button 开始2月2日的 3 × 3 棋盘"}},
+      {LanguageChoice::TraditionalChinese,
+       nullptr,
+       {"note 最長連續天數：3", "button 2月1日：5 × 5 當天完成", "dimmed 2月3日：還不能玩", "button 3 × 3 棋盤，已選"}},
+      {LanguageChoice::English, "Order5", {"button 3 × 3 boards", "button 5 × 5 boards, chosen",
+                                           "button Play the 5 × 5 board of 2 February"}},
+      {LanguageChoice::English,
+       "PrevMonth",
+       {"note January 2027", "button 31 January: 4 × 4 won on the day, 5 × 5 won later",
+        "button 15 January: 3 × 3 won later", "button 14 January: not yet played",
+        "button 28 January: 4 × 4 won on the day", "button Play the 5 × 5 board of 2 January"}},
+  };
+  open();
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.step ? c.step : "as opened");
+    SCOPED_TRACE(static_cast<int>(c.language));
+    Game::Instance().mDisplay.language = c.language;
+    kit::applyDisplayChoices();
+    harness.loadScene("calendar");
+    harness.step();
+    if (c.step) clickNamed(c.step);
+    const std::vector<std::string> read = readerParts();
+    for (const std::string& line : c.read) {
+      EXPECT_NE(std::find(read.begin(), read.end(), line), read.end()) << line << '\n' << testing::PrintToString(read);
+    }
   }
 }
 

@@ -31,6 +31,7 @@
 
 #include "contrast.h"
 #include "ui_geometry.h"
+#include "reader_parts.h"
 
 namespace {
 
@@ -212,6 +213,24 @@ TEST_F(CodeScreen, TheSentenceAndTheTextsAreInThePlayersLanguage) {
   EXPECT_EQ(field(), "輸入或貼上棋盤代碼");
   harness->typeText("U");
   EXPECT_EQ(message(), "棋盤代碼只含字母和數字。");
+}
+
+// The reader meets the prompt, then the code typed and why it is no code, and every key of the
+// pad by its name.
+TEST_F(CodeScreen, TheReaderReadsTheCodeTheSentenceAndTheKeys) {
+  const auto expectRead = [](const std::vector<std::string>& lines) {
+    const std::vector<std::string> read = readerParts();
+    for (const std::string& line : lines) {
+      EXPECT_NE(std::find(read.begin(), read.end(), line), read.end()) << line << '\n' << testing::PrintToString(read);
+    }
+  };
+  harness->step();
+  expectRead({"note Type or paste a board code", "button 0", "button 9", "button Paste",
+              "button Delete the last character", "button Open", "button Back"});
+  harness->typeText("3");
+  harness->typeText("U");
+  harness->step();
+  expectRead({"note 3", "note A board code holds only letters and digits."});
 }
 
 // The sentence, the code and the prompt read at 4.5:1 or more on what is behind them, in either

@@ -3,6 +3,7 @@
 // the run; keys and the pad reach every choice and play; back returns to the start screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "screens/menu_focus.h"
 #include "screens/new_board_ui_controller.h"
 #include "ui_geometry.h"
+#include "reader_parts.h"
 
 namespace {
 
@@ -112,7 +114,7 @@ TEST(NewBoardScreen, KeysAndPadChooseThePlayAndGoBack) {
   EXPECT_EQ(platform::currentSceneName(), "start");
 }
 
-}  // namespace
+
 
 // The lines under the choices take the height their text wraps to, so a note of two lines on a
 // narrow card runs into neither the status below it nor the buttons above.
@@ -138,3 +140,40 @@ TEST(NewBoardScreen, TheLinesKeepApartWhereTheNoteWraps) {
     }
   }
 }
+// The reader names the chosen order and difficulty as chosen, the ones that cannot be chosen as
+// dimmed, and reads the lines on the card; anew as the choice changes.
+TEST(NewBoardScreen, TheReaderNamesTheChoiceAndReadsTheLines) {
+  struct Case {
+    const char* click;  // nothing for the screen as it opens
+    std::vector<const char*> read, unread;
+  };
+  const Case cases[] = {
+      {nullptr,
+       {"button 3 × 3, chosen", "button 4 × 4", "button Difficulty 1, chosen", "button Difficulty 2",
+        "dimmed Difficulty 3", "note Not every difficulty can be made on a 3 × 3 board",
+        "note No board of this kind in play", "button Play", "button Back"},
+       {}},
+      {"Order4Choice",
+       {"button 3 × 3", "button 4 × 4, chosen", "button Difficulty 3", "button Difficulty 1, chosen"},
+       {"note Not every difficulty can be made on a 3 × 3 board", "button 3 × 3, chosen"}},
+      {"Grade5", {"button Difficulty 5, chosen", "button Difficulty 1"}, {"button Difficulty 1, chosen"}},
+  };
+  platform::Harness harness;
+  openNewBoard(harness);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.click ? c.click : "as opened");
+    if (c.click) {
+      harness.click(*platform::findObject(c.click));
+      harness.step();
+    }
+    const std::vector<std::string> read = readerParts();
+    for (const std::string line : c.read) {
+      EXPECT_NE(std::find(read.begin(), read.end(), line), read.end()) << line << '\n' << testing::PrintToString(read);
+    }
+    for (const std::string line : c.unread) {
+      EXPECT_EQ(std::find(read.begin(), read.end(), line), read.end()) << line;
+    }
+  }
+}
+
+}  // namespace

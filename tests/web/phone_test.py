@@ -5,13 +5,21 @@ canvas's buffer has the shape of its box) at the box's size, with every control 
 size; the sound device runs after the first tap; no page element lies over a game control on any
 screen, upright or turned; the fullscreen control is the game's own and absent where the browser
 has no fullscreen; and back on the start screen of a tab with nothing behind it offers the game
-again instead of a dead end. The controls' rectangles come from the game (velmora_buttons)."""
+again instead of a dead end. By touch alone, upright, a shipped level's code tapped on the code
+screen's key pad opens that board, and today tapped in the calendar with an order opens today's
+daily board of that order. The controls' rectangles come from the game (velmora_buttons)."""
+import datetime
 import os
 import re
 import time
 
 from devtools import DevTools
+from codes_test import desktop_board
 from game_tab import WAIT, fail, open_tab, start_browser
+
+LEVELS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "levels")
+# The code of the shipped level 1 of order 3 (encodeBoardCode of its puzzle).
+LEVEL_1_CODE = "331J2HA"
 
 PHONES_UPRIGHT = [(320, 480), (360, 800), (390, 844), (412, 915)]
 SCALE = 3  # device pixels per CSS pixel, as on most phones
@@ -210,6 +218,46 @@ def back_with_nothing_behind(dt, address):
     game.close()
 
 
+def open_start(game, address, width, height):
+    game.call("Page.navigate", url=address)
+    game.wait_for(r"scene start presented$")
+    settle(game, width, height)
+
+
+def boards_by_touch(address, width=360, height=640):
+    """From the start screen's entries, by taps alone: level 1's code on the key pad, then Open;
+    today in the calendar with order 4, then Play."""
+    with open(os.path.join(LEVELS, "ms3", "level_1.txt")) as f:
+        shipped = dict(part.split("=") for part in f.read().strip().strip(";").split(";"))
+    entries, _ = desktop_board("--code", LEVEL_1_CODE)
+    if ",".join(map(str, entries["PUZZLE"])) != shipped["PUZZLE"]:
+        fail(f"{LEVEL_1_CODE} names {entries['PUZZLE']}, not the shipped level 1 {shipped['PUZZLE']}")
+    today = datetime.date.today()
+    _, daily_code = desktop_board("--daily", "4", today.isoformat())
+
+    def check(dt):
+        game = open_phone(dt, width, height)
+        open_start(game, address, width, height)
+        tap_button(game, "CodeButton")
+        game.wait_for(r"scene code$")
+        settle(game, width, height)
+        for c in LEVEL_1_CODE:
+            tap_button(game, f"Key{c}")
+        tap_button(game, "OpenKey")
+        game.wait_for(rf"playing board \(code {LEVEL_1_CODE}\)$")
+        open_start(game, address, width, height)
+        tap_button(game, "DailyButton")
+        game.wait_for(r"scene calendar$")
+        settle(game, width, height)
+        tap_button(game, "Order4")
+        # English weeks start on Monday: today's cell is its weekday's column in its week.
+        tap_button(game, f"Day{today.replace(day=1).weekday() + today.day - 1}")
+        tap_button(game, "PlayButton")
+        game.wait_for(rf"playing daily board 4 {today.isoformat()} \(code {daily_code}\)$")
+        game.close()
+    return check
+
+
 def in_new_browser(scratch, name, check):
     """`check(dt)` in a Chromium of its own, on a new profile (a player's first visit), launched
     without the autoplay flag."""
@@ -236,3 +284,4 @@ def run_phone_tests(address, scratch):
         in_new_browser(scratch, f"phone-{width}x{height}", first_visit(address, width, height))
     in_new_browser(scratch, "phone-fullscreen", lambda dt: fullscreen_is_the_games(dt, address))
     in_new_browser(scratch, "phone-back", lambda dt: back_with_nothing_behind(dt, address))
+    in_new_browser(scratch, "phone-boards", boards_by_touch(address))

@@ -5,9 +5,12 @@ reads as a dialog holding its page's texts; level 1 of order 3 is played and won
 page's mirror alone (each free tile's button, then its cell, activated as a reader's user would);
 after a move every cell, tile and command is named, the polite live region says what the move
 did and then the win, and the win card reads as a dialog with the solve's figures. The reader's
-focus and the keys' focus ring follow each other.
+focus and the keys' focus ring follow each other. Through the start screen's entries, the calendar
+reads today by its date and state, the streaks and the chosen order, and the code screen its
+prompt and its keys.
 
 Usage: reader_test.py BUILD_WEB_DIR   (browser_test.py runs it as well)"""
+import datetime
 import os
 import re
 import sys
@@ -171,6 +174,38 @@ def half_do_next_level(game):
     game.wait_for(r"scene level$")
 
 
+MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
+          "November", "December"]
+
+
+def calendar_and_code(game):
+    """From the level list back to the start screen, into the calendar by its entry, back, and
+    into the code screen by its own."""
+    press(game, "button", "Back")
+    game.wait_for(r"scene start$")
+    all_buttons_named(game, "the start screen", "Daily board")
+    press(game, "button", "Daily board")
+    game.wait_for(r"scene calendar$")
+    today = datetime.date.today()
+    buttons = all_buttons_named(game, "the calendar", f"{today.day} {MONTHS[today.month - 1]}: not yet played")
+    for name in ("3 × 3 boards, chosen", f"Play the 3 × 3 board of {today.day} {MONTHS[today.month - 1]}"):
+        if name not in buttons:
+            fail(f"the calendar reads no button {name!r}: {buttons}")
+    if any(re.search(r"^Day\d|^Order\d|^\d+$", name) for name in buttons):
+        fail(f"the calendar's buttons read as the game's own names or bare numbers: {buttons}")
+    texts = named(ax_nodes(game), "StaticText")
+    if "Current streak: 0" not in texts or f"{MONTHS[today.month - 1]} {today.year}" not in texts:
+        fail(f"the calendar reads the texts {texts}")
+    press(game, "button", "Back")
+    game.wait_for(r"scene start$")
+    all_buttons_named(game, "the start screen", "Open a code")
+    press(game, "button", "Open a code")
+    game.wait_for(r"scene code$")
+    all_buttons_named(game, "the code screen", "Delete the last character")
+    if "Type or paste a board code" not in named(ax_nodes(game), "StaticText"):
+        fail(f"the code screen reads the texts {named(ax_nodes(game), 'StaticText')}")
+
+
 def run_reader(address, scratch):
     browser, ws = start_browser(os.path.join(scratch, "reader-profile"))
     try:
@@ -198,12 +233,13 @@ def run_reader(address, scratch):
         play_by_reader(game, 3)
         half_do_next_level(game)
         check_levels(game, {"Level 1, solved": True, "Level 2, half done": True, "Level 3, locked": False})
+        calendar_and_code(game)
         game.close()
     finally:
         browser.terminate()
         browser.wait(10)
     print("browser_test: the screen reader's tree: the levels' states, the help card, cells, tiles, commands, "
-          "the move, the win and the win card")
+          "the move, the win and the win card, the calendar and the code screen")
 
 
 def main():

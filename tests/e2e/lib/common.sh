@@ -218,6 +218,15 @@ wait_for_text() {
   done
 }
 
+# wait_for_removal FILE WHAT: waits until FILE is gone (E2E_TIMEOUT seconds), else fails saying WHAT.
+wait_for_removal() {
+  local deadline=$((SECONDS + E2E_TIMEOUT + 1))
+  while [ -e "$1" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$2 after $E2E_TIMEOUT s: $(cat "$1")"
+    sleep 0.01
+  done
+}
+
 # velmora_for_nobody: prints a velmora that the user nobody can run: the build's own where nobody
 # reaches it, else (a clone in root's home, mode 700) a copy of it and its data folder in the work
 # folder, which the caller has opened to others (chmod 755 "$work").
