@@ -18,6 +18,9 @@ WORKER_BUILD = """new Promise(resolve => {
   navigator.serviceWorker.addEventListener('message', e => resolve(e.data.velmoraBuild), {once: true});
   navigator.serviceWorker.controller.postMessage('velmora-build');
 })"""
+UPDATE = "navigator.serviceWorker.getRegistration().then(r => r && r.update()).then(() => true, e => String(e))"
+WORKERS = """navigator.serviceWorker.getRegistration().then(r => r ? ['installing', 'waiting', 'active']
+  .map(k => k + ': ' + (r[k] ? r[k].state : 'none')).join(', ') : 'no registration')"""
 LOADED = "performance.getEntriesByType('resource').map(e => e.name.split('/').pop())"
 
 
@@ -76,9 +79,15 @@ def new_build_taken_whole(game, address, live, old, new):
     if game.evaluate(PAGE_BUILD) != site_build(old):
         fail("the first visit after a deploy did not open the build the worker keeps")
     deadline = time.monotonic() + WAIT
+    nudged = time.monotonic()
     while game.evaluate(WORKER_BUILD) != site_build(new):
         if time.monotonic() > deadline:
-            fail(f"the service worker did not take build {site_build(new)} in {WAIT} s")
+            fail(f"the service worker did not take build {site_build(new)} in {WAIT} s: {game.evaluate(WORKERS)}")
+        # A browser looks for a new worker again on later visits and events; one whose install
+        # met a dropped request would otherwise wait for the next visit.
+        if time.monotonic() - nudged > WAIT / 2:
+            game.evaluate(UPDATE)
+            nudged = time.monotonic()
         game.evaluate("new Promise(r => setTimeout(r, 100))")
     game.call("Page.navigate", url="about:blank")
     mark = game.line_count()
