@@ -10,6 +10,7 @@
 #include "platform/ui.h"
 #include "scenes/screen_kit.h"
 #include "scenes/screen_shape.h"
+#include "scenes/screen_top.h"
 #include "screens/calendar_colours.h"
 #include "screens/calendar_ui_controller.h"
 #include "screens/window_shape_follower.h"
@@ -24,7 +25,6 @@ using platform::Vec2;
 using namespace layout;
 using Cell = CalendarUIController::DayCell;
 
-constexpr float kTitleFont = 44;
 constexpr float kPadding = 20;
 constexpr float kArrow = 56;
 constexpr float kWeekdayHeight = 32;
@@ -353,7 +353,8 @@ float layOutSide(const CalendarScreen& screen, float width, const ScreenShape& s
 float layOutHeading(const CalendarScreen& screen, float left, float width, const ScreenShape& shape) {
   const float side = shape.touch(kCornerButton);
   placeIconButton(*screen.back, {left + side / 2, -(kMargin + side / 2)}, side);
-  place(*screen.title, {left + width / 2, -(kMargin + side / 2)}, {width - 2 * (side + kSpacing), side});
+  // The title hangs from the top's middle.
+  place(*screen.title, {left + width / 2 - shape.size.x / 2, -(kMargin + side / 2)}, {width - 2 * (side + kSpacing), side});
   return side;
 }
 
@@ -437,12 +438,10 @@ void buildCalendarScene() {
   screen.ui = &ui;
   screen.frame = &shapedFrame(root);
   SceneObject& frame = *screen.frame;
-  screen.back = &iconButton(frame, "BackButton", sprite("back", "icons"), anchor::kTopLeft, {0, 0}, kCornerButton,
-                            [&ui] { ui.Back(); })
-                     .object();
-  ui.Title = &label(frame, "Title", "", kTitleFont, anchor::kTopLeft, {0, 0}, {0, 0});
-  ui.Title->bold = true;
-  screen.title = &ui.Title->object();
+  const ScreenTop top = screenTop(frame, [&ui] { ui.Back(); });
+  screen.back = top.back;
+  ui.Title = top.title;
+  screen.title = &top.title->object();
   monthCard(frame, ui, screen);
   monthSwitch(frame, ui, screen);
   sideCard(frame, ui, screen);
